@@ -3,6 +3,7 @@
 #include "FocusFormulas.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
+#include "ui/DigitRoll.h"
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriMotion.h"
@@ -11,9 +12,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace kavori {
 
@@ -57,6 +61,14 @@ void paintTimerRing(QPainter& painter, const QPointF& centre, qreal diameter, qr
 namespace {
 constexpr qreal dialSize = 320;
 constexpr qreal knobRadius = 140;
+constexpr qreal ringDiameter = 280;
+
+// A second's step of the arc moves its end at least a device pixel: a long round's arc moves less
+// than that each second, and ticking it would repaint for nothing to see.
+bool stepVisible(double from, double to, qreal devicePixelRatio)
+{
+    return std::abs(to - from) * std::numbers::pi * ringDiameter * devicePixelRatio >= 1.0;
+}
 
 QFont dialTimeFont()
 {
@@ -77,6 +89,8 @@ FocusDial::FocusDial(Workspace& workspace, QWidget* parent)
     , m_hintHeight(QFontMetricsF(m_hintFont).height())
     , m_ticks(dialTicks(152, 155, 160))
     , m_knobScale(new AnimatedValue(1, this))
+    , m_arc(new AnimatedValue(0, this))
+    , m_time(nullptr)
 {
     setFixedSize(sizeHint());
     setMouseTracking(true);
@@ -86,15 +100,34 @@ FocusDial::FocusDial(Workspace& workspace, QWidget* parent)
     const auto label = [this] { setAccessibleName(tr("Focus timer %1").arg(m_workspace.formattedRemaining())); };
     connect(&workspace, &Workspace::remainingSecondsChanged, this, label);
     label();
-    connect(m_knobScale, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(m_knobScale, &AnimatedValue::valueChanged, this, [this] {
+        if (onScreen::isShowing(*this))
+            update(knobArea(shownFraction()).toAlignedRect());
+    });
+    m_arc->setImmediately(fraction());
+    m_arcSecond = workspace.remainingSeconds();
+    m_arcMinutes = workspace.data().focusMinutes;
+    connect(m_arc, &AnimatedValue::valueChanged, this, &FocusDial::arcMoved);
+    // The time's frames repaint its line across the dial, as one rectangle.
+    m_time = new DigitRoll(this, [this] {
+        if (onScreen::isShowing(*this))
+            update(timeBand());
+    });
+    m_time->setText(workspace.formattedRemaining());
     // Nothing is drawn for a minimised window; the window repaints whole when it is restored.
     const auto repaint = [this] {
         if (onScreen::isShowing(*this))
             update();
     };
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::isBreakChanged,
-             &Workspace::dataChanged })
+             &Workspace::dataChanged }) {
+        connect(&workspace, signal, this, &FocusDial::syncArc);
+        connect(&workspace, signal, this, [this] {
+            // A phase change or a new length shows the time at once.
+            m_time->setText(m_workspace.formattedRemaining());
+        });
         connect(&workspace, signal, this, repaint);
+    }
     connect(&workspace, &Workspace::remainingSecondsChanged, this, &FocusDial::secondChanged);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }
@@ -112,37 +145,120 @@ QPointF FocusDial::arcEnd(double share) const
         (height() - dialSize) / 2 + dialSize / 2 - 140 * std::cos(a));
 }
 
-void FocusDial::secondChanged()
+double FocusDial::shownFraction() const
 {
-    // Nothing is drawn for a minimised window; the window repaints whole when it is restored.
-    if (!onScreen::isShowing(*this))
+    return std::clamp(m_arc->value(), 0.0, 1.0);
+}
+
+void FocusDial::syncArc()
+{
+    const double target = fraction();
+    const qint64 second = m_workspace.remainingSeconds();
+    const qint64 minutes = m_workspace.data().focusMinutes;
+    const bool newSecond = std::exchange(m_arcSecond, second) != second;
+    const bool newLength = std::exchange(m_arcMinutes, minutes) != minutes;
+    if (target == m_arc->target())
         return;
-    const double now = fraction();
-    const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
-    const QPointF from = arcEnd(m_paintedFraction), to = arcEnd(now);
-    // A longer step or another phase repaints the whole dial.
-    if (m_paintedFraction < 0 || idle != m_paintedIdle || idle
-        || std::hypot(to.x() - from.x(), to.y() - from.y()) >= 4) {
-        update();
-        return;
-    }
+    // Nothing moves for a window nobody sees: it shows the arc where it is when it is back.
+    const bool showing = onScreen::isShowing(*this);
+    const bool reduce = Appearance::shared().reduceMotion();
+    // A change at once is repainted by what made it (see arcMoved()).
+    const QScopedValueRollback atOnce(m_arcAtOnce, true);
+    if (showing && m_workspace.running() && newSecond && stepVisible(m_arc->value(), target, devicePixelRatioF()))
+        m_arc->animateTo(target, KavoriMotion::tick(), reduce);
+    else if (showing && !m_workspace.running() && newLength)
+        m_arc->animateTo(target, KavoriMotion::press(), reduce);
+    else
+        m_arc->setImmediately(target);
+}
+
+QRectF FocusDial::arcChange(double from, double to) const
+{
     // The arc is drawn as a curve a quarter of the ring long per quarter, starting at twelve
     // o'clock: a new end reshapes (by antialiasing's fractions of a pixel) its last quarter from
     // where that quarter starts, which lies in the box of its two ends. Half the 10-point line
     // and a pixel of antialiasing around it.
     QRectF changed;
-    for (const double share : { m_paintedFraction, now }) {
+    for (const double share : { from, to }) {
         const double quarterStart = std::floor(std::clamp(share, 0.0, 1.0) * 4) / 4;
         const QPointF a = arcEnd(quarterStart), b = arcEnd(share);
         changed |= QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
             QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     }
+    return changed.adjusted(-7, -7, 7, 7);
+}
+
+QRectF FocusDial::knobArea(double share) const
+{
+    // The knob's 8-point radius at its pressed 1.25 scale, its shadow and antialiasing.
+    const QPointF c = arcEnd(share);
+    return QRectF(c.x() - 14, c.y() - 14, 28, 28);
+}
+
+QPointF FocusDial::knobCentre() const
+{
+    return arcEnd(shownFraction());
+}
+
+void FocusDial::arcMoved()
+{
+    // A change at once is repainted by what made it (a new phase, a second); frames of a motion
+    // repaint where the arc's end and the knob riding on it were drawn and are now.
+    if (m_arcAtOnce || !onScreen::isShowing(*this))
+        return;
+    const double now = shownFraction();
+    if (m_paintedFraction < 0) {
+        update();
+        return;
+    }
+    // A second's tick moves the end a few pixels over sixty frames: a frame that would move it
+    // by less than a quarter of a device pixel waits for the next, but the last frame is drawn.
+    const QPointF from = arcEnd(m_paintedFraction), to = arcEnd(now);
+    if (std::hypot(to.x() - from.x(), to.y() - from.y()) * devicePixelRatioF() < 0.25
+        && m_arc->value() != m_arc->target())
+        return;
+    QRectF area = arcChange(m_paintedFraction, now);
+    if (m_paintedIdle || timerPhase(m_workspace) == TimerPhase::idleFocus)
+        area |= knobArea(m_paintedFraction) | knobArea(now);
+    update(area.toAlignedRect());
+}
+
+QRect FocusDial::timeBand() const
+{
+    const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
+    const QRectF time = column(idle).time.translated((width() - dialSize) / 2, (height() - dialSize) / 2);
+    return QRect(0, qFloor(time.top()) - 1, width(), qCeil(time.height()) + 2);
+}
+
+void FocusDial::secondChanged()
+{
+    m_time->setText(m_workspace.formattedRemaining());
+    syncArc();
+    // Nothing is drawn for a minimised window; the window repaints whole when it is restored.
+    if (!onScreen::isShowing(*this))
+        return;
+    const bool arcMoving = m_arc->isAnimating();
+    const bool timeRolling = m_time->isRolling();
+    // Their own frames repaint what moves.
+    if (arcMoving && timeRolling)
+        return;
+    const double now = shownFraction();
+    const bool idle = timerPhase(m_workspace) == TimerPhase::idleFocus;
+    const QPointF from = arcEnd(m_paintedFraction), to = arcEnd(now);
+    // A longer step or another phase repaints the whole dial.
+    if (m_paintedFraction < 0 || idle != m_paintedIdle || idle
+        || (!arcMoving && std::hypot(to.x() - from.x(), to.y() - from.y()) >= 4)) {
+        update();
+        return;
+    }
     // With the time's line, as one rectangle: a clip of several would have the face blended in
     // bands on the painting threads instead of copied.
-    const QRectF time = column(false).time.translated((width() - dialSize) / 2, (height() - dialSize) / 2);
-    update(changed.adjusted(-7, -7, 7, 7)
-               .toAlignedRect()
-               .united(QRect(0, qFloor(time.top()) - 1, width(), qCeil(time.height()) + 2)));
+    QRect area;
+    if (!arcMoving)
+        area = arcChange(m_paintedFraction, now).toAlignedRect();
+    if (!timeRolling)
+        area |= timeBand();
+    update(area);
 }
 
 QPointF FocusDial::dialPoint(const QPointF& p) const
@@ -152,7 +268,7 @@ QPointF FocusDial::dialPoint(const QPointF& p) const
 
 QRectF FocusDial::knobRect() const
 {
-    const double a = fraction() * 2 * std::numbers::pi;
+    const double a = shownFraction() * 2 * std::numbers::pi;
     const QPointF c(dialSize / 2 + knobRadius * std::sin(a), dialSize / 2 - knobRadius * std::cos(a));
     return QRectF(c.x() - 8, c.y() - 8, 16, 16);
 }
@@ -173,9 +289,9 @@ void FocusDial::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.translate((width() - dialSize) / 2, (height() - dialSize) / 2);
     const QPointF centre(dialSize / 2, dialSize / 2);
-    m_paintedFraction = fraction();
+    m_paintedFraction = shownFraction();
     m_paintedIdle = idle;
-    paintRingArc(p, centre, 280, 10, m_paintedFraction, ringColor);
+    paintRingArc(p, centre, ringDiameter, 10, m_paintedFraction, ringColor);
 
     if (idle) {
         const QRectF knob = knobRect();
@@ -196,7 +312,7 @@ void FocusDial::paintEvent(QPaintEvent*)
     // The time; the phase and the hint under it are on the face.
     p.setFont(m_timeFont);
     p.setPen(kavoriInk(scheme));
-    drawFixedDigits(p, column(idle).time, Qt::AlignHCenter | Qt::AlignVCenter, m_workspace.formattedRemaining());
+    m_time->paint(p, column(idle).time, Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 FocusDial::Column FocusDial::column(bool idle) const

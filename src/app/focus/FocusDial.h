@@ -10,6 +10,7 @@
 namespace kavori {
 
 class AnimatedValue;
+class DigitRoll;
 class Workspace;
 
 // Track and arc of a timer ring: the arc starts at twelve o'clock and runs clockwise over
@@ -30,6 +31,14 @@ public:
     std::optional<qint64> lastSnappedMinutes() const { return m_lastSnappedMinutes; }
     // How many times a drag crossed into a new 5-minute step (where a haptic tick would play).
     int snapCount() const { return m_snapCount; }
+    // The share of the ring the arc shows: it ticks over each second of a running round and
+    // springs to a new focus length; the knob rides on its end.
+    AnimatedValue* arcMotion() const { return m_arc; }
+    AnimatedValue* knobScale() const { return m_knobScale; }
+    // The time in the middle, its changed digits rolling as it counts down.
+    DigitRoll* timeRoll() const { return m_time; }
+    // The knob's centre as drawn now, in widget coordinates.
+    QPointF knobCentre() const;
 
 Q_SIGNALS:
     // A drag reached a new step.
@@ -50,8 +59,21 @@ private:
     double fraction() const;
     // A new second of a round: repaints the time and the arc's moving end, not the whole face.
     void secondChanged();
+    // Moves the arc to the share the workspace gives it: a second of a running round ticks over
+    // the second, a new focus length springs with the press, anything else lands at once.
+    void syncArc();
+    // A frame of the arc's motion: repaints where its end (and the knob on it) was and is.
+    void arcMoved();
     // The arc's end at this share of the circle, in widget coordinates.
     QPointF arcEnd(double fraction) const;
+    // What the arc's last quarter covers, at either share, with its line and antialiasing.
+    QRectF arcChange(double from, double to) const;
+    // The knob at this share with room for its largest scale and its shadow.
+    QRectF knobArea(double fraction) const;
+    // The time's line across the dial.
+    QRect timeBand() const;
+    // The share the arc and knob are drawn at now.
+    double shownFraction() const;
     // Where the centre column's lines sit: the time, the phase and, while idle, the hint.
     struct Column {
         QRectF time, subtitle, hint;
@@ -85,6 +107,12 @@ private:
     bool m_knobHovering = false;
     int m_snapCount = 0;
     AnimatedValue* m_knobScale;
+    AnimatedValue* m_arc;
+    DigitRoll* m_time;
+    // What the arc last moved for: a new second or a new length picks its motion.
+    qint64 m_arcSecond = -1;
+    qint64 m_arcMinutes = -1;
+    bool m_arcAtOnce = false;
 };
 
 } // namespace kavori

@@ -22,11 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
 #include <QVariantAnimation>
+#include <cmath>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -68,6 +70,18 @@ struct Fixture {
     AmbientAudioEngine ambient;
     int deskRequests = 0;
     FocusView view;
+};
+
+// The areas a widget was asked to paint.
+class PaintedRegions final : public QObject {
+public:
+    QList<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 void click(QAbstractButton* button)
@@ -379,6 +393,107 @@ private Q_SLOTS:
         QTest::mouseRelease(dial, Qt::LeftButton, {}, QPoint(160, 300));
         QCOMPARE(ws.data().focusMinutes, 25);
         Q_UNUSED(centre);
+    }
+
+    // A new focus length springs the arc and the knob riding on its end with the press spring;
+    // each second of a running round the arc ticks linearly over the second, repainting only its
+    // moving end, and the time's changed digits roll over 0.2 s. At once under reduced motion.
+    void dialArcAndKnobMoveAndDigitsRoll_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion on") << false;
+        QTest::newRow("reduce motion") << true;
+    }
+    void dialArcAndKnobMoveAndDigitsRoll()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        FocusDial* dial = f.view.dial();
+        AnimatedValue* arc = dial->arcMotion();
+        // The arc's end on the 140-point ring of the 320-point dial, clockwise from twelve.
+        const auto endAt = [](double share) {
+            const double a = share * 2 * M_PI;
+            return QPointF(160 + 140 * std::sin(a), 160 - 140 * std::cos(a));
+        };
+        const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 1e-6; };
+        QCOMPARE(arc->value(), 25.0 / 60);
+        QVERIFY(near(dial->knobCentre(), endAt(25.0 / 60)));
+
+        ws.setFocusPreset(40);
+        QCOMPARE(arc->target(), 40.0 / 60);
+        QCOMPARE(dial->timeRoll()->text(), QStringLiteral("40:00"));
+        if (!reduce) {
+            QVERIFY(arc->isAnimating());
+            auto* press = arc->findChild<QVariantAnimation*>();
+            QCOMPARE(press->duration(), KavoriMotion::press().durationMs());
+            press->pause();
+            press->setCurrentTime(30);
+            const qreal between = arc->value();
+            QVERIFY2(between > 25.0 / 60 && between < 40.0 / 60, qPrintable(QString::number(between)));
+            QVERIFY(near(dial->knobCentre(), endAt(between)));
+            press->resume();
+            QTRY_VERIFY(!arc->isAnimating());
+        }
+        QVERIFY(!arc->isAnimating());
+        QCOMPARE(arc->value(), 40.0 / 60);
+        QVERIFY(near(dial->knobCentre(), endAt(40.0 / 60)));
+
+        // Five minutes: a second moves the arc's end about three points.
+        ws.setFocusPreset(5);
+        QTRY_VERIFY(!arc->isAnimating());
+        QTRY_VERIFY(!dial->timeRoll()->isRolling());
+        ws.start();
+        // A new phase shows at once.
+        QVERIFY(!arc->isAnimating());
+        QCOMPARE(arc->value(), 1.0);
+        QTest::qWait(50);
+        f.probe.clock().advance(1s);
+        const double target = 1 - 1.0 / 300;
+        QVERIFY(std::abs(arc->target() - target) < 1e-9);
+        QCOMPARE(dial->timeRoll()->text(), QStringLiteral("04:59"));
+        if (reduce) {
+            QVERIFY(!arc->isAnimating());
+            QCOMPARE(arc->value(), arc->target());
+            QVERIFY(!dial->timeRoll()->isRolling());
+            QVERIFY(dial->timeRoll()->previousText().isEmpty());
+            return;
+        }
+        QVERIFY(arc->isAnimating());
+        auto* tick = arc->findChild<QVariantAnimation*>();
+        QCOMPARE(tick->duration(), 1000);
+        QVERIFY(dial->timeRoll()->isRolling());
+        QCOMPARE(dial->timeRoll()->previousText(), QStringLiteral("05:00"));
+        auto* roll = dial->timeRoll()->findChild<QVariantAnimation*>();
+        QCOMPARE(roll->duration(), 200);
+        roll->pause();
+        roll->setCurrentTime(100);
+        QVERIFY(dial->timeRoll()->progress() > 0.2 && dial->timeRoll()->progress() < 0.8);
+        roll->resume();
+        QTRY_VERIFY(!dial->timeRoll()->isRolling());
+        // The tick's frames repaint around the arc's end, not the whole dial (once the presets
+        // under the dial have faded out).
+        tick->pause();
+        QTRY_VERIFY(!f.view.presetsMotion()->isRunning());
+        QTest::qWait(30);
+        PaintedRegions painted;
+        dial->installEventFilter(&painted);
+        tick->setCurrentTime(500);
+        QTRY_VERIFY(!painted.regions.isEmpty());
+        dial->removeEventFilter(&painted);
+        QVERIFY(std::abs(arc->value() - (1 + target) / 2) < 1e-6);
+        const QRect end = QRectF(endAt(arc->value()) - QPointF(10, 10), QSizeF(20, 20)).toAlignedRect();
+        for (const QRegion& region : std::as_const(painted.regions)) {
+            QVERIFY(region.boundingRect().intersects(end));
+            // At most the box of the arc's last quarter, which a new end reshapes.
+            QVERIFY2(region.boundingRect().width() * region.boundingRect().height() < 320 * 320 / 3,
+                qPrintable(
+                    QStringLiteral("%1x%2").arg(region.boundingRect().width()).arg(region.boundingRect().height())));
+        }
+        tick->resume();
+        QTRY_VERIFY(!arc->isAnimating());
+        QVERIFY(std::abs(arc->value() - target) < 1e-9);
     }
 
     void suggestionSetsLengthAndTask()

@@ -5,11 +5,13 @@
 #include "DeskDisplayView.h"
 #include "FakeAmbientBackend.h"
 #include "FocusBloom.h"
+#include "FocusDial.h"
 #include "FocusView.h"
 #include "MenuBarTimerView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
 #include "ui/AnimatedValue.h"
+#include "ui/DigitRoll.h"
 #include "WorkspaceProbe.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
@@ -163,5 +165,37 @@ int main(int argc, char** argv)
         }
         bounce->resume();
     }
+
+    // The dial's motion held half-way, light and dark: a new length springing the arc with the
+    // knob on its end, then a second of a five-minute round ticking with its digits rolling.
+    for (const bool dark : { false, true }) {
+        Appearance::shared().setThemeMode(dark ? ThemeMode::dark : ThemeMode::light);
+        const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        WorkspaceProbe dialProbe(sample());
+        Workspace& dialWs = dialProbe.ws();
+        FocusDial dial(dialWs);
+        dial.show();
+        app.processEvents();
+        dialWs.setFocusPreset(45);
+        if (auto* press = dial.arcMotion()->findChild<QVariantAnimation*>()) {
+            press->pause();
+            press->setCurrentTime(45);
+            app.processEvents();
+            save(dial, dir, QStringLiteral("motion-dial-press-") + look);
+        }
+        dialWs.setFocusPreset(5);
+        dialWs.start();
+        app.processEvents();
+        dialProbe.clock().advance(1s);
+        for (auto [motion, ms] : { std::pair<QObject*, int>(dial.arcMotion(), 500), { dial.timeRoll(), 90 } }) {
+            if (auto* animation = motion->findChild<QVariantAnimation*>()) {
+                animation->pause();
+                animation->setCurrentTime(ms);
+            }
+        }
+        app.processEvents();
+        save(dial, dir, QStringLiteral("motion-dial-tick-") + look);
+    }
+    Appearance::shared().setThemeMode(ThemeMode::light);
     return 0;
 }

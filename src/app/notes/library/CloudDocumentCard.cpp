@@ -19,8 +19,8 @@ void CloudDocumentCard::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    DocumentShelfCard::paintItem(
-        *painter, option, sizeHint(option, index), model->card(index.row()), DocumentShelfCard::Kind::cloud, m_accent);
+    DocumentShelfCard::paintItem(*painter, option, index, sizeHint(option, index), model->card(index.row()),
+        DocumentShelfCard::Kind::cloud, m_accent);
 }
 
 QSize CloudDocumentCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

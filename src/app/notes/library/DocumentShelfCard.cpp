@@ -1,8 +1,10 @@
 #include "DocumentShelfCard.h"
 
+#include "LiftedTileLayer.h"
 #include "ShelfCardModel.h"
 #include "ShelfCardPainting.h"
 #include "ShelfGridView.h"
+#include "TileHoverMotion.h"
 
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
@@ -51,14 +53,48 @@ QMenu* DocumentShelfCard::buildMenu(std::function<void()> onOpen, std::function<
     return menu;
 }
 
+void DocumentShelfCard::liftOnHover(ShelfGridView* grid)
+{
+    grid->setHoverMotion(new TileHoverMotion(grid, liftMargin));
+}
+
+void DocumentShelfCard::drawLiftedAbove(ShelfGridView* grid, Kind kind, KavoriAccent accent, QWidget* host)
+{
+    auto* motion = grid->findChild<TileHoverMotion*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!motion || !host)
+        return;
+    new LiftedTileLayer(grid, motion, host,
+        [grid, kind, accent](QPainter& p, const QRect& cell, const QModelIndex& index, qreal lift, bool focused) {
+            if (const auto* model = qobject_cast<const ShelfCardModel*>(grid->model()))
+                paintLifted(p, QRect(cell.topLeft(), grid->itemSize().boundedTo(cell.size())), model->card(index.row()),
+                    kind, accent, lift, focused);
+        });
+}
+
+void DocumentShelfCard::paintLifted(QPainter& painter, const QRect& item, const ShelfCard& card, Kind kind,
+    KavoriAccent accent, qreal lift, bool focused)
+{
+    // The card inside its item, with room under it for its shadow at rest, as paintItem() places it.
+    const QRectF inItem = QRectF(item).adjusted(1, 2, -1, -2);
+    painter.save();
+    if (!Appearance::shared().reduceMotion()) {
+        const qreal scale = 1 + (liftScale - 1) * lift;
+        const QPointF centre = inItem.center();
+        painter.translate(centre);
+        painter.scale(scale, scale);
+        painter.translate(-centre);
+    }
+    paintCard(painter, inItem, card, kind, accent, lift, focused);
+    painter.restore();
+}
+
 void DocumentShelfCard::paintCard(QPainter& painter, const QRectF& rect, const ShelfCard& card, Kind kind,
-    KavoriAccent accentName, bool hovered, bool focused)
+    KavoriAccent accentName, qreal lift, bool focused)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     const QColor accent = accent::color(accentName, scheme);
-    const QRectF frame = hovered ? rect.adjusted(-1, -2, 1, 0) : rect;
-    paintFrame(painter, frame, hovered, focused, scheme);
-    const QRectF content = frame.adjusted(inset, inset, -inset, -inset);
+    paintFrame(painter, rect, lift, focused, scheme);
+    const QRectF content = rect.adjusted(inset, inset, -inset, -inset);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -107,21 +143,30 @@ void DocumentShelfCard::paintCard(QPainter& painter, const QRectF& rect, const S
     painter.restore();
 }
 
-void DocumentShelfCard::paintItem(QPainter& painter, const QStyleOptionViewItem& option, const QSize& size,
-    const ShelfCard& card, Kind kind, KavoriAccent accent)
+void DocumentShelfCard::paintItem(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+    const QSize& size, const ShelfCard& card, Kind kind, KavoriAccent accent)
 {
-    const bool hovered = option.state & QStyle::State_MouseOver;
+    const auto* grid = qobject_cast<const ShelfGridView*>(option.widget);
+    const TileHoverMotion* motion = grid ? grid->hoverMotion() : nullptr;
+    const qreal lift = motion ? motion->lift(index) : (option.state & QStyle::State_MouseOver ? 1.0 : 0.0);
     const bool focused = option.state & QStyle::State_HasFocus;
-    const QString key = QStringLiteral("card|%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                            .arg(int(kind))
-                            .arg(card.title, card.cover, card.symbol, card.badge, card.sourceLine.value_or(QString()),
-                                card.footer)
-                            .arg(accent::rawValue(accent))
-                            + QStringLiteral("|%1|%2|%3").arg(int(Appearance::shared().scheme())).arg(hovered).arg(focused);
     const QSize bounded = size.boundedTo(option.rect.size());
-    paintCached(painter, option.rect.topLeft(), bounded, key, [&](QPainter& p, const QRectF& r) {
-        paintCard(p, r.adjusted(1, 2, -1, 0), card, kind, accent, hovered, focused);
-    });
+    // The card inside its item, with room under it for its shadow at rest.
+    const QRectF inItem = QRectF(QPointF(0, 0), QSizeF(bounded)).adjusted(1, 2, -1, -2);
+    if (lift != 0) {
+        // Drawn afresh while it rises, stays lifted and settles: one card at a time.
+        if (!motion || !motion->isDrawnAbove())
+            paintLifted(painter, QRect(option.rect.topLeft(), bounded), card, kind, accent, lift, focused);
+        return;
+    }
+    const QString key
+        = QStringLiteral("card|%1|%2|%3|%4|%5|%6|%7|%8|%9")
+              .arg(int(kind))
+              .arg(card.title, card.cover, card.symbol, card.badge, card.sourceLine.value_or(QString()), card.footer)
+              .arg(accent::rawValue(accent))
+        + QStringLiteral("|%1|%2").arg(int(Appearance::shared().scheme())).arg(focused);
+    paintCached(painter, option.rect.topLeft(), bounded, key,
+        [&](QPainter& p, const QRectF&) { paintCard(p, inItem, card, kind, accent, 0, focused); });
 }
 
 void DocumentShelfCard::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -129,7 +174,7 @@ void DocumentShelfCard::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    paintItem(*painter, option, sizeHint(option, index), model->card(index.row()), Kind::local, m_accent);
+    paintItem(*painter, option, index, sizeHint(option, index), model->card(index.row()), Kind::local, m_accent);
 }
 
 QSize DocumentShelfCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

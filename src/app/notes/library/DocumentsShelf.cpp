@@ -94,6 +94,7 @@ DocumentsShelf::DocumentsShelf(NotesViewState& state, KavoriAccent accent, QWidg
     m_cloudGrid = new ShelfGridView(220, 280, 18, 18, cardHeight, m_cloudBlock);
     m_cloudGrid->setModel(m_cloudModel);
     m_cloudGrid->setItemDelegate(new CloudDocumentCard(accent, m_cloudGrid));
+    DocumentShelfCard::liftOnHover(m_cloudGrid);
     connect(m_cloudGrid, &ShelfGridView::opened, this,
         [this](const QModelIndex& index) { m_state.openCloudDocument(m_cloudModel->card(index.row()).key); });
     cloud->addWidget(m_cloudGrid);
@@ -109,6 +110,7 @@ DocumentsShelf::DocumentsShelf(NotesViewState& state, KavoriAccent accent, QWidg
     m_localGrid = new ShelfGridView(220, 280, 18, 18, cardHeight, m_localBlock);
     m_localGrid->setModel(m_localModel);
     m_localGrid->setItemDelegate(new DocumentShelfCard(accent, m_localGrid));
+    DocumentShelfCard::liftOnHover(m_localGrid);
     connect(m_localGrid, &ShelfGridView::opened, this, [this](const QModelIndex& index) {
         m_state.openDocument(QUuid::fromString(m_localModel->card(index.row()).key));
     });

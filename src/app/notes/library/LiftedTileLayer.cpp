@@ -8,12 +8,15 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace kavori {
 
-LiftedTileLayer::LiftedTileLayer(ShelfGridView* grid, TileHoverMotion* lift, QWidget* host)
+LiftedTileLayer::LiftedTileLayer(ShelfGridView* grid, TileHoverMotion* lift, QWidget* host, Paint paint)
     : QWidget(host)
     , m_grid(grid)
     , m_lift(lift)
+    , m_paint(std::move(paint))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -35,7 +38,7 @@ QRect LiftedTileLayer::cellInHost(const QModelIndex& index) const
 void LiftedTileLayer::place()
 {
     QRect area;
-    const int margin = NotebookCoverTile::liftMargin;
+    const int margin = m_lift->margin();
     for (const QModelIndex& index : m_lift->liftedIndexes())
         area |= cellInHost(index).adjusted(-margin, -margin, margin, margin);
     if (area.isEmpty() || !m_grid->isVisible()) {
@@ -61,6 +64,10 @@ void LiftedTileLayer::paintEvent(QPaintEvent*)
     const bool gridFocused = m_grid->hasFocus();
     for (const QModelIndex& index : m_lift->liftedIndexes()) {
         const bool focused = gridFocused && m_grid->currentIndex() == index;
+        if (m_paint) {
+            m_paint(p, cellInHost(index), index, m_lift->lift(index), focused);
+            continue;
+        }
         NotebookCoverTile::paintItem(p, cellInHost(index), m_grid->itemSize(), model->card(index.row()),
             m_lift->lift(index), focused);
     }

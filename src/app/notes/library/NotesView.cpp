@@ -1,6 +1,7 @@
 #include "NotesView.h"
 
 #include "BeneathPicture.h"
+#include "DocumentShelfCard.h"
 #include "DocumentsShelf.h"
 #include "FileDialogDocumentPicker.h"
 #include "NewFolderPopover.h"
@@ -36,6 +37,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/PopupPlacement.h"
 #include "ui/KavoriSpinner.h"
+#include "ui/LeavingPicture.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
@@ -318,12 +320,19 @@ bool NotesView::buildShelf(ShelfKind kind)
     QWidget* shelf = nullptr;
     QWidget* before = m_notebooks;
     QWidget* after = m_opening;
+    // Cards off their rest are drawn above the page, as the notebook tiles are.
+    QWidget* page = holder->parentWidget();
     if (kind == ShelfKind::documents) {
         m_documents = new DocumentsShelf(*m_state, m_hooks.accent, holder);
         connect(m_documents, &DocumentsShelf::importRequested, this, &NotesView::importDocumentWithDialog);
+        DocumentShelfCard::drawLiftedAbove(
+            m_documents->cloudGrid(), DocumentShelfCard::Kind::cloud, m_hooks.accent, page);
+        DocumentShelfCard::drawLiftedAbove(
+            m_documents->localGrid(), DocumentShelfCard::Kind::local, m_hooks.accent, page);
         shelf = m_documents;
     } else {
         m_shared = new SharedShelf(*m_state, m_hooks.accent, holder);
+        DocumentShelfCard::drawLiftedAbove(m_shared->grid(), DocumentShelfCard::Kind::shared, m_hooks.accent, page);
         shelf = m_shared;
         if (m_documents)
             before = m_documents;
@@ -355,10 +364,53 @@ bool NotesView::buildShelf(ShelfKind kind)
     return true;
 }
 
+QWidget* NotesView::builtPageFor(NotesRoute route) const
+{
+    switch (route) {
+    case NotesRoute::library:
+        return m_libraryScroll;
+    case NotesRoute::opening:
+        return m_opening;
+    case NotesRoute::pageView: {
+        const Notebook* book = m_state->openNotebook();
+        return m_pageView && book && book->id == m_pageView->notebookID() ? m_pageView.data() : nullptr;
+    }
+    case NotesRoute::flashcards:
+    case NotesRoute::documentReader: {
+        const QString key = route == NotesRoute::documentReader ? m_state->openDocument()->id.toString()
+                                                                : m_state->openNotebook()->id;
+        return m_routed && m_routedFor == std::pair(route, key) ? m_routed : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+void NotesView::leaveFrom(QWidget* page)
+{
+    // The new page comes in at 0.98 along the quick spring; the old one goes the same way.
+    LeavingPicture* picture = LeavingPicture::leave(page, { 0.98 }, KavoriMotion::quick());
+    if (!picture)
+        return;
+    // Drawn only where it differs from the paper both pages lie on, as the page coming in is.
+    picture->motion()->effect()->setGround([] { return kavoriPaper(Appearance::shared().scheme()); });
+    // Under the lowest sheet, popover or overlay shown; children stack in their order.
+    const QList<QWidget*> overlays { m_sheetLayer.data(), m_presentation.data(), m_beneath, m_trash.data(),
+        m_newFolder.data() };
+    for (QObject* child : children()) {
+        auto* above = qobject_cast<QWidget*>(child);
+        if (above && above->isVisible() && overlays.contains(above)) {
+            picture->stackUnder(above);
+            break;
+        }
+    }
+}
+
 void NotesView::syncRoute()
 {
     const NotesRoute route = m_state->route();
     const Notebook* book = m_state->openNotebook();
+    if (QWidget* showing = m_stack->currentWidget(); showing && showing != builtPageFor(route))
+        leaveFrom(showing);
     // The page view lives while its notebook is open; closing it, or opening another one, takes
     // it down with its audio bar.
     if (m_pageView && (!book || book->id != m_pageView->notebookID()))

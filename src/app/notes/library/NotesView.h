@@ -127,6 +127,12 @@ private:
     void prepareOpening(const QString& notebookID);
     void placeSheet();
     QWidget* buildRoutedPage(NotesRoute route);
+    // The page already built that shows for this route, or null when it is to be built.
+    QWidget* builtPageFor(NotesRoute route) const;
+    // The screen going leaves as the new one comes in: a picture of it, taken before it is
+    // hidden or taken down, fades out shrinking to 0.98 over the new one, under the sheets and
+    // overlays. Nothing under reduce motion or while Notes is out of sight.
+    void leaveFrom(QWidget* page);
     NotebookPageView* buildPageView();
     void dropRouted();
     void showPage(QWidget* page);

@@ -19,8 +19,8 @@ void SharedNotebookCard::paint(QPainter* painter, const QStyleOptionViewItem& op
     const auto* model = qobject_cast<const ShelfCardModel*>(index.model());
     if (!model)
         return;
-    DocumentShelfCard::paintItem(
-        *painter, option, sizeHint(option, index), model->card(index.row()), DocumentShelfCard::Kind::shared, m_accent);
+    DocumentShelfCard::paintItem(*painter, option, index, sizeHint(option, index), model->card(index.row()),
+        DocumentShelfCard::Kind::shared, m_accent);
 }
 
 QSize SharedNotebookCard::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -52,6 +52,7 @@ SharedShelf::SharedShelf(NotesViewState& state, KavoriAccent accent, QWidget* pa
     m_grid = new ShelfGridView(220, 280, 18, 18, [](int w) { return DocumentShelfCard::cardHeight(w) + 4; }, this);
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new SharedNotebookCard(accent, m_grid));
+    DocumentShelfCard::liftOnHover(m_grid);
     connect(m_grid, &ShelfGridView::opened, this, [this](const QModelIndex& index) {
         const QString id = m_model->card(index.row()).key;
         for (const SharedShelfItem& item : m_state.sharedNotebooks()) {

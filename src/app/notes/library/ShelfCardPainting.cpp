@@ -9,6 +9,8 @@
 #include <QPixmapCache>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace kavori::shelfCardPainting {
 
 namespace {
@@ -60,15 +62,20 @@ void paintCached(QPainter& painter, const QPointF& topLeft, const QSize& size, c
     painter.drawPixmap(topLeft, pixmap);
 }
 
-void paintFrame(QPainter& painter, const QRectF& rect, bool lifted, bool focused, ColorScheme scheme)
+void paintFrame(QPainter& painter, const QRectF& rect, qreal lift, bool focused, ColorScheme scheme)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // A soft shadow, deeper while hovered.
-    const int layers = lifted ? 5 : 2;
-    for (int i = layers; i >= 1; --i) {
-        QColor shade(0, 0, 0, lifted ? 8 : 6);
-        painter.fillPath(painting::roundedRect(rect.translated(0, i).adjusted(-i * 0.5, 0, i * 0.5, 0), 14), shade);
+    // A soft shadow of two layers at rest, five deeper ones while hovered; between, each layer
+    // passes from its rest to its hovered shade.
+    const qreal t = std::clamp<qreal>(lift, 0, 1);
+    for (int i = 5; i >= 1; --i) {
+        const qreal rest = i <= 2 ? 6 : 0;
+        const int alpha = qRound(rest + (8 - rest) * t);
+        if (alpha == 0)
+            continue;
+        painter.fillPath(
+            painting::roundedRect(rect.translated(0, i).adjusted(-i * 0.5, 0, i * 0.5, 0), 14), QColor(0, 0, 0, alpha));
     }
     const QPainterPath shape = painting::roundedRect(rect, 14);
     painter.fillPath(shape, kavoriSurface(scheme));

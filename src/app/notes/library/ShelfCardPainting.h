@@ -25,8 +25,9 @@ inline constexpr qreal minHeight = 132;
 void paintCached(QPainter& painter, const QPointF& topLeft, const QSize& size, const QString& key,
     const std::function<void(QPainter&, const QRectF&)>& paint);
 
-// The rounded surface with its hairline; lifted draws the hover shadow under it.
-void paintFrame(QPainter& painter, const QRectF& rect, bool lifted, bool focused, ColorScheme scheme);
+// The rounded surface with its hairline over its shadow, which deepens with the lift from 0 (at
+// rest) to 1 (hovered).
+void paintFrame(QPainter& painter, const QRectF& rect, qreal lift, bool focused, ColorScheme scheme);
 // A capsule badge at the right edge of a header row; returns its rectangle.
 QRectF paintBadge(QPainter& painter, const QRectF& row, const QString& text, const QColor& textColor, const QColor& fill);
 // Plain text elided to at most maxLines lines inside rect; returns the height used.

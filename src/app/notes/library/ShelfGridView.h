@@ -6,6 +6,8 @@
 
 namespace kavori {
 
+class TileHoverMotion;
+
 // A shelf's grid: as many columns between a minimum and a maximum width as fit, a fixed gap
 // between them and between rows. It has no scroll bars of its own: it is as tall as its rows
 // and scrolls with the shelf around it, painting only the tiles in view.
@@ -24,6 +26,9 @@ public:
     // Recomputes columns and height; call after the model's rows change.
     void relayout();
     int heightForWidth(int width) const override;
+    // The lift of the tile under the pointer, for the delegate that draws it; none by default.
+    const TileHoverMotion* hoverMotion() const { return m_hoverMotion; }
+    void setHoverMotion(const TileHoverMotion* motion) { m_hoverMotion = motion; }
 
     // Columns and tile size of a grid of these measures at a width.
     struct Fit {
@@ -64,6 +69,7 @@ private:
     std::function<int(int)> m_itemHeight;
     int m_columns = 1;
     QSize m_item;
+    const TileHoverMotion* m_hoverMotion = nullptr;
 };
 
 } // namespace kavori

@@ -150,6 +150,10 @@ void TileHoverMotion::followPointer()
 
 bool TileHoverMotion::eventFilter(QObject* watched, QEvent* event)
 {
+    // The view is being taken down: its viewport's last leave (the pointer was over a tile)
+    // arrives once the view is no more than a widget, whose item rectangles are gone.
+    if (!qobject_cast<QAbstractItemView*>(static_cast<QObject*>(m_view)))
+        return false;
     if (watched != m_view->viewport())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {

@@ -23,6 +23,8 @@ public:
     TileHoverMotion(QAbstractItemView* view, int margin);
 
     qreal lift(const QModelIndex& index) const;
+    // How far a lifted tile draws past its item rectangle.
+    int margin() const { return m_margin; }
     QModelIndex hoveredIndex() const;
     bool isAnimating() const;
     // Puts the pointer over this tile (none: over no tile); pointer events call it.

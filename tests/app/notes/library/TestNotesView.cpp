@@ -33,7 +33,9 @@
 #include "NotesView.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
+#include "ui/LeavingPicture.h"
 #include "SharedShelf.h"
+#include "DocumentShelfCard.h"
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
 #include "ShelfHeader.h"
@@ -1193,11 +1195,206 @@ private Q_SLOTS:
         QVERIFY(!motion->effect()->isEnabled()); // nothing between the page and the screen at rest
     }
 
+    // The screen going leaves as the new one comes in: a picture of it in its place fades out
+    // shrinking towards 0.98 while the new screen grows in, then goes; it takes no clicks. Under
+    // reduced motion the switch is instant and nothing is left over the screen.
+    void screensLeaveAsTheNextComesIn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("reduce");
+        for (const char* change : { "open notebook", "back to library", "flashcards", "close document" }) {
+            QTest::addRow("%s", change) << QString::fromLatin1(change) << false;
+            QTest::addRow("%s, reduced motion", change) << QString::fromLatin1(change) << true;
+        }
+    }
+    void screensLeaveAsTheNextComesIn()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce, ColorScheme::light);
+        Screen s;
+        if (change == u"back to library" || change == u"flashcards")
+            s.state().openNotebook("chem", 0);
+        if (change == u"close document") {
+            s.picker->answer = s.fixture.dir.write("a.txt", "Plain words.");
+            s.view->importDocumentWithDialog();
+            QCOMPARE(s.state().route(), NotesRoute::documentReader);
+        }
+        QTRY_VERIFY(!MotionTransition::anyRunning());
+        QTRY_VERIFY(s.view->findChildren<LeavingPicture*>().isEmpty());
+        QWidget* before = s.view->currentPage();
+        QVERIFY(before && before->isVisible());
+        const QRect place = before->geometry();
+
+        if (change == u"open notebook")
+            s.state().openNotebook("chem", 0);
+        else if (change == u"back to library")
+            s.state().backToLibrary();
+        else if (change == u"flashcards")
+            s.state().setShowingFlashcards(true);
+        else
+            s.state().closeDocument();
+        QWidget* after = s.view->currentPage();
+        QVERIFY(after && after != before && after->isVisible());
+        const auto pictures = s.view->findChildren<LeavingPicture*>(QString(), Qt::FindDirectChildrenOnly);
+        if (reduce) {
+            QVERIFY(pictures.isEmpty());
+            QVERIFY(!MotionTransition::anyRunning());
+            return;
+        }
+        QCOMPARE(pictures.size(), 1);
+        QPointer<LeavingPicture> leaving = pictures.first();
+        QCOMPARE(leaving->geometry(), place);
+        QVERIFY(leaving->isVisible());
+        QVERIFY(leaving->testAttribute(Qt::WA_TransparentForMouseEvents));
+        MotionTransition* out = leaving->motion();
+        QVERIFY(out->isLeaving() && out->isRunning());
+        auto* entering = after->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(entering && entering->isRunning() && !entering->isLeaving());
+        auto* animation = out->findChild<QVariantAnimation*>();
+        QVERIFY(animation);
+        animation->pause();
+        animation->setCurrentTime(0);
+        QCOMPARE(out->effect()->opacity(), 1.0);
+        QCOMPARE(out->effect()->scale(), 1.0);
+        animation->setCurrentTime(60);
+        QVERIFY2(out->effect()->opacity() > 0.05 && out->effect()->opacity() < 0.95,
+            qPrintable(QString::number(out->effect()->opacity())));
+        QVERIFY(out->effect()->scale() > 0.98 && out->effect()->scale() < 1);
+        animation->resume();
+        QTRY_VERIFY(!leaving);
+        QTRY_VERIFY(!entering->isRunning());
+        QCOMPARE(s.view->currentPage(), after);
+    }
+
+    // Document and shared cards rise under the pointer: they grow to 1.015 about their centre on
+    // the quick spring, their shadow deepening, and settle back when it leaves, repainting only
+    // themselves; drawn above the shelf, the first column's grow past the grid's edge instead of
+    // being cut. Under reduced motion only the shadow follows the pointer, at once.
+    void cardsLiftUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("shelf");
+        QTest::addColumn<bool>("reduce");
+        for (const char* shelf : { "documents", "cloud documents", "shared" }) {
+            QTest::addRow("%s", shelf) << QString::fromLatin1(shelf) << false;
+            QTest::addRow("%s, reduced motion", shelf) << QString::fromLatin1(shelf) << true;
+        }
+    }
+    void cardsLiftUnderThePointer()
+    {
+        QFETCH(QString, shelf);
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce, ColorScheme::light);
+        WorkspaceSnapshot data = library();
+        data.notebooks.push_back(notebook("pack", "Reading pack", 6));
+        data.notebooks.back().sourceName = QStringLiteral("pack.pdf");
+        Screen s(data);
+        ShelfGridView* grid = nullptr;
+        if (shelf == u"shared") {
+            s.fixture.cloud.sharedReplies.push_back(std::vector<SharedShelfItem> {
+                { "s1", "Physics", "o1", "Marie Curie", "olive", {} }, { "s2", "Maths", "o2", "Ada", "blue", {} } });
+            s.state().setShelfKind(ShelfKind::shared);
+            settle();
+            grid = s.view->sharedShelf()->grid();
+        } else {
+            QVERIFY(s.fixture.library->importFile(s.fixture.writePdf(QStringLiteral("Lecture 3.pdf"), 3)));
+            s.state().setShelfKind(ShelfKind::documents);
+            settle();
+            grid
+                = shelf == u"documents" ? s.view->documentsShelf()->localGrid() : s.view->documentsShelf()->cloudGrid();
+        }
+        QTRY_VERIFY(!MotionTransition::anyRunning());
+        QVERIFY(grid && grid->isVisible());
+        auto* lift = grid->findChild<TileHoverMotion*>();
+        QVERIFY(lift);
+        const QModelIndex first = grid->model()->index(0, 0);
+        const QRect card = grid->visualRect(first);
+        const auto shot = [&](const QRect& area) {
+            return s.view->grab(QRect(grid->viewport()->mapTo(s.view.get(), area.topLeft()), area.size())).toImage();
+        };
+        // The title and header inside the card, and the card with room for its growth and shadow.
+        const QRect inside = card.adjusted(10, 10, -10, -card.height() / 2);
+        const int margin = DocumentShelfCard::liftMargin;
+        const QRect around = card.adjusted(-margin, -margin, margin, margin);
+        // The pointer away from the cards: the screen may have come up under it.
+        QTest::mouseMove(s.view.get(), QPoint(2, 2));
+        lift->setHovered({});
+        QTRY_VERIFY(!lift->isAnimating());
+        QCOMPARE(lift->lift(first), 0.0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // a settled lift's motion
+        settle();
+        const QImage rest = shot(inside);
+        const QImage restAround = shot(around);
+
+        QTest::mouseMove(grid->viewport(), card.center());
+        QCOMPARE(lift->hoveredIndex(), first);
+        if (reduce) {
+            QVERIFY(!lift->isAnimating());
+            QCOMPARE(lift->lift(first), 1.0);
+            settle();
+            // Not grown: what is inside the card stays where it was; the shadow deepens.
+            QCOMPARE(shot(inside), rest);
+            QVERIFY(shot(around) != restAround);
+            lift->setHovered({});
+            QCOMPARE(lift->lift(first), 0.0);
+            settle();
+            QCOMPARE(shot(around), restAround);
+            return;
+        }
+        QVERIFY(lift->isAnimating());
+        auto* animation = lift->findChild<QVariantAnimation*>();
+        QVERIFY(animation);
+        animation->pause();
+        animation->setCurrentTime(0);
+        settle();
+        PaintRecorder recorder(grid->viewport());
+        animation->setCurrentTime(60);
+        const qreal middle = lift->lift(first);
+        QVERIFY2(middle > 0.1 && middle < 0.95, qPrintable(QString::number(middle)));
+        settle();
+        QVERIFY(!recorder.painted.isEmpty());
+        QVERIFY(around.contains(recorder.painted.boundingRect()));
+        animation->resume();
+        QTRY_VERIFY(!lift->isAnimating());
+        QCOMPARE(lift->lift(first), 1.0);
+        settle();
+        // Grown about its centre: its left side moves left and its right side right, by the same
+        // amount (with its shadow, which spreads alike on both sides).
+        const QImage lifted = shot(around);
+        const auto edgeOf = [&](const QImage& image, bool fromLeft) {
+            // Along the middle row, the first pixel from the side that is not the paper's.
+            const int y = image.height() / 2;
+            const QColor paper = image.pixelColor(fromLeft ? 0 : image.width() - 1, y);
+            for (int i = 0; i < image.width(); ++i) {
+                const int x = fromLeft ? i : image.width() - 1 - i;
+                const QColor c = image.pixelColor(x, y);
+                if (std::max(
+                        { qAbs(c.red() - paper.red()), qAbs(c.green() - paper.green()), qAbs(c.blue() - paper.blue()) })
+                    > 3)
+                    return x;
+            }
+            return -1;
+        };
+        const int leftGrowth = edgeOf(restAround, true) - edgeOf(lifted, true);
+        const int rightGrowth = edgeOf(lifted, false) - edgeOf(restAround, false);
+        QVERIFY2(leftGrowth >= 1 && rightGrowth >= 1 && qAbs(leftGrowth - rightGrowth) <= 1,
+            qPrintable(QStringLiteral("%1 %2").arg(leftGrowth).arg(rightGrowth)));
+        QVERIFY(shot(inside) != rest);
+
+        lift->setHovered({});
+        QVERIFY(lift->isAnimating());
+        QTRY_VERIFY(!lift->isAnimating());
+        QCOMPARE(lift->lift(first), 0.0);
+        settle();
+        QCOMPARE(shot(around), restAround);
+    }
+
     // Flashcards coming in over their notebook and the notebook coming back, or the library and
-    // the notebook taking turns: on the window's paper, each frame of the flashcards after the
-    // first repaints only what moves (a corner that shows paper alone is left as it is; the
-    // notebook's page covers most of the screen and is drawn whole), and the screen shows what a
-    // fresh drawing does, frame by frame and once settled, light and dark.
+    // the notebook taking turns, each leaving as the other comes in: on the window's paper, each
+    // frame of the flashcards after the first repaints only what moves (the notebook's page
+    // covers most of the screen and is drawn whole),
+    // and the screen shows what a fresh drawing does, frame by frame and once settled, light and
+    // dark.
     void screenSwitchRepaintsOnlyWhatMoves_data()
     {
         QTest::addColumn<bool>("dark");
@@ -1230,28 +1427,36 @@ private Q_SLOTS:
             QVERIFY(shown && (away || shown == s.view->pageView()));
             auto* motion = shown->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
             QVERIFY(motion && motion->isRunning());
-            auto* animation = motion->findChild<QVariantAnimation*>();
-            animation->pause();
-            animation->setCurrentTime(0);
+            // The screen coming in and the picture of the one leaving, held together.
+            QList<QVariantAnimation*> held { motion->findChild<QVariantAnimation*>() };
+            auto* leaving = s.view->findChild<LeavingPicture*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(leaving);
+            held << leaving->motion()->findChild<QVariantAnimation*>();
+            const auto holdAt = [&](int ms) {
+                for (QVariantAnimation* animation : held) {
+                    animation->pause();
+                    animation->setCurrentTime(ms);
+                }
+            };
+            holdAt(0);
             // The first frame takes the other screen away.
             QTest::qWait(20);
             PaintRecorder painted(&window);
-            const QPoint paperCorner = shown->mapTo(&window, QPoint(8, shown->height() - 8));
             for (const int ms : { 40, 90, 140, 200 }) {
-                animation->setCurrentTime(ms);
+                holdAt(ms);
                 QTRY_VERIFY(!painted.painted.isEmpty());
                 // The library's shelf scrolls in a viewport that covers it whole, and nothing
                 // under that is drawn again while it moves: only its settled state is compared.
                 if (library && away)
                     continue;
-                if (away)
-                    QVERIFY(!painted.painted.contains(paperCorner));
                 const ScreenPixels frame = screenPixels(&window);
                 QCOMPARE(frame.shown, frame.fresh);
                 painted.painted = QRegion();
             }
-            animation->resume();
+            for (QVariantAnimation* animation : held)
+                animation->resume();
             QTRY_VERIFY(!motion->isRunning());
+            QTRY_VERIFY(!s.view->findChild<LeavingPicture*>(QString(), Qt::FindDirectChildrenOnly));
             QTest::qWait(20);
             const ScreenPixels settled = screenPixels(&window);
             QCOMPARE(settled.shown, settled.fresh);

@@ -1,13 +1,16 @@
 // Not a test: frames of the Notes screen's motion held at moments of their springs — a notebook
 // tile rising, a cover swatch growing, the bands under the page toolbar sliding in, a page turn
-// forward and back, the presentation fading in and out — light and dark, at a wide and a narrow
-// window, as PNG files for looking at them.
+// forward and back, the presentation fading in and out, the notebook leaving as the library comes
+// in, document and shared cards rising — light and dark, at a wide and a narrow window, as PNG
+// files for looking at them.
 // Usage: notes_motion_shots [folder] (default /tmp/notes-motion-shots).
 #include "CoverSwatchButton.h"
+#include "DocumentsShelf.h"
 #include "NewNotebookSheet.h"
 #include "NotebooksShelf.h"
 #include "NotesFixture.h"
 #include "NotesView.h"
+#include "SharedShelf.h"
 #include "ShelfGridView.h"
 #include "TileHoverMotion.h"
 
@@ -20,6 +23,7 @@
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
+#include "ui/LeavingPicture.h"
 #include "ui/MotionTransition.h"
 
 #include <QApplication>
@@ -60,6 +64,42 @@ QVariantAnimation* transitionOf(QWidget* widget)
     return animationOf(widget ? widget->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr);
 }
 
+// Grabs the screen while one Notes screen leaves and the next comes in, both held at each moment.
+void switchFrames(NotesView& view, const QString& stem, std::initializer_list<int> moments)
+{
+    QList<QVariantAnimation*> held;
+    if (auto* leaving = view.findChild<LeavingPicture*>(QString(), Qt::FindDirectChildrenOnly))
+        held << animationOf(leaving->motion());
+    held << transitionOf(view.currentPage());
+    held.removeAll(nullptr);
+    for (QVariantAnimation* animation : held)
+        animation->pause();
+    for (int ms : moments) {
+        for (QVariantAnimation* animation : held)
+            animation->setCurrentTime(ms);
+        QApplication::processEvents();
+        view.grab().save(stem + QStringLiteral("-%1ms.png").arg(ms, 3, 10, QLatin1Char('0')));
+    }
+    for (QVariantAnimation* animation : held)
+        animation->resume();
+    QTest::qWait(700);
+}
+
+// A card of a shelf's grid rising under the pointer, close up.
+void cardFrames(NotesView& view, ShelfGridView* grid, const QString& stem)
+{
+    auto* lift = grid ? grid->findChild<TileHoverMotion*>() : nullptr;
+    if (!lift || grid->model()->rowCount() == 0)
+        return;
+    const QModelIndex first = grid->model()->index(0, 0);
+    const QRect card = grid->visualRect(first).adjusted(-16, -16, 16, 16);
+    lift->setHovered(first);
+    frames(view, animationOf(lift), stem, { 0, 60, 400 },
+        QRect(grid->viewport()->mapTo(&view, card.topLeft()), card.size()));
+    lift->setHovered({});
+    QTest::qWait(600);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -81,6 +121,9 @@ int main(int argc, char** argv)
             data.folders = folders;
             data.notebooks = notebooks;
             NotesFixture fixture(data);
+            fixture.library->importFile(fixture.writePdf(QStringLiteral("Lecture 3.pdf"), 3));
+            fixture.cloud.sharedReplies.push_back(std::vector<SharedShelfItem> {
+                { "s1", "Physics", "o1", "Marie Curie", "olive", {} }, { "s2", "Maths", "o2", "Ada", "blue", {} } });
             NotesView view(*fixture.workspace, *fixture.library, *fixture.session, fixture.cloud.link(), {});
             view.resize(width, 720);
             view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -141,6 +184,16 @@ int main(int argc, char** argv)
             QPointer<PresentPageOverlay> overlay = view.presentation();
             view.state().setPresenting(false);
             frames(view, transitionOf(overlay), folder + QStringLiteral("/present-out-%1").arg(tag), { 50 });
+
+            view.state().backToLibrary();
+            switchFrames(view, folder + QStringLiteral("/leave-notebook-%1").arg(tag), { 60, 150 });
+            view.state().setShelfKind(ShelfKind::documents);
+            QTest::qWait(400);
+            cardFrames(view, view.documentsShelf()->localGrid(), folder + QStringLiteral("/document-card-%1").arg(tag));
+            view.state().setShelfKind(ShelfKind::shared);
+            QTest::qWait(400);
+            cardFrames(view, view.sharedShelf()->grid(), folder + QStringLiteral("/shared-card-%1").arg(tag));
+            view.state().setShelfKind(ShelfKind::notebooks);
             view.hide();
         }
     }
