@@ -26,7 +26,8 @@ namespace {
 constexpr qint64 smallLimit = 256 * 1024;
 constexpr qint64 oneNotebookLimit = 512 * 1024;
 constexpr qint64 notebookLimit = 1024 * 1024;
-constexpr std::chrono::milliseconds deadline = 1500ms;
+// Five times longer under AddressSanitizer, whose allocator slows the TLS on both ends as much.
+constexpr std::chrono::milliseconds deadline = test::addressSanitizerOn ? 7500ms : 1500ms;
 
 const QByteArray cookieLine = "Set-Cookie: planted=1; Path=/; Secure; HttpOnly\r\n";
 
@@ -155,7 +156,8 @@ private Q_SLOTS:
         if (timedOut) {
             QVERIFY(transfer);
             QCOMPARE(transfer->code, QNetworkReply::TimeoutError);
-            QVERIFY2(took >= deadline.count() - 100, qPrintable(QString::number(took)));
+            // Not before the deadline, which a coarse timer may reach up to 5% early.
+            QVERIFY2(took >= deadline.count() * 95 / 100 - 100, qPrintable(QString::number(took)));
         } else if (kind == u"garbled") {
             QVERIFY(transfer);
         } else {
@@ -351,7 +353,7 @@ private Q_SLOTS:
         clock.start();
         // The network stack may refuse so many header lines; either way the call ends at once.
         const CloudResult<QJsonValue> answer = run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt));
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < deadline.count() + 500, qPrintable(QString::number(clock.elapsed())));
         if (!answer.ok())
             QVERIFY(!errorDescription(answer.error()).isEmpty());
     }
