@@ -4,8 +4,8 @@
 # the test that did it, and the run fails.
 # Usage: scripts/sanitize.sh [ctest name regex]
 #   KAVORI_SANITIZE_BUILD_DIR (default build-sanitize), KAVORI_SANITIZE_JOBS (default: all cores),
-#   KAVORI_SANITIZE_CXX (default: the system's c++, the compiler of the normal build; clang 14
-#   miscompiles or rejects some of this code's coroutines with the sanitizers on)
+#   KAVORI_SANITIZE_CXX (default: the system's c++, the normal build's compiler, so the code checked
+#   is the code that ships; clang++ works too, a little faster)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KAVORI_SANITIZE_BUILD_DIR:-build-sanitize}
