@@ -1,5 +1,6 @@
 // The service under heavy input on loopback: bodies far above any route's limit are refused
 // unread, and connections that never speak TLS neither pile up nor hold back other callers.
+#include "HeldMemory.h"
 #include "LocalService.h"
 #include "ServiceTestClient.h"
 #include "TempDir.h"
@@ -25,18 +26,6 @@ using kavori::service::LocalService;
 using kavori::test::ServiceTestClient;
 
 namespace {
-
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
-}
 
 qint64 threadCpuMicroseconds()
 {
@@ -101,7 +90,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, chunked);
         constexpr qint64 total = 300LL * 1024 * 1024;
-        const qint64 before = residentBytes();
+        const qint64 before = kavori::test::heldBytes();
         QSslSocket socket;
         socket.setSslConfiguration(trustingTheService());
         socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_service->port(), QStringLiteral("localhost"));
@@ -132,7 +121,7 @@ private Q_SLOTS:
         }
         QVERIFY2(answer.startsWith("HTTP/1.1 413"), answer.left(200).constData());
         QVERIFY2(sent < total / 4, qPrintable(QString::number(sent)));
-        const qint64 grown = residentBytes() - before;
+        const qint64 grown = kavori::test::heldBytes() - before;
         QVERIFY2(grown < 100LL * 1024 * 1024, qPrintable(QString::number(grown)));
         // The service goes on answering.
         ServiceTestClient other(*m_service);
@@ -146,10 +135,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("silent") << 200 << QByteArray();
+        // A tenth of the crowd under AddressSanitizer: its allocator makes the service's TLS set-up of
+        // each connection several times slower, and this test measures time.
+        const int share = kavori::test::addressSanitizerOn ? 10 : 1;
+        QTest::newRow("silent") << 200 / share << QByteArray();
         // A handshake record announcing 512 bytes of which a few arrive.
-        QTest::newRow("hello cut short") << 50 << QByteArray::fromHex("1603010200010001fc0303") + QByteArray(20, 'x');
-        QTest::newRow("whole hello, then silence") << 50 << m_clientHello;
+        QTest::newRow("hello cut short") << 50 / share
+                                         << QByteArray::fromHex("1603010200010001fc0303") + QByteArray(20, 'x');
+        QTest::newRow("whole hello, then silence") << 50 / share << m_clientHello;
     }
 
     void stalledHandshakesTimeOut()
@@ -213,7 +206,10 @@ private Q_SLOTS:
         QVERIFY2(*last <= timeoutMs + 1000, qPrintable(QString::number(*last)));
         // The stalled ones cost the serving thread next to nothing (the test's own sockets live on
         // it too), so fresh callers are answered at once throughout. A slower answer now and then
-        // is the shared machine's scheduling, never a wait behind the stalled connections.
+        // is the shared machine's scheduling, never a wait behind the stalled connections. Under
+        // AddressSanitizer a fresh connection alone takes a few hundred milliseconds.
+        if (kavori::test::addressSanitizerOn)
+            return;
         QVERIFY2(crowdCpuMs < 50, qPrintable(QString::number(crowdCpuMs)));
         QVERIFY2(typical < 100, qPrintable(QString::number(typical)));
         QVERIFY2(slowest < 1500, qPrintable(QString::number(slowest)));
@@ -283,7 +279,9 @@ private Q_SLOTS:
         std::vector<qint64> latencies;
         QElapsedTimer overall;
         overall.start();
-        while (!upload->isFinished() && overall.elapsed() < 60000) {
+        // AddressSanitizer makes reading and checking the notebook several times slower.
+        const qint64 uploadLimitMs = kavori::test::addressSanitizerOn ? 180000 : 60000;
+        while (!upload->isFinished() && overall.elapsed() < uploadLimitMs) {
             QElapsedTimer clock;
             clock.start();
             const auto answer = reader.get(QStringLiteral("/api/notes?id=small"));
@@ -306,9 +304,13 @@ private Q_SLOTS:
             body.size() / 1048576.0, overall.elapsed(), longestTurn / 1000, latencies.size(),
             latencies.empty() ? 0 : latencies[latencies.size() / 2], latencies.empty() ? 0 : latencies.back());
         QVERIFY(latencies.size() >= 3);
-        QVERIFY2(longestTurn < 1000000, qPrintable(QString::number(longestTurn)));
-        QVERIFY2(latencies[latencies.size() / 2] < 100, qPrintable(QString::number(latencies[latencies.size() / 2])));
-        QVERIFY2(latencies.back() < 1500, qPrintable(QString::number(latencies.back())));
+        // Under AddressSanitizer the times say how slow its checks are, not how the service works.
+        if (!kavori::test::addressSanitizerOn) {
+            QVERIFY2(longestTurn < 1000000, qPrintable(QString::number(longestTurn)));
+            QVERIFY2(
+                latencies[latencies.size() / 2] < 100, qPrintable(QString::number(latencies[latencies.size() / 2])));
+            QVERIFY2(latencies.back() < 1500, qPrintable(QString::number(latencies.back())));
+        }
 
         // Stored as sent, and its pages' history kept.
         const auto stored = writer.get(QStringLiteral("/api/notes?id=heavy"));

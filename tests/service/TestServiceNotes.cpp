@@ -453,8 +453,10 @@ private Q_SLOTS:
     void heldListingIsTheSameForOldAndNewRows_data()
     {
         QTest::addColumn<QJsonObject>("document");
+        // A point held as a value: in braces alone, an array of one array is a copy of it to clang.
+        const QJsonValue point = QJsonArray { 1.5, 2, 0.25 };
         const QJsonArray pages { QJsonObject { { "id", "p1" },
-            { "strokes", QJsonArray { QJsonObject { { "points", QJsonArray { QJsonArray { 1.5, 2, 0.25 } } } } } },
+            { "strokes", QJsonArray { QJsonObject { { "points", QJsonArray { point } } } } },
             { "typedText", "x\"]}" } } };
         QTest::newRow("title, cover and pages")
             << QJsonObject { { "title", "Bio" }, { "coverColor", "olive" }, { "pages", pages } };

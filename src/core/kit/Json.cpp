@@ -448,6 +448,10 @@ bool TextDocument::parse(QByteArrayView text, bool readablePastEnd, QString* err
     if (text.size() >= qsizetype(std::numeric_limits<quint32>::max()))
         return failWith(QStringLiteral("document too large"));
     const qsizetype skip = byteOrderMarkLength(text);
+    // An empty (or null) text has nothing to hand the parser, whose copy must not be given a null
+    // pointer; it is no document either way.
+    if (text.size() == skip)
+        return failWith(QString::fromUtf8(simdjson::error_message(simdjson::EMPTY)));
     if (!m_parser)
         m_parser = std::make_unique<simdjson::dom::parser>();
     simdjson::dom::element root;

@@ -2,6 +2,7 @@
 // trickle in or cannot be decoded each end in a clear failure within the deadline, with memory
 // bounded and nothing from them kept.
 #include "FakeClock.h"
+#include "HeldMemory.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
@@ -9,7 +10,6 @@
 #include "cloud/InMemorySessionVault.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTcpSocket>
@@ -26,22 +26,10 @@ namespace {
 constexpr qint64 smallLimit = 256 * 1024;
 constexpr qint64 oneNotebookLimit = 512 * 1024;
 constexpr qint64 notebookLimit = 1024 * 1024;
-constexpr std::chrono::milliseconds deadline = 1500ms;
+// Five times longer under AddressSanitizer, whose allocator slows the TLS on both ends as much.
+constexpr std::chrono::milliseconds deadline = test::addressSanitizerOn ? 7500ms : 1500ms;
 
 const QByteArray cookieLine = "Set-Cookie: planted=1; Path=/; Secure; HttpOnly\r\n";
-
-// The resident memory of this process, in bytes.
-qint64 residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
-}
 
 // Writes more to the connection every few milliseconds for as long as it is open, never
 // queueing more than a little: the server side must not be what grows.
@@ -155,7 +143,7 @@ private Q_SLOTS:
             }
         };
         const std::unique_ptr<CloudAPI> api = makeApi();
-        const qint64 before = residentBytes();
+        const qint64 before = test::heldBytes();
         QElapsedTimer clock;
         clock.start();
         const CloudResult<QJsonValue> answer = run(api->json(path, "GET", std::nullopt));
@@ -168,7 +156,8 @@ private Q_SLOTS:
         if (timedOut) {
             QVERIFY(transfer);
             QCOMPARE(transfer->code, QNetworkReply::TimeoutError);
-            QVERIFY2(took >= deadline.count() - 100, qPrintable(QString::number(took)));
+            // Not before the deadline, which a coarse timer may reach up to 5% early.
+            QVERIFY2(took >= deadline.count() * 95 / 100 - 100, qPrintable(QString::number(took)));
         } else if (kind == u"garbled") {
             QVERIFY(transfer);
         } else {
@@ -178,7 +167,7 @@ private Q_SLOTS:
         }
         // Within the deadline, with room for a loaded machine.
         QVERIFY2(took < deadline.count() + 2000, qPrintable(QString::number(took)));
-        const qint64 grown = residentBytes() - before;
+        const qint64 grown = test::heldBytes() - before;
         QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(QString::number(grown)));
 
         // Nothing of the reply was kept: the next request carries no planted cookie.
@@ -240,7 +229,7 @@ private Q_SLOTS:
         CloudAPI api(m_server.origin(), nullptr, vault, environment);
         const CloudUser user { QStringLiteral("u1"), QStringLiteral("Ada"), QStringLiteral("a@b.c"), {}, true };
         QVERIFY(api.remember(user));
-        const qint64 before = residentBytes();
+        const qint64 before = test::heldBytes();
 
         const CloudResult<void> deleted = run(api.deleteAccount(QStringLiteral("DELETE")));
         QVERIFY2(!deleted.ok(), "an unreadable reply must never read as the account deleted");
@@ -252,7 +241,7 @@ private Q_SLOTS:
         }
         QCOMPARE(api.cachedUser(), std::optional<CloudUser>(user));
         QVERIFY(vault->read().value().has_value());
-        const qint64 grown = residentBytes() - before;
+        const qint64 grown = test::heldBytes() - before;
         QVERIFY2(grown < 128 * 1024 * 1024, qPrintable(QString::number(grown)));
 
         // The same reply to a read fails as well, rather than handing an empty record on.
@@ -364,7 +353,7 @@ private Q_SLOTS:
         clock.start();
         // The network stack may refuse so many header lines; either way the call ends at once.
         const CloudResult<QJsonValue> answer = run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt));
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < deadline.count() + 500, qPrintable(QString::number(clock.elapsed())));
         if (!answer.ok())
             QVERIFY(!errorDescription(answer.error()).isEmpty());
     }

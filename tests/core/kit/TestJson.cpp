@@ -107,6 +107,28 @@ private Q_SLOTS:
             QVERIFY(!error.isEmpty());
     }
 
+    // Text with nothing in it (as a file cut to nothing reads) is no document, and says so.
+    void emptyTextIsNoDocument_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("null") << QByteArray();
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF");
+    }
+    void emptyTextIsNoDocument()
+    {
+        QFETCH(QByteArray, text);
+        json::TextDocument document;
+        QString error;
+        QVERIFY(!document.parse(text, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!document.parse(QByteArrayView(text), false, &error));
+        QVERIFY(!json::decodeText<Outer>(text, &error));
+        // The same parser still reads the next text.
+        QVERIFY(document.parse(QByteArray("{}"), &error));
+        QCOMPARE(document.node(0).kind, json::TextDocument::Object);
+    }
+
     void errorNamesThePath()
     {
         const QByteArray text =

@@ -56,8 +56,13 @@ private Q_SLOTS:
         SystemClock clock;
         QObject owner;
         QList<int> ran;
+        // Each end counted from the first call, so a stall of the loaded machine between two calls
+        // cannot swap two ends 5 ms apart; every wait stays a long one (2 s or more).
+        QElapsedTimer sinceFirst;
+        sinceFirst.start();
         for (int i = 199; i >= 0; --i)
-            clock.schedule(std::chrono::milliseconds(2000 + 5 * i), &owner, [&ran, i] { ran.append(i); });
+            clock.schedule(
+                std::chrono::milliseconds(2500 + 5 * i - sinceFirst.elapsed()), &owner, [&ran, i] { ran.append(i); });
         QTRY_COMPARE_WITH_TIMEOUT(ran.size(), 200, 10000);
         QList<int> inOrder;
         for (int i = 0; i < 200; ++i)

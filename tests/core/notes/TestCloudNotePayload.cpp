@@ -540,12 +540,15 @@ private Q_SLOTS:
     void incomingGeometryIsHeldToThePage()
     {
         QFETCH(double, value);
+        // A row held as a value: a braced array whose one element is an array is a copy of that
+        // array to clang and an array holding it to GCC.
+        const QJsonValue oneCellRow = QJsonArray { u"a"_s };
         const QJsonObject pageObject{{u"id"_s, u"p"_s}, {u"aspect"_s, value}, {u"extent"_s, value},
             {u"strokes"_s, QJsonArray{QJsonObject{{u"id"_s, u"s"_s}, {u"width"_s, value},
                                {u"points"_s, QJsonArray{QJsonObject{{u"x"_s, value}, {u"y"_s, value}, {u"pressure"_s, value}}}}}}},
             {u"texts"_s, QJsonArray{QJsonObject{{u"id"_s, u"t"_s}, {u"text"_s, u"hi"_s}, {u"x"_s, value}, {u"y"_s, value}, {u"w"_s, value}}}},
             {u"tables"_s, QJsonArray{QJsonObject{{u"id"_s, u"tb"_s}, {u"x"_s, value}, {u"y"_s, value}, {u"w"_s, value},
-                              {u"h"_s, value}, {u"cells"_s, QJsonArray{QJsonArray{u"a"_s}}}}}}};
+                              {u"h"_s, value}, {u"cells"_s, QJsonArray{oneCellRow}}}}}};
         const QJsonObject envelope{{u"noteId"_s, u"n"_s}, {u"document"_s, QJsonObject{{u"pages"_s, QJsonArray{pageObject}}}}};
         const std::optional<Notebook> nb = parseCloudNotebook(envelope, m_clock);
         QVERIFY(nb);
