@@ -398,6 +398,27 @@ int main(int argc, char** argv)
         ws.persist();
         return editMs;
     });
+    const double afterTick = medianMs([&] {
+        const auto start = std::chrono::steady_clock::now();
+        ws.editData([](WorkspaceSnapshot& d) { d.tasks[7].completed ^= true; });
+        const double editMs
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ws.persist();
+        return editMs;
+    });
+    int rounds = 0;
+    const double afterRound = medianMs([&] {
+        const auto start = std::chrono::steady_clock::now();
+        ws.editRecords([&](std::vector<FocusRecord>& r) {
+            r.insert(r.begin(),
+                FocusRecord { QUuid::createUuid(), Instant { 800000000.0 + 60.0 * ++rounds }, 1500,
+                    QStringLiteral("Round %1").arg(rounds) });
+        });
+        const double editMs
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ws.persist();
+        return editMs;
+    });
     // The first save and the load of a run, each in a new process.
     const double first = medianOf([&] { return inChild("first", file); }, 5);
     const double firstAsApp = medianOf([&] { return inChild("firstAsApp", file); }, 5);
@@ -447,6 +468,9 @@ int main(int argc, char** argv)
     std::printf("plain write+fdatasync+rename of the same bytes: %.1f ms\n", write);
     std::printf("persist, nothing changed:          %6.1f ms = %.2fx (target <= 1.5x)\n", persist, persist / write);
     std::printf("persist after a stroke and a tick: %6.1f ms = %.2fx (target <= 1.2x)\n", afterEdit, afterEdit / write);
+    std::printf("persist after a task ticked:       %6.1f ms = %.2fx (target <= 1.2x)\n", afterTick, afterTick / write);
+    std::printf(
+        "persist after a round added:       %6.1f ms = %.2fx (target <= 1.2x)\n", afterRound, afterRound / write);
     std::printf("first persist of a new process:    %6.1f ms = %.2fx (read from the file, a task ticked)\n", first,
         first / write);
     std::printf("first persist as the app loads:    %6.1f ms = %.2fx (head first, the rest read on a thread, a task ticked; target <= 1.5x)\n",

@@ -333,10 +333,15 @@ public:
             return;
         }
         m_w.beginArray();
-        for (size_t from = 0; from < list.size(); from += run) {
+        // Tasks and rounds are added at the front: their runs are counted from the list's end, the
+        // short one first, so an addition changes the first run alone, not every run after it.
+        constexpr bool growsAtFront = std::is_same_v<T, FocusTask> || std::is_same_v<T, FocusRecord>;
+        const size_t first = growsAtFront && list.size() % run ? list.size() % run : run;
+        for (size_t from = 0, count = first; from < list.size(); from += count, count = run) {
             m_w.element(); // the comma between runs
             Workspace::Piece piece { m_layout.head.size(), &list[from], nullptr, Workspace::PieceType::runOf<T>() };
-            piece.count = qsizetype(std::min(run, list.size() - from));
+            count = std::min(count, list.size() - from);
+            piece.count = qsizetype(count);
             m_layout.pieces.push_back(std::move(piece));
         }
         m_w.endArray();
@@ -481,6 +486,14 @@ std::vector<qsizetype> matchedPieces(const Workspace::Layout& layout, const Work
         const Workspace::Piece& now = layout.pieces[i];
         if (i < saved->pieces.size() && same(now, saved->pieces[i])) {
             matched[i] = qsizetype(i);
+            continue;
+        }
+        // A list that grew by a run at its front moved the pieces after it by one place: the one
+        // as far from the end.
+        const qsizetype fromEnd = qsizetype(i) + qsizetype(saved->pieces.size()) - qsizetype(layout.pieces.size());
+        if (fromEnd >= 0 && fromEnd < qsizetype(saved->pieces.size()) && fromEnd != qsizetype(i)
+            && same(now, saved->pieces[size_t(fromEnd)])) {
+            matched[i] = fromEnd;
             continue;
         }
         const QString name = now.type->name ? now.type->name(now) : QString();
@@ -781,8 +794,14 @@ void Workspace::finishLoading()
 {
     if (!m_headOnly)
         return;
-    // A background read still under way is not waited for: this read is as quick, and the
-    // callbacks waiting for it run when it ends.
+    // A read under way on its thread is waited for and taken: most of its work is done, and it
+    // compares the file with the snapshot's encoding, so the first save writes only what changed
+    // instead of encoding everything again. The callbacks waiting for it run when its end is told.
+    if (m_loader && m_loaderResult) {
+        m_loader->wait();
+        adoptLoaded(*std::exchange(m_loaderResult, nullptr));
+        return;
+    }
     // Cleared first: whatever the reading triggers finds the workspace loaded. The whole file is
     // read as at a whole start; a damaged one gives the default snapshot and is set aside. Only
     // the snapshot is read: the timer, the selection and the conflicts shown stay as they are, so
@@ -804,22 +823,14 @@ void Workspace::finishLoadingInBackground(std::function<void()> then)
     if (m_loader)
         return;
     // The reading, decoding and first encoding take a large file's time off the main thread;
-    // the result is handed over on it. A change before then reads the file itself (finishLoading)
-    // and the late result is dropped.
+    // the result is handed over on it. A change before then waits for it (finishLoading).
     auto result = std::make_shared<FileRead>();
+    m_loaderResult = result;
     m_loader = QThread::create([path = *m_storageURL, result] { *result = readFile(path, Loading::inBackground); });
     connect(m_loader, &QThread::finished, m_loader, &QObject::deleteLater);
     connect(m_loader, &QThread::finished, this, [this, result] {
-        if (m_headOnly) {
-            m_headOnly = false;
-            m_data = WorkspaceSnapshot {};
-            adoptRead(std::move(*result));
-            const quint64 adopted = m_dataRevision + 1;
-            Q_EMIT dataChanged();
-            // The file holds what was read, unless the notice's receivers changed it already.
-            if (m_saved && m_dataRevision == adopted)
-                m_storedRevision = adopted;
-        }
+        if (m_headOnly && m_loaderResult == result)
+            adoptLoaded(*std::exchange(m_loaderResult, nullptr));
         // The file's text and the parse buffers are freed: their memory goes back.
         heap::releaseFreeMemory();
         for (std::function<void()>& then : std::exchange(m_whenLoaded, {})) {
@@ -828,6 +839,18 @@ void Workspace::finishLoadingInBackground(std::function<void()> then)
         }
     });
     m_loader->start(QThread::LowPriority);
+}
+
+void Workspace::adoptLoaded(FileRead& read)
+{
+    m_headOnly = false;
+    m_data = WorkspaceSnapshot {};
+    adoptRead(std::move(read));
+    const quint64 adopted = m_dataRevision + 1;
+    Q_EMIT dataChanged();
+    // The file holds what was read, unless the notice's receivers changed it already.
+    if (m_saved && m_dataRevision == adopted)
+        m_storedRevision = adopted;
 }
 
 void Workspace::initialiseRuntimeFromData()

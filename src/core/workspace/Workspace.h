@@ -88,7 +88,7 @@ public:
     bool isLoaded() const { return !m_headOnly; }
     // finishLoading() on another thread: the file is read, decoded and encoded there and handed
     // over here, then `then` runs (at once when nothing is left to read). A change or save before
-    // the hand-over reads the file on this thread as finishLoading() does; `then` still runs.
+    // the hand-over waits for that read and takes it (finishLoading()); `then` still runs.
     void finishLoadingInBackground(std::function<void()> then = {});
 
     // --- the persisted snapshot ----------------------------------------------------------------
@@ -541,6 +541,8 @@ private:
     };
     static FileRead readFile(const QString& path, Loading loading);
     void adoptRead(FileRead read);
+    // Takes what the read on a thread gave, and tells it.
+    void adoptLoaded(FileRead& read);
     enum class Stored { same, written, notEncodable, failed };
     // Brings the file in line with the snapshot: nothing when it already holds its bytes.
     Stored store(QString* error);
@@ -615,6 +617,7 @@ private:
     std::optional<Saved> m_saved;
     // The background reader under way, and what waits for it.
     QPointer<QThread> m_loader;
+    std::shared_ptr<FileRead> m_loaderResult; // the read m_loader makes, until it is taken
     std::vector<std::function<void()>> m_whenLoaded;
 };
 

@@ -1107,9 +1107,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("encodes");
         QTest::newRow("one task ticked") << "tick" << 1;
         QTest::newRow("the first and the last ticked") << "ends" << 2;
-        QTest::newRow("a task added at the end") << "append" << 1;
-        QTest::newRow("a task added at the front") << "prepend" << 3;
-        QTest::newRow("the last task removed") << "remove" << 1;
+        // Tasks are added at the front: their runs are counted from the end of the list.
+        QTest::newRow("a task added at the end") << "append" << 3;
+        QTest::newRow("a task added at the front") << "prepend" << 1;
+        QTest::newRow("the last task removed") << "remove" << 3;
+        QTest::newRow("the first task removed") << "removeFirst" << 1;
     }
 
     void longListsEncodeOnlyTheChangedRuns()
@@ -1137,6 +1139,8 @@ private Q_SLOTS:
                 tasks.push_back(task(QStringLiteral("Added")));
             } else if (change == u"prepend") {
                 tasks.insert(tasks.begin(), task(QStringLiteral("Added")));
+            } else if (change == u"removeFirst") {
+                tasks.erase(tasks.begin());
             } else {
                 tasks.pop_back();
             }
