@@ -641,10 +641,10 @@ private Q_SLOTS:
         QFile stale(root() + QStringLiteral("/2.0.0/Kavori.app/stale"));
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
-        QFile archive(root() + QLatin1Char('/') + Updater::archiveFileName(QStringLiteral("2.0.0")));
-        QVERIFY(archive.open(QIODevice::WriteOnly));
-        archive.write(QByteArray(100000, 'z'));
-        archive.close();
+        QFile leftover(root() + QLatin1Char('/') + Updater::archiveFileName(QStringLiteral("2.0.0")));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.write(QByteArray(100000, 'z'));
+        leftover.close();
 
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
@@ -653,7 +653,7 @@ private Q_SLOTS:
         QVERIFY(settle(*updater));
         QVERIFY(updater->state().isReadyToRestart());
         QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/2.0.0/Kavori.app/stale")));
-        QVERIFY(!QFileInfo::exists(archive.fileName()));
+        QVERIFY(!QFileInfo::exists(leftover.fileName()));
         QCOMPARE(
             test::readAll(root() + QStringLiteral("/2.0.0/Kavori.app/share/kavori/version.txt")), QByteArray("2.0.0"));
     }
