@@ -97,7 +97,7 @@ function(kavori_link_closure target out)
 endfunction()
 
 # The layer whose header a target can use, from what it links: none unless it builds on the core
-# library (which brings Qt Network, Gui and QCoro), widgets with Qt Widgets, test with QtTest.
+# library (which brings Qt Network and QCoro), widgets with Qt Widgets, test with QtTest.
 function(kavori_pch_layer target out)
   kavori_link_closure(${target} libs)
   set(layer "")
@@ -184,8 +184,7 @@ function(kavori_tune_targets dir)
 endfunction()
 
 if(KAVORI_PRECOMPILED_HEADERS)
-  find_package(Qt6 REQUIRED COMPONENTS Gui)
-  set(core_libs Qt6::Core Qt6::Network Qt6::Gui QCoro6::Core QCoro6::Network)
+  set(core_libs Qt6::Core Qt6::Network QCoro6::Core QCoro6::Network)
   kavori_pch_donor(core HEADERS Core.h LIBS ${core_libs})
   if(KAVORI_BUILD_APP)
     find_package(Qt6 REQUIRED COMPONENTS Widgets)

@@ -2,10 +2,9 @@
 // read-only reaches the other account's shared list and refuses its writes with the service's
 // words; reading places and page history come back through the client's calls; and the share
 // link opens in a plain browser GET as an escaped, read-only page.
-#include "LocalService.h"
-#include "ServiceAccounts.h"
 #include "RunTask.h"
-#include "TempDir.h"
+#include "ServiceAccounts.h"
+#include "ServiceFixture.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "notes/CloudNotePayload.h"
@@ -46,8 +45,7 @@ Notebook notebook(const QString& id, const QString& title, const QString& pageTe
 class TestNotesSharingEndToEnd : public QObject {
     Q_OBJECT
 
-    test::TempDir m_dir;
-    std::unique_ptr<service::LocalService> m_service;
+    test::ServiceFixture m_f;
     QList<QSslCertificate> m_authorities;
     std::unique_ptr<CloudAPI> m_ann; // owns the notebook
     std::unique_ptr<CloudAPI> m_ben; // is given a read share
@@ -55,7 +53,7 @@ class TestNotesSharingEndToEnd : public QObject {
 
     std::unique_ptr<CloudAPI> signedIn(const QString& name, const QString& email)
     {
-        return test::ServiceAccounts::signedIn(*m_service, name, email);
+        return test::ServiceAccounts::signedIn(*m_f.service, name, email);
     }
 
     // Saves the notebook as the notebook sync does, against its base revision.
@@ -88,16 +86,16 @@ private Q_SLOTS:
     void initTestCase()
     {
         test::useIsolatedStandardPaths();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        service::LocalService::Options options = m_f.options();
+        options.clock = nullptr; // the app's clients check the session against real time
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        m_authorities = test::ServiceAccounts::authorities(*m_service);
+        QVERIFY2(m_f.start(options, &error), qPrintable(error));
+        m_authorities = test::ServiceAccounts::authorities(*m_f.service);
         QVERIFY(!m_authorities.isEmpty());
         m_ann = signedIn(QStringLiteral("Ann"), QStringLiteral("ann@example.com"));
         m_ben = signedIn(QStringLiteral("Ben"), QStringLiteral("ben@example.com"));
         QVERIFY(m_ann && m_ben);
-        m_annId = *m_service->userId(QStringLiteral("ann@example.com"));
+        m_annId = *m_f.service->userId(QStringLiteral("ann@example.com"));
     }
 
     void readShareIsListedAndRefusesWrites()
@@ -109,7 +107,8 @@ private Q_SLOTS:
 
         const CloudResult<QString> link = run(m_ann->createShareLink(n.id, QStringLiteral("read")));
         QVERIFY2(link, why(link).constData());
-        QVERIFY(link->startsWith(m_service->baseUrl().toString(QUrl::StripTrailingSlash) + QStringLiteral("/invite/")));
+        QVERIFY(
+            link->startsWith(m_f.service->baseUrl().toString(QUrl::StripTrailingSlash) + QStringLiteral("/invite/")));
         // Nothing is shared before the link is accepted.
         QVERIFY(run(m_ben->fetchSharedNotebooks())->empty());
         const CloudResult<SharedNotebookSummary> accepted = run(m_ben->acceptShareLink(*link));

@@ -1,22 +1,20 @@
 // The AI routes as the client sees them, forwarding to a fake model endpoint on loopback.
 #include "AssistRoutes.h"
 #include "FakeModelEndpoint.h"
-#include "LocalService.h"
 #include "RunTask.h"
-#include "ServiceTestClient.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QSslCertificate>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using kavori::CloudAPI;
@@ -103,25 +101,28 @@ QString failureMessage(const kavori::CloudError& error)
 class TestServiceAssist : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<kavori::test::TempDir> m_dir;
     std::unique_ptr<FakeModelEndpoint> m_model;
-    std::unique_ptr<LocalService> m_service;
-    std::unique_ptr<LocalService> m_unconfigured;
+    // The service with the model, and one configured without any.
+    std::unique_ptr<kavori::test::ServiceFixture> m_on;
+    std::unique_ptr<kavori::test::ServiceFixture> m_off;
 
 private Q_SLOTS:
     void initTestCase()
     {
         kavori::test::useIsolatedStandardPaths();
-        m_dir = std::make_unique<kavori::test::TempDir>();
         m_model = std::make_unique<FakeModelEndpoint>();
         QVERIFY(m_model->listening());
-        m_service = std::make_unique<LocalService>(LocalService::Options {
-            m_dir->filePath(QStringLiteral("on")), 0, {}, nullptr, m_model->url(), QStringLiteral("tiny") });
-        m_unconfigured = std::make_unique<LocalService>(
-            LocalService::Options { m_dir->filePath(QStringLiteral("off")), 0, {}, nullptr });
+        m_on = std::make_unique<kavori::test::ServiceFixture>();
+        m_off = std::make_unique<kavori::test::ServiceFixture>();
+        LocalService::Options on = m_on->options();
+        on.clock = nullptr;
+        on.aiEndpoint = m_model->url();
+        on.aiModel = QStringLiteral("tiny");
+        LocalService::Options off = m_off->options();
+        off.clock = nullptr;
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QVERIFY2(m_unconfigured->start(&error), qPrintable(error));
+        QVERIFY2(m_on->start(on, &error), qPrintable(error));
+        QVERIFY2(m_off->start(off, &error), qPrintable(error));
     }
 
     void routesWantASession_data()
@@ -134,7 +135,7 @@ private Q_SLOTS:
     void routesWantASession()
     {
         QFETCH(QString, path);
-        ServiceTestClient anonymous(*m_service);
+        ServiceTestClient anonymous(*m_on->service);
         QCOMPARE(anonymous.send("POST", path, "{}", "application/json").status, 401);
         QVERIFY(m_model->requests().empty());
     }
@@ -142,7 +143,7 @@ private Q_SLOTS:
     void withoutAnEndpointEveryCallFailsClearly()
     {
         SignedInApi client;
-        QVERIFY(client.signIn(*m_unconfigured, QStringLiteral("off@example.com")));
+        QVERIFY(client.signIn(*m_off->service, QStringLiteral("off@example.com")));
         const QString message = QStringLiteral("AI help is not set up on this Kavori service.");
         const auto steps = run(client.api->suggestTaskSteps(QStringLiteral("Essay")));
         QVERIFY(!steps.ok());
@@ -158,7 +159,7 @@ private Q_SLOTS:
     void stepsComeBackAsAList()
     {
         SignedInApi client;
-        QVERIFY(client.signIn(*m_service, QStringLiteral("steps@example.com")));
+        QVERIFY(client.signIn(*m_on->service, QStringLiteral("steps@example.com")));
         m_model->answerWith(QStringLiteral("Sure!\n```json\n[\"Outline\", \" Draft \", \"\"]\n```"));
         const auto steps = run(client.api->suggestTaskSteps(QStringLiteral("Write the essay")));
         QVERIFY(steps.ok());
@@ -170,7 +171,7 @@ private Q_SLOTS:
     void studyHelpAnswersFromThePage()
     {
         SignedInApi client;
-        QVERIFY(client.signIn(*m_service, QStringLiteral("study@example.com")));
+        QVERIFY(client.signIn(*m_on->service, QStringLiteral("study@example.com")));
         m_model->answerWith(QStringLiteral("  Mitochondria make energy.  "));
         const auto answer = run(
             client.api->studyHelp(QStringLiteral(" What do mitochondria do? "), QStringLiteral("Cells have parts.")));
@@ -183,7 +184,7 @@ private Q_SLOTS:
     void mathsImageBecomesLatex()
     {
         SignedInApi client;
-        QVERIFY(client.signIn(*m_service, QStringLiteral("maths@example.com")));
+        QVERIFY(client.signIn(*m_on->service, QStringLiteral("maths@example.com")));
         m_model->answerWith(QStringLiteral("$$x^2 + 1$$"));
         const QString png = QString::fromLatin1(QByteArray("\x89PNG\r\n\x1a\n-pixels").toBase64());
         const auto latex = run(client.api->convertMathToLatex(QStringLiteral("data:image/png;base64,") + png));
@@ -212,11 +213,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(int, modelStatus);
         QFETCH(int, status);
-        ServiceTestClient client(*m_service);
+        ServiceTestClient client(*m_on->service);
         QString error;
         static int n = 0;
         const QString email = QStringLiteral("refuse%1@example.com").arg(++n);
-        QVERIFY(m_service->addPasswordUser(email, password, QStringLiteral("User"), false, &error));
+        QVERIFY(m_on->service->addPasswordUser(email, password, QStringLiteral("User"), false, &error));
         QCOMPARE(client.signInWithPassword(email, password).status, 200);
         m_model->refuseWith(modelStatus);
         const auto reply = client.send("POST", path, body, "application/json");
@@ -276,13 +277,15 @@ private Q_SLOTS:
             endless = std::make_unique<EndlessModel>(model == u"flood");
         if (endless)
             endpoint = endless->url();
-        kavori::test::TempDir dir;
-        LocalService service(
-            LocalService::Options { dir.path(), 0, {}, nullptr, endpoint, {}, 0, deadlineMs });
+        kavori::test::ServiceFixture bounded;
+        LocalService::Options options = bounded.options();
+        options.clock = nullptr;
+        options.aiEndpoint = endpoint;
+        options.aiDeadlineMs = deadlineMs;
         QString error;
-        QVERIFY2(service.start(&error), qPrintable(error));
+        QVERIFY2(bounded.start(options, &error), qPrintable(error));
         SignedInApi client;
-        QVERIFY(client.signIn(service, QStringLiteral("bounded@example.com")));
+        QVERIFY(client.signIn(*bounded.service, QStringLiteral("bounded@example.com")));
 
         QElapsedTimer clock;
         clock.start();

@@ -1,9 +1,6 @@
 // Every route of the service given missing, empty and ill-typed input: each answers with a
 // refusal of the request (4xx) or takes it, and never fails inside (5xx).
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "ServiceTestClient.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,15 +39,13 @@ class TestServiceBadInput : public QObject {
     Q_OBJECT
 
 private:
-    kavori::test::TempDir m_dir;
-    kavori::test::FakeClock m_clock;
-    std::unique_ptr<LocalService> m_service;
+    kavori::test::ServiceFixture m_f;
     std::unique_ptr<ServiceTestClient> m_client;
     const QString m_email = QStringLiteral("sweep@example.com");
 
     void signIn()
     {
-        m_client = std::make_unique<ServiceTestClient>(*m_service);
+        m_client = std::make_unique<ServiceTestClient>(*m_f.service);
         QCOMPARE(m_client->signInWithPassword(m_email, QStringLiteral("correct horse")).status, 200);
     }
 
@@ -59,10 +54,10 @@ private slots:
     {
         kavori::test::useIsolatedStandardPaths();
         QLoggingCategory::setFilterRules(QStringLiteral("kavori.service.*.info=false\nkavori.service.*.warning=false"));
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir.path(), 0, {}, &m_clock });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QVERIFY(m_service->addPasswordUser(m_email, QStringLiteral("correct horse"), QStringLiteral("Sweep"), true, &error));
+        QVERIFY2(m_f.start(&error), qPrintable(error));
+        QVERIFY(m_f.service->addPasswordUser(
+            m_email, QStringLiteral("correct horse"), QStringLiteral("Sweep"), true, &error));
         signIn();
         // Something for the routes that look records up to find.
         QCOMPARE(m_client->json("PUT", QStringLiteral("/api/notes"),

@@ -3,9 +3,8 @@
 // live timer streams that outlive their session or stop reading, a model that answers without
 // end, and guesses at codes and passwords. Where memory is the fault, the service runs as a
 // program of its own and its memory is read from /proc.
-#include "FakeClock.h"
 #include "LocalService.h"
-#include "ServiceTestClient.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 #include "Totp.h"
 #include "kit/Clock.h"
@@ -238,20 +237,17 @@ class TestServiceHostile : public QObject {
 
     // The in-process service of the tests that time or count, and one with a short request
     // deadline for the tests of half-sent requests.
-    kavori::test::TempDir m_dir;
-    kavori::test::TempDir m_quickDir;
-    kavori::test::FakeClock m_clock;
-    std::unique_ptr<LocalService> m_service;
-    std::unique_ptr<LocalService> m_quick;
+    kavori::test::ServiceFixture m_f;
+    kavori::test::ServiceFixture m_quickFixture;
     static constexpr int requestDeadlineMs = 1000;
 
     std::unique_ptr<ServiceTestClient> signedIn(const QString& email)
     {
         QString error;
-        if (!m_service->userId(email)
-            && !m_service->addPasswordUser(email, password, QStringLiteral("User"), false, &error))
+        if (!m_f.service->userId(email)
+            && !m_f.service->addPasswordUser(email, password, QStringLiteral("User"), false, &error))
             return nullptr;
-        auto client = std::make_unique<ServiceTestClient>(*m_service);
+        auto client = std::make_unique<ServiceTestClient>(*m_f.service);
         if (client->signInWithPassword(email, password).status != 200)
             return nullptr;
         return client;
@@ -295,13 +291,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         kavori::test::useIsolatedStandardPaths();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir.path(), 0, {}, &m_clock });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        LocalService::Options quick { m_quickDir.path(), 0, {}, &m_clock };
+        QVERIFY2(m_f.start(&error), qPrintable(error));
+        LocalService::Options quick = m_quickFixture.options();
+        quick.clock = &m_f.clock;
         quick.requestDeadlineMs = requestDeadlineMs;
-        m_quick = std::make_unique<LocalService>(quick);
-        QVERIFY2(m_quick->start(&error), qPrintable(error));
+        QVERIFY2(m_quickFixture.start(quick, &error), qPrintable(error));
     }
 
     // However a 400 MB request is framed, the service refuses it from its head and never reads
@@ -385,11 +380,11 @@ private Q_SLOTS:
         std::vector<std::unique_ptr<QSslSocket>> sockets;
         const QSslConfiguration tls = [&] {
             QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-            c.setCaCertificates(QSslCertificate::fromPath(m_quick->caCertificatePath()));
+            c.setCaCertificates(QSslCertificate::fromPath(m_quickFixture.service->caCertificatePath()));
             return c;
         }();
         for (int n = 0; n < count; ++n) {
-            auto socket = connectTls(tls, m_quick->port());
+            auto socket = connectTls(tls, m_quickFixture.service->port());
             QSslSocket* s = socket.get();
             connect(s, &QSslSocket::encrypted, s, [s, part] {
                 if (!part.isEmpty())
@@ -402,7 +397,7 @@ private Q_SLOTS:
             });
             sockets.push_back(std::move(socket));
         }
-        ServiceTestClient other(*m_quick);
+        ServiceTestClient other(*m_quickFixture.service);
         std::vector<qint64> latencies;
         const auto allClosed
             = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
@@ -431,10 +426,10 @@ private Q_SLOTS:
     {
         const QSslConfiguration tls = [&] {
             QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-            c.setCaCertificates(QSslCertificate::fromPath(m_quick->caCertificatePath()));
+            c.setCaCertificates(QSslCertificate::fromPath(m_quickFixture.service->caCertificatePath()));
             return c;
         }();
-        auto socket = connectTls(tls, m_quick->port());
+        auto socket = connectTls(tls, m_quickFixture.service->port());
         QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
         for (const QByteArray& piece :
             { QByteArray("G"), QByteArray("ET /api/status HTTP/1.1\r\n"), QByteArray("Host: localhost\r\n\r\n") }) {
@@ -508,7 +503,7 @@ private Q_SLOTS:
         std::vector<std::unique_ptr<ServiceTestClient>> clients;
         std::vector<std::unique_ptr<QNetworkReply>> replies;
         for (int n = 0; n < readers; ++n) {
-            clients.push_back(anonymous ? std::make_unique<ServiceTestClient>(*m_service)
+            clients.push_back(anonymous ? std::make_unique<ServiceTestClient>(*m_f.service)
                                         : signedIn(QStringLiteral("heavy@example.com")));
             QVERIFY(clients.back());
             replies.emplace_back(clients.back()->start("GET", target));
@@ -566,7 +561,7 @@ private Q_SLOTS:
             = owner->json("POST", QStringLiteral("/api/notes/share"), { { "action", "link" }, { "noteId", "wordy" } });
         QCOMPARE(link.status, 200);
         const QString page = QStringLiteral("/invite/") + link.json.value(QStringLiteral("token")).toString();
-        ServiceTestClient reader(*m_service);
+        ServiceTestClient reader(*m_f.service);
         const auto first = reader.get(page);
         QCOMPARE(first.status, 200);
         QVERIFY(first.body.contains("<h1>First title</h1>"));
@@ -733,26 +728,26 @@ private Q_SLOTS:
         const QString secret = QStringLiteral("JBSWY3DPEHPK3PXP");
         QString error;
         QVERIFY2(
-            m_service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error), qPrintable(error));
-        QVERIFY(m_service->setAuthenticatorSecret(email, secret));
-        const auto codeNow = [&] { return kavori::service::totp::code(secret, qint64(m_clock.now().unixSeconds())); };
+            m_f.service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error), qPrintable(error));
+        QVERIFY(m_f.service->setAuthenticatorSecret(email, secret));
+        const auto codeNow = [&] { return kavori::service::totp::code(secret, qint64(m_f.clock.now().unixSeconds())); };
         const auto wrong = [&] { return codeNow() == u"123456" ? QStringLiteral("654321") : QStringLiteral("123456"); };
 
-        ServiceTestClient thief(*m_service);
+        ServiceTestClient thief(*m_f.service);
         QCOMPARE(thief.signInWithPassword(email, password, codeNow()).status, 200);
         int lastStatus = 0;
         for (int n = 0; n < 15; ++n)
             lastStatus = thief.json("DELETE", QStringLiteral("/api/account/totp"), { { "code", wrong() } }).status;
         QCOMPARE(lastStatus, 429);
-        m_clock.advance(std::chrono::seconds(31));
+        m_f.clock.advance(std::chrono::seconds(31));
         // The stolen session stays locked, even with the right code.
         QCOMPARE(thief.json("DELETE", QStringLiteral("/api/account/totp"), { { "code", codeNow() } }).status, 429);
 
-        m_clock.advance(std::chrono::seconds(31));
-        ServiceTestClient owner(*m_service);
+        m_f.clock.advance(std::chrono::seconds(31));
+        ServiceTestClient owner(*m_f.service);
         QCOMPARE(owner.signInWithPassword(email, password, codeNow()).status, 200);
         // And the owner's own session may still change its settings.
-        m_clock.advance(std::chrono::seconds(31));
+        m_f.clock.advance(std::chrono::seconds(31));
         QCOMPARE(owner.json("DELETE", QStringLiteral("/api/account/totp"), { { "code", codeNow() } }).status, 200);
     }
 
@@ -763,8 +758,8 @@ private Q_SLOTS:
         const QString email = QStringLiteral("sprayed@example.com");
         QString error;
         QVERIFY2(
-            m_service->addPasswordUser(email, password, QStringLiteral("Sprayed"), false, &error), qPrintable(error));
-        ServiceTestClient sprayer(*m_service);
+            m_f.service->addPasswordUser(email, password, QStringLiteral("Sprayed"), false, &error), qPrintable(error));
+        ServiceTestClient sprayer(*m_f.service);
         const auto errorOf = [](const ServiceTestClient::Reply& r) {
             return QUrlQuery(QUrl(r.json.value(QStringLiteral("url")).toString()))
                 .queryItemValue(QStringLiteral("error"));
@@ -781,7 +776,7 @@ private Q_SLOTS:
         QVERIFY2(refusedAt >= 10 && refusedAt <= 35, qPrintable(QString::number(refusedAt)));
         // Held back for every account from that address, the right password too.
         QCOMPARE(errorOf(sprayer.signInWithPassword(email, password)), QStringLiteral("rate_limited"));
-        m_clock.advance(std::chrono::minutes(16));
+        m_f.clock.advance(std::chrono::minutes(16));
         QCOMPARE(sprayer.signInWithPassword(email, password).status, 200);
     }
 };

@@ -1,9 +1,7 @@
 // The service under heavy input on loopback: bodies far above any route's limit are refused
 // unread, and connections that never speak TLS neither pile up nor hold back other callers.
 #include "HeldMemory.h"
-#include "LocalService.h"
-#include "ServiceTestClient.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,14 +37,13 @@ qint64 threadCpuMicroseconds()
 class TestServiceLoad : public QObject {
     Q_OBJECT
 
-    kavori::test::TempDir m_dir;
-    std::unique_ptr<LocalService> m_service;
+    kavori::test::ServiceFixture m_f;
     QByteArray m_clientHello;
 
     QSslConfiguration trustingTheService() const
     {
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        QFile ca(m_service->caCertificatePath());
+        QFile ca(m_f.service->caCertificatePath());
         if (ca.open(QIODevice::ReadOnly))
             tls.setCaCertificates(QSslCertificate::fromData(ca.readAll(), QSsl::Pem));
         return tls;
@@ -56,11 +53,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         kavori::test::useIsolatedStandardPaths();
-        LocalService::Options options { m_dir.path(), 0, {}, nullptr };
+        LocalService::Options options = m_f.options();
+        options.clock = nullptr; // real time: the service's deadlines are waited out here
         options.handshakeTimeoutMs = 2000; // the stalled connections' test waits it out
-        m_service = std::make_unique<LocalService>(options);
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_f.start(options, &error), qPrintable(error));
 
         // A real client's opening hello, caught by a plain listener that never answers it.
         QTcpServer catcher;
@@ -93,7 +90,7 @@ private Q_SLOTS:
         const qint64 before = kavori::test::heldBytes();
         QSslSocket socket;
         socket.setSslConfiguration(trustingTheService());
-        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_service->port(), QStringLiteral("localhost"));
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_f.service->port(), QStringLiteral("localhost"));
         // The service runs in this thread: every wait keeps the event loop turning.
         QTRY_VERIFY_WITH_TIMEOUT(socket.isEncrypted(), 10000);
         socket.write("PUT /api/notes HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
@@ -124,7 +121,7 @@ private Q_SLOTS:
         const qint64 grown = kavori::test::heldBytes() - before;
         QVERIFY2(grown < 100LL * 1024 * 1024, qPrintable(QString::number(grown)));
         // The service goes on answering.
-        ServiceTestClient other(*m_service);
+        ServiceTestClient other(*m_f.service);
         QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
     }
 
@@ -149,7 +146,7 @@ private Q_SLOTS:
     {
         QFETCH(int, count);
         QFETCH(QByteArray, sent);
-        const int timeoutMs = m_service->options().handshakeTimeoutMs;
+        const int timeoutMs = m_f.service->options().handshakeTimeoutMs;
         QElapsedTimer since;
         since.start();
         std::vector<qint64> closedAt(count, -1); // before the sockets: they report as they go
@@ -165,7 +162,7 @@ private Q_SLOTS:
                 if (state == QAbstractSocket::UnconnectedState && closedAt[n] < 0)
                     closedAt[n] = since.elapsed();
             });
-            socket->connectToHost(QHostAddress::LocalHost, m_service->port());
+            socket->connectToHost(QHostAddress::LocalHost, m_f.service->port());
             stalled.push_back(std::move(socket));
         }
         // What the crowd costs the serving thread (this one) while it arrives and shakes hands:
@@ -178,7 +175,7 @@ private Q_SLOTS:
 
         // A caller keeps asking, each time on a fresh connection as a new caller would, until the
         // service has closed every stalled one, and a little after.
-        ServiceTestClient other(*m_service);
+        ServiceTestClient other(*m_f.service);
         std::vector<qint64> latencies;
         qint64 closedAll = -1;
         while (since.elapsed() < timeoutMs + 4000 && (closedAll < 0 || since.elapsed() < closedAll + 500)) {
@@ -224,16 +221,16 @@ private Q_SLOTS:
     void largeNotebookUploadDoesNotHoldOthersBack()
     {
         QString error;
-        QVERIFY2(m_service->addPasswordUser(QStringLiteral("writer@example.com"), QStringLiteral("correct horse"),
+        QVERIFY2(m_f.service->addPasswordUser(QStringLiteral("writer@example.com"), QStringLiteral("correct horse"),
                      QStringLiteral("Writer"), false, &error),
             qPrintable(error));
-        QVERIFY2(m_service->addPasswordUser(QStringLiteral("reader@example.com"), QStringLiteral("correct horse"),
+        QVERIFY2(m_f.service->addPasswordUser(QStringLiteral("reader@example.com"), QStringLiteral("correct horse"),
                      QStringLiteral("Reader"), false, &error),
             qPrintable(error));
-        ServiceTestClient writer(*m_service);
+        ServiceTestClient writer(*m_f.service);
         QCOMPARE(writer.signInWithPassword(QStringLiteral("writer@example.com"), QStringLiteral("correct horse")).status,
             200);
-        ServiceTestClient reader(*m_service);
+        ServiceTestClient reader(*m_f.service);
         QCOMPARE(reader.signInWithPassword(QStringLiteral("reader@example.com"), QStringLiteral("correct horse")).status,
             200);
         QCOMPARE(reader.json("PUT", QStringLiteral("/api/notes"),

@@ -1,9 +1,6 @@
 // The notebook, library, hub, preferences and shared-timer endpoints as a client sees them.
-#include "FakeClock.h"
-#include "LocalService.h"
 #include "NotebookWithoutPages.h"
-#include "ServiceTestClient.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 #include "kit/Json.h"
 
 #include <QJsonArray>
@@ -17,27 +14,17 @@
 #include <QUuid>
 #include <memory>
 
-using kavori::service::LocalService;
 using kavori::test::ServiceTestClient;
 
 class TestServiceNotes : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<kavori::test::TempDir> m_dir;
-    kavori::test::FakeClock m_clock;
-    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<kavori::test::ServiceFixture> m_f;
     int m_accounts = 0;
 
     std::unique_ptr<ServiceTestClient> signedIn()
     {
-        const QString email = QStringLiteral("n%1@example.com").arg(++m_accounts);
-        QString error;
-        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), QStringLiteral("User"), false, &error))
-            return nullptr;
-        auto c = std::make_unique<ServiceTestClient>(*m_service);
-        if (c->signInWithPassword(email, QStringLiteral("correct horse")).status != 200)
-            return nullptr;
-        return c;
+        return m_f->signedIn(QStringLiteral("n%1@example.com").arg(++m_accounts));
     }
 
     static QJsonObject save(const QString& id, qint64 base, const QString& title)
@@ -49,10 +36,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         kavori::test::useIsolatedStandardPaths();
-        m_dir = std::make_unique<kavori::test::TempDir>();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, &m_clock });
+        m_f = std::make_unique<kavori::test::ServiceFixture>();
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_f->start(&error), qPrintable(error));
     }
 
     void everyEndpointWantsASession_data()
@@ -71,7 +57,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, method);
         QFETCH(QString, path);
-        ServiceTestClient anonymous(*m_service);
+        ServiceTestClient anonymous(*m_f->service);
         QCOMPARE(anonymous.send(method, path, "{}", "application/json").status, 401);
     }
 
@@ -189,7 +175,7 @@ private Q_SLOTS:
                       { { "noteId", "heavy" }, { "baseRevision", 0 }, { "document", heavy } })
                      .status,
             200);
-        m_clock.advance(std::chrono::milliseconds(1000));
+        m_f->clock.advance(std::chrono::milliseconds(1000));
         const QJsonObject untitled { { "title", 7 }, { "pages", QJsonArray {} } };
         QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"),
                       { { "noteId", "untitled" }, { "baseRevision", 0 }, { "document", untitled } })
@@ -237,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save(damaged, 0, "Damaged")).status, 200);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
-            db.setDatabaseName(m_dir->filePath(QStringLiteral("kavori.sqlite")));
+            db.setDatabaseName(m_f->dir.filePath(QStringLiteral("kavori.sqlite")));
             QVERIFY(db.open());
             QSqlQuery q(db);
             QVERIFY(q.prepare(QStringLiteral("UPDATE notes SET doc = ? WHERE note_id = ?")));
@@ -278,7 +264,7 @@ private Q_SLOTS:
                     .status,
                 200);
             saved.prepend(document); // newest first
-            m_clock.advance(std::chrono::milliseconds(1000));
+            m_f->clock.advance(std::chrono::milliseconds(1000));
         }
 
         const auto listed = c->get(QStringLiteral("/api/notes?page=1"));
@@ -486,19 +472,18 @@ private Q_SLOTS:
         // The service stops; its database goes back to the form an older service left (no
         // listings), and it starts again on it.
         const QString email = QStringLiteral("n%1@example.com").arg(m_accounts);
-        m_service.reset();
+        m_f->stop();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
-            db.setDatabaseName(m_dir->filePath(QStringLiteral("kavori.sqlite")));
+            db.setDatabaseName(m_f->dir.filePath(QStringLiteral("kavori.sqlite")));
             QVERIFY(db.open());
             QSqlQuery q(db);
             QVERIFY2(q.exec(QStringLiteral("ALTER TABLE notes DROP COLUMN listing")), qPrintable(q.lastError().text()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("older"));
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, &m_clock });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        c->retarget(*m_service);
+        QVERIFY2(m_f->start(&error), qPrintable(error));
+        c->retarget(*m_f->service);
         if (c->get(QStringLiteral("/api/notes?page=1")).status == 401)
             QCOMPARE(c->signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
 
@@ -508,7 +493,7 @@ private Q_SLOTS:
         QCOMPARE(first.header("ETag"), written.header("ETag"));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kept"));
-            db.setDatabaseName(m_dir->filePath(QStringLiteral("kavori.sqlite")));
+            db.setDatabaseName(m_f->dir.filePath(QStringLiteral("kavori.sqlite")));
             QVERIFY(db.open());
             QSqlQuery q(db);
             QVERIFY(q.prepare(QStringLiteral("SELECT COUNT(*) FROM notes WHERE user_id = ? AND listing IS NULL")));
@@ -611,7 +596,7 @@ private Q_SLOTS:
         auto guest = signedIn();
         auto stranger = signedIn();
         QVERIFY(owner && guest && stranger);
-        const QString ownerId = *m_service->userId(QStringLiteral("n%1@example.com").arg(m_accounts - 2));
+        const QString ownerId = *m_f->service->userId(QStringLiteral("n%1@example.com").arg(m_accounts - 2));
         QCOMPARE(owner->json("PUT", QStringLiteral("/api/notes"), save("s", 0, "S")).status, 200);
         const QString sharedPath = QStringLiteral("/api/notes/shared?owner=%1&id=s").arg(ownerId);
         QCOMPARE(stranger->get(sharedPath).status, 404);
@@ -693,9 +678,10 @@ private Q_SLOTS:
     {
         const QString email = QStringLiteral("hub-two-devices@example.com");
         QString error;
-        QVERIFY2(m_service->addPasswordUser(email, QStringLiteral("correct horse"), QStringLiteral("User"), false, &error),
+        QVERIFY2(m_f->service->addPasswordUser(
+                     email, QStringLiteral("correct horse"), QStringLiteral("User"), false, &error),
             qPrintable(error));
-        ServiceTestClient a(*m_service), b(*m_service);
+        ServiceTestClient a(*m_f->service), b(*m_f->service);
         QCOMPARE(a.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
         QCOMPARE(b.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
         const auto habit = [](const char* id) {

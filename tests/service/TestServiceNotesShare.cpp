@@ -1,9 +1,6 @@
 // Page history, reading places, share roles and the share link's web page, as clients and a
 // browser see them: each account reaches another's notebook only through a share or a live link.
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "ServiceTestClient.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -46,9 +43,7 @@ QString tokenOf(const QString& url)
 class TestServiceNotesShare : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<kavori::test::TempDir> m_dir;
-    kavori::test::FakeClock m_clock;
-    std::unique_ptr<LocalService> m_service;
+    std::unique_ptr<kavori::test::ServiceFixture> m_f;
     int m_accounts = 0;
 
     struct Account {
@@ -59,13 +54,10 @@ class TestServiceNotesShare : public QObject {
     Account signedIn(const QString& name = QStringLiteral("User"))
     {
         const QString email = QStringLiteral("s%1@example.com").arg(++m_accounts);
-        QString error;
-        if (!m_service->addPasswordUser(email, QStringLiteral("correct horse"), name, false, &error))
+        auto c = m_f->signedIn(email, false, name);
+        if (!c)
             return {};
-        auto c = std::make_unique<ServiceTestClient>(*m_service);
-        if (c->signInWithPassword(email, QStringLiteral("correct horse")).status != 200)
-            return {};
-        return { std::move(c), m_service->userId(email).value_or(QString()) };
+        return { std::move(c), m_f->service->userId(email).value_or(QString()) };
     }
 
     // A link for the owner's notebook in the role, accepted by the guest.
@@ -82,10 +74,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         kavori::test::useIsolatedStandardPaths();
-        m_dir = std::make_unique<kavori::test::TempDir>();
-        m_service = std::make_unique<LocalService>(LocalService::Options { m_dir->path(), 0, {}, &m_clock });
+        m_f = std::make_unique<kavori::test::ServiceFixture>();
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_f->start(&error), qPrintable(error));
     }
 
     void endpointsWantASession_data()
@@ -101,7 +92,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, method);
         QFETCH(QString, path);
-        ServiceTestClient anonymous(*m_service);
+        ServiceTestClient anonymous(*m_f->service);
         QCOMPARE(anonymous.send(method, path, "{}", "application/json").status, 401);
     }
 
@@ -110,9 +101,9 @@ private Q_SLOTS:
         Account a = signedIn();
         QVERIFY(a.client);
         QCOMPARE(a.client->json("PUT", "/api/notes", save("h", 0, "H", { "one", "same" })).status, 200);
-        m_clock.advance(std::chrono::seconds(5));
+        m_f->clock.advance(std::chrono::seconds(5));
         QCOMPARE(a.client->json("PUT", "/api/notes", save("h", 1, "H", { "one two", "same" })).status, 200);
-        m_clock.advance(std::chrono::seconds(5));
+        m_f->clock.advance(std::chrono::seconds(5));
         QCOMPARE(a.client->json("PUT", "/api/notes", save("h", 2, "H", { "one two three", "same" })).status, 200);
 
         const auto first = a.client->get("/api/notes/history?id=h&page=p1");
@@ -296,7 +287,7 @@ private Q_SLOTS:
         QCOMPARE(url.scheme(), QStringLiteral("https"));
         QCOMPARE(url.path(), QStringLiteral("/invite/") + link.json["token"].toString());
 
-        ServiceTestClient browser(*m_service); // signed out, as anyone the link is sent to
+        ServiceTestClient browser(*m_f->service); // signed out, as anyone the link is sent to
         const auto page = browser.get(url.path(QUrl::FullyEncoded));
         QCOMPARE(page.status, 200);
         QVERIFY(page.header("content-type").value(0).startsWith("text/html"));
@@ -330,7 +321,7 @@ private Q_SLOTS:
                 .json["token"]
                 .toString();
         };
-        ServiceTestClient browser(*m_service);
+        ServiceTestClient browser(*m_f->service);
         QCOMPARE(browser.get("/invite/unknown-token").status, 404);
         QVERIFY(browser.get("/invite/unknown-token").body.contains("This link doesn’t work any more"));
 
@@ -487,27 +478,26 @@ private Q_SLOTS:
 
     void linksEndAfterTheSetLifetime()
     {
-        kavori::test::TempDir dir;
-        LocalService expiring(LocalService::Options { dir.path(), 0, {}, &m_clock, {}, {}, 7 });
+        kavori::test::ServiceFixture expiring;
+        LocalService::Options options = expiring.options();
+        options.shareLinkDays = 7;
         QString error;
-        QVERIFY2(expiring.start(&error), qPrintable(error));
-        QVERIFY(expiring.addPasswordUser("o@example.com", "correct horse", "O", false, &error));
-        QVERIFY(expiring.addPasswordUser("g@example.com", "correct horse", "G", false, &error));
-        ServiceTestClient owner(expiring);
-        ServiceTestClient guest(expiring);
-        ServiceTestClient browser(expiring);
-        QCOMPARE(owner.signInWithPassword("o@example.com", "correct horse").status, 200);
-        QCOMPARE(guest.signInWithPassword("g@example.com", "correct horse").status, 200);
-        QCOMPARE(owner.json("PUT", "/api/notes", save("week", 0, "W", { "x" })).status, 200);
+        QVERIFY2(expiring.start(options, &error), qPrintable(error));
+        const auto owner = expiring.signedIn("o@example.com", false, "O");
+        const auto guest = expiring.signedIn("g@example.com", false, "G");
+        QVERIFY(owner && guest);
+        ServiceTestClient browser(*expiring.service);
+        QCOMPARE(owner->json("PUT", "/api/notes", save("week", 0, "W", { "x" })).status, 200);
         const QString token
-            = owner.json("POST", "/api/notes/share", { { "noteId", "week" }, { "action", "link" }, { "role", "read" } })
+            = owner->json(
+                       "POST", "/api/notes/share", { { "noteId", "week" }, { "action", "link" }, { "role", "read" } })
                   .json["token"]
                   .toString();
-        m_clock.advance(std::chrono::hours(24 * 7 - 1));
+        expiring.clock.advance(std::chrono::hours(24 * 7 - 1));
         QCOMPARE(browser.get("/invite/" + token).status, 200);
-        m_clock.advance(std::chrono::hours(2));
+        expiring.clock.advance(std::chrono::hours(2));
         QCOMPARE(browser.get("/invite/" + token).status, 404);
-        QCOMPARE(guest.json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } }).status, 404);
+        QCOMPARE(guest->json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } }).status, 404);
     }
 };
 

@@ -1,9 +1,6 @@
 // What the local service answers where the app sends the browser ("/home", "/premium") and where
 // it checks for updates and downloads them.
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "ServiceTestClient.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 #include "updater/Updater.h"
 
 #include <QCryptographicHash>
@@ -45,11 +42,12 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, says);
-        kavori::test::TempDir dir;
-        LocalService service(LocalService::Options { dir.path(), 0, {}, nullptr });
+        kavori::test::ServiceFixture f;
+        LocalService::Options options = f.options();
+        options.clock = nullptr;
         QString error;
-        QVERIFY2(service.start(&error), qPrintable(error));
-        ServiceTestClient client(service);
+        QVERIFY2(f.start(options, &error), qPrintable(error));
+        ServiceTestClient client(*f.service);
         const ServiceTestClient::Reply reply = client.get(path);
         QCOMPARE(reply.status, 200);
         QVERIFY(reply.header("Content-Type").value(0).startsWith("text/html"));
@@ -67,14 +65,18 @@ private slots:
     void feedWithoutReleasesMeansUpToDate()
     {
         QFETCH(bool, withFolder);
+        kavori::test::ServiceFixture f;
         kavori::test::TempDir dir;
         const QString releases = withFolder ? dir.filePath(QStringLiteral("releases")) : QString();
         if (withFolder)
             QVERIFY(QDir().mkpath(releases));
-        LocalService service(LocalService::Options { dir.filePath(QStringLiteral("data")), 0, releases, nullptr });
+        LocalService::Options serviceOptions = f.options();
+        serviceOptions.clock = nullptr;
+        serviceOptions.releasesDir = releases;
         QString error;
-        QVERIFY2(service.start(&error), qPrintable(error));
-        ServiceTestClient client(service);
+        QVERIFY2(f.start(serviceOptions, &error), qPrintable(error));
+        const LocalService& service = *f.service;
+        ServiceTestClient client(*f.service);
         const ServiceTestClient::Reply feed = client.get(QStringLiteral("/api/mac/latest"));
         QCOMPARE(feed.status, 200);
         QCOMPARE(feed.json.value(QStringLiteral("version")).toString(), QStringLiteral("0.0.0"));
@@ -119,9 +121,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(archive), archive.size());
         }
-        LocalService service(LocalService::Options { dir.filePath(QStringLiteral("data")), 0, releases, nullptr });
+        kavori::test::ServiceFixture f;
+        LocalService::Options options = f.options();
+        options.clock = nullptr;
+        options.releasesDir = releases;
         QString error;
-        QVERIFY2(service.start(&error), qPrintable(error));
+        QVERIFY2(f.start(options, &error), qPrintable(error));
+        LocalService& service = *f.service;
 
         for (int round = 0; round < 3; ++round) {
             QSslSocket socket;

@@ -135,4 +135,12 @@ FocusTask makeTask(const QString& title, const std::optional<QString>& dueDate, 
     return task;
 }
 
+FocusTask makeTask(const QString& title, const std::optional<QString>& dueDate, bool done, const QString& project)
+{
+    FocusTask task = makeTask(title, dueDate);
+    task.project = project;
+    task.completed = done;
+    return task;
+}
+
 } // namespace kavori::test

@@ -63,5 +63,8 @@ std::shared_ptr<int> countSaves(Workspace& ws);
 // A plain open task due on the given day key.
 FocusTask makeTask(const QString& title, const std::optional<QString>& dueDate = std::nullopt,
     const std::optional<QString>& remoteID = std::nullopt);
+// A task as the screens list it: open or done, in a project.
+FocusTask makeTask(const QString& title, const std::optional<QString>& dueDate, bool done,
+    const QString& project = QStringLiteral("Inbox"));
 
 } // namespace kavori::test

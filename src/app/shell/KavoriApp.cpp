@@ -8,9 +8,10 @@
 #include "cloud/CloudAPI.h"
 #include "cloud/FileSessionVault.h"
 #include "focus/AmbientAudioEngine.h"
-#include "focus/SoundPlayer.h"
 #include "focus/RoundCompletedHandler.h"
+#include "focus/SoundPlayer.h"
 #include "notes/DocumentLibrary.h"
+#include "reader/QtPdfPageCounter.h"
 #include "ui/Appearance.h"
 #include "ui/InterfaceLanguage.h"
 #include "ui/PlatformTexts.h"
@@ -52,6 +53,8 @@ KavoriApp::KavoriApp(KavoriAppParts parts, QObject* parent)
     : QObject(parent)
     , m_parts(std::move(parts))
 {
+    // Here rather than in makeDefault, so every assembled application reads the PDFs it imports.
+    documentLibrary().setPdfPageCounter(&QtPdfPageCounter::shared());
     installRoundCompletedHandler(workspace(), AmbientAudioEngine::shared(), SoundPlayer::shared(), m_notifier);
     if (const auto& user = session().user())
         m_userID = user->id;

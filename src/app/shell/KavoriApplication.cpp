@@ -84,7 +84,7 @@ int runKavoriApplication(int argc, char** argv)
     QApplication application(argc, argv);
     // This version has started: the updater kept the install it replaced until now, to bring it
     // back if this one could not start.
-    Updater::removeReplacedInstall(UpdatePlatform::system().runningBundlePath());
+    Updater::removeReplacedInstall(UpdatePlatform::system().runningAppFolder());
 
     // A second start for the same user hands its request, with the desktop's permission to
     // raise a window, to the running app and ends. Only the start holding the workspace's lock
@@ -110,7 +110,7 @@ int runKavoriApplication(int argc, char** argv)
     }
     // Only the first instance sweeps what a kill left: an update's swap beside the install, its
     // unpack folders, recordings' partial files.
-    installSwap::removeLeftovers(UpdatePlatform::system().runningBundlePath());
+    installSwap::removeLeftovers(UpdatePlatform::system().runningAppFolder());
     Updater::removeStaleUnpackFolders();
     lectureRecordings::removeLeftovers(lectureRecordings::directoryPath());
     // This start shows its own window: the platform has already used its token.

@@ -4,12 +4,12 @@
 #include "kit/Clock.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
+#include "notes/PdfPageCounter.h"
 #include "platform/DataFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfDocument>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <cerrno>
@@ -248,12 +248,9 @@ std::optional<Document> DocumentLibrary::importFile(const QString& path, Documen
 
     std::optional<qint64> pageCount;
     if (isPDF) {
-        QPdfDocument pdf;
-        const QPdfDocument::Error loaded = pdf.load(copy);
-        // A password-protected PDF does not load without its password.
-        if (loaded != QPdfDocument::Error::None || pdf.status() != QPdfDocument::Status::Ready || pdf.pageCount() < 1)
+        pageCount = m_pdfPages ? m_pdfPages->pageCount(copy) : std::nullopt;
+        if (!pageCount || *pageCount < 1)
             return discard(DocumentError::unreadableFile());
-        pageCount = pdf.pageCount();
     } else {
         DocumentError textError = DocumentError::unreadableFile();
         if (!readText(copy, &textError))

@@ -14,6 +14,7 @@
 namespace kavori {
 
 class Clock;
+class PdfPageCounter;
 
 // The PDF, Markdown and text files the user imported for reading: one folder with a
 // manifest.json index and one sub-folder per document holding a private copy. An index that
@@ -38,6 +39,10 @@ public:
     // library read-only, its folder untouched.
     explicit DocumentLibrary(const QString& directory = {}, QObject* parent = nullptr);
     DocumentLibrary(const QString& directory, Clock& clock, QObject* parent = nullptr);
+
+    // What opens an imported PDF to check it and count its pages; it must outlive the library.
+    // Without one every PDF is refused as unreadable.
+    void setPdfPageCounter(const PdfPageCounter* counter) { m_pdfPages = counter; }
 
     // Newest import first.
     const std::vector<Document>& documents() const { return m_documents; }
@@ -83,6 +88,7 @@ private:
     void setReadable(bool readable);
 
     Clock& m_clock;
+    const PdfPageCounter* m_pdfPages = nullptr;
     QString m_directory;
     std::vector<Document> m_documents;
     std::optional<QString> m_lastError;

@@ -95,10 +95,10 @@ bool climbsAfterDescending(const QString& target)
 }
 
 // Lists every member before anything is written, so a bad member leaves nothing behind.
-QString firstRefusal(const QString& imagePath, bool* readable)
+QString firstRefusal(const QString& archivePath, bool* readable)
 {
     *readable = false;
-    ReadArchive a = openArchive(imagePath);
+    ReadArchive a = openArchive(archivePath);
     if (!a)
         return {};
     archive_entry* e = nullptr;
@@ -167,10 +167,10 @@ QString LinuxUpdatePlatform::memberRefusal(const QString& name, MemberType type,
     return QStringLiteral("special file: ") + name;
 }
 
-UpdatePlatform::StepResult LinuxUpdatePlatform::attachImage(const QString& imagePath, const QString& mountPoint)
+UpdatePlatform::StepResult LinuxUpdatePlatform::unpackArchive(const QString& archivePath, const QString& unpackFolder)
 {
     bool readable = false;
-    const QString refusal = firstRefusal(imagePath, &readable);
+    const QString refusal = firstRefusal(archivePath, &readable);
     if (!readable)
         return StepResult::failedRun(QStringLiteral("not a readable release archive"));
     if (!refusal.isEmpty())
@@ -178,11 +178,11 @@ UpdatePlatform::StepResult LinuxUpdatePlatform::attachImage(const QString& image
 
     // The canonical folder has no symbolic links of its own, so the secure-symlink check below
     // only ever trips on links that the archive itself created.
-    const QString root = QFileInfo(mountPoint).canonicalFilePath();
+    const QString root = QFileInfo(unpackFolder).canonicalFilePath();
     if (root.isEmpty())
         return StepResult::failedRun(QStringLiteral("no unpack folder"));
 
-    ReadArchive in = openArchive(imagePath);
+    ReadArchive in = openArchive(archivePath);
     if (!in)
         return StepResult::failedRun(QStringLiteral("not a readable release archive"));
     WriteArchive out(archive_write_disk_new(), &archive_write_free);
@@ -227,12 +227,12 @@ UpdatePlatform::StepResult LinuxUpdatePlatform::attachImage(const QString& image
     return StepResult::ok();
 }
 
-void LinuxUpdatePlatform::detachImage(const QString& mountPoint)
+void LinuxUpdatePlatform::removeUnpacked(const QString& unpackFolder)
 {
-    QDir(mountPoint).removeRecursively();
+    QDir(unpackFolder).removeRecursively();
 }
 
-UpdatePlatform::StepResult LinuxUpdatePlatform::copyBundle(const QString& from, const QString& to)
+UpdatePlatform::StepResult LinuxUpdatePlatform::copyAppFolder(const QString& from, const QString& to)
 {
     QProcess cp;
     cp.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -270,7 +270,7 @@ qint64 LinuxUpdatePlatform::processId() const
     return QCoreApplication::applicationPid();
 }
 
-QString LinuxUpdatePlatform::runningBundlePath() const
+QString LinuxUpdatePlatform::runningAppFolder() const
 {
     // The install tree keeps the program in "bin" under the application folder.
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
@@ -281,9 +281,9 @@ bool LinuxUpdatePlatform::isWritable(const QString& path) const
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
-std::optional<std::array<qint64, 3>> LinuxUpdatePlatform::macOSVersion() const
+std::optional<std::array<qint64, 3>> LinuxUpdatePlatform::systemVersion() const
 {
-    // A release's minimum macOS says nothing about a Linux system.
+    // A release's minimum names another system's version and says nothing about this one.
     return std::nullopt;
 }
 

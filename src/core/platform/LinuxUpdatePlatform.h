@@ -4,19 +4,19 @@
 
 namespace kavori {
 
-// Linux: the release image is a compressed tar archive holding "Kavori.app", the relocatable
-// install tree; attaching unpacks it with libarchive, detaching removes the unpacked folder.
+// Linux: the release is a compressed tar archive holding "Kavori.app", the relocatable install
+// tree; it is unpacked with libarchive, and removing the unpacked folder undoes that.
 class LinuxUpdatePlatform final : public UpdatePlatform {
 public:
-    StepResult attachImage(const QString& imagePath, const QString& mountPoint) override;
-    void detachImage(const QString& mountPoint) override;
-    StepResult copyBundle(const QString& from, const QString& to) override;
+    StepResult unpackArchive(const QString& archivePath, const QString& unpackFolder) override;
+    void removeUnpacked(const QString& unpackFolder) override;
+    StepResult copyAppFolder(const QString& from, const QString& to) override;
     StepResult runShell(const QString& command) override;
 
     qint64 processId() const override;
-    QString runningBundlePath() const override;
+    QString runningAppFolder() const override;
     bool isWritable(const QString& path) const override;
-    std::optional<std::array<qint64, 3>> macOSVersion() const override;
+    std::optional<std::array<qint64, 3>> systemVersion() const override;
 
     enum class MemberType { file, directory, symlink, hardlink, other };
     // Why an archive member may not be unpacked (absolute path, "..", a link leading outside the

@@ -6,9 +6,9 @@
 
 namespace kavori {
 
-// What the self-updater needs of the operating system: unpacking a release image, copying a
-// bundle, starting the install script, and facts about the running application.
-// attachImage, detachImage and copyBundle block and are called on a worker thread.
+// What the self-updater needs of the operating system: unpacking a release archive, copying an
+// application folder, starting the install script, and facts about the running application.
+// unpackArchive, removeUnpacked and copyAppFolder block and are called on a worker thread.
 class UpdatePlatform {
 public:
     // How an external step went: it may not start at all (with the system's reason) or end in failure.
@@ -24,21 +24,22 @@ public:
 
     virtual ~UpdatePlatform() = default;
 
-    // Makes the contents of the release image at imagePath appear inside the empty folder mountPoint.
-    virtual StepResult attachImage(const QString& imagePath, const QString& mountPoint) = 0;
-    // Undoes attachImage; errors are ignored.
-    virtual void detachImage(const QString& mountPoint) = 0;
+    // Unpacks the release archive at archivePath into the empty folder unpackFolder.
+    virtual StepResult unpackArchive(const QString& archivePath, const QString& unpackFolder) = 0;
+    // Undoes unpackArchive; errors are ignored.
+    virtual void removeUnpacked(const QString& unpackFolder) = 0;
     // Copies the folder from to the new path to, recursively, keeping file modes.
-    virtual StepResult copyBundle(const QString& from, const QString& to) = 0;
+    virtual StepResult copyAppFolder(const QString& from, const QString& to) = 0;
     // Runs "/bin/sh -c command" with every standard stream on the null device and waits for it.
     virtual StepResult runShell(const QString& command) = 0;
 
     virtual qint64 processId() const = 0;
     // The folder of the running application, as installed.
-    virtual QString runningBundlePath() const = 0;
+    virtual QString runningAppFolder() const = 0;
     virtual bool isWritable(const QString& path) const = 0;
-    // The running macOS version, or no value where a release's minimum macOS does not apply.
-    virtual std::optional<std::array<qint64, 3>> macOSVersion() const = 0;
+    // The running system's version as the release manifest's minimum names it, or no value where
+    // that minimum (a version of another system) does not apply here.
+    virtual std::optional<std::array<qint64, 3>> systemVersion() const = 0;
 
     // The one real implementation for this system; lives for the whole process.
     static UpdatePlatform& system();

@@ -44,10 +44,11 @@ constexpr qint64 kDigestBlockBytes = 1048576;
 // install tree is tens of megabytes, and a download that never ends must not fill the disk.
 constexpr qint64 kUnsizedDownloadCeiling = qint64(2) << 30;
 
-const QString kBundleName = QStringLiteral("Kavori.app");
+const QString kAppFolderName = QStringLiteral("Kavori.app");
 // Where the install tree keeps the program inside the application folder.
-const QString kBundleExecutable = QStringLiteral("bin/kavori");
+const QString kAppExecutable = QStringLiteral("bin/kavori");
 const QString kSwapHelper = QStringLiteral("bin/kavori-install-swap");
+// The name earlier versions gave these folders too, so their leftovers are still found.
 const QString kUnpackFolderPrefix = QStringLiteral("kavori-update-mount-");
 
 bool matchesWhole(const QString& pattern, const QString& text)
@@ -88,7 +89,7 @@ std::optional<UpdateFailure> replyFailure(QNetworkReply* reply)
 }
 
 // A download killed part-way leaves its temporary, one killed while it was checked or unpacked
-// leaves the whole image; neither is used again. Staged releases and other files stay.
+// leaves the whole archive; neither is used again. Staged releases and other files stay.
 void removeStaleDownloads(const QString& root)
 {
     static const QRegularExpression stale(QRegularExpression::anchoredPattern(
@@ -381,13 +382,13 @@ QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
     }
 
     if (manifest.minMacOS) {
-        const std::optional<std::array<qint64, 3>> running = m_platform.macOSVersion();
+        const std::optional<std::array<qint64, 3>> running = m_platform.systemVersion();
         if (running && !meetsMinimumOS(*manifest.minMacOS, *running)) {
             if (!userInitiated) {
                 setState(UpdateState::idle());
                 co_return std::nullopt;
             }
-            co_return UpdaterError::unsupportedMacOS(manifest.version, *manifest.minMacOS);
+            co_return UpdaterError::unsupportedSystem(manifest.version, *manifest.minMacOS);
         }
     }
 
@@ -400,7 +401,7 @@ QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
 
     // A copy that is not an install (a build folder, a system prefix) could never be replaced:
     // it downloads nothing and says once why it does not update.
-    if (const std::optional<QString> refusal = validateInstallTarget(QDir::cleanPath(m_platform.runningBundlePath()),
+    if (const std::optional<QString> refusal = validateInstallTarget(QDir::cleanPath(m_platform.runningAppFolder()),
             [this](const QString& path) { return m_platform.isWritable(path); })) {
         if (userInitiated || !std::exchange(m_toldNotInstalled, true)) {
             failInstall(m_installRefusalText.isEmpty() ? *refusal : m_installRefusalText);
@@ -422,7 +423,7 @@ QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
 
 // --- download and staging --------------------------------------------------------------------
 
-QString Updater::imageFileName(const QString& version)
+QString Updater::archiveFileName(const QString& version)
 {
     return QStringLiteral("Kavori-") + version + QStringLiteral(".tar.gz");
 }
@@ -439,10 +440,10 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
     // Owner-only, like every folder of the app's data it may be the first to create.
     if (!AtomicFile::makeOwnerOnlyFolder(m_pendingUpdateRoot))
         co_return UpdateFailure::platform(QStringLiteral("cannot create ") + m_pendingUpdateRoot);
-    const QString imagePath = QDir(m_pendingUpdateRoot).filePath(imageFileName(version));
+    const QString archivePath = QDir(m_pendingUpdateRoot).filePath(archiveFileName(version));
     // Written beside its final name and renamed there only once it is whole on disk; removed
     // with this object on every other path.
-    AtomicFile download(imagePath);
+    AtomicFile download(archivePath);
     if (!download.open())
         co_return UpdateFailure::platform(download.errorString());
 
@@ -489,14 +490,14 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
         co_return UpdateFailure::platform(writeError);
     if (std::optional<UpdateFailure> failure = replyFailure(reply.get()))
         co_return *failure;
-    removeAny(imagePath);
+    removeAny(archivePath);
     if (!download.commit())
-        co_return UpdateFailure::platform(QStringLiteral("cannot move the download to ") + imagePath + QStringLiteral(": ")
-            + download.errorString());
-    const auto removeImage = qScopeGuard([&] { QFile::remove(imagePath); });
+        co_return UpdateFailure::platform(QStringLiteral("cannot move the download to ") + archivePath
+            + QStringLiteral(": ") + download.errorString());
+    const auto removeArchive = qScopeGuard([&] { QFile::remove(archivePath); });
 
     QString hashError;
-    const std::optional<QString> actual = sha256Hex(imagePath, &hashError);
+    const std::optional<QString> actual = sha256Hex(archivePath, &hashError);
     if (!actual)
         co_return UpdateFailure::platform(hashError);
     if (*actual != expectedSHA256)
@@ -506,15 +507,15 @@ QCoro::Task<std::variant<QUrl, UpdateFailure>> Updater::downloadAndStageUpdate(
     removeAny(stagingFolder);
     if (!QDir().mkpath(stagingFolder))
         co_return UpdateFailure::platform(QStringLiteral("cannot create ") + stagingFolder);
-    const QString stagedApp = QDir(stagingFolder).filePath(kBundleName);
+    const QString stagedApp = QDir(stagingFolder).filePath(kAppFolderName);
 
     // The unpacking waits on the disk and on external tools, so it runs off the main thread.
     auto promise = std::make_shared<QPromise<std::optional<UpdateFailure>>>();
     QFuture<std::optional<UpdateFailure>> extracted = promise->future();
     promise->start();
     UpdatePlatform* platform = &m_platform;
-    QThread* worker = QThread::create([promise, platform, imagePath, stagedApp] {
-        promise->addResult(extractAppFromDMG(*platform, imagePath, stagedApp));
+    QThread* worker = QThread::create([promise, platform, archivePath, stagedApp] {
+        promise->addResult(extractAppFromArchive(*platform, archivePath, stagedApp));
         promise->finish();
     });
     m_unpacker = worker;
@@ -575,28 +576,28 @@ std::optional<QString> Updater::sha256Hex(const QString& path, QString* error)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-std::optional<UpdateFailure> Updater::extractAppFromDMG(
-    UpdatePlatform& platform, const QString& imagePath, const QString& destinationApp)
+std::optional<UpdateFailure> Updater::extractAppFromArchive(
+    UpdatePlatform& platform, const QString& archivePath, const QString& destinationApp)
 {
-    const QString mountPoint = QDir::tempPath() + QLatin1Char('/') + kUnpackFolderPrefix + newUuidText();
-    if (!QDir().mkpath(mountPoint))
-        return UpdateFailure::platform(QStringLiteral("cannot create ") + mountPoint);
-    const auto detach = qScopeGuard([&] {
-        platform.detachImage(mountPoint);
-        QDir(mountPoint).removeRecursively();
+    const QString unpackFolder = QDir::tempPath() + QLatin1Char('/') + kUnpackFolderPrefix + newUuidText();
+    if (!QDir().mkpath(unpackFolder))
+        return UpdateFailure::platform(QStringLiteral("cannot create ") + unpackFolder);
+    const auto removeUnpacked = qScopeGuard([&] {
+        platform.removeUnpacked(unpackFolder);
+        QDir(unpackFolder).removeRecursively();
     });
 
-    const UpdatePlatform::StepResult attached = platform.attachImage(imagePath, mountPoint);
-    if (!attached.started)
-        return UpdateFailure::platform(attached.error);
-    if (!attached.succeeded)
-        return UpdaterError::of(UpdaterError::Kind::mountFailed);
+    const UpdatePlatform::StepResult unpacked = platform.unpackArchive(archivePath, unpackFolder);
+    if (!unpacked.started)
+        return UpdateFailure::platform(unpacked.error);
+    if (!unpacked.succeeded)
+        return UpdaterError::of(UpdaterError::Kind::unpackFailed);
 
-    const QString mountedApp = QDir(mountPoint).filePath(kBundleName);
-    if (!QFileInfo::exists(mountedApp))
-        return UpdaterError::of(UpdaterError::Kind::appNotFoundInDMG);
+    const QString unpackedApp = QDir(unpackFolder).filePath(kAppFolderName);
+    if (!QFileInfo::exists(unpackedApp))
+        return UpdaterError::of(UpdaterError::Kind::appNotFoundInArchive);
 
-    const UpdatePlatform::StepResult copied = platform.copyBundle(mountedApp, destinationApp);
+    const UpdatePlatform::StepResult copied = platform.copyAppFolder(unpackedApp, destinationApp);
     if (!copied.started)
         return UpdateFailure::platform(copied.error);
     if (!copied.succeeded)
@@ -611,12 +612,11 @@ bool Updater::isInstallFolder(const QString& path)
     return QFileInfo(QDir(path).filePath(installMarkerName())).isFile();
 }
 
-std::optional<QString> Updater::validateInstallTarget(const QString& bundlePath,
-    const std::function<bool(const QString&)>& isWritable,
-    const std::function<bool(const QString&)>& isInstallFolder)
+std::optional<QString> Updater::validateInstallTarget(const QString& appFolder,
+    const std::function<bool(const QString&)>& isWritable, const std::function<bool(const QString&)>& isInstallFolder)
 {
     const QString refusal = installRefusalMessage();
-    const QString path = QDir::cleanPath(bundlePath);
+    const QString path = QDir::cleanPath(appFolder);
     // Only a folder made by the installer (or a release) is replaced whole: a build folder or a
     // prefix shared with the package manager holds other things that would go with it.
     const bool marked = isInstallFolder ? isInstallFolder(path) : Updater::isInstallFolder(path);
@@ -633,9 +633,9 @@ std::optional<QString> Updater::validateInstallTarget(const QString& bundlePath,
     return std::nullopt;
 }
 
-bool Updater::removeReplacedInstall(const QString& bundlePath)
+bool Updater::removeReplacedInstall(const QString& appFolder)
 {
-    const QString path = QDir::cleanPath(bundlePath);
+    const QString path = QDir::cleanPath(appFolder);
     const QString replaced = path + QStringLiteral(".old");
     if (!isInstallFolder(path) || !isInstallFolder(replaced) || QFileInfo(replaced).isSymLink())
         return false;
@@ -661,7 +661,7 @@ QString Updater::buildInstallScript(qint64 pid, const QString& targetPath, const
     const QString partial = shellQuoted(installSwap::partialPath(targetPath));
     const QString fresh = shellQuoted(installSwap::freshPath(targetPath));
     // Started on its own, output discarded: the script's shell is already detached by nohup.
-    const QString launch = QStringLiteral("nohup ") + shellQuoted(targetPath + QLatin1Char('/') + kBundleExecutable)
+    const QString launch = QStringLiteral("nohup ") + shellQuoted(targetPath + QLatin1Char('/') + kAppExecutable)
         + QStringLiteral(" >/dev/null 2>&1 &");
     // The swap helper of the version that wrote this script (known to run) exchanges the folders
     // in one step; before the swap it sits in the installed folder, after it in the backup.
@@ -737,7 +737,7 @@ bool Updater::installAndRelaunch()
         failInstall(QStringLiteral("Update files are missing. Check again."));
         return false;
     }
-    const QString targetPath = QDir::cleanPath(m_platform.runningBundlePath());
+    const QString targetPath = QDir::cleanPath(m_platform.runningAppFolder());
     if (const std::optional<QString> refusal
         = validateInstallTarget(targetPath, [this](const QString& path) { return m_platform.isWritable(path); })) {
         failInstall(m_installRefusalText.isEmpty() ? *refusal : m_installRefusalText);

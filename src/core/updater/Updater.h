@@ -99,11 +99,11 @@ public:
         const ReleaseManifest& manifest, const QUrl& downloadURL, const QString& expectedSHA256);
     // 64 lower-case hexadecimal digits, or no value with the file error in error.
     static std::optional<QString> sha256Hex(const QString& path, QString* error = nullptr);
-    // Blocking: unpacks the image into a fresh mount point and copies its "Kavori.app" to
+    // Blocking: unpacks the archive into a fresh folder and copies its "Kavori.app" to
     // destinationApp. No value on success.
-    static std::optional<UpdateFailure> extractAppFromDMG(
-        UpdatePlatform& platform, const QString& imagePath, const QString& destinationApp);
-    static QString imageFileName(const QString& version);
+    static std::optional<UpdateFailure> extractAppFromArchive(
+        UpdatePlatform& platform, const QString& archivePath, const QString& destinationApp);
+    static QString archiveFileName(const QString& version);
     // The temporary folder's unpack folders that a staging killed part-way left behind, this
     // user's only; the number removed. Called at start, before any staging can run.
     static int removeStaleUnpackFolders(const QString& temporaryFolder = QDir::tempPath());
@@ -119,7 +119,7 @@ public:
     }
     // No value when the application folder may be replaced, else installRefusalMessage().
     // isInstallFolder: whether a folder carries the marker; the file system's answer when empty.
-    static std::optional<QString> validateInstallTarget(const QString& bundlePath,
+    static std::optional<QString> validateInstallTarget(const QString& appFolder,
         const std::function<bool(const QString&)>& isWritable,
         const std::function<bool(const QString&)>& isInstallFolder = {});
     static QString buildInstallScript(qint64 pid, const QString& targetPath, const QString& stagedPath,
@@ -129,7 +129,7 @@ public:
     // Called by a version that has started: the install script keeps the previous version
     // beside the folder ("<folder>.old") until then, to bring it back if the new one cannot
     // start. Removes it when both are installs; true when something was removed.
-    static bool removeReplacedInstall(const QString& bundlePath);
+    static bool removeReplacedInstall(const QString& appFolder);
     static QString shellQuoted(const QString& text);
 
 Q_SIGNALS:

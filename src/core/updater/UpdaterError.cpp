@@ -23,7 +23,8 @@ QString UpdaterError::message() const
         if (statusCode >= 1)
             return QCoreApplication::translate("UpdaterError", "Update server returned HTTP %1.").arg(statusCode);
         return QCoreApplication::translate("UpdaterError", "Update server returned an unexpected response.");
-    case Kind::unsupportedMacOS:
+    case Kind::unsupportedSystem:
+        // The manifest's minimum is a macOS version, so the text names that system.
         return QCoreApplication::translate("UpdaterError", "Kavori v%1 requires macOS %2 or newer.").arg(version, required);
     case Kind::invalidManifest:
         return QCoreApplication::translate("UpdaterError", "Update manifest was unreadable.");
@@ -35,9 +36,9 @@ QString UpdaterError::message() const
         return QCoreApplication::translate("UpdaterError", "Update download URL must use HTTPS.");
     case Kind::checksumMismatch:
         return QCoreApplication::translate("UpdaterError", "Downloaded update failed SHA-256 verification.");
-    case Kind::mountFailed:
+    case Kind::unpackFailed:
         return QCoreApplication::translate("UpdaterError", "Couldn’t open the downloaded update archive.");
-    case Kind::appNotFoundInDMG:
+    case Kind::appNotFoundInArchive:
         return QCoreApplication::translate("UpdaterError", "Kavori wasn’t found in the update archive.");
     case Kind::copyFailed:
         return QCoreApplication::translate("UpdaterError", "Couldn’t unpack the downloaded update.");

@@ -10,28 +10,28 @@ struct UpdaterError {
     enum class Kind {
         networkError,
         badResponse,
-        unsupportedMacOS,
+        unsupportedSystem,
         invalidManifest,
         invalidVersion,
         missingChecksum,
         insecureDownloadURL,
         checksumMismatch,
-        mountFailed,
-        appNotFoundInDMG,
+        unpackFailed,
+        appNotFoundInArchive,
         copyFailed,
     };
 
     Kind kind = Kind::invalidManifest;
     QString platformDescription; // networkError; kept for logs, never shown
     int statusCode = 0; // badResponse
-    QString version; // unsupportedMacOS
-    QString required; // unsupportedMacOS
+    QString version; // unsupportedSystem
+    QString required; // unsupportedSystem
 
     static UpdaterError networkError(const QString& description) { return { Kind::networkError, description }; }
     static UpdaterError badResponse(int statusCode) { return { Kind::badResponse, {}, statusCode }; }
-    static UpdaterError unsupportedMacOS(const QString& version, const QString& required)
+    static UpdaterError unsupportedSystem(const QString& version, const QString& required)
     {
-        return { Kind::unsupportedMacOS, {}, 0, version, required };
+        return { Kind::unsupportedSystem, {}, 0, version, required };
     }
     static UpdaterError of(Kind kind) { return { kind }; }
 

@@ -7,6 +7,7 @@
 #include "KavoriApp.h"
 #include "KeychainSessionVault.h"
 #include "PrivateSessionBus.h"
+#include "SecretServiceSecret.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -37,35 +38,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// One secret as the Secret Service hands it over: (session, parameters, value, content type).
-struct Secret {
-    QDBusObjectPath session;
-    QByteArray parameters;
-    QByteArray value;
-    QString contentType;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const Secret& secret)
-{
-    argument.beginStructure();
-    argument << secret.session << secret.parameters << secret.value << secret.contentType;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, Secret& secret)
-{
-    argument.beginStructure();
-    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
-    argument.endStructure();
-    return argument;
-}
-
+using Secret = SecretServiceSecret;
 using Secrets = QMap<QDBusObjectPath, Secret>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Secret)
 Q_DECLARE_METATYPE(Secrets)
 
 namespace {

@@ -4,6 +4,7 @@
 // file, removal on sign-out, writes that never wait for a silent keyring, a locked keyring read
 // again once unlocked, and the three failure texts once the keyring is gone.
 #include "KeychainSessionVault.h"
+#include "SecretServiceSecret.h"
 #include "TempDir.h"
 #include "cloud/FileSessionVault.h"
 
@@ -27,35 +28,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A secret as the Secret Service takes it: (session, parameters, value, content type).
-struct Secret {
-    QDBusObjectPath session;
-    QByteArray parameters;
-    QByteArray value;
-    QString contentType;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const Secret& secret)
-{
-    argument.beginStructure();
-    argument << secret.session << secret.parameters << secret.value << secret.contentType;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, Secret& secret)
-{
-    argument.beginStructure();
-    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
-    argument.endStructure();
-    return argument;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Secret)
-
-namespace {
+using Secret = SecretServiceSecret;
 
 const QString origin = QStringLiteral("https://localhost:8443");
 const QByteArray session = R"({"user":{"id":"u1","name":"Ada"},"cookies":[]})";

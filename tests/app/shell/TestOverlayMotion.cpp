@@ -11,6 +11,7 @@
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
 #include "PaintRecorder.h"
+#include "PixelDifference.h"
 #include "RunTask.h"
 #include "ScreenPixels.h"
 #include "SettingsPanel.h"
@@ -203,20 +204,11 @@ std::pair<QImage, QImage> pictureAndFresh(Window& w)
     return { shown, fresh };
 }
 
-// The largest difference of a colour channel between two pictures of the same size, 0 … 255.
+// The largest difference of a colour channel between two pictures of the same size, 0 … 255,
+// as they look on an opaque screen.
 int largestDifference(const QImage& a, const QImage& b)
 {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int largest = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            largest = std::max({ largest, std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
-                std::abs(qBlue(p[col]) - qBlue(q[col])) });
-    }
-    return largest;
+    return test::colourDifference(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32));
 }
 
 // Settings built ahead; its panel, or none when nothing was built.
@@ -1460,10 +1452,7 @@ private Q_SLOTS:
         int edgePixels = 0;
         for (int y = 0; y < taken.height(); ++y) {
             for (int x = 0; x < taken.width(); ++x) {
-                const QRgb a = taken.pixel(x, y);
-                const QRgb b = fresh.pixel(x, y);
-                const int differ = std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b)) });
+                const int differ = test::channelDifference(taken.pixel(x, y), fresh.pixel(x, y));
                 const bool inCorner = (x < corner || x >= taken.width() - corner) && (y < corner || y >= taken.height() - corner);
                 if (differ > 1 && !inCorner)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs by %3").arg(x).arg(y).arg(differ)));

@@ -1,11 +1,12 @@
 // The sign-in card's shadow drawn from pieces blurred once: it looks as the whole card blurred
 // at once would, falls around the card at twice the density too, and a step that changes the
 // card's height blurs nothing again. Run at a device scale of 2.
+#include "BrowserWebAuth.h"
 #include "FakeClock.h"
 #include "FakeSignInBackend.h"
-#include "BrowserWebAuth.h"
-#include "SignInCardShadow.h"
+#include "PixelDifference.h"
 #include "ShownSignInScreen.h"
+#include "SignInCardShadow.h"
 #include "SignInView.h"
 #include "ui/MotionTransition.h"
 
@@ -19,21 +20,6 @@ using namespace kavori;
 using namespace kavori::test;
 
 namespace {
-
-// The largest difference of any channel between two images of the same size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            largest = std::max({ largest, std::abs(qAlpha(left[x]) - qAlpha(right[x])), std::abs(qRed(left[x]) - qRed(right[x])),
-                std::abs(qGreen(left[x]) - qGreen(right[x])), std::abs(qBlue(left[x]) - qBlue(right[x])) });
-        }
-    }
-    return largest;
-}
 
 } // namespace
 
@@ -79,8 +65,8 @@ private Q_SLOTS:
         // Something is drawn at all: the shadow is darkest just under the card's bottom edge.
         const QPoint under(qRound(whole.width() / 2.0), qRound((placed.bottom() + 4) * dpr));
         QVERIFY(qAlpha(whole.pixel(under)) > color.alpha() / 4);
-        QVERIFY2(largestDifference(drawn, whole) <= 2,
-            qPrintable(QStringLiteral("differs by %1").arg(largestDifference(drawn, whole))));
+        const int difference = test::channelDifference(drawn, whole);
+        QVERIFY2(difference <= 2, qPrintable(QStringLiteral("differs by %1").arg(difference)));
     }
 
     // Blurred once per colour and scale: cards of other heights (of a parity seen) draw from

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "TaskNotifier.h"
 #include "TaskReminderScheduler.h"
+#include "WorkspaceProbe.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -34,19 +35,6 @@ struct RecordingTaskNotifier final : TaskNotifier {
 inline Instant localInstant(int y, int m, int d, int h = 12, int min = 0, int s = 0)
 {
     return Instant::fromDateTime(QDateTime(QDate(y, m, d), QTime(h, min, s)));
-}
-
-inline FocusTask makeTask(const QString& title, std::optional<QString> due = std::nullopt, bool done = false,
-    const QString& project = QStringLiteral("Inbox"))
-{
-    FocusTask t;
-    t.id = QUuid::createUuid();
-    t.title = title;
-    t.project = project;
-    t.priority = QStringLiteral("Normal");
-    t.dueDate = std::move(due);
-    t.completed = done;
-    return t;
 }
 
 // A workspace on a fake clock (10:00 local on 12 March 2025), a client that reaches nothing,

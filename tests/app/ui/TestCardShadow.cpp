@@ -1,5 +1,6 @@
 // A card's shadow placed from nine cached pieces: it looks as a drop shadow blurred from the whole
 // card does, and the blur is made again only for a new radius, blur, colour or device scale.
+#include "PixelDifference.h"
 #include "ui/CardShadow.h"
 #include "ui/Painting.h"
 
@@ -98,15 +99,7 @@ private Q_SLOTS:
             p.fillPath(painting::roundedRect(QRectF(cardRect), radius), Qt::white);
         }
         QCOMPARE(actual.size(), expected.size());
-        int worst = 0;
-        for (int y = 0; y < whole.height(); ++y) {
-            for (int x = 0; x < whole.width(); ++x) {
-                const QRgb a = actual.pixel(x, y);
-                const QRgb e = expected.pixel(x, y);
-                worst = std::max({ worst, std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                      std::abs(qBlue(a) - qBlue(e)) });
-            }
-        }
+        const int worst = test::colourDifference(actual, expected);
         // A few levels of rounding where the pieces meet, no more.
         QVERIFY2(worst <= 3, qPrintable(QStringLiteral("largest difference %1").arg(worst)));
         // And there is a shadow to compare: below the card it is darker than the page.

@@ -1,10 +1,10 @@
 #include "CountingPaintDevice.h"
 #include "FakeDesktopAppearance.h"
+#include "PixelDifference.h"
 #include "ScreenPixels.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/HoverLift.h"
-#include "ui/MotionEffect.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriCheckCircle.h"
@@ -12,6 +12,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriMark.h"
+#include "ui/MotionEffect.h"
 #include "ui/PillSegments.h"
 
 #include <QApplication>
@@ -27,11 +28,11 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScopeGuard>
-#include <QSvgRenderer>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 using namespace kavori;
 
@@ -243,15 +244,7 @@ private Q_SLOTS:
         const QImage first = viaIcons(color);
         const QImage again = viaIcons(color);
         QCOMPARE(again, first);
-        int worst = 0;
-        for (int y = 0; y < fresh.height(); ++y) {
-            for (int x = 0; x < fresh.width(); ++x) {
-                const QRgb a = first.pixel(x, y);
-                const QRgb b = fresh.pixel(x, y);
-                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)) });
-            }
-        }
+        const int worst = test::colourDifference(first, fresh);
         // Blending a symbol drawn apart rounds once more than drawing it in place: a few of its
         // edge pixels may land a colour step or two off.
         QVERIFY2(worst <= 2, qPrintable(QStringLiteral("differs by %1").arg(worst)));
@@ -300,15 +293,7 @@ private Q_SLOTS:
             const ScreenPixels pixels = screenPixels(&window);
             for (const QImage& image : { pixels.shown, pixels.fresh }) {
                 QCOMPARE(image.size(), expected.size());
-                int worst = 0;
-                for (int y = 0; y < image.height(); ++y) {
-                    for (int x = 0; x < image.width(); ++x) {
-                        const QRgb a = image.pixel(x, y);
-                        const QRgb b = expected.pixel(x, y);
-                        worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                            std::abs(qBlue(a) - qBlue(b)) });
-                    }
-                }
+                const int worst = test::colourDifference(image, expected);
                 QVERIFY2(worst <= 2, qPrintable(QStringLiteral("differs by %1").arg(worst)));
             }
         }
@@ -647,20 +632,8 @@ private Q_SLOTS:
         // A cache that keeps nothing: every label drawn in place.
         QPixmapCache::setCacheLimit(0);
         const QImage drawn = draw();
-        const QRgb paper = kavoriPaper(scheme).rgb();
-        int worst = 0;
-        int inked = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = copied.pixel(x, y);
-                const QRgb b = drawn.pixel(x, y);
-                inked += b != paper;
-                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)) });
-            }
-        }
-        QVERIFY(inked > 1000);
-        QCOMPARE(worst, 0);
+        QVERIFY(test::pixelsUnlike(drawn, kavoriPaper(scheme).rgb()) > 1000);
+        QCOMPARE(test::colourDifference(copied, drawn), 0);
     }
 
     // Repainting a settled bar shapes no label: each is copied, the selected one too. While the

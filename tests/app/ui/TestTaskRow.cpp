@@ -1,5 +1,6 @@
 #include "CountingPaintDevice.h"
 #include "FakeDesktopAppearance.h"
+#include "PixelDifference.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/KavoriIcons.h"
@@ -492,19 +493,8 @@ private Q_SLOTS:
         draw(true); // the picture is kept from the first drawing on
         const QImage kept = draw(true);
         const QImage drawn = draw(false);
-        int worst = 0;
-        int inked = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = kept.pixel(x, y);
-                const QRgb b = drawn.pixel(x, y);
-                inked += b != QColor(kavoriPaper(scheme)).rgba();
-                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)) });
-            }
-        }
-        QVERIFY(inked > 20);
-        QCOMPARE(worst, 0);
+        QVERIFY(test::pixelsUnlike(drawn, QColor(kavoriPaper(scheme)).rgba()) > 20);
+        QCOMPARE(test::colourDifference(kept, drawn), 0);
     }
 
     // Repainting a list of open rows copies their rings; only a circle drawn faded (or turned)
@@ -611,19 +601,8 @@ private Q_SLOTS:
             painting::paintRowHighlight(p, QRectF(0, 0, 480, 48), 8, selected, hover, scheme);
             return image;
         }();
-        int worst = 0;
-        int inked = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = kept.pixel(x, y);
-                const QRgb b = drawn.pixel(x, y);
-                inked += b != ground.pixel(x, y);
-                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)) });
-            }
-        }
-        QVERIFY(inked > 100);
-        QCOMPARE(worst, 0);
+        QVERIFY(test::pixelsUnlike(drawn, ground) > 100);
+        QCOMPARE(test::colourDifference(kept, drawn), 0);
     }
 
     // Repainting a list of rows with a subject copies the chip; only a chip drawn faded (or
@@ -728,20 +707,8 @@ private Q_SLOTS:
         draw(true); // the pictures are kept from the first drawing on
         const QImage kept = draw(true);
         const QImage drawn = draw(false);
-        int worst = 0;
-        int inked = 0;
-        const QRgb paper = kavoriPaper(scheme).rgb();
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = kept.pixel(x, y);
-                const QRgb b = drawn.pixel(x, y);
-                inked += b != paper;
-                worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)) });
-            }
-        }
-        QVERIFY(inked > 500);
-        QCOMPARE(worst, 0);
+        QVERIFY(test::pixelsUnlike(drawn, kavoriPaper(scheme).rgb()) > 500);
+        QCOMPARE(test::colourDifference(kept, drawn), 0);
     }
 
     // Only a plain row on a named ground copies its title; a selected row (washed) and a row whose

@@ -1,10 +1,9 @@
-#include "notes/DocumentLibrary.h"
-
-#include "kit/Uuid.h"
-
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
 #include "TempDir.h"
+#include "kit/Uuid.h"
+#include "notes/DocumentLibrary.h"
+#include "reader/QtPdfPageCounter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,7 +16,6 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTest>
-
 #include <cerrno>
 #include <cstring>
 
@@ -119,6 +117,16 @@ QStringList documentFolders(const QString& directory)
     return QDir(directory).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The library as the application runs it: PDFs are opened with the reader's QtPdf counter.
+class PdfReadingLibrary : public DocumentLibrary {
+public:
+    PdfReadingLibrary(const QString& directory, Clock& clock)
+        : DocumentLibrary(directory, clock)
+    {
+        setPdfPageCounter(&QtPdfPageCounter::shared());
+    }
+};
+
 } // namespace
 
 class TestDocumentLibrary : public QObject {
@@ -134,7 +142,7 @@ private Q_SLOTS:
     void firstLaunchIsEmptyAndWritable()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         QVERIFY(lib.documents().empty());
         QVERIFY(lib.isReadable());
         QVERIFY(!lib.lastError());
@@ -156,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(QDir(library(dir)).filePath(u"manifest.json"_s)));
 
         // The index is read back as it was written.
-        DocumentLibrary reopened(library(dir), m_clock);
+        PdfReadingLibrary reopened(library(dir), m_clock);
         QVERIFY(reopened.isReadable());
         QCOMPARE(reopened.documents(), lib.documents());
     }
@@ -171,7 +179,7 @@ private Q_SLOTS:
     void manifestFormIsTheIndexForm()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         QVERIFY(lib.importFile(dir.write(u"a.md"_s, "# A\n")));
         const QByteArray manifest = test::TempDir::read(QDir(library(dir)).filePath(u"manifest.json"_s));
         const QJsonArray array = json::parse(manifest)->toArray();
@@ -212,7 +220,7 @@ private Q_SLOTS:
         test::TempDir dir;
         const QString manifestPath = dir.write(u"library/manifest.json"_s, manifest);
         dir.write(u"library/0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A/x.txt"_s, "keep");
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const QString unavailable = u"Your local document library couldn’t be opened. Existing files were kept untouched."_s;
         QVERIFY(!lib.isReadable());
         QVERIFY(lib.documents().empty());
@@ -236,7 +244,7 @@ private Q_SLOTS:
         dir.write(u"library/manifest.json"_s,
                   R"([{"id":"0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a","name":"Lecture.pdf","kind":"pdf","byteCount":9,)"
                   R"("addedAt":12.5,"pageCount":null,"lastPage":2,"extra":true}])");
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         QVERIFY(lib.isReadable());
         QCOMPARE(lib.documents().size(), size_t(1));
         const Document& doc = lib.documents().front();
@@ -266,7 +274,7 @@ private Q_SLOTS:
         QFETCH(QString, storedName);
         QFETCH(int, kind);
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> doc = lib.importFile(dir.write(u"in/"_s + fileName, content));
         QVERIFY(doc);
         QCOMPARE(doc->name, storedName);
@@ -327,7 +335,7 @@ private Q_SLOTS:
         sparseFile(in + u"/huge.pdf"_s, DocumentLibrary::maxPDFBytes + 1);
         sparseFile(in + u"/huge.txt"_s, DocumentLibrary::maxTextBytes + 1);
 
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> kept = lib.importFile(good);
         QVERIFY(kept);
         const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
@@ -349,6 +357,19 @@ private Q_SLOTS:
         QVERIFY(!lib.lastError());
     }
 
+    void pdfIsRefusedWithoutAReader()
+    {
+        test::TempDir dir;
+        DocumentLibrary lib(library(dir), m_clock);
+        DocumentError error = DocumentError::storageUnavailable();
+        QVERIFY(!lib.importFile(dir.write(u"in/Lecture 3.pdf"_s, generatedPdf(3)), &error));
+        QCOMPARE(error.kind(), DocumentError::Kind::unreadableFile);
+        QVERIFY(lib.documents().empty());
+        QCOMPARE(documentFolders(library(dir)), QStringList {});
+        // Text needs no reader.
+        QVERIFY(lib.importFile(dir.write(u"in/notes.md"_s, "# Notes")));
+    }
+
     void passwordFixtureOpensOnlyWithItsPassword()
     {
         const QString path = QString::fromLocal8Bit(qgetenv("KAVORI_TEST_DATA")) + u"/notes/password-protected.pdf"_s;
@@ -363,7 +384,7 @@ private Q_SLOTS:
     void limitsAreInclusive()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const QString pdf = writeHandmadePdf(dir.filePath(u"exact.pdf"_s), 2, DocumentLibrary::maxPDFBytes);
         QCOMPARE(QFileInfo(pdf).size(), DocumentLibrary::maxPDFBytes);
         const std::optional<Document> big = lib.importFile(pdf);
@@ -392,7 +413,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> doc = lib.importFile(dir.write(u"notes.txt"_s, bytes));
         QVERIFY(doc);
         DocumentError error = DocumentError::storageUnavailable();
@@ -404,7 +425,7 @@ private Q_SLOTS:
     void loadTextReportsWithoutTouchingLastError()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> doc = lib.importFile(dir.write(u"notes.txt"_s, "hello"));
         QVERIFY(doc);
         // The stored copy is damaged after import.
@@ -430,7 +451,7 @@ private Q_SLOTS:
     void newestImportComesFirst()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         QSignalSpy changed(&lib, &DocumentLibrary::documentsChanged);
         const auto first = lib.importFile(dir.write(u"first.txt"_s, "1"));
         m_clock.advance(std::chrono::seconds(5));
@@ -457,21 +478,21 @@ private Q_SLOTS:
         QFETCH(qint64, page);
         QFETCH(qint64, stored);
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const QString source = pages > 0 ? dir.write(u"book.pdf"_s, generatedPdf(pages)) : dir.write(u"book.txt"_s, "x");
         const std::optional<Document> doc = lib.importFile(source);
         QVERIFY(doc);
         lib.rememberPage(doc->id, 1); // a page that differs from every expected result but 0
         lib.rememberPage(doc->id, page);
         QCOMPARE(lib.documents().front().lastPage, stored);
-        DocumentLibrary reopened(library(dir), m_clock);
+        PdfReadingLibrary reopened(library(dir), m_clock);
         QCOMPARE(reopened.documents().front().lastPage, stored);
     }
 
     void repeatingThePageWritesNothing()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(5)));
         QVERIFY(doc);
         lib.rememberPage(doc->id, 3);
@@ -491,7 +512,7 @@ private Q_SLOTS:
     void failedIndexWriteKeepsTheList()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(5)));
         QVERIFY(doc);
         // A folder where the index should be makes every write fail, also for root.
@@ -526,7 +547,7 @@ private Q_SLOTS:
     void importOnAFullDiskSaysWhy()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> kept = lib.importFile(dir.write(u"kept.txt"_s, "kept"));
         QVERIFY(kept);
         const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
@@ -557,7 +578,7 @@ private Q_SLOTS:
     {
         test::TempDir dir;
         dir.write(u"library"_s, "a file where the library's folder should be");
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         DocumentError error = DocumentError::storageUnavailable();
         QVERIFY(!lib.importFile(dir.write(u"notes.txt"_s, "notes"), &error));
         QCOMPARE(error.message(),
@@ -597,7 +618,7 @@ private Q_SLOTS:
         }
         const QString disk = QString::fromLocal8Bit(mounted);
         test::TempDir outside; // the files chosen for import live on the ordinary disk
-        DocumentLibrary lib(QDir(disk).filePath(u"library"_s), m_clock);
+        PdfReadingLibrary lib(QDir(disk).filePath(u"library"_s), m_clock);
         const std::optional<Document> kept = lib.importFile(outside.write(u"kept.txt"_s, "kept"));
         QVERIFY(kept);
         const QString manifestPath = QDir(lib.directory()).filePath(u"manifest.json"_s);
@@ -612,7 +633,7 @@ private Q_SLOTS:
         QCOMPARE(test::TempDir::read(manifestPath), manifest);
         QCOMPARE(documentFolders(lib.directory()), QStringList{uuidText(kept->id)});
         QCOMPARE(QDir(lib.directory()).entryList(QDir::Files | QDir::Hidden), QStringList{u"manifest.json"_s});
-        DocumentLibrary reopened(lib.directory(), m_clock);
+        PdfReadingLibrary reopened(lib.directory(), m_clock);
         QCOMPARE(reopened.documents(), std::vector<Document>{*kept});
         QCOMPARE(test::TempDir::read(reopened.fileURL(*kept)), QByteArray("kept"));
     }
@@ -634,7 +655,7 @@ private Q_SLOTS:
         const QString root = library(dir);
         std::vector<Document> listed;
         {
-            DocumentLibrary lib(root, m_clock);
+            PdfReadingLibrary lib(root, m_clock);
             QVERIFY(lib.importFile(dir.write(u"a.pdf"_s, generatedPdf(2))));
             QVERIFY(lib.importFile(dir.write(u"b.md"_s, "# B")));
             listed = lib.documents();
@@ -665,7 +686,7 @@ private Q_SLOTS:
         const QString elsewhere = dir.write(u"elsewhere/keep.txt"_s, "mine");
         QVERIFY(QFile::link(QFileInfo(elsewhere).path(), QDir(root).filePath(linked)));
 
-        DocumentLibrary reopened(root, m_clock);
+        PdfReadingLibrary reopened(root, m_clock);
         const QStringList foreign{lowerCase, linked, u"notes"_s};
         QStringList expected = foreign;
         if (index == u"unreadable") {
@@ -709,7 +730,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, limit);
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(5)));
         QVERIFY(doc);
         const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
@@ -724,7 +745,7 @@ private Q_SLOTS:
         QCOMPARE(lib.documents(), std::vector<Document>{*doc});
         QCOMPARE(test::TempDir::read(manifestPath), before);
         QCOMPARE(QDir(library(dir)).entryList(QDir::Files | QDir::Hidden), QStringList{u"manifest.json"_s});
-        DocumentLibrary reopened(library(dir), m_clock);
+        PdfReadingLibrary reopened(library(dir), m_clock);
         QVERIFY(reopened.isReadable());
         QCOMPARE(reopened.documents(), std::vector<Document>{*doc});
     }
@@ -733,7 +754,7 @@ private Q_SLOTS:
     void libraryFoldersAreOwnerOnly()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(1)));
         QVERIFY(doc);
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
@@ -745,7 +766,7 @@ private Q_SLOTS:
     void removeDeletesTheEntryAndItsFolder()
     {
         test::TempDir dir;
-        DocumentLibrary lib(library(dir), m_clock);
+        PdfReadingLibrary lib(library(dir), m_clock);
         const auto a = lib.importFile(dir.write(u"a.txt"_s, "a"));
         const auto b = lib.importFile(dir.write(u"b.txt"_s, "b"));
         QVERIFY(a && b);
@@ -761,7 +782,7 @@ private Q_SLOTS:
         lib.remove(a->id);
         QCOMPARE(lib.documents(), std::vector<Document>{*b});
         QCOMPARE(documentFolders(library(dir)), QStringList{uuidText(b->id)});
-        DocumentLibrary reopened(library(dir), m_clock);
+        PdfReadingLibrary reopened(library(dir), m_clock);
         QCOMPARE(reopened.documents(), std::vector<Document>{*b});
     }
 

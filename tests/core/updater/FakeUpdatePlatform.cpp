@@ -9,25 +9,25 @@ namespace kavori::test {
 
 FakeUpdatePlatform::FakeUpdatePlatform()
 {
-    bundlePath = m_install.filePath(QStringLiteral("kavori"));
-    QDir().mkpath(bundlePath);
-    QFile marker(bundlePath + QLatin1Char('/') + Updater::installMarkerName());
+    appFolder = m_install.filePath(QStringLiteral("kavori"));
+    QDir().mkpath(appFolder);
+    QFile marker(appFolder + QLatin1Char('/') + Updater::installMarkerName());
     if (marker.open(QIODevice::WriteOnly))
         marker.write("Kavori\n");
 }
 
-// attach and detach run on the updater's worker thread; the lists are read only after the
+// Unpacking and its removal run on the updater's worker thread; the lists are read only after the
 // staging run has finished, so they need no lock.
-UpdatePlatform::StepResult FakeUpdatePlatform::attachImage(const QString& imagePath, const QString& mountPoint)
+UpdatePlatform::StepResult FakeUpdatePlatform::unpackArchive(const QString& archivePath, const QString& unpackFolder)
 {
-    mountPoints.append(mountPoint);
-    return m_real.attachImage(imagePath, mountPoint);
+    unpackFolders.append(unpackFolder);
+    return m_real.unpackArchive(archivePath, unpackFolder);
 }
 
-void FakeUpdatePlatform::detachImage(const QString& mountPoint)
+void FakeUpdatePlatform::removeUnpacked(const QString& unpackFolder)
 {
-    detached.append(mountPoint);
-    m_real.detachImage(mountPoint);
+    removedUnpacks.append(unpackFolder);
+    m_real.removeUnpacked(unpackFolder);
 }
 
 UpdatePlatform::StepResult FakeUpdatePlatform::runShell(const QString& command)

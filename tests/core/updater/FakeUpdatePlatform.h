@@ -15,25 +15,25 @@ public:
     // names another folder.
     FakeUpdatePlatform();
 
-    StepResult attachImage(const QString& imagePath, const QString& mountPoint) override;
-    void detachImage(const QString& mountPoint) override;
-    StepResult copyBundle(const QString& from, const QString& to) override { return m_real.copyBundle(from, to); }
+    StepResult unpackArchive(const QString& archivePath, const QString& unpackFolder) override;
+    void removeUnpacked(const QString& unpackFolder) override;
+    StepResult copyAppFolder(const QString& from, const QString& to) override { return m_real.copyAppFolder(from, to); }
     StepResult runShell(const QString& command) override;
 
     qint64 processId() const override { return pid; }
-    QString runningBundlePath() const override { return bundlePath; }
+    QString runningAppFolder() const override { return appFolder; }
     bool isWritable(const QString& path) const override { return !readOnly.contains(path); }
-    std::optional<std::array<qint64, 3>> macOSVersion() const override { return runningMacOS; }
+    std::optional<std::array<qint64, 3>> systemVersion() const override { return runningSystemVersion; }
 
     qint64 pid = 4242;
-    QString bundlePath;
+    QString appFolder;
     QStringList readOnly;
-    std::optional<std::array<qint64, 3>> runningMacOS;
+    std::optional<std::array<qint64, 3>> runningSystemVersion;
     StepResult shellResult = StepResult::ok();
 
     QStringList shellCommands;
-    QStringList mountPoints; // every attach
-    QStringList detached; // every detach
+    QStringList unpackFolders; // every unpack
+    QStringList removedUnpacks; // every removal of an unpack folder
 
 private:
     QTemporaryDir m_install;

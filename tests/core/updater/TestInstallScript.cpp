@@ -79,8 +79,8 @@ private Q_SLOTS:
     {
         test::TempDir dir;
         const Layout l = makeLayout(dir);
-        QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
-        QVERIFY(test::makeBundle(l.staged, QStringLiteral("new")));
+        QVERIFY(test::makeAppFolder(l.target, QStringLiteral("old")));
+        QVERIFY(test::makeAppFolder(l.staged, QStringLiteral("new")));
 
         const QString script
             = Updater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent, l.backup());
@@ -105,8 +105,8 @@ private Q_SLOTS:
     {
         test::TempDir dir;
         const Layout l = makeLayout(dir);
-        QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
-        QVERIFY(test::makeBundle(l.staged, QStringLiteral("broken")));
+        QVERIFY(test::makeAppFolder(l.target, QStringLiteral("old")));
+        QVERIFY(test::makeAppFolder(l.staged, QStringLiteral("broken")));
         const QString script = Updater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent,
             l.backup(), { QStringLiteral("0.05"), 10, 200 });
         LinuxUpdatePlatform platform;
@@ -122,7 +122,7 @@ private Q_SLOTS:
     {
         test::TempDir dir;
         const Layout l = makeLayout(dir);
-        QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
+        QVERIFY(test::makeAppFolder(l.target, QStringLiteral("old")));
         QVERIFY(QDir().mkpath(l.stagingParent));
         // The staged application vanished, so the copy beside the installed one fails and the
         // installed one is never moved.
@@ -149,8 +149,8 @@ private Q_SLOTS:
         qint64 spanUs = 0;
         {
             const Layout l = makeLayout(dir);
-            QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
-            QVERIFY(test::makeBundle(l.staged, QStringLiteral("new")));
+            QVERIFY(test::makeAppFolder(l.target, QStringLiteral("old")));
+            QVERIFY(test::makeAppFolder(l.staged, QStringLiteral("new")));
             QElapsedTimer timer;
             timer.start();
             runAndKill(Updater::buildInstallScript(ended, l.target, l.staged, l.stagingParent, l.backup(), quick), -1);
@@ -165,8 +165,8 @@ private Q_SLOTS:
         for (int round = 0; round < kills; ++round) {
             const test::TempDir roundDir;
             const Layout l = makeLayout(roundDir);
-            QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
-            QVERIFY(test::makeBundle(l.staged, QStringLiteral("new")));
+            QVERIFY(test::makeAppFolder(l.target, QStringLiteral("old")));
+            QVERIFY(test::makeAppFolder(l.staged, QStringLiteral("new")));
             const QString script
                 = Updater::buildInstallScript(ended, l.target, l.staged, l.stagingParent, l.backup(), quick);
             runAndKill(script, QRandomGenerator::global()->bounded(spanUs + 1));
@@ -202,8 +202,8 @@ private Q_SLOTS:
     {
         test::TempDir dir;
         const Layout l = makeLayout(dir);
-        QVERIFY(test::makeBundle(l.target, QStringLiteral("old")));
-        QVERIFY(test::makeBundle(l.staged, QStringLiteral("new")));
+        QVERIFY(test::makeAppFolder(l.target, QStringLiteral("old")));
+        QVERIFY(test::makeAppFolder(l.staged, QStringLiteral("new")));
         const QStringList before = test::entriesUnder(dir.path());
 
         // This test process stands in for the application that never quits; the wait is shortened

@@ -31,7 +31,7 @@ class TestInstallSwap : public QObject {
             QFile f(path + QStringLiteral("/share/kavori/version.txt"));
             return f.open(QIODevice::WriteOnly) && f.write(what.toUtf8()) > 0;
         }
-        return test::makeBundle(path, what);
+        return test::makeAppFolder(path, what);
     }
 
 private Q_SLOTS:
@@ -46,8 +46,8 @@ private Q_SLOTS:
         QFETCH(installSwap::Method, method);
         test::TempDir dir;
         const QString target = dir.filePath(QStringLiteral("Ana's Apps/kavori"));
-        QVERIFY(test::makeBundle(target, QStringLiteral("old")));
-        QVERIFY(test::makeBundle(installSwap::freshPath(target), QStringLiteral("new")));
+        QVERIFY(test::makeAppFolder(target, QStringLiteral("old")));
+        QVERIFY(test::makeAppFolder(installSwap::freshPath(target), QStringLiteral("new")));
 
         QCOMPARE(installSwap::replace(installSwap::freshPath(target), target, installSwap::backupPath(target), method),
             std::nullopt);
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QFETCH(QString, backup);
         test::TempDir dir;
         const QString target = dir.filePath(QStringLiteral("kavori"));
-        QVERIFY(test::makeBundle(target, QStringLiteral("old")));
+        QVERIFY(test::makeAppFolder(target, QStringLiteral("old")));
         if (!fresh.isEmpty())
             QVERIFY(makeFolder(installSwap::freshPath(target), fresh));
         if (!backup.isEmpty())
@@ -183,8 +183,8 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QByteArray, version);
         test::TempDir dir;
-        QVERIFY(test::makeBundle(dir.filePath(QStringLiteral("kavori")), QStringLiteral("old")));
-        QVERIFY(test::makeBundle(dir.filePath(QStringLiteral("kavori.new")), QStringLiteral("new")));
+        QVERIFY(test::makeAppFolder(dir.filePath(QStringLiteral("kavori")), QStringLiteral("old")));
+        QVERIFY(test::makeAppFolder(dir.filePath(QStringLiteral("kavori.new")), QStringLiteral("new")));
         QVERIFY(makeFolder(dir.filePath(QStringLiteral("kavori.partial")), QStringLiteral("partial")));
         QProcess helper;
         helper.setWorkingDirectory(dir.path());

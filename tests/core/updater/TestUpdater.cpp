@@ -34,26 +34,29 @@ const QString kRunning = QStringLiteral("1.4.2");
 // This system's platform for an install in a temporary folder, run by another process.
 class InstallPlatform final : public UpdatePlatform {
 public:
-    InstallPlatform(QString bundle, qint64 pid)
-        : m_bundle(std::move(bundle))
+    InstallPlatform(QString appFolder, qint64 pid)
+        : m_appFolder(std::move(appFolder))
         , m_pid(pid)
     {
     }
-    StepResult attachImage(const QString& image, const QString& mountPoint) override
+    StepResult unpackArchive(const QString& archive, const QString& unpackFolder) override
     {
-        return m_linux.attachImage(image, mountPoint);
+        return m_linux.unpackArchive(archive, unpackFolder);
     }
-    void detachImage(const QString& mountPoint) override { m_linux.detachImage(mountPoint); }
-    StepResult copyBundle(const QString& from, const QString& to) override { return m_linux.copyBundle(from, to); }
+    void removeUnpacked(const QString& unpackFolder) override { m_linux.removeUnpacked(unpackFolder); }
+    StepResult copyAppFolder(const QString& from, const QString& to) override
+    {
+        return m_linux.copyAppFolder(from, to);
+    }
     StepResult runShell(const QString& command) override { return m_linux.runShell(command); }
     qint64 processId() const override { return m_pid; }
-    QString runningBundlePath() const override { return m_bundle; }
+    QString runningAppFolder() const override { return m_appFolder; }
     bool isWritable(const QString& path) const override { return m_linux.isWritable(path); }
-    std::optional<std::array<qint64, 3>> macOSVersion() const override { return std::nullopt; }
+    std::optional<std::array<qint64, 3>> systemVersion() const override { return std::nullopt; }
 
 private:
     LinuxUpdatePlatform m_linux;
-    QString m_bundle;
+    QString m_appFolder;
     qint64 m_pid;
 };
 
@@ -119,15 +122,15 @@ class TestUpdater : public QObject {
         return std::make_unique<Updater>(o);
     }
 
-    // A release archive holding one application folder named bundleName.
-    QByteArray releaseArchive(const QString& version, const QString& bundleName = QStringLiteral("Kavori.app"))
+    // A release archive holding one application folder named appFolderName.
+    QByteArray releaseArchive(const QString& version, const QString& appFolderName = QStringLiteral("Kavori.app"))
     {
-        const QString work = m_dir->filePath(QStringLiteral("build-") + version + bundleName);
+        const QString work = m_dir->filePath(QStringLiteral("build-") + version + appFolderName);
         QDir(work).removeRecursively();
-        if (!test::makeBundle(work + QLatin1Char('/') + bundleName, version))
+        if (!test::makeAppFolder(work + QLatin1Char('/') + appFolderName, version))
             return {};
         const QString out = work + QStringLiteral(".tar.gz");
-        if (!test::makeArchive(work, { bundleName }, out))
+        if (!test::makeArchive(work, { appFolderName }, out))
             return {};
         return test::readAll(out);
     }
@@ -152,7 +155,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_dir = std::make_unique<test::TempDir>();
-        // Temporary files and mount points land here, so the tests can see that none is left.
+        // Temporary files and unpack folders land here, so the tests can see that none is left.
         m_tmp = m_dir->filePath(QStringLiteral("tmp"));
         QVERIFY(QDir().mkpath(m_tmp));
         qputenv("TMPDIR", m_tmp.toLocal8Bit());
@@ -339,10 +342,10 @@ private Q_SLOTS:
                                        << ""
                                        << "http url"
                                        << "Update download URL must use HTTPS.";
-        QTest::newRow("newer macOS") << 200 << "2.0.0"
-                                     << ",\"minMacOS\":\"99.1\""
-                                     << ""
-                                     << "Kavori v2.0.0 requires macOS 99.1 or newer.";
+        QTest::newRow("newer system required") << 200 << "2.0.0"
+                                               << ",\"minMacOS\":\"99.1\""
+                                               << ""
+                                               << "Kavori v2.0.0 requires macOS 99.1 or newer.";
         QTest::newRow("wrong digest") << 200 << "2.0.0"
                                       << ""
                                       << "wrong digest"
@@ -404,7 +407,7 @@ private Q_SLOTS:
 
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
-        platform.runningMacOS = std::array<qint64, 3> { 14, 0, 0 };
+        platform.runningSystemVersion = std::array<qint64, 3> { 14, 0, 0 };
         auto updater = makeUpdater(clock, platform);
 
         // Automatic: back to idle without a word.
@@ -420,7 +423,7 @@ private Q_SLOTS:
         QCOMPARE(updater->state(), UpdateState::failed(message));
         QVERIFY(updater->showStatusToast());
         QCOMPARE(leftovers(), QStringList {});
-        QCOMPARE(platform.detached, platform.mountPoints);
+        QCOMPARE(platform.removedUnpacks, platform.unpackFolders);
         clock.advance(5s);
         QCOMPARE(updater->state(), UpdateState::idle());
         QVERIFY(!updater->showStatusToast());
@@ -459,7 +462,7 @@ private Q_SLOTS:
         QCOMPARE(
             updater->state(), UpdateState::failed(QStringLiteral("Downloaded update failed SHA-256 verification.")));
         QCOMPARE(leftovers(), QStringList {});
-        QVERIFY(platform.mountPoints.isEmpty()); // refused before anything was unpacked
+        QVERIFY(platform.unpackFolders.isEmpty()); // refused before anything was unpacked
         // The endless reply was left at the size: the check ended (it never would have by reading
         // on), and the server got rid of little more than what the network buffers hold.
         if (m_endless)
@@ -633,15 +636,15 @@ private Q_SLOTS:
     {
         const QByteArray archive = releaseArchive(QStringLiteral("2.0.0"));
         serveManifest(QStringLiteral("2.0.0"), archive);
-        // A crash left an image and an older staging of the same version behind.
+        // A crash left an archive and an older staging of the same version behind.
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/2.0.0/Kavori.app")));
         QFile stale(root() + QStringLiteral("/2.0.0/Kavori.app/stale"));
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.close();
-        QFile image(root() + QLatin1Char('/') + Updater::imageFileName(QStringLiteral("2.0.0")));
-        QVERIFY(image.open(QIODevice::WriteOnly));
-        image.write(QByteArray(100000, 'z'));
-        image.close();
+        QFile leftover(root() + QLatin1Char('/') + Updater::archiveFileName(QStringLiteral("2.0.0")));
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.write(QByteArray(100000, 'z'));
+        leftover.close();
 
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
@@ -650,19 +653,19 @@ private Q_SLOTS:
         QVERIFY(settle(*updater));
         QVERIFY(updater->state().isReadyToRestart());
         QVERIFY(!QFileInfo::exists(root() + QStringLiteral("/2.0.0/Kavori.app/stale")));
-        QVERIFY(!QFileInfo::exists(image.fileName()));
+        QVERIFY(!QFileInfo::exists(leftover.fileName()));
         QCOMPARE(
             test::readAll(root() + QStringLiteral("/2.0.0/Kavori.app/share/kavori/version.txt")), QByteArray("2.0.0"));
     }
 
-    // Downloads killed part-way, or while the image was checked or unpacked, leave files that
+    // Downloads killed part-way, or while the archive was checked or unpacked, leave files that
     // the next start removes; a staged release and files of other names stay.
     void openingRemovesKilledDownloads()
     {
         const QString partial = root() + QStringLiteral("/Kavori-2.0.0.tar.gz.saving-k3j2q");
-        const QString image = root() + QStringLiteral("/Kavori-1.9.0.tar.gz");
+        const QString archive = root() + QStringLiteral("/Kavori-1.9.0.tar.gz");
         QVERIFY(QDir().mkpath(root() + QStringLiteral("/2.0.0/Kavori.app/bin")));
-        for (const QString& path : { partial, image, root() + QStringLiteral("/2.0.0/Kavori.app/bin/kavori"),
+        for (const QString& path : { partial, archive, root() + QStringLiteral("/2.0.0/Kavori.app/bin/kavori"),
                  root() + QStringLiteral("/notes.txt"), root() + QStringLiteral("/Kavori-2.0.0.tar.gz.keep") }) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -691,12 +694,12 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         const QString work = m_dir->filePath(QStringLiteral("hostile-") + kind);
         QDir(work).removeRecursively();
-        QVERIFY(test::makeBundle(work + QStringLiteral("/Kavori.app"), QStringLiteral("2.0.0")));
+        QVERIFY(test::makeAppFolder(work + QStringLiteral("/Kavori.app"), QStringLiteral("2.0.0")));
         const QString victim = m_dir->filePath(QStringLiteral("victim-") + kind);
         QStringList members { QStringLiteral("Kavori.app") };
         bool absolute = false;
         if (kind == QLatin1String("dotdot")) {
-            // Unpacked inside the mount point, "Kavori.app/../../victim" would land beside it.
+            // Unpacked inside the unpack folder, "Kavori.app/../../victim" would land beside it.
             QVERIFY(QDir().mkpath(work + QStringLiteral("/Kavori.app/sub")));
             QFile f(work + QStringLiteral("/evil"));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -741,7 +744,7 @@ private Q_SLOTS:
 
     void install_data()
     {
-        QTest::addColumn<QString>("bundle"); // the running application's folder, under the temp folder
+        QTest::addColumn<QString>("appFolder"); // the running application's folder, under the temp folder
         QTest::addColumn<bool>("deleteStaged");
         QTest::addColumn<bool>("shellStarts");
         QTest::addColumn<QString>("message"); // empty: the script is started
@@ -752,7 +755,7 @@ private Q_SLOTS:
     }
     void install()
     {
-        QFETCH(QString, bundle);
+        QFETCH(QString, appFolder);
         QFETCH(bool, deleteStaged);
         QFETCH(bool, shellStarts);
         QFETCH(QString, message);
@@ -760,9 +763,9 @@ private Q_SLOTS:
         serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
-        platform.bundlePath = m_dir->filePath(bundle);
-        QVERIFY(QDir().mkpath(platform.bundlePath));
-        m_dir->write(bundle + QLatin1Char('/') + Updater::installMarkerName(), "Kavori\n");
+        platform.appFolder = m_dir->filePath(appFolder);
+        QVERIFY(QDir().mkpath(platform.appFolder));
+        m_dir->write(appFolder + QLatin1Char('/') + Updater::installMarkerName(), "Kavori\n");
         platform.shellResult = shellStarts ? UpdatePlatform::StepResult::ok() : UpdatePlatform::StepResult::failedRun();
         auto updater = makeUpdater(clock, platform);
 
@@ -781,8 +784,8 @@ private Q_SLOTS:
         QCOMPARE(started, message.isEmpty());
         if (started) {
             QCOMPARE(updater->state(), ready);
-            const QString script = Updater::buildInstallScript(4242, platform.bundlePath, staged,
-                QFileInfo(staged).path(), platform.bundlePath + QStringLiteral(".old"));
+            const QString script = Updater::buildInstallScript(4242, platform.appFolder, staged,
+                QFileInfo(staged).path(), platform.appFolder + QStringLiteral(".old"));
             QCOMPARE(platform.shellCommands, QStringList { Updater::installCommand(script) });
             return;
         }
@@ -798,20 +801,20 @@ private Q_SLOTS:
     // automatic check after that stays quiet, a check the user asks for says it again.
     void aCopyThatCannotUpdateDownloadsNothing_data()
     {
-        QTest::addColumn<QString>("bundle");
+        QTest::addColumn<QString>("appFolder");
         QTest::newRow("build folder") << "Build/kavori";
         QTest::newRow("folder read-only") << "ReadOnly/kavori";
     }
     void aCopyThatCannotUpdateDownloadsNothing()
     {
-        QFETCH(QString, bundle);
+        QFETCH(QString, appFolder);
         serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
-        platform.bundlePath = m_dir->filePath(bundle);
-        QVERIFY(QDir().mkpath(platform.bundlePath));
-        if (bundle.startsWith(QLatin1String("ReadOnly/")))
-            m_dir->write(bundle + QLatin1Char('/') + Updater::installMarkerName(), "Kavori\n");
+        platform.appFolder = m_dir->filePath(appFolder);
+        QVERIFY(QDir().mkpath(platform.appFolder));
+        if (appFolder.startsWith(QLatin1String("ReadOnly/")))
+            m_dir->write(appFolder + QLatin1Char('/') + Updater::installMarkerName(), "Kavori\n");
         platform.readOnly = { m_dir->filePath(QStringLiteral("ReadOnly")) };
         auto updater = makeUpdater(clock, platform);
         const UpdateState told
@@ -821,7 +824,7 @@ private Q_SLOTS:
         QVERIFY(settle(*updater));
         QCOMPARE(updater->state(), told);
         QVERIFY(updater->showStatusToast());
-        QVERIFY(platform.mountPoints.isEmpty());
+        QVERIFY(platform.unpackFolders.isEmpty());
         QCOMPARE(leftovers(), QStringList());
         QVERIFY(!updater->installAndRelaunch());
         clock.advance(5s);
@@ -835,7 +838,7 @@ private Q_SLOTS:
         updater->checkForUpdates(true);
         QVERIFY(settle(*updater));
         QCOMPARE(updater->state(), told);
-        QVERIFY(platform.mountPoints.isEmpty());
+        QVERIFY(platform.unpackFolders.isEmpty());
         QCOMPARE(leftovers(), QStringList());
         QVERIFY(platform.shellCommands.isEmpty());
     }
@@ -929,7 +932,7 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         test::TempDir dir;
         const QString install = dir.filePath(QStringLiteral("opt/kavori"));
-        QVERIFY(test::makeBundle(install, kRunning));
+        QVERIFY(test::makeAppFolder(install, kRunning));
         const QString launched = dir.filePath(QStringLiteral("opt/launched"));
         // The running app: quits when the updater's caller quits it.
         QProcess running;

@@ -266,8 +266,8 @@ private Q_SLOTS:
         QTest::newRow("503") << UpdaterError::badResponse(503) << QStringLiteral("Update server returned HTTP 503.");
         QTest::newRow("status 0") << UpdaterError::badResponse(0)
                                   << QStringLiteral("Update server returned an unexpected response.");
-        QTest::newRow("macOS") << UpdaterError::unsupportedMacOS(QStringLiteral("2.0.0"), QStringLiteral("15.1"))
-                               << QStringLiteral("Kavori v2.0.0 requires macOS 15.1 or newer.");
+        QTest::newRow("newer system required") << UpdaterError::unsupportedSystem(QStringLiteral("2.0.0"),
+            QStringLiteral("15.1")) << QStringLiteral("Kavori v2.0.0 requires macOS 15.1 or newer.");
         QTest::newRow("manifest") << UpdaterError::of(K::invalidManifest)
                                   << QStringLiteral("Update manifest was unreadable.");
         QTest::newRow("version") << UpdaterError::of(K::invalidVersion)
@@ -278,9 +278,9 @@ private Q_SLOTS:
                                << QStringLiteral("Update download URL must use HTTPS.");
         QTest::newRow("mismatch") << UpdaterError::of(K::checksumMismatch)
                                   << QStringLiteral("Downloaded update failed SHA-256 verification.");
-        QTest::newRow("mount") << UpdaterError::of(K::mountFailed)
-                               << QStringLiteral("Couldn’t open the downloaded update archive.");
-        QTest::newRow("no app") << UpdaterError::of(K::appNotFoundInDMG)
+        QTest::newRow("unpack") << UpdaterError::of(K::unpackFailed)
+                                << QStringLiteral("Couldn’t open the downloaded update archive.");
+        QTest::newRow("no app") << UpdaterError::of(K::appNotFoundInArchive)
                                 << QStringLiteral("Kavori wasn’t found in the update archive.");
         QTest::newRow("copy") << UpdaterError::of(K::copyFailed)
                               << QStringLiteral("Couldn’t unpack the downloaded update.");
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accepted");
         // The folders that carry the install marker are listed in installTarget().
         QTest::newRow("user install") << "/home/ana/.local/opt/kavori" << QStringList {} << true;
-        QTest::newRow("named like a bundle") << "/opt/Apps/Kavori.app" << QStringList {} << true;
+        QTest::newRow("named like the app folder") << "/opt/Apps/Kavori.app" << QStringList {} << true;
         QTest::newRow("build folder") << "/home/ana/src/kavori/build/src/app/shell/.." << QStringList {} << false;
         QTest::newRow("system prefix") << "/usr" << QStringList {} << false;
         QTest::newRow("dot segments resolved to an install")

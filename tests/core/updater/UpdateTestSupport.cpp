@@ -30,7 +30,7 @@ bool addSwapHelper(const QString& to)
 
 } // namespace
 
-bool makeBundle(const QString& path, const QString& label)
+bool makeAppFolder(const QString& path, const QString& label)
 {
     // Like the real program, a version that starts removes the one it replaced; "broken" ends
     // before that.

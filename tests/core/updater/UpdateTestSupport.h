@@ -10,7 +10,7 @@ namespace kavori::test {
 // shell script that appends label to "launched" beside the application folder when started and,
 // unless label is "broken", removes the install it replaced), the swap helper built with the
 // tests, a library with its version link, and a resource file.
-bool makeBundle(const QString& path, const QString& label);
+bool makeAppFolder(const QString& path, const QString& label);
 
 // Packs the members (paths relative to folder) into a gzip-compressed tar archive with the tar
 // command. absoluteNames keeps "/" and ".." in member names as given, to build hostile archives.

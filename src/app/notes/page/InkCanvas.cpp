@@ -1,6 +1,7 @@
 #include "page/InkCanvas.h"
 
 #include "page/InkLayerCache.h"
+#include "page/NotePageImage.h"
 #include "page/PageAudioBadge.h"
 #include "page/PageLivingCardView.h"
 #include "page/PageIcons.h"
@@ -9,7 +10,6 @@
 #include "page/PageTableView.h"
 #include "page/PageTextBoxView.h"
 
-#include "notes/NotePageImage.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/KavoriFont.h"

@@ -1,8 +1,8 @@
 #include "page/InkLayerCache.h"
 
 #include "page/InkCanvas.h"
+#include "page/NotePageImage.h"
 
-#include "notes/NotePageImage.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 

@@ -5,20 +5,18 @@
 #include "FakeClock.h"
 #include "NotesCloudLink.h"
 #include "TempDir.h"
-
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
+#include "reader/QtPdfPageCounter.h"
 #include "workspace/Workspace.h"
 
-#include <QNetworkAccessManager>
-
 #include <QCoroSignal>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPainter>
 #include <QPdfWriter>
-
 #include <deque>
 #include <memory>
 
@@ -127,6 +125,7 @@ struct NotesFixture {
     {
         workspace = std::make_unique<Workspace>(std::move(snapshot), clock);
         library = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")), clock);
+        library->setPdfPageCounter(&QtPdfPageCounter::shared());
         cloud.workspace = workspace.get();
         api = std::make_unique<CloudAPI>(
             QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());

@@ -1,3 +1,4 @@
+#include "PixelDifference.h"
 #include "page/InkCanvas.h"
 #include "page/InkLayerCache.h"
 #include "page/PageAudioBadge.h"
@@ -9,8 +10,6 @@
 #include "ui/KavoriButton.h"
 
 #include <QApplication>
-#include <QThreadPool>
-#include <QTimer>
 #include <QBuffer>
 #include <QImage>
 #include <QMenu>
@@ -18,6 +17,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextEdit>
+#include <QThreadPool>
+#include <QTimer>
 
 using namespace kavori;
 
@@ -100,20 +101,7 @@ std::vector<InkStroke> handwriting(int count, int first = 0)
     return strokes;
 }
 
-// The largest difference of one colour channel between two images of one size.
-int channelDifference(const QImage& a, const QImage& b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
-            worst = std::max(worst, d);
-        }
-    }
-    return worst;
-}
+using test::channelDifference;
 
 // The page drawn by a canvas of its own with nothing kept from before.
 QImage drawnAfresh(const NotePage& p)
@@ -432,8 +420,7 @@ private Q_SLOTS:
                 const QRgb a = got.pixel(area.left() + x, area.top() + y), b = want.pixel(x, y);
                 if (qGray(b) < 200)
                     ++inked;
-                const int d = std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                    std::abs(qBlue(a) - qBlue(b)) });
+                const int d = test::colourDifference(a, b);
                 if (d > worst) {
                     worst = d;
                     worstAt = QPoint(x, y);

@@ -1,12 +1,13 @@
 // A page with much ink first shown at twice the scale: the first frame shows a quick picture of
 // the ink while the layer is drawn off the main thread, and the next frame the layer itself.
+#include "PixelDifference.h"
 #include "page/InkCanvas.h"
 #include "page/InkLayerCache.h"
 #include "ui/MotionEffect.h"
 
 #include <QApplication>
-#include <QPixmap>
 #include <QBackingStore>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -51,20 +52,7 @@ NotePage inked(const QString& id, int count)
     return p;
 }
 
-int channelDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({ worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
-        }
-    }
-    return worst;
-}
+using test::channelDifference;
 
 // The share of pixels more than `levels` apart in a colour channel.
 double shareApart(const QImage& a, const QImage& b, int levels)
@@ -72,9 +60,7 @@ double shareApart(const QImage& a, const QImage& b, int levels)
     qint64 apart = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)) })
-                > levels)
+            if (test::colourDifference(a.pixel(x, y), b.pixel(x, y)) > levels)
                 ++apart;
         }
     }

@@ -1,22 +1,22 @@
-#include "page/InkCanvas.h"
-#include "page/InkLayerCache.h"
-#include "page/NotebookPageView.h"
-#include "page/PageRecording.h"
-#include "page/PageTurnOverlay.h"
-#include "page/PageTableView.h"
-#include "page/PageTextBoxView.h"
-#include "page/SplitFocusStrip.h"
-#include "page/SplitSecondaryPane.h"
-#include "page/TableCellView.h"
-#include "page/TextBoxEditorSheet.h"
-
 #include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
 #include "PaintRecorder.h"
+#include "PixelDifference.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
+#include "page/NotebookPageView.h"
+#include "page/PageRecording.h"
+#include "page/PageTableView.h"
+#include "page/PageTextBoxView.h"
+#include "page/PageTurnOverlay.h"
+#include "page/SplitFocusStrip.h"
+#include "page/SplitSecondaryPane.h"
+#include "page/TableCellView.h"
+#include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/MotionEffect.h"
@@ -24,6 +24,7 @@
 #include "workspace/Workspace.h"
 
 #include <QBackingStore>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
@@ -32,12 +33,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QLabel>
-#include <QToolButton>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 #include <QVariantAnimation>
-
 #include <cmath>
 
 using namespace kavori;
@@ -113,23 +112,6 @@ QWidget* switchBand(Fixture& f, const QString& which, bool on)
     }
     f.view->setShowingAudioBar(on);
     return f.view->audioBand();
-}
-
-// The largest difference of any colour channel between two pictures of one size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* left = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* right = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            largest = std::max({ largest, std::abs(qRed(left[x]) - qRed(right[x])), std::abs(qGreen(left[x]) - qGreen(right[x])),
-                std::abs(qBlue(left[x]) - qBlue(right[x])) });
-        }
-    }
-    return largest;
 }
 
 // A page without a table list has no tables.
@@ -720,7 +702,7 @@ private Q_SLOTS:
         // The translucent edge of the page's rounded corners over its shadow is blended onto the
         // transparent picture first, then onto the ground: a level or two apart from blending it
         // onto the ground at once. Nothing else may differ.
-        const int difference = largestDifference(onScreen(), before);
+        const int difference = test::colourDifference(onScreen(), before);
         QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
         animation->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!f.view->isTurningPage(), 3000);

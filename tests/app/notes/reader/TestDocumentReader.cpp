@@ -4,8 +4,9 @@
 #include "reader/DocumentReaderView.h"
 #include "reader/FindCapsule.h"
 #include "reader/PageJumpPopover.h"
-#include "reader/PdfPageRenderer.h"
 #include "reader/PdfDocumentView.h"
+#include "reader/PdfPageRenderer.h"
+#include "reader/QtPdfPageCounter.h"
 #include "reader/ReaderState.h"
 #include "reader/TextDocumentPage.h"
 #include "reader/TextPageView.h"
@@ -27,7 +28,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
-
 #include <cmath>
 #include <memory>
 
@@ -142,6 +142,7 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<test::TempDir>();
         m_library = std::make_unique<DocumentLibrary>(m_dir->filePath(QStringLiteral("library")));
+        m_library->setPdfPageCounter(&QtPdfPageCounter::shared());
     }
     void cleanup()
     {
@@ -228,6 +229,7 @@ private Q_SLOTS:
 
         // Reopened from a library read afresh from disk, the reader starts where it was left.
         m_library = std::make_unique<DocumentLibrary>(m_dir->filePath(QStringLiteral("library")));
+        m_library->setPdfPageCounter(&QtPdfPageCounter::shared());
         QCOMPARE(m_library->documents().front().lastPage, qint64(3));
         reader = open(m_library->documents().front());
         QCOMPARE(reader->pageButton()->text(), QStringLiteral("Page 4/12"));

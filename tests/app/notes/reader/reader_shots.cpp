@@ -9,6 +9,7 @@
 #include "reader/FindCapsule.h"
 #include "reader/FlashcardsView.h"
 #include "reader/PageJumpPopover.h"
+#include "reader/QtPdfPageCounter.h"
 #include "reader/TextDocumentPage.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
 
     test::TempDir dir;
     DocumentLibrary library(dir.filePath(QStringLiteral("library")));
+    library.setPdfPageCounter(&QtPdfPageCounter::shared());
     const QString pdfPath = dir.filePath(QStringLiteral("Lecture 3 – Photosynthesis.pdf"));
     test::writePdf(pdfPath, 8, lecture);
     const Document pdf = *library.importFile(pdfPath);

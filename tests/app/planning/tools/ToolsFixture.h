@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeClock.h"
+#include "WorkspaceProbe.h"
 #include "workspace/Workspace.h"
 
 #include <QDateTime>
@@ -19,19 +20,6 @@ inline Instant localInstant(int y, int m, int d, int h = 12, int min = 0)
 inline Instant zonedInstant(const char* zone, int y, int m, int d, int h = 12, int min = 0)
 {
     return Instant::fromDateTime(QDateTime(QDate(y, m, d), QTime(h, min), QTimeZone(zone)));
-}
-
-inline FocusTask makeTask(const QString& title, std::optional<QString> due = std::nullopt, bool done = false,
-    const QString& project = QStringLiteral("Inbox"))
-{
-    FocusTask t;
-    t.id = QUuid::createUuid();
-    t.title = title;
-    t.project = project;
-    t.priority = QStringLiteral("Normal");
-    t.dueDate = std::move(due);
-    t.completed = done;
-    return t;
 }
 
 // A workspace on a fake clock at 10:00 local on Wednesday 12 March 2025.

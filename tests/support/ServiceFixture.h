@@ -19,8 +19,13 @@ public:
     FakeClock clock;
     std::unique_ptr<service::LocalService> service;
 
+    // What start uses: this fixture's folder and clock, any free port. A test that needs more
+    // (the system clock, a model endpoint, shorter deadlines) changes a copy and starts with it.
+    service::LocalService::Options options();
+
     // Starts (or starts again) on the same folder; false with the reason when it cannot listen.
     bool start(QString* error);
+    bool start(const service::LocalService::Options& options, QString* error);
     void stop() { service.reset(); }
 
     // A client signed in as a new account of the given address; null when either step fails.

@@ -2,9 +2,20 @@
 
 namespace kavori::test {
 
+service::LocalService::Options ServiceFixture::options()
+{
+    return service::LocalService::Options { dir.path(), 0, {}, &clock };
+}
+
 bool ServiceFixture::start(QString* error)
 {
-    service = std::make_unique<service::LocalService>(service::LocalService::Options { dir.path(), 0, {}, &clock });
+    return start(options(), error);
+}
+
+bool ServiceFixture::start(const service::LocalService::Options& options, QString* error)
+{
+    service.reset(); // the old one lets go of the folder's database first
+    service = std::make_unique<service::LocalService>(options);
     return service->start(error);
 }
 

@@ -1,4 +1,4 @@
-#include "notes/NotePageImage.h"
+#include "page/NotePageImage.h"
 
 #include <QBuffer>
 #include <QFile>
