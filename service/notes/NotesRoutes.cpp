@@ -292,17 +292,28 @@ QHttpServerResponse finishSave(ServiceContext& ctx, const NotebookWrite& write, 
     return http::reply(QJsonObject { { QStringLiteral("note"), wire(*stored, false) } });
 }
 
+// Installs a route of notebooks, tens of megabytes to read or write, that answers once its work
+// off the serving thread is done: `handler` takes the signed-in caller, the request and the
+// responder; anyone else gets the 401 reply.
+template <class Handler>
+void routeAnsweredLater(QHttpServer& server, ServiceContext& ctx, const QString& path, Method method, Handler handler)
+{
+    server.route(path, method, [&ctx, handler](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised().write(std::move(responder));
+        handler(*caller, request, std::move(responder));
+    });
+}
+
 // Installs a notebook save: a signed-in caller's body of up to maxNotebookBytes in JSON is read
 // and checked, and the notebook written, off the serving thread; `check` decides on it between
 // the two. The replies are those of any signed-in route.
 template <class Check>
 void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString& path, Check check)
 {
-    server.route(path, Method::Put,
-        [&ctx, check](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const std::optional<Caller> caller = ctx.caller(request);
-            if (!caller)
-                return ctx.unauthorised().write(std::move(responder));
+    routeAnsweredLater(server, ctx, path, Method::Put,
+        [&ctx, check](const Caller& caller, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             if (request.body().size() > maxNotebookBytes)
                 return http::error(Status::PayloadTooLarge, QStringLiteral("This notebook is too large to save."))
                     .write(std::move(responder));
@@ -314,8 +325,9 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
             // goes nowhere, and what was written stays.
             QPointer<QTcpSocket> connection = responder.socket();
             auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
-            ctx.offThread().run([body = request.body()] { return std::make_shared<const NotebookUpload>(readNotebookUpload(body)); },
-                [&ctx, check, caller = *caller, connection, answer](std::shared_ptr<const NotebookUpload> upload) {
+            ctx.offThread().run(
+                [body = request.body()] { return std::make_shared<const NotebookUpload>(readNotebookUpload(body)); },
+                [&ctx, check, caller, connection, answer](std::shared_ptr<const NotebookUpload> upload) {
                     if (!upload->refusal.isEmpty()) {
                         if (connection)
                             http::error(Status::BadRequest, upload->refusal).write(std::move(*answer));
@@ -649,12 +661,10 @@ void createTables(ServiceContext& ctx)
 // serving thread.
 template <class Read> void routeNotebookRead(QHttpServer& server, ServiceContext& ctx, const QString& path, Read read)
 {
-    server.route(path, Method::Get, [&ctx, read](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-        const std::optional<Caller> caller = ctx.caller(request);
-        if (!caller)
-            return ctx.unauthorised().write(std::move(responder));
-        ctx.answerOffThread(read(*caller, request), std::move(responder));
-    });
+    routeAnsweredLater(server, ctx, path, Method::Get,
+        [&ctx, read](const Caller& caller, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            ctx.answerOffThread(read(caller, request), std::move(responder));
+        });
 }
 
 void routeSaveNotebook(QHttpServer& server, ServiceContext& ctx)
