@@ -27,12 +27,12 @@ endif()
 # Files compiled on their own in a unity build: their file-local helpers share a name (and differ)
 # with a neighbour's.
 set(KAVORI_UNITY_ALONE
-  service/AccountStore.cpp
-  service/AuthRoutes.cpp
-  service/BackupCodes.cpp
-  service/DiscordRoutes.cpp
-  service/FocusSessionRoutes.cpp
-  service/NotesRoutes.cpp
+  service/account/AccountStore.cpp
+  service/auth/AuthRoutes.cpp
+  service/auth/BackupCodes.cpp
+  service/auth/DiscordRoutes.cpp
+  service/focus/FocusSessionRoutes.cpp
+  service/notes/NotesRoutes.cpp
   src/app/focus/ActiveTaskPill.cpp
   src/app/notes/extras/RemoteSheet.cpp
   src/app/notes/extras/StudyHelpSheet.cpp

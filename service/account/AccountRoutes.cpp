@@ -84,7 +84,9 @@ QJsonArray notifications(ServiceContext& ctx, const QString& userId)
 
 } // namespace
 
-void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
+namespace {
+
+void routeReadAccount(QHttpServer& server, ServiceContext& ctx)
 {
     server.route(QStringLiteral("/api/account"), Method::Get, [&ctx](const QHttpServerRequest& request) {
         const std::optional<Caller> caller = ctx.caller(request);
@@ -93,7 +95,10 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
             return ctx.unauthorised();
         return http::reply(QJsonObject { { QStringLiteral("profile"), profileJson(*account) } });
     });
+}
 
+void routeEditAccount(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/account"), Method::Patch,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -119,7 +124,10 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
                 return ctx.unauthorised();
             return http::reply(QJsonObject { { QStringLiteral("profile"), profileJson(*account) } });
         });
+}
 
+void routePremiumStatus(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/premium/status"), Method::Get, [&ctx](const QHttpServerRequest& request) {
         const std::optional<Caller> caller = ctx.caller(request);
         const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
@@ -130,12 +138,18 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
             status.insert(QStringLiteral("expiresAt"), account->tierExpiresAt);
         return http::reply(status);
     });
+}
 
+void routeListDevices(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/account/devices"), Method::Get, [&ctx](const Caller& caller) {
         return http::reply(QJsonObject { { QStringLiteral("devices"), devices(ctx, caller) } });
     });
+}
 
-    // The device report names the session that sends it.
+// The device report names the session that sends it.
+void routeReportDevice(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/account/devices"), Method::Post,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -158,7 +172,10 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save this device right now."));
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
+}
 
+void routeRemoveDevice(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/account/devices"), Method::Delete,
         [&ctx](const Caller& caller, const QHttpServerRequest& request) {
             const QString id = request.query().queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded);
@@ -178,8 +195,11 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
                 ServiceContext::clearSessionCookie(response);
             return response;
         });
+}
 
-    // Nothing is read from the body, but like every POST it must be a JSON object.
+// Nothing is read from the body, but like every POST it must be a JSON object.
+void routeRevokeAllSessions(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/account/sessions/revoke-all"), Method::Post,
         [&ctx](const Caller& caller, const QJsonObject&) {
             QSqlQuery q;
@@ -193,11 +213,17 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
             ServiceContext::clearSessionCookie(response);
             return response;
         });
+}
 
+void routeNotifications(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notifications"), Method::Get, [&ctx](const Caller& caller) {
         return http::reply(QJsonObject { { QStringLiteral("notifications"), notifications(ctx, caller.userId) } });
     });
+}
 
+void routeMarkRead(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notifications/mark-read"), Method::Post,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -221,7 +247,10 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
                     Status::InternalServerError, QStringLiteral("Couldn’t update your notifications right now."));
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
+}
 
+void routeExport(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/account/export"), Method::Get,
         [&ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             const std::optional<Caller> caller = ctx.caller(request);
@@ -252,6 +281,22 @@ void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
                 },
                 std::move(responder));
         });
+}
+
+} // namespace
+
+void installAccountRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    routeReadAccount(server, ctx);
+    routeEditAccount(server, ctx);
+    routePremiumStatus(server, ctx);
+    routeListDevices(server, ctx);
+    routeReportDevice(server, ctx);
+    routeRemoveDevice(server, ctx);
+    routeRevokeAllSessions(server, ctx);
+    routeNotifications(server, ctx);
+    routeMarkRead(server, ctx);
+    routeExport(server, ctx);
 }
 
 } // namespace kavori::service

@@ -208,20 +208,48 @@ QHttpServerResponse storageUse(Database& db, const Account& account)
     return http::reply(reply);
 }
 
-} // namespace
-
-void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
+// The reply carrying a secret (the set-up secret, backup codes): kept in no cache.
+QHttpServerResponse secretReply(const QJsonObject& body)
 {
-    ensureTables(ctx);
+    QHttpServerResponse response = http::reply(body);
+    response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
+    return response;
+}
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/account/totp"), Method::Post,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
-            if (body.value(QStringLiteral("action")).toString() != QLatin1String("setup"))
-                return http::error(Status::BadRequest, QStringLiteral("Unknown two-step action."));
+// The refusal of an authenticator code that did not pass; none when it did.
+std::optional<QHttpServerResponse> codeRefusal(AccountStore::CodeCheck check)
+{
+    switch (check) {
+    case AccountStore::CodeCheck::Accepted:
+        return std::nullopt;
+    case AccountStore::CodeCheck::TooManyAttempts:
+        return tooManyAttempts();
+    default:
+        return wrongCode();
+    }
+}
+
+// Installs a signed-in route whose handler takes the caller's account as stored, and the body;
+// a caller whose account is gone gets the 401 reply.
+template <class Handler>
+void routeWithAccount(QHttpServer& server, ServiceContext& ctx, const QString& path, Method method, Handler handler)
+{
+    routeSignedIn(
+        server, ctx, path, method, [&ctx, handler = std::move(handler)](const Caller& caller, const QJsonObject& body) {
             const std::optional<Account> account = ctx.accounts().byId(caller.userId);
             if (!account)
                 return ctx.unauthorised();
-            if (!account->totpSecret.isEmpty())
+            return handler(caller, *account, body);
+        });
+}
+
+void routeStartTwoStep(QHttpServer& server, ServiceContext& ctx)
+{
+    routeWithAccount(server, ctx, QStringLiteral("/api/account/totp"), Method::Post,
+        [&ctx](const Caller& caller, const Account& account, const QJsonObject& body) {
+            if (body.value(QStringLiteral("action")).toString() != QLatin1String("setup"))
+                return http::error(Status::BadRequest, QStringLiteral("Unknown two-step action."));
+            if (!account.totpSecret.isEmpty())
                 return http::error(Status::Conflict, QStringLiteral("Two-step sign-in is already on."));
             const QString secret = totp::newSecret();
             QSqlQuery q;
@@ -230,23 +258,20 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
                     { caller.userId, secret, ctx.now().toMSecsSinceEpoch() + setupLifetimeMs }))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t start two-step sign-in right now."));
-            QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("enabled"), false },
-                { QStringLiteral("secret"), secret },
-                { QStringLiteral("otpauthUrl"), otpauthUrl(account->email, secret) } });
-            response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
-            return response;
+            return secretReply(QJsonObject { { QStringLiteral("enabled"), false }, { QStringLiteral("secret"), secret },
+                { QStringLiteral("otpauthUrl"), otpauthUrl(account.email, secret) } });
         });
+}
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/account/totp"), Method::Put,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
+void routeEnableTwoStep(QHttpServer& server, ServiceContext& ctx)
+{
+    routeWithAccount(server, ctx, QStringLiteral("/api/account/totp"), Method::Put,
+        [&ctx](const Caller& caller, const Account& account, const QJsonObject& body) {
             const std::optional<QString> secret = pendingSecret(ctx, caller.userId);
             if (!secret)
                 return http::error(Status::BadRequest, QStringLiteral("Start two-step set-up again."));
-            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
-            if (!account)
-                return ctx.unauthorised();
             if (!ctx.accounts().hasFreshProof(caller.sessionId))
-                return proofRequired(*account);
+                return proofRequired(account);
             if (!totp::verify(*secret, codeOf(body), qint64(ctx.now().toSecsSinceEpoch())))
                 return wrongCode();
             ctx.accounts().spendProof(caller.sessionId);
@@ -259,126 +284,112 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             if (const std::optional<Account> enabled = ctx.accounts().byId(caller.userId))
                 ctx.accounts().checkAuthenticatorCode(*enabled, codeOf(body), caller.sessionId);
             const QStringList codes = backupcodes::issue(ctx.db(), caller.userId);
-            QHttpServerResponse response = http::reply(QJsonObject {
-                { QStringLiteral("enabled"), true }, { QStringLiteral("backupCodes"), QJsonArray::fromStringList(codes) } });
-            response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
-            return response;
+            return secretReply(QJsonObject { { QStringLiteral("enabled"), true },
+                { QStringLiteral("backupCodes"), QJsonArray::fromStringList(codes) } });
         });
+}
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/account/totp"), Method::Delete,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
-            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
-            if (!account)
-                return ctx.unauthorised();
-            if (account->totpSecret.isEmpty())
+void routeDisableTwoStep(QHttpServer& server, ServiceContext& ctx)
+{
+    routeWithAccount(server, ctx, QStringLiteral("/api/account/totp"), Method::Delete,
+        [&ctx](const Caller& caller, const Account& account, const QJsonObject& body) {
+            if (account.totpSecret.isEmpty())
                 return http::error(Status::BadRequest, QStringLiteral("Two-step sign-in is already off."));
-            switch (ctx.accounts().checkAuthenticatorCode(*account, codeOf(body), caller.sessionId)) {
-            case AccountStore::CodeCheck::Accepted:
-                break;
-            case AccountStore::CodeCheck::TooManyAttempts:
-                return tooManyAttempts();
-            default:
-                return wrongCode();
-            }
+            if (auto refused
+                = codeRefusal(ctx.accounts().checkAuthenticatorCode(account, codeOf(body), caller.sessionId)))
+                return std::move(*refused);
             if (!ctx.accounts().setTotpSecret(caller.userId, QString()))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t turn off two-step sign-in right now."));
             backupcodes::removeAll(ctx.db(), caller.userId);
             return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("enabled"), false } });
         });
+}
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/account/totp/backup-codes"), Method::Post,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
-            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
-            if (!account)
-                return ctx.unauthorised();
-            if (account->totpSecret.isEmpty())
+void routeNewBackupCodes(QHttpServer& server, ServiceContext& ctx)
+{
+    routeWithAccount(server, ctx, QStringLiteral("/api/account/totp/backup-codes"), Method::Post,
+        [&ctx](const Caller& caller, const Account& account, const QJsonObject& body) {
+            if (account.totpSecret.isEmpty())
                 return http::error(Status::BadRequest, QStringLiteral("Turn on two-step sign-in first."));
             const QString code = codeOf(body);
             if (code.isEmpty())
                 return http::error(Status::BadRequest, QStringLiteral("Enter the code from your authenticator app."),
                     QStringLiteral("2fa_required"));
-            switch (ctx.accounts().checkAuthenticatorCode(*account, code, caller.sessionId)) {
-            case AccountStore::CodeCheck::Accepted:
-                break;
-            case AccountStore::CodeCheck::TooManyAttempts:
-                return tooManyAttempts();
-            default:
-                return wrongCode();
-            }
+            if (auto refused = codeRefusal(ctx.accounts().checkAuthenticatorCode(account, code, caller.sessionId)))
+                return std::move(*refused);
             const QStringList codes = backupcodes::issue(ctx.db(), caller.userId);
             if (codes.isEmpty())
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t make new backup codes right now."));
-            QHttpServerResponse response
-                = http::reply(QJsonObject { { QStringLiteral("backupCodes"), QJsonArray::fromStringList(codes) } });
-            response.addHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store"));
-            return response;
+            return secretReply(QJsonObject { { QStringLiteral("backupCodes"), QJsonArray::fromStringList(codes) } });
         });
+}
 
-    routeSignedIn(server, ctx, QStringLiteral("/api/account"), Method::Delete,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
+void routeDeleteAccount(QHttpServer& server, ServiceContext& ctx)
+{
+    routeWithAccount(server, ctx, QStringLiteral("/api/account"), Method::Delete,
+        [&ctx](const Caller& caller, const Account& account, const QJsonObject& body) {
             const QString confirmation = body.value(QStringLiteral("confirmation")).toString().trimmed();
             if (confirmation.compare(QLatin1String("delete my account"), Qt::CaseInsensitive) != 0)
                 return http::error(Status::BadRequest, QStringLiteral("Type “delete my account” to confirm."));
-            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
-            if (!account)
-                return ctx.unauthorised();
             if (!ctx.accounts().hasFreshProof(caller.sessionId))
-                return proofRequired(*account);
-            if (!deleteAccountRows(ctx, account->id, account->email))
+                return proofRequired(account);
+            if (!deleteAccountRows(ctx, account.id, account.email))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t delete your account right now."));
             QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("ok"), true } });
             ServiceContext::clearSessionCookie(response);
             return response;
         });
+}
 
-    // Proves the account afresh before a change to security settings: the current authenticator
-    // code where two-step sign-in is on, else the password or a code mailed to the account
-    // ({"action": "email"} sends one).
-    routeSignedIn(server, ctx, QStringLiteral("/api/account/reauthenticate"), Method::Post,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
-            const std::optional<Account> account = ctx.accounts().byId(caller.userId);
-            if (!account)
-                return ctx.unauthorised();
+// {"action": "email"} of a proof: a code mailed to the account, unless one went out just now.
+QHttpServerResponse mailProofCode(ServiceContext& ctx, const Account& account)
+{
+    const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(account.email);
+    if (sent && ctx.now().toMSecsSinceEpoch() - *sent < codeResendMs)
+        return http::error(Status::TooManyRequests,
+            QStringLiteral("A code was just sent. Wait a moment before asking for another."),
+            QStringLiteral("rate_limited"));
+    const QString mailed = ctx.accounts().issueCode(account.email);
+    if (mailed.isEmpty())
+        return http::error(Status::InternalServerError, QStringLiteral("Couldn’t send a code right now. Try again."));
+    ctx.rememberCode(account.email, mailed);
+    ctx.sendMail(account.email, QStringLiteral("Your Kavori code: %1").arg(mailed),
+        QStringLiteral("Confirm it’s you with code %1. It works once, for %2 minutes.")
+            .arg(mailed)
+            .arg(AccountStore::codeLifetimeSeconds / 60));
+    return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), true } });
+}
+
+// Proves the account afresh before a change to security settings: the current authenticator
+// code where two-step sign-in is on, else the password or a code mailed to the account
+// ({"action": "email"} sends one).
+void routeReauthenticate(QHttpServer& server, ServiceContext& ctx)
+{
+    routeWithAccount(server, ctx, QStringLiteral("/api/account/reauthenticate"), Method::Post,
+        [&ctx](const Caller& caller, const Account& account, const QJsonObject& body) {
             QString problem;
             const std::optional<QString> action = http::text(body, QStringLiteral("action"), problem, 20);
             const std::optional<QString> password = http::text(body, QStringLiteral("password"), problem, 1000);
             const std::optional<QString> code = http::text(body, QStringLiteral("code"), problem, 40);
             if (!problem.isEmpty())
                 return http::error(Status::BadRequest, problem);
-            const bool twoStep = !account->totpSecret.isEmpty();
+            const bool twoStep = !account.totpSecret.isEmpty();
+            if (action == QLatin1String("email"))
+                return twoStep ? proofRequired(account) : mailProofCode(ctx, account);
             AccountStore::CodeCheck check = AccountStore::CodeCheck::Invalid;
-            if (action == QLatin1String("email")) {
-                if (twoStep)
-                    return proofRequired(*account);
-                const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(account->email);
-                if (sent && ctx.now().toMSecsSinceEpoch() - *sent < codeResendMs)
-                    return http::error(Status::TooManyRequests,
-                        QStringLiteral("A code was just sent. Wait a moment before asking for another."),
-                        QStringLiteral("rate_limited"));
-                const QString mailed = ctx.accounts().issueCode(account->email);
-                if (mailed.isEmpty())
-                    return http::error(
-                        Status::InternalServerError, QStringLiteral("Couldn’t send a code right now. Try again."));
-                ctx.rememberCode(account->email, mailed);
-                ctx.sendMail(account->email, QStringLiteral("Your Kavori code: %1").arg(mailed),
-                    QStringLiteral("Confirm it’s you with code %1. It works once, for %2 minutes.")
-                        .arg(mailed)
-                        .arg(AccountStore::codeLifetimeSeconds / 60));
-                return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), true } });
-            }
             if (twoStep) {
                 if (!code || code->trimmed().isEmpty())
-                    return proofRequired(*account);
-                check = ctx.accounts().checkAuthenticatorCode(*account, code->trimmed(), caller.sessionId);
+                    return proofRequired(account);
+                check = ctx.accounts().checkAuthenticatorCode(account, code->trimmed(), caller.sessionId);
             } else if (password && !password->isEmpty()) {
-                check = ctx.accounts().checkPassword(*account, *password, caller.sessionId);
+                check = ctx.accounts().checkPassword(account, *password, caller.sessionId);
             } else if (code && !code->trimmed().isEmpty()) {
-                check = ctx.accounts().checkCode(account->email, code->trimmed(), true);
+                check = ctx.accounts().checkCode(account.email, code->trimmed(), true);
             } else {
-                return proofRequired(*account);
+                return proofRequired(account);
             }
             switch (check) {
             case AccountStore::CodeCheck::Accepted:
@@ -399,8 +410,11 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
                          : QStringLiteral("That code didn’t match. Check the email and try again."),
                 QStringLiteral("Invalid_proof"));
         });
+}
 
-    // Every notebook of the account is read to be measured: off the serving thread.
+// Every notebook of the account is read to be measured: off the serving thread.
+void routeStorage(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/storage"), Method::Get,
         [&ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             const std::optional<Caller> caller = ctx.caller(request);
@@ -410,8 +424,11 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             ctx.answerOffThread([account = *account](Database& db) -> http::Reply { return storageUse(db, account); },
                 std::move(responder));
         });
+}
 
-    // Public, like a status page: it names no account.
+// Public, like a status page: it names no account.
+void routeStatus(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/status"), Method::Get, [&ctx]() {
         const bool database = ctx.db().scalar(QStringLiteral("SELECT 1")).toInt() == 1;
         const QString dbState = database ? QStringLiteral("operational") : QStringLiteral("major_outage");
@@ -428,6 +445,21 @@ void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
             { QStringLiteral("services"), services }, { QStringLiteral("open"), QJsonArray() },
             { QStringLiteral("checkedAt"), ctx.nowText() } });
     });
+}
+
+} // namespace
+
+void installSettingsRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    ensureTables(ctx);
+    routeStartTwoStep(server, ctx);
+    routeEnableTwoStep(server, ctx);
+    routeDisableTwoStep(server, ctx);
+    routeNewBackupCodes(server, ctx);
+    routeDeleteAccount(server, ctx);
+    routeReauthenticate(server, ctx);
+    routeStorage(server, ctx);
+    routeStatus(server, ctx);
 }
 
 } // namespace kavori::service

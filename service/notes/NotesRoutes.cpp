@@ -292,17 +292,28 @@ QHttpServerResponse finishSave(ServiceContext& ctx, const NotebookWrite& write, 
     return http::reply(QJsonObject { { QStringLiteral("note"), wire(*stored, false) } });
 }
 
+// Installs a route of notebooks, tens of megabytes to read or write, that answers once its work
+// off the serving thread is done: `handler` takes the signed-in caller, the request and the
+// responder; anyone else gets the 401 reply.
+template <class Handler>
+void routeAnsweredLater(QHttpServer& server, ServiceContext& ctx, const QString& path, Method method, Handler handler)
+{
+    server.route(path, method, [&ctx, handler](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        const std::optional<Caller> caller = ctx.caller(request);
+        if (!caller)
+            return ctx.unauthorised().write(std::move(responder));
+        handler(*caller, request, std::move(responder));
+    });
+}
+
 // Installs a notebook save: a signed-in caller's body of up to maxNotebookBytes in JSON is read
 // and checked, and the notebook written, off the serving thread; `check` decides on it between
 // the two. The replies are those of any signed-in route.
 template <class Check>
 void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString& path, Check check)
 {
-    server.route(path, Method::Put,
-        [&ctx, check](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const std::optional<Caller> caller = ctx.caller(request);
-            if (!caller)
-                return ctx.unauthorised().write(std::move(responder));
+    routeAnsweredLater(server, ctx, path, Method::Put,
+        [&ctx, check](const Caller& caller, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             if (request.body().size() > maxNotebookBytes)
                 return http::error(Status::PayloadTooLarge, QStringLiteral("This notebook is too large to save."))
                     .write(std::move(responder));
@@ -314,8 +325,9 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
             // goes nowhere, and what was written stays.
             QPointer<QTcpSocket> connection = responder.socket();
             auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
-            ctx.offThread().run([body = request.body()] { return std::make_shared<const NotebookUpload>(readNotebookUpload(body)); },
-                [&ctx, check, caller = *caller, connection, answer](std::shared_ptr<const NotebookUpload> upload) {
+            ctx.offThread().run(
+                [body = request.body()] { return std::make_shared<const NotebookUpload>(readNotebookUpload(body)); },
+                [&ctx, check, caller, connection, answer](std::shared_ptr<const NotebookUpload> upload) {
                     if (!upload->refusal.isEmpty()) {
                         if (connection)
                             http::error(Status::BadRequest, upload->refusal).write(std::move(*answer));
@@ -344,162 +356,212 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
         });
 }
 
-// A notebook of the account (?id=) or a page of its list, answered as GET /api/notes does; read
-// through a connection of its own, off the serving thread.
-http::Reply readNotebooks(Database& db, const QString& userId, const QUrlQuery& query, const QByteArray& ifNoneMatch)
+// A notebook of the account (?id=), answered as GET /api/notes does.
+http::Reply readOneNotebook(Database& db, const QString& userId, const QUrlQuery& query)
 {
-    if (query.hasQueryItem(QStringLiteral("id"))) {
-        const std::optional<StoredNote> note
-            = noteOf(db, userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
-        if (!note || note->trashed)
-            return noSuchNotebook();
-        // Written out here, and sent a piece at a time.
-        return http::LargeJson { QJsonDocument(
-                                     QJsonObject { { QStringLiteral("note"),
-                                         wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } })
-                                     .toJson(QJsonDocument::Compact),
-            {} };
+    const std::optional<StoredNote> note
+        = noteOf(db, userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
+    if (!note || note->trashed)
+        return noSuchNotebook();
+    // Written out here, and sent a piece at a time.
+    return http::LargeJson { QJsonDocument(QJsonObject { { QStringLiteral("note"),
+                                               wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } })
+                                 .toJson(QJsonDocument::Compact),
+        {} };
+}
+
+// One notebook of a list page as it goes out.
+struct ListEntry {
+    QByteArray document; // as stored, shared with the row's value
+    QByteArray rest; // the entry's other members, written out after it
+};
+
+// A listing without pages made for a row written before there was one, kept for the next list.
+struct MadeListing {
+    qint64 seq = 0;
+    qint64 revision = 0;
+    QByteArray document;
+};
+
+// A page of the account's notebook list as it is read, newest first.
+struct ListPage {
+    ListPage(Database& db, const QString& userId, int page, const QHash<QString, qint64>& held)
+        : db(db)
+        , userId(userId)
+        , page(page)
+        , held(held)
+    {
     }
-    bool ok = true;
-    const int page
-        = query.hasQueryItem(QStringLiteral("page")) ? query.queryItemValue(QStringLiteral("page")).toInt(&ok) : 1;
-    if (!ok || page < 1 || page > 100000)
-        return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
-    // A notebook the caller holds at the stored revision or a later one goes out without
-    // its pages, marked so: the caller keeps its own, and a first sync does not download
-    // tens of megabytes of ink it already has. The entity tag stays that of the list: a
-    // caller holding it holds every notebook in it.
-    const std::optional<QHash<QString, qint64>> held
-        = heldNotebooks(query.queryItemValue(QStringLiteral("held"), QUrl::FullyDecoded));
-    if (!held)
-        return http::error(
-            Status::BadRequest, QStringLiteral("“held” must list notebook ids with their revisions, as id:revision."));
-    // The page's tag comes from its notebooks' ids and revisions (every save moves the
-    // revision) and whether more follow, read without the documents: a caller that holds
-    // the page already gets 304 without the documents being read at all.
-    const QString pageQuery
-        = QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
-                         "LIMIT ? OFFSET ?");
-    const auto tagOf = [&](QSqlQuery& rows, const auto& each) {
-        EntityTag tag;
-        tag.add(userId).add(qint64(page));
-        int count = 0;
-        for (; count < notesPerPage && rows.next(); ++count) {
-            tag.add(rows.value(0).toString()).add(rows.value(1).toLongLong()).add(rows.value(2).toLongLong());
-            each(rows);
-        }
-        tag.add(qint64(count)).add(qint64(rows.next() ? 1 : 0));
-        return tag.result();
-    };
-    const auto bind = [&](QSqlQuery& rows, const char* columns) {
-        return db.run(
-            rows, pageQuery.arg(QLatin1String(columns)), { userId, notesPerPage + 1, (page - 1) * notesPerPage });
-    };
-    if (!ifNoneMatch.isEmpty()) {
-        QSqlQuery meta;
-        if (bind(meta, "note_id, revision, updated_ms")) {
-            const QByteArray tag = tagOf(meta, [](QSqlQuery&) {});
-            if (EntityTag::matches(ifNoneMatch, tag))
-                return EntityTag::tagged(QHttpServerResponse(Status::NotModified), tag);
-        }
-    }
-    // The documents go out as stored, without being written again: a page of heavy
-    // notebooks is tens of megabytes. One strict parse of each checks that it is an object
-    // and reads its title; one that is not an object goes out empty, as a parsed copy would.
-    // A notebook the caller holds goes out without its pages: the listing kept beside it,
-    // and for a row written before there was one, made from the document (its pages checked
-    // but never built into values) and kept for the next list.
-    struct Entry {
-        QByteArray document; // as stored, shared with the row's value
-        QByteArray rest; // the entry's other members, written out after it
-    };
-    struct MadeListing {
-        qint64 seq = 0;
-        qint64 revision = 0;
-        QByteArray document;
-    };
-    std::vector<Entry> entries;
+    Database& db;
+    const QString& userId;
+    int page = 1;
+    const QHash<QString, qint64>& held; // the notebooks the caller holds, with their revisions
+    std::vector<ListEntry> entries;
     std::vector<MadeListing> made;
     json::TextDocument parsed; // its buffers serve every document of the page
     NotebookWithoutPages withoutPages; // the same for the notebooks held
-    const auto documentOf = [&db](qint64 seq) {
-        const Database::KeptQuery doc
-            = db.runKept(QStringLiteral("SELECT CAST(doc AS BLOB) FROM notes WHERE seq = ?"), { seq });
-        return doc && doc->next() ? doc->value(0).toByteArray() : QByteArray();
-    };
-    QSqlQuery q;
-    bind(q, "note_id, revision, updated_ms, user_id, updated_at, trashed, seq, listing");
-    const QByteArray tag = tagOf(q, [&](QSqlQuery& row) {
-        const qint64 seq = row.value(6).toLongLong();
-        const qint64 revision = row.value(1).toLongLong();
-        const auto listing = [&row](const QString& title) {
-            return wire(StoredNote { row.value(3).toString(), row.value(0).toString(),
-                            QJsonObject { { QStringLiteral("title"), title } }, row.value(1).toLongLong(),
-                            row.value(4).toString(), row.value(5).toBool() },
-                false);
-        };
-        const auto leaveOut = [&](QByteArray document, const QString& title) {
-            QJsonObject rest = listing(title);
-            rest.insert(QStringLiteral("pagesLeftOut"), true);
-            entries.push_back({ std::move(document), QJsonDocument(rest).toJson(QJsonDocument::Compact) });
-        };
-        QByteArray document;
-        const auto holder = held->constFind(row.value(0).toString());
-        if (holder != held->constEnd() && revision <= *holder) {
-            QByteArray kept = row.value(7).toByteArray();
-            if (!kept.isNull()) {
-                const QJsonValue title = QJsonDocument::fromJson(kept).object().value(QLatin1StringView("title"));
-                leaveOut(std::move(kept), title.isString() ? title.toString() : QString());
-                return;
-            }
-            document = documentOf(seq);
-            if (std::optional<NotebookWithoutPages::Listing> read = withoutPages.read(document)) {
-                made.push_back({ seq, revision, read->document });
-                leaveOut(std::move(read->document), read->title);
-                return;
-            }
-        } else {
-            document = documentOf(seq);
-        }
-        const bool isObject = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
-        const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
-        const QJsonObject rest = listing(
-            title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title) : QString());
-        entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
-            QJsonDocument(rest).toJson(QJsonDocument::Compact) });
-    });
-    const bool more = int(entries.size()) == notesPerPage && q.isValid();
-    q.finish(); // the listings made are written outside the read
-    // Kept only for the document it was made from: a save meanwhile moved the revision
-    // and wrote its own.
-    for (const MadeListing& m : made) {
-        QSqlQuery keep;
-        db.run(keep, QStringLiteral("UPDATE notes SET listing = ? WHERE seq = ? AND revision = ? AND listing IS NULL"),
-            { m.document, m.seq, m.revision });
+};
+
+// Selects the page's rows (and one more, to tell whether more follow) with the given columns;
+// the first three are always note_id, revision and updated_ms.
+bool selectListPage(ListPage& list, QSqlQuery& rows, const char* columns)
+{
+    const QString pageQuery
+        = QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 0 ORDER BY updated_ms DESC, seq DESC "
+                         "LIMIT ? OFFSET ?");
+    return list.db.run(
+        rows, pageQuery.arg(QLatin1String(columns)), { list.userId, notesPerPage + 1, (list.page - 1) * notesPerPage });
+}
+
+// The page's tag comes from its notebooks' ids and revisions (every save moves the revision) and
+// whether more follow; `each` sees every row of the page on the way.
+template <class Each> QByteArray listPageTag(const ListPage& list, QSqlQuery& rows, const Each& each)
+{
+    EntityTag tag;
+    tag.add(list.userId).add(qint64(list.page));
+    int count = 0;
+    for (; count < notesPerPage && rows.next(); ++count) {
+        tag.add(rows.value(0).toString()).add(rows.value(1).toLongLong()).add(rows.value(2).toLongLong());
+        each(rows);
     }
-    // The page is written into one buffer of its final size: each copy of tens of
-    // megabytes costs more than the rest of the reply.
+    tag.add(qint64(count)).add(qint64(rows.next() ? 1 : 0));
+    return tag.result();
+}
+
+QByteArray storedDocument(Database& db, qint64 seq)
+{
+    const Database::KeptQuery doc
+        = db.runKept(QStringLiteral("SELECT CAST(doc AS BLOB) FROM notes WHERE seq = ?"), { seq });
+    return doc && doc->next() ? doc->value(0).toByteArray() : QByteArray();
+}
+
+// Adds a row selected with the columns note_id, revision, updated_ms, user_id, updated_at, trashed,
+// seq, listing. The documents go out as stored, without being written again: a page of heavy
+// notebooks is tens of megabytes. One strict parse of each checks that it is an object and reads
+// its title; one that is not an object goes out empty, as a parsed copy would. A notebook the
+// caller holds goes out without its pages: the listing kept beside it, and for a row written
+// before there was one, made from the document (its pages checked but never built into values)
+// and kept for the next list.
+void addListEntry(ListPage& list, const QSqlQuery& row)
+{
+    const qint64 seq = row.value(6).toLongLong();
+    const qint64 revision = row.value(1).toLongLong();
+    const auto listing = [&row](const QString& title) {
+        return wire(StoredNote { row.value(3).toString(), row.value(0).toString(),
+                        QJsonObject { { QStringLiteral("title"), title } }, row.value(1).toLongLong(),
+                        row.value(4).toString(), row.value(5).toBool() },
+            false);
+    };
+    const auto leaveOut = [&](QByteArray document, const QString& title) {
+        QJsonObject rest = listing(title);
+        rest.insert(QStringLiteral("pagesLeftOut"), true);
+        list.entries.push_back({ std::move(document), QJsonDocument(rest).toJson(QJsonDocument::Compact) });
+    };
+    QByteArray document;
+    const auto holder = list.held.constFind(row.value(0).toString());
+    if (holder != list.held.constEnd() && revision <= *holder) {
+        QByteArray kept = row.value(7).toByteArray();
+        if (!kept.isNull()) {
+            const QJsonValue title = QJsonDocument::fromJson(kept).object().value(QLatin1StringView("title"));
+            leaveOut(std::move(kept), title.isString() ? title.toString() : QString());
+            return;
+        }
+        document = storedDocument(list.db, seq);
+        if (std::optional<NotebookWithoutPages::Listing> read = list.withoutPages.read(document)) {
+            list.made.push_back({ seq, revision, read->document });
+            leaveOut(std::move(read->document), read->title);
+            return;
+        }
+    } else {
+        document = storedDocument(list.db, seq);
+    }
+    json::TextDocument& parsed = list.parsed;
+    const bool isObject = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
+    const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
+    const QJsonObject rest
+        = listing(title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title) : QString());
+    list.entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
+        QJsonDocument(rest).toJson(QJsonDocument::Compact) });
+}
+
+// The page's reply body, written into one buffer of its final size: each copy of tens of
+// megabytes costs more than the rest of the reply.
+QByteArray listPageBody(const std::vector<ListEntry>& entries, bool more, int page)
+{
     const QByteArray head = "{\"hasMore\":" + QByteArray(more ? "true" : "false") + ",\"notes\":[";
     const QByteArray tail = "],\"page\":" + QByteArray::number(page) + '}';
     qsizetype size = head.size() + tail.size();
-    for (const Entry& e : entries)
+    for (const ListEntry& e : entries)
         size += e.document.size() + e.rest.size() + 16;
     QByteArray body;
     body.reserve(size);
     body += head;
-    for (const Entry& e : entries) {
+    for (const ListEntry& e : entries) {
         if (&e != entries.data())
             body += ',';
-        // "document" sorts before every other key of the entry, so it leads, as in a
-        // parsed object's text.
+        // "document" sorts before every other key of the entry, so it leads, as in a parsed
+        // object's text.
         body += "{\"document\":";
         body += e.document;
         body += ',';
         body += QByteArrayView(e.rest).sliced(1);
     }
     body += tail;
-    entries.clear();
+    return body;
+}
+
+// A page of the account's notebook list (?page=, ?held=), answered as GET /api/notes does.
+http::Reply readNotebookList(Database& db, const QString& userId, const QUrlQuery& query, const QByteArray& ifNoneMatch)
+{
+    bool ok = true;
+    const int page
+        = query.hasQueryItem(QStringLiteral("page")) ? query.queryItemValue(QStringLiteral("page")).toInt(&ok) : 1;
+    if (!ok || page < 1 || page > 100000)
+        return http::error(Status::BadRequest, QStringLiteral("“page” must be a page number from 1."));
+    // A notebook the caller holds at the stored revision or a later one goes out without its
+    // pages, marked so: the caller keeps its own, and a first sync does not download tens of
+    // megabytes of ink it already has. The entity tag stays that of the list: a caller holding
+    // it holds every notebook in it.
+    const std::optional<QHash<QString, qint64>> held
+        = heldNotebooks(query.queryItemValue(QStringLiteral("held"), QUrl::FullyDecoded));
+    if (!held)
+        return http::error(
+            Status::BadRequest, QStringLiteral("“held” must list notebook ids with their revisions, as id:revision."));
+    ListPage list(db, userId, page, *held);
+    // The tag is read without the documents: a caller that holds the page already gets 304
+    // without the documents being read at all.
+    if (!ifNoneMatch.isEmpty()) {
+        QSqlQuery meta;
+        if (selectListPage(list, meta, "note_id, revision, updated_ms")) {
+            const QByteArray tag = listPageTag(list, meta, [](QSqlQuery&) {});
+            if (EntityTag::matches(ifNoneMatch, tag))
+                return EntityTag::tagged(QHttpServerResponse(Status::NotModified), tag);
+        }
+    }
+    QSqlQuery q;
+    selectListPage(list, q, "note_id, revision, updated_ms, user_id, updated_at, trashed, seq, listing");
+    const QByteArray tag = listPageTag(list, q, [&list](QSqlQuery& row) { addListEntry(list, row); });
+    const bool more = int(list.entries.size()) == notesPerPage && q.isValid();
+    q.finish(); // the listings made are written outside the read
+    // Kept only for the document it was made from: a save meanwhile moved the revision and
+    // wrote its own.
+    for (const MadeListing& m : list.made) {
+        QSqlQuery keep;
+        db.run(keep, QStringLiteral("UPDATE notes SET listing = ? WHERE seq = ? AND revision = ? AND listing IS NULL"),
+            { m.document, m.seq, m.revision });
+    }
+    QByteArray body = listPageBody(list.entries, more, page);
+    list.entries.clear();
     return http::LargeJson { std::move(body), tag };
+}
+
+// A notebook of the account (?id=) or a page of its list, answered as GET /api/notes does; read
+// through a connection of its own, off the serving thread.
+http::Reply readNotebooks(Database& db, const QString& userId, const QUrlQuery& query, const QByteArray& ifNoneMatch)
+{
+    if (query.hasQueryItem(QStringLiteral("id")))
+        return readOneNotebook(db, userId, query);
+    return readNotebookList(db, userId, query, ifNoneMatch);
 }
 
 // A notebook shared with the account (?owner=&id=) or the list of them, answered as GET
@@ -573,29 +635,7 @@ QString badLibraryValue(const QString& path, const QJsonValue& value)
     return QStringLiteral("Unknown library path.");
 }
 
-} // namespace
-
-// Every notebook of the account, whole with its pages (those in the trash marked), for the export.
-QJsonArray notebookListForExport(Database& db, const QString& userId)
-{
-    QJsonArray list;
-    QSqlQuery q;
-    db.run(q,
-        QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? ORDER BY updated_ms DESC, seq DESC")
-            .arg(QLatin1String(noteColumns)),
-        { userId });
-    while (q.next())
-        list.append(wire(readNote(q), true));
-    return list;
-}
-
-// The folder tree and each notebook's folder as the library register holds them, for the export.
-QJsonObject libraryForExport(ServiceContext& ctx, const QString& userId)
-{
-    return register_(ctx, userId).value(QStringLiteral("library")).toObject();
-}
-
-void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
+void createTables(ServiceContext& ctx)
 {
     for (const char* statement : tables) {
         QSqlQuery q;
@@ -614,12 +654,29 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
         QSqlQuery q;
         ctx.db().run(q, QStringLiteral("ALTER TABLE notes ADD COLUMN listing BLOB"));
     }
+}
 
+// Installs a signed-in read of notebooks, tens of megabytes to read and write out: `read` takes
+// the caller and the request and gives the read to make on a connection of its own, off the
+// serving thread.
+template <class Read> void routeNotebookRead(QHttpServer& server, ServiceContext& ctx, const QString& path, Read read)
+{
+    routeAnsweredLater(server, ctx, path, Method::Get,
+        [&ctx, read](const Caller& caller, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            ctx.answerOffThread(read(caller, request), std::move(responder));
+        });
+}
+
+void routeSaveNotebook(QHttpServer& server, ServiceContext& ctx)
+{
     routeNotebookUpload(server, ctx, QStringLiteral("/api/notes"),
         [&ctx](const Caller& caller, const NotebookUpload& upload) {
             return checkSave(ctx, caller.userId, upload, caller.userId);
         });
+}
 
+void routeSaveSharedNotebook(QHttpServer& server, ServiceContext& ctx)
+{
     routeNotebookUpload(server, ctx, QStringLiteral("/api/notes/shared"),
         [&ctx](const Caller& caller,
             const NotebookUpload& upload) -> std::variant<QHttpServerResponse, NotebookWrite> {
@@ -635,105 +692,125 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(Status::Forbidden, QStringLiteral("This notebook was shared with you to read only."));
             return checkSave(ctx, owner, upload, caller.userId);
         });
+}
 
-    // A notebook, or a page of the list: tens of megabytes to read and write out, off the serving
-    // thread.
-    server.route(QStringLiteral("/api/notes"), Method::Get,
-        [&ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const std::optional<Caller> caller = ctx.caller(request);
-            if (!caller)
-                return ctx.unauthorised().write(std::move(responder));
-            ctx.answerOffThread([userId = caller->userId, query = request.query(),
-                                    ifNoneMatch = http::header(request, "if-none-match")](
-                                    Database& db) { return readNotebooks(db, userId, query, ifNoneMatch); },
-                std::move(responder));
+void routeReadNotebooks(QHttpServer& server, ServiceContext& ctx)
+{
+    routeNotebookRead(
+        server, ctx, QStringLiteral("/api/notes"), [](const Caller& caller, const QHttpServerRequest& request) {
+            return
+                [userId = caller.userId, query = request.query(), ifNoneMatch = http::header(request, "if-none-match")](
+                    Database& db) { return readNotebooks(db, userId, query, ifNoneMatch); };
         });
+}
 
-    server.route(QStringLiteral("/api/notes/shared"), Method::Get,
-        [&ctx](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const std::optional<Caller> caller = ctx.caller(request);
-            if (!caller)
-                return ctx.unauthorised().write(std::move(responder));
-            ctx.answerOffThread([userId = caller->userId, query = request.query()](
-                                    Database& db) { return readSharedNotebooks(db, userId, query); },
-                std::move(responder));
+void routeReadSharedNotebooks(QHttpServer& server, ServiceContext& ctx)
+{
+    routeNotebookRead(
+        server, ctx, QStringLiteral("/api/notes/shared"), [](const Caller& caller, const QHttpServerRequest& request) {
+            return [userId = caller.userId, query = request.query()](
+                       Database& db) { return readSharedNotebooks(db, userId, query); };
         });
+}
 
-    // Sharing: the owner makes a link; another account accepts its token.
+// {"action": "link"}: the owner makes a share link to one of its notebooks.
+QHttpServerResponse makeShareLink(ServiceContext& ctx, const Caller& caller, const QJsonObject& body)
+{
+    const QString noteId = body.value(QStringLiteral("noteId")).toString();
+    // Only a link asked for as "write" lets its holders write; anything else reads.
+    const QString role
+        = body.value(QStringLiteral("role")).toString() == u"write" ? QStringLiteral("write") : QStringLiteral("read");
+    const std::optional<StoredNote> note = noteOf(ctx.db(), caller.userId, noteId);
+    if (!note || note->trashed)
+        return noSuchNotebook();
+    const QByteArray token = http::randomToken();
+    const qint64 lifetime = ctx.shareLinkLifetimeMs();
+    const QVariant expires
+        = lifetime > 0 ? QVariant(ctx.now().toMSecsSinceEpoch() + lifetime) : QVariant(QMetaType::fromType<qint64>());
+    QSqlQuery q;
+    if (!ctx.db().run(q,
+            QStringLiteral("INSERT INTO note_share_links (token_hash, owner_id, note_id, role, expires_ms) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            { http::digest(token), caller.userId, noteId, role, expires }))
+        return http::error(Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
+    return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
+        { QStringLiteral("url"),
+            ctx.origin() + QStringLiteral("/invite/")
+                + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } });
+}
+
+// {"action": "accept"} or "preview": another account opens a share link's token. "preview" reads
+// what "accept" would add, and adds nothing: the app asks before it accepts.
+QHttpServerResponse openShareLink(ServiceContext& ctx, const Caller& caller, const QJsonObject& body, bool accept)
+{
+    const QByteArray token = body.value(QStringLiteral("token")).toString().trimmed().toLatin1();
+    const QString tokenHash = http::digest(token);
+    QSqlQuery q;
+    if (token.isEmpty() || token.size() > 200
+        || !ctx.db().run(q,
+            QStringLiteral("SELECT owner_id, note_id, role FROM note_share_links WHERE token_hash = ?"
+                           " AND (expires_ms IS NULL OR expires_ms > ?)"),
+            { tokenHash, ctx.now().toMSecsSinceEpoch() })
+        || !q.next())
+        return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
+    const QString owner = q.value(0).toString();
+    const QString noteId = q.value(1).toString();
+    const QString role = q.value(2).toString() == u"write" ? QStringLiteral("write") : QStringLiteral("read");
+    const std::optional<StoredNote> note = noteOf(ctx.db(), owner, noteId);
+    if (!note || note->trashed)
+        return noSuchNotebook();
+    if (owner != caller.userId && accept) {
+        QSqlQuery insert;
+        ctx.db().run(insert,
+            QStringLiteral("INSERT OR REPLACE INTO note_shares (owner_id, note_id, user_id, role) VALUES (?, ?, ?, ?)"),
+            { owner, noteId, caller.userId, role });
+        ctx.db().run(insert,
+            QStringLiteral("INSERT OR REPLACE INTO note_share_grants (owner_id, note_id, user_id, token_hash) "
+                           "VALUES (?, ?, ?, ?)"),
+            { owner, noteId, caller.userId, tokenHash });
+    }
+    const QString ownerName
+        = ctx.db().scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString();
+    return http::reply(QJsonObject { { QStringLiteral("note"), sharedListing(*note, role, ownerName) } });
+}
+
+// Sharing: the owner makes a link; another account accepts its token.
+void routeShare(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/share"), Method::Post,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             const QString action = body.value(QStringLiteral("action")).toString();
-            if (action == u"link") {
-                const QString noteId = body.value(QStringLiteral("noteId")).toString();
-                // Only a link asked for as "write" lets its holders write; anything else reads.
-                const QString role = body.value(QStringLiteral("role")).toString() == u"write" ? QStringLiteral("write")
-                                                                                               : QStringLiteral("read");
-                const std::optional<StoredNote> note = noteOf(ctx.db(), caller.userId, noteId);
-                if (!note || note->trashed)
-                    return noSuchNotebook();
-                const QByteArray token = http::randomToken();
-                const qint64 lifetime = ctx.shareLinkLifetimeMs();
-                const QVariant expires = lifetime > 0 ? QVariant(ctx.now().toMSecsSinceEpoch() + lifetime)
-                                                      : QVariant(QMetaType::fromType<qint64>());
-                QSqlQuery q;
-                if (!ctx.db().run(q,
-                        QStringLiteral("INSERT INTO note_share_links (token_hash, owner_id, note_id, role, expires_ms) "
-                                       "VALUES (?, ?, ?, ?, ?)"),
-                        { http::digest(token), caller.userId, noteId, role, expires }))
-                    return http::error(
-                        Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
-                return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
-                    { QStringLiteral("url"), ctx.origin() + QStringLiteral("/invite/") + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } });
-            }
-            // "preview" reads what "accept" would add, and adds nothing: the app asks before it accepts.
-            if (action == u"accept" || action == u"preview") {
-                const QByteArray token = body.value(QStringLiteral("token")).toString().trimmed().toLatin1();
-                const QString tokenHash = http::digest(token);
-                QSqlQuery q;
-                if (token.isEmpty() || token.size() > 200
-                    || !ctx.db().run(q,
-                        QStringLiteral("SELECT owner_id, note_id, role FROM note_share_links WHERE token_hash = ?"
-                                       " AND (expires_ms IS NULL OR expires_ms > ?)"),
-                        { tokenHash, ctx.now().toMSecsSinceEpoch() })
-                    || !q.next())
-                    return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
-                const QString owner = q.value(0).toString();
-                const QString noteId = q.value(1).toString();
-                const QString role = q.value(2).toString() == u"write" ? QStringLiteral("write") : QStringLiteral("read");
-                const std::optional<StoredNote> note = noteOf(ctx.db(), owner, noteId);
-                if (!note || note->trashed)
-                    return noSuchNotebook();
-                if (owner != caller.userId && action == u"accept") {
-                    QSqlQuery insert;
-                    ctx.db().run(insert,
-                        QStringLiteral("INSERT OR REPLACE INTO note_shares (owner_id, note_id, user_id, role) "
-                                       "VALUES (?, ?, ?, ?)"),
-                        { owner, noteId, caller.userId, role });
-                    ctx.db().run(insert,
-                        QStringLiteral("INSERT OR REPLACE INTO note_share_grants (owner_id, note_id, user_id, "
-                                       "token_hash) VALUES (?, ?, ?, ?)"),
-                        { owner, noteId, caller.userId, tokenHash });
-                }
-                const QString ownerName
-                    = ctx.db().scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString();
-                return http::reply(QJsonObject { { QStringLiteral("note"), sharedListing(*note, role, ownerName) } });
-            }
+            if (action == u"link")
+                return makeShareLink(ctx, caller, body);
+            if (action == u"accept" || action == u"preview")
+                return openShareLink(ctx, caller, body, action == u"accept");
             return http::error(Status::BadRequest, QStringLiteral("“action” must be “link”, “preview” or “accept”."));
         });
+}
 
+// Moves one of the account's notebooks into the trash (trashed 1) or out of it (0).
+QHttpServerResponse setTrashed(ServiceContext& ctx, const Caller& caller, const QJsonObject& body, bool trashed)
+{
+    const QString noteId = body.value(QStringLiteral("noteId")).toString();
+    if (!noteOf(ctx.db(), caller.userId, noteId))
+        return noSuchNotebook();
+    QSqlQuery q;
+    if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = ? WHERE user_id = ? AND note_id = ?"),
+            { trashed ? 1 : 0, caller.userId, noteId }))
+        return http::error(Status::InternalServerError,
+            trashed ? QStringLiteral("Couldn’t move the notebook right now.")
+                    : QStringLiteral("Couldn’t restore the notebook right now."));
+    return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+}
+
+void routeTrashNotebook(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Delete,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
-            const QString noteId = body.value(QStringLiteral("noteId")).toString();
-            if (!noteOf(ctx.db(), caller.userId, noteId))
-                return noSuchNotebook();
-            QSqlQuery q;
-            if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 1 WHERE user_id = ? AND note_id = ?"),
-                    { caller.userId, noteId }))
-                return http::error(
-                    Status::InternalServerError, QStringLiteral("Couldn’t move the notebook right now."));
-            return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
-        });
+        [&ctx](const Caller& caller, const QJsonObject& body) { return setTrashed(ctx, caller, body, true); });
+}
 
+void routeTrashList(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/trash"), Method::Get, [&ctx](const Caller& caller) {
         QJsonArray notes;
         QSqlQuery q;
@@ -745,23 +822,21 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
             notes.append(wire(readNote(q), false));
         return http::reply(QJsonObject { { QStringLiteral("notes"), notes } });
     });
+}
 
+void routeRestoreNotebook(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/trash"), Method::Post,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             if (body.value(QStringLiteral("action")).toString() != u"restore")
                 return http::error(Status::BadRequest, QStringLiteral("“action” must be “restore”."));
-            const QString noteId = body.value(QStringLiteral("noteId")).toString();
-            if (!noteOf(ctx.db(), caller.userId, noteId))
-                return noSuchNotebook();
-            QSqlQuery q;
-            if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = 0 WHERE user_id = ? AND note_id = ?"),
-                    { caller.userId, noteId }))
-                return http::error(
-                    Status::InternalServerError, QStringLiteral("Couldn’t restore the notebook right now."));
-            return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+            return setTrashed(ctx, caller, body, false);
         });
+}
 
-    // Tagged by its content: a device naming the copy it read last gets a 304 without a body.
+// Tagged by its content: a device naming the copy it read last gets a 304 without a body.
+void routeReadLibrary(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/library"), Method::Get,
         [&ctx](const Caller& caller, const QHttpServerRequest& request) {
             const QJsonObject held = register_(ctx, caller.userId);
@@ -772,9 +847,33 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                                        .result();
             return EntityTag::reply(request, tag, held);
         });
+}
 
-    // One path per edit, against the version the device last read; an edit id seen before is not
-    // applied twice.
+// Writes one edit of the register at the next version, with its id so that it is not applied twice.
+bool writeLibraryEdit(ServiceContext& ctx, const QString& userId, const QString& editId, const QString& path,
+    const QJsonValue& value, qint64 version)
+{
+    const QByteArray valueText = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    ctx.db().begin();
+    QSqlQuery q;
+    const bool ok = ctx.db().run(q,
+                        QStringLiteral("INSERT INTO library_fields (user_id, path, value, version) VALUES (?, ?, ?, ?) "
+                                       "ON CONFLICT(user_id, path) DO UPDATE SET value = excluded.value, version = "
+                                       "excluded.version"),
+                        { userId, path, QString::fromUtf8(valueText), version })
+        && ctx.db().run(
+            q, QStringLiteral("INSERT INTO library_edits (user_id, edit_id) VALUES (?, ?)"), { userId, editId });
+    if (!ok || !ctx.db().commit()) {
+        ctx.db().rollback();
+        return false;
+    }
+    return true;
+}
+
+// One path per edit, against the version the device last read; an edit id seen before is not
+// applied twice.
+void routeEditLibrary(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/library"), Method::Patch,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -805,24 +904,47 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
                 refusal.insert(QStringLiteral("code"), QStringLiteral("VERSION_CONFLICT"));
                 return http::reply(refusal, Status::Conflict);
             }
-            const QByteArray valueText
-                = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact).mid(1).chopped(1);
-            ctx.db().begin();
-            QSqlQuery q;
-            const bool ok
-                = ctx.db().run(q,
-                      QStringLiteral("INSERT INTO library_fields (user_id, path, value, version) VALUES (?, ?, ?, ?) "
-                                     "ON CONFLICT(user_id, path) DO UPDATE SET value = excluded.value, version = "
-                                     "excluded.version"),
-                      { caller.userId, *path, QString::fromUtf8(valueText), current + 1 })
-                && ctx.db().run(q, QStringLiteral("INSERT INTO library_edits (user_id, edit_id) VALUES (?, ?)"),
-                    { caller.userId, *editId });
-            if (!ok || !ctx.db().commit()) {
-                ctx.db().rollback();
+            if (!writeLibraryEdit(ctx, caller.userId, *editId, *path, value, current + 1))
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the library right now."));
-            }
             return http::reply(register_(ctx, caller.userId));
         });
+}
+
+} // namespace
+
+// Every notebook of the account, whole with its pages (those in the trash marked), for the export.
+QJsonArray notebookListForExport(Database& db, const QString& userId)
+{
+    QJsonArray list;
+    QSqlQuery q;
+    db.run(q,
+        QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? ORDER BY updated_ms DESC, seq DESC")
+            .arg(QLatin1String(noteColumns)),
+        { userId });
+    while (q.next())
+        list.append(wire(readNote(q), true));
+    return list;
+}
+
+// The folder tree and each notebook's folder as the library register holds them, for the export.
+QJsonObject libraryForExport(ServiceContext& ctx, const QString& userId)
+{
+    return register_(ctx, userId).value(QStringLiteral("library")).toObject();
+}
+
+void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    createTables(ctx);
+    routeSaveNotebook(server, ctx);
+    routeSaveSharedNotebook(server, ctx);
+    routeReadNotebooks(server, ctx);
+    routeReadSharedNotebooks(server, ctx);
+    routeShare(server, ctx);
+    routeTrashNotebook(server, ctx);
+    routeTrashList(server, ctx);
+    routeRestoreNotebook(server, ctx);
+    routeReadLibrary(server, ctx);
+    routeEditLibrary(server, ctx);
 }
 
 } // namespace kavori::service

@@ -130,9 +130,45 @@ QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QS
     return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
 }
 
-} // namespace
+// The authenticator step of a sign-in whose first step passed, where two-step sign-in is on: none
+// when it passes too, else the refused form. countWrongCode counts a wrong code against what the
+// first step checked (the e-mail code, or the password's address).
+template <class CountWrongCode>
+std::optional<QHttpServerResponse> secondStepRefusal(
+    ServiceContext& ctx, const Account& account, const QString& totpCode, CountWrongCode countWrongCode)
+{
+    if (account.totpSecret.isEmpty())
+        return std::nullopt;
+    if (totpCode.isEmpty())
+        return callbackError(
+            ctx, QStringLiteral("2fa_required"), QStringLiteral("Enter the code from your authenticator app."));
+    const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(account, totpCode);
+    if (second == AccountStore::CodeCheck::TooManyAttempts)
+        return callbackError(
+            ctx, QStringLiteral("rate_limited"), QStringLiteral("Too many attempts. Please wait before trying again."));
+    if (second != AccountStore::CodeCheck::Accepted) {
+        countWrongCode();
+        return callbackError(ctx, QStringLiteral("Invalid_2FA_code"),
+            QStringLiteral("That authenticator code didn’t match. Try the current code."));
+    }
+    return std::nullopt;
+}
 
-void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
+// Installs a sign-in form's route: the form is read and its CSRF token checked before the
+// handler runs with the request and the form.
+template <class Handler> void routeForm(QHttpServer& server, const QString& path, Handler handler)
+{
+    server.route(path, Method::Post, [handler = std::move(handler)](const QHttpServerRequest& request) {
+        QMap<QString, QString> form;
+        if (auto refused = http::readForm(request, form))
+            return std::move(*refused);
+        if (!csrfMatches(request, form))
+            return csrfRefused();
+        return handler(request, form);
+    });
+}
+
+void routeCsrf(QHttpServer& server)
 {
     server.route(QStringLiteral("/api/auth/csrf"), Method::Get, [](const QHttpServerRequest& request) {
         // The token is the cookie's value; sign-in forms must carry it back (double submit).
@@ -145,7 +181,10 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
             QByteArrayLiteral("Set-Cookie"), http::setCookie(ServiceContext::csrfCookie, *token, csrfLifetimeSeconds));
         return response;
     });
+}
 
+void routeSession(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/auth/session"), Method::Get, [&ctx](const QHttpServerRequest& request) {
         const std::optional<Caller> caller = ctx.caller(request);
         const std::optional<Account> account = caller ? ctx.accounts().byId(caller->userId) : std::nullopt;
@@ -157,7 +196,10 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
         }
         return http::reply(QJsonObject { { QStringLiteral("user"), userJson(*account) } });
     });
+}
 
+void routeSendSignInCode(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/auth/send-login-otp"), Method::Post, [&ctx](const QHttpServerRequest& request) {
         QJsonObject body;
         if (auto refused = http::readObject(request, body))
@@ -178,7 +220,10 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
                 Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
         return sendCode(ctx, email, QStringLiteral("Here is your sign-in code."));
     });
+}
 
+void routeSignUp(QHttpServer& server, ServiceContext& ctx)
+{
     // New accounts from one address: enough for a household, too few to fill the database.
     auto signups = std::make_shared<AddressThrottle>(20, 3600 * 1000);
     server.route(QStringLiteral("/api/auth/signup"), Method::Post, [&ctx, signups](const QHttpServerRequest& request) {
@@ -208,14 +253,12 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
         return sendCode(
             ctx, email, QStringLiteral("Welcome to Kavori! Sign in with this code to finish creating your account."));
     });
+}
 
-    server.route(
-        QStringLiteral("/api/auth/callback/email-otp"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-            QMap<QString, QString> form;
-            if (auto refused = http::readForm(request, form))
-                return std::move(*refused);
-            if (!csrfMatches(request, form))
-                return csrfRefused();
+void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
+{
+    routeForm(server, QStringLiteral("/api/auth/callback/email-otp"),
+        [&ctx](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString otp = form.value(QStringLiteral("otp")).trimmed();
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
@@ -238,20 +281,9 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             }
-            if (!account->totpSecret.isEmpty()) {
-                if (totpCode.isEmpty())
-                    return callbackError(ctx, QStringLiteral("2fa_required"),
-                        QStringLiteral("Enter the code from your authenticator app."));
-                const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(*account, totpCode);
-                if (second == AccountStore::CodeCheck::TooManyAttempts)
-                    return callbackError(ctx, QStringLiteral("rate_limited"),
-                        QStringLiteral("Too many attempts. Please wait before trying again."));
-                if (second != AccountStore::CodeCheck::Accepted) {
-                    ctx.accounts().countCodeFailure(email);
-                    return callbackError(ctx, QStringLiteral("Invalid_2FA_code"),
-                        QStringLiteral("That authenticator code didn’t match. Try the current code."));
-                }
-            }
+            if (auto refused
+                = secondStepRefusal(ctx, *account, totpCode, [&] { ctx.accounts().countCodeFailure(email); }))
+                return std::move(*refused);
             if (ctx.accounts().checkCode(email, otp, true) != AccountStore::CodeCheck::Accepted)
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
@@ -259,16 +291,14 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
             return signedIn(ctx, request, *account,
                 landing(ctx, form.value(QStringLiteral("callbackUrl")), QStringLiteral("/home")));
         });
+}
 
+void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx)
+{
     auto throttle = std::make_shared<PasswordThrottle>();
     auto addressFailures = std::make_shared<AddressThrottle>(addressPasswordFailuresAllowed, passwordFailureWindowMs);
-    server.route(QStringLiteral("/api/auth/callback/credentials"), Method::Post,
-        [&ctx, throttle, addressFailures](const QHttpServerRequest& request) {
-            QMap<QString, QString> form;
-            if (auto refused = http::readForm(request, form))
-                return std::move(*refused);
-            if (!csrfMatches(request, form))
-                return csrfRefused();
+    routeForm(server, QStringLiteral("/api/auth/callback/credentials"),
+        [&ctx, throttle, addressFailures](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString password = form.value(QStringLiteral("password"));
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
@@ -292,38 +322,38 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
             if (!account->verified)
                 return callbackError(ctx, QStringLiteral("Account_not_verified"),
                     QStringLiteral("Verify your email before signing in."));
-            if (!account->totpSecret.isEmpty()) {
-                if (totpCode.isEmpty())
-                    return callbackError(ctx, QStringLiteral("2fa_required"),
-                        QStringLiteral("Enter the code from your authenticator app."));
-                const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(*account, totpCode);
-                if (second == AccountStore::CodeCheck::TooManyAttempts)
-                    return callbackError(ctx, QStringLiteral("rate_limited"),
-                        QStringLiteral("Too many attempts. Please wait before trying again."));
-                if (second != AccountStore::CodeCheck::Accepted) {
-                    throttle->failed(email, now);
-                    return callbackError(ctx, QStringLiteral("Invalid_2FA_code"),
-                        QStringLiteral("That authenticator code didn’t match. Try the current code."));
-                }
-            }
+            if (auto refused = secondStepRefusal(ctx, *account, totpCode, [&] { throttle->failed(email, now); }))
+                return std::move(*refused);
             throttle->succeeded(email);
             return signedIn(ctx, request, *account,
                 landing(ctx, form.value(QStringLiteral("callbackUrl")), QStringLiteral("/home")));
         });
+}
 
-    server.route(QStringLiteral("/api/auth/signout"), Method::Post, [&ctx](const QHttpServerRequest& request) {
-        QMap<QString, QString> form;
-        if (auto refused = http::readForm(request, form))
-            return std::move(*refused);
-        if (!csrfMatches(request, form))
-            return csrfRefused();
-        if (const std::optional<QByteArray> token = http::cookie(request, ServiceContext::sessionCookie))
-            ctx.accounts().closeSession(*token);
-        QHttpServerResponse response = http::reply(QJsonObject {
-            { QStringLiteral("url"), landing(ctx, form.value(QStringLiteral("callbackUrl")), QString()) } });
-        ServiceContext::clearSessionCookie(response);
-        return response;
-    });
+void routeSignOut(QHttpServer& server, ServiceContext& ctx)
+{
+    routeForm(server, QStringLiteral("/api/auth/signout"),
+        [&ctx](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
+            if (const std::optional<QByteArray> token = http::cookie(request, ServiceContext::sessionCookie))
+                ctx.accounts().closeSession(*token);
+            QHttpServerResponse response = http::reply(QJsonObject {
+                { QStringLiteral("url"), landing(ctx, form.value(QStringLiteral("callbackUrl")), QString()) } });
+            ServiceContext::clearSessionCookie(response);
+            return response;
+        });
+}
+
+} // namespace
+
+void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    routeCsrf(server);
+    routeSession(server, ctx);
+    routeSendSignInCode(server, ctx);
+    routeSignUp(server, ctx);
+    routeCodeSignIn(server, ctx);
+    routePasswordSignIn(server, ctx);
+    routeSignOut(server, ctx);
 }
 
 } // namespace kavori::service

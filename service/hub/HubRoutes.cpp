@@ -204,19 +204,12 @@ QJsonObject hubForExport(ServiceContext& ctx, const QString& userId)
         .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} }, { QStringLiteral("exams"), QJsonArray {} } });
 }
 
-void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
-{
-    userdocs::ensureTable(ctx);
-    {
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("CREATE TABLE IF NOT EXISTS distractions (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id "
-                           "TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, at_ms INTEGER NOT NULL, reason TEXT "
-                           "NOT NULL)"));
-    }
+namespace {
 
-    // With If-None-Match naming the copy held, a 304. Either way the caller has now been shown the
-    // lists, which is what tells a later deletion on that device from an item it never saw.
+// With If-None-Match naming the copy held, a 304. Either way the caller has now been shown the
+// lists, which is what tells a later deletion on that device from an item it never saw.
+void routeReadHub(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/hub"), Method::Get,
         [&ctx](const Caller& caller, const QHttpServerRequest& request) {
             const QJsonObject hub = userdocs::read(ctx, caller.userId, QStringLiteral("hub"))
@@ -225,9 +218,12 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
             rememberShown(ctx, caller, hub);
             return EntityTag::reply(request, hubTag(caller, hub), QJsonObject { { QStringLiteral("hub"), hub } });
         });
+}
 
-    // Merged into what the account has: of two copies of one item the later "updatedAt" wins, and
-    // a device removes only items it was shown before (a device that never saw one keeps it).
+// Merged into what the account has: of two copies of one item the later "updatedAt" wins, and
+// a device removes only items it was shown before (a device that never saw one keeps it).
+void routeMergeHub(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(
         server, ctx, QStringLiteral("/api/hub"), Method::Put, [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -261,12 +257,18 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
             rememberShown(ctx, caller, hub);
             return EntityTag::tagged(http::reply(QJsonObject { { QStringLiteral("hub"), hub } }), hubTag(caller, hub));
         });
+}
 
+void routeReadExam(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/today/exam"), Method::Get, [&ctx](const Caller& caller) {
         const std::optional<QJsonObject> exam = userdocs::read(ctx, caller.userId, QStringLiteral("today-exam"));
         return http::reply(QJsonObject { { QStringLiteral("exam"), exam ? QJsonValue(*exam) : QJsonValue() } });
     });
+}
 
+void routeWriteExam(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/today/exam"), Method::Put,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -286,7 +288,10 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the exam right now."));
             return http::reply(QJsonObject { { QStringLiteral("exam"), exam } });
         });
+}
 
+void routeAddDistraction(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/today/distractions"), Method::Post,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -303,8 +308,11 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save that right now."));
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } }, Status::Created);
         });
+}
 
-    // The day's distractions (UTC day, or ?timezone=).
+// The day's distractions (UTC day, or ?timezone=).
+void routeListDistractions(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/today/distractions"), Method::Get,
         [&ctx](const Caller& caller, const QHttpServerRequest& request) {
             const QString zoneName = request.query().queryItemValue(QStringLiteral("timezone"), QUrl::FullyDecoded);
@@ -325,12 +333,18 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                     { QStringLiteral("reason"), q.value(1).toString() } });
             return http::reply(QJsonObject { { QStringLiteral("distractions"), list } });
         });
+}
 
+void routeReadPreferences(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/preferences"), Method::Get, [&ctx](const Caller& caller) {
         return http::reply(
             userdocs::read(ctx, caller.userId, QStringLiteral("preferences")).value_or(defaultPreferences()));
     });
+}
 
+void routeEditPreferences(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/preferences"), Method::Patch,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -359,6 +373,28 @@ void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save preferences right now."));
             return http::reply(stored);
         });
+}
+
+} // namespace
+
+void installHubRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    userdocs::ensureTable(ctx);
+    {
+        QSqlQuery q;
+        ctx.db().run(q,
+            QStringLiteral("CREATE TABLE IF NOT EXISTS distractions (seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id "
+                           "TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, at_ms INTEGER NOT NULL, reason TEXT "
+                           "NOT NULL)"));
+    }
+    routeReadHub(server, ctx);
+    routeMergeHub(server, ctx);
+    routeReadExam(server, ctx);
+    routeWriteExam(server, ctx);
+    routeAddDistraction(server, ctx);
+    routeListDistractions(server, ctx);
+    routeReadPreferences(server, ctx);
+    routeEditPreferences(server, ctx);
 }
 
 } // namespace kavori::service

@@ -236,13 +236,18 @@ QJsonArray taskListForExport(ServiceContext& ctx, const QString& userId)
     return list;
 }
 
-void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
+namespace {
+
+// Registered before "/api/tasks/<id>" so "version" is never taken for an id.
+void routeTaskVersion(QHttpServer& server, ServiceContext& ctx)
 {
-    // Registered before "/api/tasks/<id>" so "version" is never taken for an id.
     routeSignedIn(server, ctx, QStringLiteral("/api/tasks/version"), Method::Get, [&ctx](const Caller& caller) {
         return http::reply(QJsonObject { { QStringLiteral("version"), taskVersion(ctx, caller.userId) } });
     });
+}
 
+void routeListTasks(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/tasks"), Method::Get,
         [&ctx](const Caller& caller, const QHttpServerRequest& request) {
             const QUrlQuery query = request.query();
@@ -276,7 +281,10 @@ void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
                     QJsonObject { { QStringLiteral("page"), page }, { QStringLiteral("limit"), limit },
                         { QStringLiteral("total"), total }, { QStringLiteral("totalPages"), totalPages } } } });
         });
+}
 
+void routeCreateTask(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(
         server, ctx, QStringLiteral("/api/tasks"), Method::Post, [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -323,7 +331,10 @@ void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
                 return storeFailed(ctx);
             return http::reply(QJsonObject { { QStringLiteral("task"), wire(task) } }, Status::Created);
         });
+}
 
+void routeReadTask(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(
         QStringLiteral("/api/tasks/<arg>"), Method::Get, [&ctx](const QString& id, const QHttpServerRequest& request) {
             const std::optional<Caller> caller = ctx.caller(request);
@@ -334,7 +345,10 @@ void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
                 return notFound();
             return http::reply(QJsonObject { { QStringLiteral("task"), wire(*task) } });
         });
+}
 
+void routeUpdateTask(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/tasks/<arg>"), Method::Patch,
         [&ctx](const QString& id, const QHttpServerRequest& request) {
             // The caller's session, the task and its update in one transaction: a replay sends
@@ -384,7 +398,10 @@ void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
                 return storeFailed(ctx);
             return http::reply(QJsonObject { { QStringLiteral("task"), wire(*task) } });
         });
+}
 
+void routeDeleteTask(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/tasks/<arg>"), Method::Delete,
         [&ctx](const QString& id, const QHttpServerRequest& request) {
             const std::optional<Caller> caller = ctx.caller(request);
@@ -410,6 +427,18 @@ void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
                 return storeFailed(ctx);
             return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("_id"), task->id } });
         });
+}
+
+} // namespace
+
+void installTaskRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    routeTaskVersion(server, ctx);
+    routeListTasks(server, ctx);
+    routeCreateTask(server, ctx);
+    routeReadTask(server, ctx);
+    routeUpdateTask(server, ctx);
+    routeDeleteTask(server, ctx);
 }
 
 } // namespace kavori::service

@@ -91,18 +91,11 @@ QJsonArray placesOf(ServiceContext& ctx, const QString& userId)
 
 } // namespace
 
-void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
-{
-    createPageHistoryTables(ctx);
-    {
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("CREATE TABLE IF NOT EXISTS note_reading_places (user_id TEXT NOT NULL REFERENCES users(id)"
-                           " ON DELETE CASCADE, note_id TEXT NOT NULL, page INTEGER NOT NULL, at_ms INTEGER NOT NULL,"
-                           " PRIMARY KEY (user_id, note_id))"));
-    }
+namespace {
 
-    // ?id=<notebook>&page=<page id>[&owner=<owner id>]: the owner defaults to the caller.
+// ?id=<notebook>&page=<page id>[&owner=<owner id>]: the owner defaults to the caller.
+void routePageHistory(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/history"), Method::Get,
         [&ctx](const Caller& caller, const QHttpServerRequest& request) {
             const QUrlQuery query = request.query();
@@ -119,13 +112,19 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
             return http::reply(
                 QJsonObject { { QStringLiteral("versions"), pageVersions(ctx, owner, noteId, pageId) } });
         });
+}
 
+void routeReadPlaces(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/places"), Method::Get, [&ctx](const Caller& caller) {
         return http::reply(QJsonObject { { QStringLiteral("places"), placesOf(ctx, caller.userId) } });
     });
+}
 
-    // A place older than the one kept (by its "at") is ignored, so a slow device never moves the
-    // reader back.
+// A place older than the one kept (by its "at") is ignored, so a slow device never moves the
+// reader back.
+void routeSavePlace(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/places"), Method::Put,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -154,8 +153,11 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
                 { caller.userId, caller.userId, placesKept });
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
+}
 
-    // The owner's view of who shares a notebook: ?noteId=<notebook>.
+// The owner's view of who shares a notebook: ?noteId=<notebook>.
+void routeListShares(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/share"), Method::Get,
         [&ctx](const Caller& caller, const QHttpServerRequest& request) {
             const QString noteId = request.query().queryItemValue(QStringLiteral("noteId"), QUrl::FullyDecoded);
@@ -175,9 +177,12 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
             }
             return http::reply(QJsonObject { { QStringLiteral("collaborators"), collaborators } });
         });
+}
 
-    // The owner takes back one link ({"token"}), every link of a notebook ({"noteId"}) or one
-    // collaborator ({"noteId", "userId"}). Taking a link back also takes back the access it gave.
+// The owner takes back one link ({"token"}), every link of a notebook ({"noteId"}) or one
+// collaborator ({"noteId", "userId"}). Taking a link back also takes back the access it gave.
+void routeRevokeShares(QHttpServer& server, ServiceContext& ctx)
+{
     routeSignedIn(server, ctx, QStringLiteral("/api/notes/share"), Method::Delete,
         [&ctx](const Caller& caller, const QJsonObject& body) {
             QString problem;
@@ -237,10 +242,13 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
             return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
         });
+}
 
-    // What a share link opens in a browser: no sign-in, the notebook's texts only. Anyone holding
-    // a link may ask, so the page is made off the serving thread, one at a time, once per link
-    // and revision, and kept for the next reader.
+// What a share link opens in a browser: no sign-in, the notebook's texts only. Anyone holding
+// a link may ask, so the page is made off the serving thread, one at a time, once per link
+// and revision, and kept for the next reader.
+void routeSharedPage(QHttpServer& server, ServiceContext& ctx)
+{
     auto pages = std::make_shared<RenderedSharePages>();
     server.route(QStringLiteral("/invite/<arg>"), Method::Get,
         [&ctx, pages](const QString& token, QHttpServerResponder&& responder) {
@@ -291,6 +299,26 @@ void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
                     }
                 });
         });
+}
+
+} // namespace
+
+void installNotesShareRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    createPageHistoryTables(ctx);
+    {
+        QSqlQuery q;
+        ctx.db().run(q,
+            QStringLiteral("CREATE TABLE IF NOT EXISTS note_reading_places (user_id TEXT NOT NULL REFERENCES users(id)"
+                           " ON DELETE CASCADE, note_id TEXT NOT NULL, page INTEGER NOT NULL, at_ms INTEGER NOT NULL,"
+                           " PRIMARY KEY (user_id, note_id))"));
+    }
+    routePageHistory(server, ctx);
+    routeReadPlaces(server, ctx);
+    routeSavePlace(server, ctx);
+    routeListShares(server, ctx);
+    routeRevokeShares(server, ctx);
+    routeSharedPage(server, ctx);
 }
 
 } // namespace kavori::service

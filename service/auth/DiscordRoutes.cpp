@@ -12,12 +12,13 @@
 #include "kit/Clock.h"
 
 #include <QCryptographicHash>
-#include <memory>
 #include <QHttpServer>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUrlQuery>
+#include <memory>
+#include <variant>
 
 namespace kavori::service {
 
@@ -164,9 +165,134 @@ QHttpServerResponse confirmForm(const Attempt& a, const QString& username, const
     return page(QStringLiteral("Confirm your email"), body, message.isEmpty() ? Status::Ok : Status::BadRequest);
 }
 
-} // namespace
+// Asks the address of an authorize form for its code, unless one went out just now.
+QHttpServerResponse askForCode(
+    ServiceContext& ctx, const Attempt& attempt, const QString& username, const QString& email)
+{
+    const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(email);
+    if (!sent || ctx.now().toMSecsSinceEpoch() - *sent >= codeResendMs) {
+        const QString fresh = ctx.accounts().issueCode(email);
+        if (fresh.isEmpty())
+            return authorizeForm(attempt, QStringLiteral("Couldn’t send a code right now. Try again."));
+        ctx.rememberCode(email, fresh);
+        ctx.sendMail(email, QStringLiteral("Your Kavori code: %1").arg(fresh),
+            QStringLiteral("Confirm this address for Discord sign-in with the code %1. It works once, for %2 "
+                           "minutes.")
+                .arg(fresh)
+                .arg(AccountStore::codeLifetimeSeconds / 60));
+    }
+    return confirmForm(attempt, username, email, QString());
+}
 
-void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
+// Marks the attempt authorised for the confirmed address and sends the browser back to the app
+// with the completion code; the attempt's page has expired when another completed it first.
+QHttpServerResponse completeAttempt(
+    ServiceContext& ctx, const Attempt& attempt, const QString& username, const QString& email)
+{
+    const QString completion = QString::fromLatin1(http::randomToken(32));
+    QSqlQuery q;
+    if (!ctx.db().run(q,
+            QStringLiteral("UPDATE discord_attempts SET completion_hash = ?, discord_id = ?, discord_name = ?, "
+                           "discord_email = ? "
+                           "WHERE id = ? AND completion_hash IS NULL"),
+            // The login is keyed by the address just confirmed by its code: the name is free text
+            // anyone may type, so it is only the name shown on a new account.
+            { http::digest(completion.toLatin1()), QStringLiteral("discord:") + email, username, email, attempt.id })
+        || q.numRowsAffected() != 1)
+        return expiredPage();
+    QUrl callback;
+    callback.setScheme(QStringLiteral("kavori"));
+    callback.setHost(QStringLiteral("discord"));
+    callback.setQuery(QUrlQuery { { QStringLiteral("state"), attempt.id }, { QStringLiteral("code"), completion } });
+    const QString target = callback.toString(QUrl::FullyEncoded);
+    QHttpServerResponse response = page(QStringLiteral("Back to Kavori"),
+        QStringLiteral("<p>Discord sign-in is authorized. <a href=\"%1\">Return to Kavori</a> to finish.</p>")
+            .arg(target.toHtmlEscaped()),
+        Status::Found);
+    response.addHeader(QByteArrayLiteral("Location"), target.toUtf8());
+    return response;
+}
+
+// What the app sends to finish a sign-in.
+struct Exchange {
+    QString state;
+    QString verifier;
+    QString completion;
+    QString totpCode;
+    bool confirmLink = false;
+};
+
+// The exchange a body asks for; a problem names what is wrong with it.
+Exchange readExchange(const QJsonObject& body, QString& problem)
+{
+    // The client sends each value under two names; either will do, but they must agree.
+    auto either = [&](const QString& a, const QString& b) -> QString {
+        const auto first = http::text(body, a, problem, 200);
+        const auto second = http::text(body, b, problem, 200);
+        if (first && second && first->trimmed() != second->trimmed())
+            problem = QStringLiteral("“%1” and “%2” differ.").arg(a, b);
+        return (first ? *first : second.value_or(QString())).trimmed();
+    };
+    Exchange exchange;
+    exchange.state = either(QStringLiteral("id"), QStringLiteral("state"));
+    exchange.verifier = either(QStringLiteral("verifier"), QStringLiteral("proof"));
+    exchange.completion = either(QStringLiteral("completion"), QStringLiteral("code"));
+    exchange.totpCode = http::text(body, QStringLiteral("totpCode"), problem, 20).value_or(QString()).trimmed();
+    exchange.confirmLink = http::flag(body, QStringLiteral("confirmLink"), problem).value_or(false);
+    return exchange;
+}
+
+// The account a completed attempt signs in to: the one its login is linked to, else the one of
+// its address (once the caller agreed to link them), else a new one. The refusal when there is
+// none; `link` says whether the login still has to be linked.
+std::variant<QHttpServerResponse, Account> accountOf(
+    ServiceContext& ctx, const Attempt& attempt, bool confirmLink, bool& link)
+{
+    AccountStore& accounts = ctx.accounts();
+    if (std::optional<Account> linked = accounts.byDiscord(attempt.discordId))
+        return *linked;
+    if (std::optional<Account> sameEmail = accounts.byEmail(attempt.discordEmail)) {
+        if (!confirmLink) {
+            QJsonObject reply { { QStringLiteral("error"),
+                                    QStringLiteral(
+                                        "An account with this email already exists. Link your Discord login to it?") },
+                { QStringLiteral("code"), QStringLiteral("LINK_SUGGESTED") },
+                { QStringLiteral("maskedEmail"), maskedEmail(sameEmail->email) } };
+            return http::reply(reply, Status::Conflict);
+        }
+        link = true;
+        return *sameEmail;
+    }
+    const std::optional<Account> created = accounts.create(attempt.discordEmail, attempt.discordName, true);
+    if (!created || !accounts.linkDiscord(created->id, attempt.discordId))
+        return http::error(Status::InternalServerError, QStringLiteral("Couldn’t create your account right now."));
+    return *created;
+}
+
+// The authenticator step where the account has two-step sign-in on: none when it passes, else the
+// refusal; a wrong code counts against the attempt.
+std::optional<QHttpServerResponse> secondStepRefusal(
+    ServiceContext& ctx, const Account& account, const Attempt& attempt, const QString& totpCode)
+{
+    if (account.totpSecret.isEmpty())
+        return std::nullopt;
+    if (totpCode.isEmpty())
+        return http::error(Status::Unauthorized, QStringLiteral("Enter the code from your authenticator app."),
+            QStringLiteral("TOTP_REQUIRED"));
+    const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(account, totpCode);
+    if (second == AccountStore::CodeCheck::TooManyAttempts)
+        return http::error(Status::TooManyRequests,
+            QStringLiteral("Too many attempts. Please wait before trying again."), QStringLiteral("rate_limited"));
+    if (second != AccountStore::CodeCheck::Accepted) {
+        countFailure(ctx, attempt);
+        return http::error(Status::Unauthorized,
+            QStringLiteral("That authenticator code didn’t match. Try the current code."),
+            QStringLiteral("TOTP_REQUIRED"));
+    }
+    return std::nullopt;
+}
+
+void routeStart(QHttpServer& server, ServiceContext& ctx)
 {
     // Attempts from one address within ten minutes; each one is a row until it expires.
     auto starts = std::make_shared<AddressThrottle>(30, 10 * 60 * 1000);
@@ -199,7 +325,10 @@ void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
         return http::reply(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("state"), id },
             { QStringLiteral("url"), QStringLiteral("/api/discord/authorize?id=") + id } });
     });
+}
 
+void routeAuthorizePage(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/discord/authorize"), Method::Get, [&ctx](const QHttpServerRequest& request) {
         const std::optional<Attempt> attempt
             = attemptById(ctx, request.query().queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
@@ -207,7 +336,10 @@ void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
             return expiredPage();
         return authorizeForm(*attempt, QString());
     });
+}
 
+void routeAuthorize(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/discord/authorize"), Method::Post, [&ctx](const QHttpServerRequest& request) {
         QMap<QString, QString> form;
         if (auto refused = http::readForm(request, form))
@@ -225,23 +357,9 @@ void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
                 *attempt, QStringLiteral("A Discord username has 2 to 32 letters, digits, “_” or “.”."));
         if (email.isEmpty())
             return authorizeForm(*attempt, QStringLiteral("Enter a valid email address."));
-
         const QString code = form.value(QStringLiteral("code")).trimmed();
-        if (code.isEmpty()) {
-            const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(email);
-            if (!sent || ctx.now().toMSecsSinceEpoch() - *sent >= codeResendMs) {
-                const QString fresh = ctx.accounts().issueCode(email);
-                if (fresh.isEmpty())
-                    return authorizeForm(*attempt, QStringLiteral("Couldn’t send a code right now. Try again."));
-                ctx.rememberCode(email, fresh);
-                ctx.sendMail(email, QStringLiteral("Your Kavori code: %1").arg(fresh),
-                    QStringLiteral("Confirm this address for Discord sign-in with the code %1. It works once, for %2 "
-                                   "minutes.")
-                        .arg(fresh)
-                        .arg(AccountStore::codeLifetimeSeconds / 60));
-            }
-            return confirmForm(*attempt, username, email, QString());
-        }
+        if (code.isEmpty())
+            return askForCode(ctx, *attempt, username, email);
         switch (ctx.accounts().checkCode(email, code, true)) {
         case AccountStore::CodeCheck::Accepted:
             break;
@@ -253,119 +371,66 @@ void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
             return confirmForm(*attempt, username, email,
                 QStringLiteral("That email code is invalid or expired. Request a new code."));
         }
-        const QString completion = QString::fromLatin1(http::randomToken(32));
-        QSqlQuery q;
-        if (!ctx.db().run(q,
-                QStringLiteral("UPDATE discord_attempts SET completion_hash = ?, discord_id = ?, discord_name = ?, "
-                               "discord_email = ? "
-                               "WHERE id = ? AND completion_hash IS NULL"),
-                // The login is keyed by the address just confirmed by its code: the name is free text
-                // anyone may type, so it is only the name shown on a new account.
-                { http::digest(completion.toLatin1()), QStringLiteral("discord:") + email, username, email,
-                    attempt->id })
-            || q.numRowsAffected() != 1)
-            return expiredPage();
-        QUrl callback;
-        callback.setScheme(QStringLiteral("kavori"));
-        callback.setHost(QStringLiteral("discord"));
-        callback.setQuery(
-            QUrlQuery { { QStringLiteral("state"), attempt->id }, { QStringLiteral("code"), completion } });
-        const QString target = callback.toString(QUrl::FullyEncoded);
-        QHttpServerResponse response = page(QStringLiteral("Back to Kavori"),
-            QStringLiteral("<p>Discord sign-in is authorized. <a href=\"%1\">Return to Kavori</a> to finish.</p>")
-                .arg(target.toHtmlEscaped()),
-            Status::Found);
-        response.addHeader(QByteArrayLiteral("Location"), target.toUtf8());
-        return response;
+        return completeAttempt(ctx, *attempt, username, email);
     });
+}
 
+void routeExchange(QHttpServer& server, ServiceContext& ctx)
+{
     server.route(QStringLiteral("/api/discord/exchange"), Method::Post, [&ctx](const QHttpServerRequest& request) {
         QJsonObject body;
         if (auto refused = http::readObject(request, body))
             return std::move(*refused);
         QString problem;
-        // The client sends each value under two names; either will do, but they must agree.
-        auto either = [&](const QString& a, const QString& b) -> QString {
-            const auto first = http::text(body, a, problem, 200);
-            const auto second = http::text(body, b, problem, 200);
-            if (first && second && first->trimmed() != second->trimmed())
-                problem = QStringLiteral("“%1” and “%2” differ.").arg(a, b);
-            return (first ? *first : second.value_or(QString())).trimmed();
-        };
-        const QString state = either(QStringLiteral("id"), QStringLiteral("state"));
-        const QString verifier = either(QStringLiteral("verifier"), QStringLiteral("proof"));
-        const QString completion = either(QStringLiteral("completion"), QStringLiteral("code"));
-        const QString totpCode
-            = http::text(body, QStringLiteral("totpCode"), problem, 20).value_or(QString()).trimmed();
-        const bool confirmLink = http::flag(body, QStringLiteral("confirmLink"), problem).value_or(false);
+        const Exchange exchange = readExchange(body, problem);
         if (!problem.isEmpty())
             return http::error(Status::BadRequest, problem);
-        if (state.isEmpty() || verifier.isEmpty())
+        if (exchange.state.isEmpty() || exchange.verifier.isEmpty())
             return http::error(Status::BadRequest, notVerified);
 
-        const std::optional<Attempt> attempt = attemptById(ctx, state);
+        const std::optional<Attempt> attempt = attemptById(ctx, exchange.state);
         if (!attempt)
             return http::error(Status::BadRequest, notVerified);
         if (attempt->completionHash.isEmpty())
             return http::reply(QJsonObject { { QStringLiteral("pending"), true } });
-        if (!http::sameSecret(http::digest(completion.toLatin1()).toLatin1(), attempt->completionHash.toLatin1())
-            || !http::sameSecret(s256(verifier).toLatin1(), attempt->challenge.toLatin1())) {
+        if (!http::sameSecret(
+                http::digest(exchange.completion.toLatin1()).toLatin1(), attempt->completionHash.toLatin1())
+            || !http::sameSecret(s256(exchange.verifier).toLatin1(), attempt->challenge.toLatin1())) {
             countFailure(ctx, *attempt);
             return http::error(Status::BadRequest, notVerified);
         }
 
-        AccountStore& accounts = ctx.accounts();
-        std::optional<Account> account = accounts.byDiscord(attempt->discordId);
         bool link = false;
-        if (!account) {
-            account = accounts.byEmail(attempt->discordEmail);
-            if (account) {
-                if (!confirmLink) {
-                    QJsonObject reply {
-                        { QStringLiteral("error"),
-                            QStringLiteral(
-                                "An account with this email already exists. Link your Discord login to it?") },
-                        { QStringLiteral("code"), QStringLiteral("LINK_SUGGESTED") },
-                        { QStringLiteral("maskedEmail"), maskedEmail(account->email) }
-                    };
-                    return http::reply(reply, Status::Conflict);
-                }
-                link = true;
-            } else {
-                account = accounts.create(attempt->discordEmail, attempt->discordName, true);
-                if (!account || !accounts.linkDiscord(account->id, attempt->discordId))
-                    return http::error(
-                        Status::InternalServerError, QStringLiteral("Couldn’t create your account right now."));
-            }
-        }
-        if (!account->totpSecret.isEmpty()) {
-            if (totpCode.isEmpty())
-                return http::error(Status::Unauthorized, QStringLiteral("Enter the code from your authenticator app."),
-                    QStringLiteral("TOTP_REQUIRED"));
-            const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(*account, totpCode);
-            if (second == AccountStore::CodeCheck::TooManyAttempts)
-                return http::error(Status::TooManyRequests,
-                    QStringLiteral("Too many attempts. Please wait before trying again."), QStringLiteral("rate_limited"));
-            if (second != AccountStore::CodeCheck::Accepted) {
-                countFailure(ctx, *attempt);
-                return http::error(Status::Unauthorized,
-                    QStringLiteral("That authenticator code didn’t match. Try the current code."),
-                    QStringLiteral("TOTP_REQUIRED"));
-            }
-        }
-        if (link && !accounts.linkDiscord(account->id, attempt->discordId))
+        std::variant<QHttpServerResponse, Account> found = accountOf(ctx, *attempt, exchange.confirmLink, link);
+        if (auto* refused = std::get_if<QHttpServerResponse>(&found))
+            return std::move(*refused);
+        const Account& account = std::get<Account>(found);
+        if (auto refused = secondStepRefusal(ctx, account, *attempt, exchange.totpCode))
+            return std::move(*refused);
+        AccountStore& accounts = ctx.accounts();
+        if (link && !accounts.linkDiscord(account.id, attempt->discordId))
             return http::error(
                 Status::InternalServerError, QStringLiteral("Couldn’t link your Discord login right now."));
         QSqlQuery used;
         ctx.db().run(used, QStringLiteral("DELETE FROM discord_attempts WHERE id = ?"), { attempt->id });
-        accounts.setVerified(account->id);
-        const auto session = accounts.openSession(account->id, QString::fromUtf8(http::header(request, "user-agent")));
+        accounts.setVerified(account.id);
+        const auto session = accounts.openSession(account.id, QString::fromUtf8(http::header(request, "user-agent")));
         if (!session)
             return http::error(Status::InternalServerError, QStringLiteral("Couldn’t start your session. Try again."));
         QHttpServerResponse response = http::reply(QJsonObject { { QStringLiteral("linked"), true } });
         ServiceContext::addSessionCookie(response, session->token);
         return response;
     });
+}
+
+} // namespace
+
+void installDiscordRoutes(QHttpServer& server, ServiceContext& ctx)
+{
+    routeStart(server, ctx);
+    routeAuthorizePage(server, ctx);
+    routeAuthorize(server, ctx);
+    routeExchange(server, ctx);
 }
 
 } // namespace kavori::service
