@@ -6,7 +6,6 @@
 #include <QAudioDevice>
 #include <QAudioInput>
 #include <QAudioOutput>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaCaptureSession>
@@ -67,7 +66,6 @@ public:
             return false;
         m_recorder.record();
         m_started = m_recorder.error() == QMediaRecorder::NoError;
-        m_clock.start();
         return m_started;
     }
 
@@ -88,10 +86,9 @@ public:
     void stop() override
     {
         m_stopping = true;
-        // Only the audio that reached the encoder is expected in the file: the wall clock also
-        // counts the moments before the microphone delivered anything. Unknown (0) when the back
-        // end does not count; then any audio is enough.
-        m_recordedSeconds = double(std::max<qint64>(0, m_recorder.duration())) / 1000.0;
+        // Only the audio that reached the encoder is expected in the file. None yet (0): then
+        // any audio is enough, and a file with none is refused.
+        m_recordedSeconds = currentTime();
         if (m_recorder.recorderState() == QMediaRecorder::StoppedState) {
             placeWhenWritten();
             return;
@@ -102,11 +99,10 @@ public:
 
     double currentTime() const override
     {
-        // Some back ends leave the recorder's own count at 0 while recording.
-        const qint64 recorded = m_recorder.duration();
-        if (recorded > 0 || !m_clock.isValid())
-            return double(recorded) / 1000.0;
-        return double(m_clock.elapsed()) / 1000.0;
+        // The audio that reached the encoder, not the time since record(): the microphone's
+        // first samples can take a second or more to arrive (longer on a busy machine), and a
+        // timer that counted that wait would show seconds the file will never hold.
+        return double(std::max<qint64>(0, m_recorder.duration())) / 1000.0;
     }
 
 private:
@@ -163,7 +159,6 @@ private:
     QMediaCaptureSession m_session;
     QAudioInput m_input;
     QMediaRecorder m_recorder;
-    QElapsedTimer m_clock;
     bool m_started = false;
     bool m_stopping = false;
     bool m_reported = false;

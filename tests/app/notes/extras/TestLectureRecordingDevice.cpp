@@ -6,6 +6,7 @@
 #include "LectureAudioBar.h"
 #include "LectureAudioController.h"
 #include "QtAudioEngine.h"
+#include "RecordedAudio.h"
 #include "TempDir.h"
 #include "kit/SystemClock.h"
 #include "page/PageRecording.h"
@@ -130,9 +131,8 @@ private Q_SLOTS:
         bar.show();
         bar.recordButton()->click();
         QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
-        QTest::qWait(2000);
-        // How much of the two seconds the server delivered depends on the machine's load; some.
-        QVERIFY2(bar.controller().elapsedSeconds() > 0, qPrintable(QString::number(bar.controller().elapsedSeconds())));
+        // The timer counts recorded audio, whose first samples come late on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(bar.controller().elapsedSeconds() >= 2.0, 15000);
         bar.recordButton()->click();
         QVERIFY(!bar.controller().isRecording());
 
@@ -210,10 +210,6 @@ private Q_SLOTS:
 
     void quittingWhileRecordingWritesTheWholeFileFirst()
     {
-        // Known fault: the check that a finished file holds its audio can refuse the file a quit
-        // writes; until it is mended, this case is not run.
-        QSKIP("a recording stopped by quitting can be refused by the finished-file check");
-
         if (!m_skipReason.isEmpty())
             QSKIP(qPrintable(m_skipReason));
         SystemClock clock;
@@ -231,13 +227,20 @@ private Q_SLOTS:
         bar.recordButton()->click();
         QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
 
-        // The app is quit mid-lecture; once its event loop has ended the file is what it is.
+        // The app is quit mid-lecture, once a second and a half of audio is recorded; once its
+        // event loop has ended the file is what it is.
         QObject context;
         std::optional<QString> linkedAtExit;
         connect(qApp, &QCoreApplication::aboutToQuit, &context,
             [&] { linkedAtExit = workspace.data().notebooks.front().pages[0].recordingFileName; });
-        QTimer::singleShot(1500, &context, [] { QCoreApplication::quit(); });
-        QTimer::singleShot(20000, &context, [] { QCoreApplication::exit(3); });
+        double recorded = 0;
+        connect(&bar.controller(), &LectureAudioController::elapsedSecondsChanged, &context, [&] {
+            if (recorded == 0 && bar.controller().elapsedSeconds() >= 1.5) {
+                recorded = bar.controller().elapsedSeconds();
+                QCoreApplication::quit();
+            }
+        });
+        QTimer::singleShot(30000, &context, [] { QCoreApplication::exit(3); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!bar.controller().isRecording());
         QVERIFY2(linkedAtExit, qPrintable(bar.errorText()));
@@ -249,6 +252,10 @@ private Q_SLOTS:
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.mid(4, 4), QByteArray("ftyp"));
         QVERIFY(bytes.contains("moov"));
+        // Holding the audio recorded until the quit.
+        const std::optional<double> held = recordedAudio::seconds(file.fileName());
+        QVERIFY2(held && *held >= recorded - 0.5,
+            qPrintable(QStringLiteral("%1 of %2 s").arg(held.value_or(-1)).arg(recorded)));
         Workspace reread(m_dir.filePath(QStringLiteral("quit.json")), clock);
         QCOMPARE(reread.data().notebooks.front().pages[0].recordingFileName, linkedAtExit);
     }
