@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <stdio.h>
 
 namespace kavori {
@@ -30,12 +31,45 @@ constexpr int sampleRate = 44100;
 constexpr int placeAttempts = 15;
 constexpr auto placeRetryInterval = std::chrono::milliseconds(200);
 
+// A second recording of the same microphone, as Ogg Opus: the MPEG-4 file gets its index only
+// when the recording stops, so a crash or a kill would leave nothing playable, while an Ogg stream
+// cut off anywhere plays up to its last whole page. The next start links what a crash left of it
+// to the page (what the writer still held in memory, a few seconds, is lost).
+struct CrashSafeCopy {
+    explicit CrashSafeCopy(const QString& path)
+    {
+        session.setAudioInput(&input);
+        session.setRecorder(&recorder);
+        QMediaFormat format(QMediaFormat::Ogg);
+        format.setAudioCodec(QMediaFormat::AudioCodec::Opus);
+        recorder.setMediaFormat(format);
+        recorder.setAudioChannelCount(1);
+        recorder.setAudioSampleRate(sampleRate);
+        recorder.setQuality(QMediaRecorder::HighQuality);
+        recorder.setOutputLocation(QUrl::fromLocalFile(path));
+    }
+
+    static bool isSupported()
+    {
+        QMediaFormat format(QMediaFormat::Ogg);
+        format.setAudioCodec(QMediaFormat::AudioCodec::Opus);
+        return format.isSupported(QMediaFormat::Encode);
+    }
+
+    QMediaCaptureSession session;
+    QAudioInput input;
+    QMediaRecorder recorder;
+};
+
 class QtAudioRecorder final : public AudioRecorder {
 public:
     explicit QtAudioRecorder(const QString& filePath)
         : m_path(filePath)
         , m_partial(lectureRecordings::partialPath(filePath))
+        , m_copyPath(lectureRecordings::companionPath(filePath))
     {
+        if (CrashSafeCopy::isSupported())
+            m_copy = std::make_unique<CrashSafeCopy>(m_copyPath);
         m_session.setAudioInput(&m_input);
         m_session.setRecorder(&m_recorder);
         QMediaFormat format(QMediaFormat::MPEG4);
@@ -66,6 +100,12 @@ public:
             return false;
         m_recorder.record();
         m_started = m_recorder.error() == QMediaRecorder::NoError;
+        if (m_started && m_copy) {
+            m_copy->recorder.record();
+            // Without the copy the recording goes on; only a crash would lose more.
+            if (m_copy->recorder.error() != QMediaRecorder::NoError)
+                removeCopy();
+        }
         return m_started;
     }
 
@@ -74,6 +114,8 @@ public:
         // The recorder's last signals come while it is destroyed, after this object's end.
         for (const QMetaObject::Connection& connection : m_connections)
             QObject::disconnect(connection);
+        // The copy matters only if this process dies before the recording is finished.
+        removeCopy();
         // Whatever was not accepted is of no use: cut off, or with no audio in it.
         if (!m_accepted) {
             QFile::remove(m_partial);
@@ -89,6 +131,8 @@ public:
         // Only the audio that reached the encoder is expected in the file. None yet (0): then
         // any audio is enough, and a file with none is refused.
         m_recordedSeconds = currentTime();
+        if (m_copy)
+            m_copy->recorder.stop();
         if (m_recorder.recorderState() == QMediaRecorder::StoppedState) {
             placeWhenWritten();
             return;
@@ -147,11 +191,23 @@ private:
             && ::rename(QFile::encodeName(actual).constData(), QFile::encodeName(m_path).constData()) != 0)
             return Placement::refused;
         m_accepted = true;
+        removeCopy();
         return Placement::placed;
+    }
+
+    void removeCopy()
+    {
+        if (m_copy) {
+            m_copy->recorder.stop();
+            m_copy.reset();
+        }
+        QFile::remove(m_copyPath);
     }
 
     QString m_path;
     QString m_partial;
+    QString m_copyPath;
+    std::unique_ptr<CrashSafeCopy> m_copy;
     double m_recordedSeconds = 0;
     int m_placeAttempts = 0;
     bool m_accepted = false;
