@@ -212,6 +212,54 @@ private Q_SLOTS:
         QCOMPARE(bar.controller().currentFileName(), std::optional<QString>(name));
     }
 
+    // The disk fills up during the lecture: whether or not the recorder notices, the file holds
+    // no whole audio, so the user is told and the page keeps the recording it had.
+    void aFullDiskKeepsThePagesEarlierRecording()
+    {
+        if (!m_skipReason.isEmpty())
+            QSKIP(qPrintable(m_skipReason));
+        SystemClock clock;
+        QtAudioEngine engine;
+        const QString folder = m_dir.filePath(QStringLiteral("Full"));
+        QDir().mkpath(folder);
+        Workspace workspace(m_dir.filePath(QStringLiteral("full.json")), clock);
+        workspace.setData(oneNotebook(QStringLiteral("full"), QStringLiteral("Full"), 1));
+        const QString bookID = workspace.data().notebooks.front().id;
+        const QString pageID = workspace.data().notebooks.front().pages[0].id;
+        const QString earlier = QStringLiteral("lecture-earlier-1700000000.m4a");
+        const QByteArray earlierBytes("an earlier lecture");
+        m_dir.write(QStringLiteral("Full/") + earlier, earlierBytes);
+        QVERIFY(pageRecording::attach(workspace, earlier, bookID, pageID));
+
+        int saved = 0;
+        LectureAudioBar bar(
+            engine, clock, pageID, earlier, KavoriAccent::pomodoro,
+            [&](const QString& name) {
+                ++saved;
+                pageRecording::attach(workspace, name, bookID, pageID);
+            },
+            [] {}, folder);
+        bar.show();
+        bar.recordButton()->click();
+        QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
+        {
+            // No file of this process may grow past a few kilobytes: the recording's audio and
+            // its index no longer fit, as on a disk with 48 KB free.
+            test::FileSizeLimit full(3000);
+            QVERIFY(full.isActive());
+            QTest::qWait(2000);
+            bar.recordButton()->click();
+            QTRY_COMPARE_WITH_TIMEOUT(bar.errorText(), QStringLiteral("Recording ended unexpectedly."), 20000);
+        }
+        QVERIFY(!bar.controller().isRecording());
+        QCOMPARE(saved, 0);
+        QCOMPARE(workspace.data().notebooks.front().pages[0].recordingFileName, std::optional<QString>(earlier));
+        QCOMPARE(bar.controller().currentFileName(), std::optional<QString>(earlier));
+        QCOMPARE(kavori::test::TempDir::read(QDir(folder).filePath(earlier)), earlierBytes);
+        // Nothing of the failed recording stays behind.
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { earlier }, 10000);
+    }
+
     void quittingWhileRecordingWritesTheWholeFileFirst()
     {
         if (!m_skipReason.isEmpty())
@@ -353,55 +401,8 @@ private Q_SLOTS:
         QVERIFY2(bar.controller().isPlaying(), qPrintable(bar.errorText()));
         QTRY_VERIFY_WITH_TIMEOUT(bar.controller().elapsedSeconds() > 0.5, 10000);
         QVERIFY2(bar.errorText().isEmpty(), qPrintable(bar.errorText()));
-    }
-
-    // The disk fills up during the lecture: whether or not the recorder notices, the file holds
-    // no whole audio, so the user is told and the page keeps the recording it had. Last: after
-    // it, the test's sound server at times delivers no audio to any client.
-    void aFullDiskKeepsThePagesEarlierRecording()
-    {
-        if (!m_skipReason.isEmpty())
-            QSKIP(qPrintable(m_skipReason));
-        SystemClock clock;
-        QtAudioEngine engine;
-        const QString folder = m_dir.filePath(QStringLiteral("Full"));
-        QDir().mkpath(folder);
-        Workspace workspace(m_dir.filePath(QStringLiteral("full.json")), clock);
-        workspace.setData(oneNotebook(QStringLiteral("full"), QStringLiteral("Full"), 1));
-        const QString bookID = workspace.data().notebooks.front().id;
-        const QString pageID = workspace.data().notebooks.front().pages[0].id;
-        const QString earlier = QStringLiteral("lecture-earlier-1700000000.m4a");
-        const QByteArray earlierBytes("an earlier lecture");
-        m_dir.write(QStringLiteral("Full/") + earlier, earlierBytes);
-        QVERIFY(pageRecording::attach(workspace, earlier, bookID, pageID));
-
-        int saved = 0;
-        LectureAudioBar bar(
-            engine, clock, pageID, earlier, KavoriAccent::pomodoro,
-            [&](const QString& name) {
-                ++saved;
-                pageRecording::attach(workspace, name, bookID, pageID);
-            },
-            [] {}, folder);
-        bar.show();
-        bar.recordButton()->click();
-        QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
-        {
-            // No file of this process may grow past a few kilobytes: the recording's audio and
-            // its index no longer fit, as on a disk with 48 KB free.
-            test::FileSizeLimit full(3000);
-            QVERIFY(full.isActive());
-            QTest::qWait(2000);
-            bar.recordButton()->click();
-            QTRY_COMPARE_WITH_TIMEOUT(bar.errorText(), QStringLiteral("Recording ended unexpectedly."), 20000);
-        }
-        QVERIFY(!bar.controller().isRecording());
-        QCOMPARE(saved, 0);
-        QCOMPARE(workspace.data().notebooks.front().pages[0].recordingFileName, std::optional<QString>(earlier));
-        QCOMPARE(bar.controller().currentFileName(), std::optional<QString>(earlier));
-        QCOMPARE(kavori::test::TempDir::read(QDir(folder).filePath(earlier)), earlierBytes);
-        // Nothing of the failed recording stays behind.
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { earlier }, 10000);
+        bar.playbackButton()->click();
+        QVERIFY(!bar.controller().isPlaying());
     }
 };
 
