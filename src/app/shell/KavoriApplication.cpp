@@ -23,6 +23,7 @@
 #include "focus/AmbientAudioEngine.h"
 #include "focus/MenuBarTimerView.h"
 #include "focus/SoundPlayer.h"
+#include "page/PageRecording.h"
 #include "platform/DataFolder.h"
 #include "platform/LinuxTrayPalette.h"
 #include "platform/UpdatePlatform.h"
@@ -109,9 +110,11 @@ int runKavoriApplication(int argc, char** argv)
         return 1;
     }
     // Only the first instance sweeps what a kill left: an update's swap beside the install, its
-    // unpack folders, recordings' partial files.
+    // unpack folders, recordings' partial files (keeping the crash-safe copy of a recording cut
+    // short, linked to its page below).
     installSwap::removeLeftovers(UpdatePlatform::system().runningAppFolder());
     Updater::removeStaleUnpackFolders();
+    const QStringList rescuedRecordings = lectureRecordings::rescueCutShort(lectureRecordings::directoryPath());
     lectureRecordings::removeLeftovers(lectureRecordings::directoryPath());
     // This start shows its own window: the platform has already used its token.
     request->activationToken.clear();
@@ -136,6 +139,8 @@ int runKavoriApplication(int argc, char** argv)
     int code = 0;
     {
         KavoriApp app(KavoriAppParts::makeDefault(std::make_unique<Workspace>(std::move(workspaceRead))));
+        // Only after a crash mid-recording: the notebooks are read now, before the first frame.
+        pageRecording::linkRescued(app.workspace(), rescuedRecordings);
         // The palette's highlight follows the chosen accent.
         const auto followAccent
             = [&app, &theme] { theme.setAccent(accent::resolve(app.workspace().data().accentName)); };

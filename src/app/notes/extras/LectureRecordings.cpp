@@ -1,9 +1,12 @@
 #include "LectureRecordings.h"
 
+#include "RecordedAudio.h"
 #include "platform/DataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -34,9 +37,9 @@ QString cleanPageID(const QString& pageID)
     return clean.isEmpty() ? QStringLiteral("page") : clean;
 }
 
-QString nameFor(const QString& cleanID, qint64 seconds)
+QString nameFor(const QString& cleanID, qint64 seconds, QStringView suffix = u"m4a")
 {
-    return QStringLiteral("lecture-%1-%2.m4a").arg(cleanID).arg(seconds);
+    return QStringLiteral("lecture-%1-%2.%3").arg(cleanID).arg(seconds).arg(suffix);
 }
 
 qint64 wholeSeconds(double unixSeconds)
@@ -83,6 +86,56 @@ std::optional<QString> pathIn(const QString& folder, const QString& name)
 QString partialPath(const QString& recordingPath)
 {
     return recordingPath + QStringLiteral(".mp4");
+}
+
+QString companionPath(const QString& recordingPath)
+{
+    return recordingPath + QStringLiteral(".ogv");
+}
+
+QString pageKey(const QString& pageID)
+{
+    return cleanPageID(pageID);
+}
+
+std::optional<QString> pageKeyOf(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^lecture-([A-Za-z0-9_-]+)-(\\d+)\\.[a-z0-9]+$"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1);
+}
+
+QStringList rescueCutShort(const QString& folder)
+{
+    QDir dir(folder);
+    QStringList rescued;
+    static const QRegularExpression companion(QStringLiteral("^lecture-([A-Za-z0-9_-]+)-(\\d+)\\.m4a\\.ogv$"));
+    const QStringList copies = dir.entryList({ QStringLiteral("lecture-*.m4a.ogv") }, QDir::Files | QDir::Hidden);
+    for (const QString& name : copies) {
+        const QString path = dir.filePath(name);
+        const QRegularExpressionMatch match = companion.match(name);
+        const QString recording = name.chopped(4);
+        std::optional<recordedAudio::OggAudio> audio;
+        if (match.hasMatch() && !QFileInfo::exists(dir.filePath(recording)))
+            audio = recordedAudio::oggOpus(path);
+        if (!audio) {
+            // The recording was finished whole, or the copy holds nothing to keep.
+            dir.remove(name);
+            continue;
+        }
+        // A page cut off by the crash would end playback with an error.
+        if (QFileInfo(path).size() > audio->wholeBytes && !QFile::resize(path, audio->wholeBytes))
+            continue;
+        qint64 seconds = match.captured(2).toLongLong();
+        QString target = nameFor(match.captured(1), seconds, u"ogg");
+        while (QFileInfo::exists(dir.filePath(target)))
+            target = nameFor(match.captured(1), ++seconds, u"ogg");
+        if (dir.rename(name, target))
+            rescued.append(target);
+    }
+    return rescued;
 }
 
 int removeLeftovers(const QString& folder)

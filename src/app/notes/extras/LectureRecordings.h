@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-
+#include <QStringList>
 #include <optional>
 
 // Where lecture recordings live and what they are called. A page refers to its recording by file
@@ -32,6 +32,22 @@ std::optional<QString> pathIn(const QString& folder, const QString& name);
 // Where a recording is written until it is found whole: the recording's path + ".mp4". No page
 // ever names such a file.
 QString partialPath(const QString& recordingPath);
+
+// Where the crash-safe copy of a recording is written while it runs: the recording's path +
+// ".ogv", an Ogg Opus stream that stays playable wherever a crash cuts it off (the MPEG-4 file
+// gets its index only when the recording stops). Removed once the MPEG-4 file is whole.
+QString companionPath(const QString& recordingPath);
+
+// The page-id part of a page's recording names: the id's letters, digits, _ and -, or "page".
+QString pageKey(const QString& pageID);
+// The page-id part of a recording's file name; none for a name this app did not give.
+std::optional<QString> pageKeyOf(const QString& fileName);
+
+// Keeps what a crash or a kill left of recordings in folder: each crash-safe copy whose
+// recording never became whole is cut to its last whole page and renamed
+// "lecture-<page>-<seconds>.ogg"; copies of finished recordings and copies without audio are
+// removed. The new names, for linking to their pages. Called at start, before any recording.
+QStringList rescueCutShort(const QString& folder);
 
 // Removes what recordings cut short by a crash or a kill left in folder (their partial files);
 // finished recordings stay. The number removed. Called at start, before any recording begins.

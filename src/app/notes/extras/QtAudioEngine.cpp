@@ -6,7 +6,6 @@
 #include <QAudioDevice>
 #include <QAudioInput>
 #include <QAudioOutput>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaCaptureSession>
@@ -19,6 +18,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <stdio.h>
 
 namespace kavori {
@@ -31,12 +31,45 @@ constexpr int sampleRate = 44100;
 constexpr int placeAttempts = 15;
 constexpr auto placeRetryInterval = std::chrono::milliseconds(200);
 
+// A second recording of the same microphone, as Ogg Opus: the MPEG-4 file gets its index only
+// when the recording stops, so a crash or a kill would leave nothing playable, while an Ogg stream
+// cut off anywhere plays up to its last whole page. The next start links what a crash left of it
+// to the page (what the writer still held in memory, a few seconds, is lost).
+struct CrashSafeCopy {
+    explicit CrashSafeCopy(const QString& path)
+    {
+        session.setAudioInput(&input);
+        session.setRecorder(&recorder);
+        QMediaFormat format(QMediaFormat::Ogg);
+        format.setAudioCodec(QMediaFormat::AudioCodec::Opus);
+        recorder.setMediaFormat(format);
+        recorder.setAudioChannelCount(1);
+        recorder.setAudioSampleRate(sampleRate);
+        recorder.setQuality(QMediaRecorder::HighQuality);
+        recorder.setOutputLocation(QUrl::fromLocalFile(path));
+    }
+
+    static bool isSupported()
+    {
+        QMediaFormat format(QMediaFormat::Ogg);
+        format.setAudioCodec(QMediaFormat::AudioCodec::Opus);
+        return format.isSupported(QMediaFormat::Encode);
+    }
+
+    QMediaCaptureSession session;
+    QAudioInput input;
+    QMediaRecorder recorder;
+};
+
 class QtAudioRecorder final : public AudioRecorder {
 public:
     explicit QtAudioRecorder(const QString& filePath)
         : m_path(filePath)
         , m_partial(lectureRecordings::partialPath(filePath))
+        , m_copyPath(lectureRecordings::companionPath(filePath))
     {
+        if (CrashSafeCopy::isSupported())
+            m_copy = std::make_unique<CrashSafeCopy>(m_copyPath);
         m_session.setAudioInput(&m_input);
         m_session.setRecorder(&m_recorder);
         QMediaFormat format(QMediaFormat::MPEG4);
@@ -67,7 +100,12 @@ public:
             return false;
         m_recorder.record();
         m_started = m_recorder.error() == QMediaRecorder::NoError;
-        m_clock.start();
+        if (m_started && m_copy) {
+            m_copy->recorder.record();
+            // Without the copy the recording goes on; only a crash would lose more.
+            if (m_copy->recorder.error() != QMediaRecorder::NoError)
+                removeCopy();
+        }
         return m_started;
     }
 
@@ -76,6 +114,8 @@ public:
         // The recorder's last signals come while it is destroyed, after this object's end.
         for (const QMetaObject::Connection& connection : m_connections)
             QObject::disconnect(connection);
+        // The copy matters only if this process dies before the recording is finished.
+        removeCopy();
         // Whatever was not accepted is of no use: cut off, or with no audio in it.
         if (!m_accepted) {
             QFile::remove(m_partial);
@@ -88,10 +128,11 @@ public:
     void stop() override
     {
         m_stopping = true;
-        // Only the audio that reached the encoder is expected in the file: the wall clock also
-        // counts the moments before the microphone delivered anything. Unknown (0) when the back
-        // end does not count; then any audio is enough.
-        m_recordedSeconds = double(std::max<qint64>(0, m_recorder.duration())) / 1000.0;
+        // Only the audio that reached the encoder is expected in the file. None yet (0): then
+        // any audio is enough, and a file with none is refused.
+        m_recordedSeconds = currentTime();
+        if (m_copy)
+            m_copy->recorder.stop();
         if (m_recorder.recorderState() == QMediaRecorder::StoppedState) {
             placeWhenWritten();
             return;
@@ -102,11 +143,10 @@ public:
 
     double currentTime() const override
     {
-        // Some back ends leave the recorder's own count at 0 while recording.
-        const qint64 recorded = m_recorder.duration();
-        if (recorded > 0 || !m_clock.isValid())
-            return double(recorded) / 1000.0;
-        return double(m_clock.elapsed()) / 1000.0;
+        // The audio that reached the encoder, not the time since record(): the microphone's
+        // first samples can take a second or more to arrive (longer on a busy machine), and a
+        // timer that counted that wait would show seconds the file will never hold.
+        return double(std::max<qint64>(0, m_recorder.duration())) / 1000.0;
     }
 
 private:
@@ -151,11 +191,23 @@ private:
             && ::rename(QFile::encodeName(actual).constData(), QFile::encodeName(m_path).constData()) != 0)
             return Placement::refused;
         m_accepted = true;
+        removeCopy();
         return Placement::placed;
+    }
+
+    void removeCopy()
+    {
+        if (m_copy) {
+            m_copy->recorder.stop();
+            m_copy.reset();
+        }
+        QFile::remove(m_copyPath);
     }
 
     QString m_path;
     QString m_partial;
+    QString m_copyPath;
+    std::unique_ptr<CrashSafeCopy> m_copy;
     double m_recordedSeconds = 0;
     int m_placeAttempts = 0;
     bool m_accepted = false;
@@ -163,7 +215,6 @@ private:
     QMediaCaptureSession m_session;
     QAudioInput m_input;
     QMediaRecorder m_recorder;
-    QElapsedTimer m_clock;
     bool m_started = false;
     bool m_stopping = false;
     bool m_reported = false;

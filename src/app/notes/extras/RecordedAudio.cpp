@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QtEndian>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -181,6 +182,53 @@ bool holdsAbout(const QString& path, double recordedSeconds)
         return true;
     const double allowance = std::max(1.5, recordedSeconds * 0.1);
     return *held >= recordedSeconds - allowance;
+}
+
+std::optional<OggAudio> oggOpus(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 fileSize = file.size();
+    constexpr qint64 pageHeader = 27;
+    // Opus counts granules at 48 kHz whatever the input's rate.
+    constexpr double opusRate = 48000;
+    qint64 at = 0;
+    std::optional<qint64> preSkip;
+    qint64 lastGranule = -1;
+    qint64 whole = 0;
+    while (fileSize - at >= pageHeader) {
+        if (!file.seek(at))
+            break;
+        const QByteArray head = file.read(pageHeader);
+        if (head.size() != pageHeader || !head.startsWith("OggS"))
+            break;
+        const int segments = quint8(head.at(26));
+        const QByteArray lacing = file.read(segments);
+        if (lacing.size() != segments)
+            break;
+        qint64 body = 0;
+        for (const char lace : lacing)
+            body += quint8(lace);
+        const qint64 end = at + pageHeader + segments + body;
+        if (end > fileSize)
+            break; // the page a crash cut off
+        if (!preSkip) {
+            // The first page holds the stream's head: "OpusHead", version, channels, pre-skip.
+            const QByteArray first = file.read(qMin<qint64>(body, 19));
+            if (first.size() < 12 || !first.startsWith("OpusHead"))
+                return std::nullopt;
+            preSkip = qFromLittleEndian<quint16>(first.constData() + 10);
+        }
+        const qint64 granule = qFromLittleEndian<qint64>(head.constData() + 6);
+        if (granule >= 0)
+            lastGranule = granule;
+        whole = end;
+        at = end;
+    }
+    if (!preSkip || lastGranule <= *preSkip)
+        return std::nullopt;
+    return OggAudio { double(lastGranule - *preSkip) / opusRate, whole };
 }
 
 } // namespace kavori::recordedAudio

@@ -19,4 +19,14 @@ std::optional<double> seconds(const QString& path);
 // than a recorder's start and end lose (a second and a half, or a tenth of a long recording).
 bool holdsAbout(const QString& path, double recordedSeconds);
 
+// What an Ogg Opus stream holds up to its last whole page: an Ogg stream cut off anywhere (a
+// crash while writing) stays playable up to there.
+struct OggAudio {
+    double seconds = 0;
+    // The bytes up to the end of the last whole page.
+    qint64 wholeBytes = 0;
+};
+// None when the file does not begin as an Ogg Opus stream, or holds no audio page.
+std::optional<OggAudio> oggOpus(const QString& path);
+
 } // namespace kavori::recordedAudio

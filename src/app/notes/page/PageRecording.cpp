@@ -1,5 +1,6 @@
 #include "page/PageRecording.h"
 
+#include "extras/LectureRecordings.h"
 #include "workspace/Workspace.h"
 
 #include <algorithm>
@@ -24,6 +25,32 @@ bool attach(Workspace& workspace, const QString& fileName, const QString& notebo
     });
     workspace.persist();
     return true;
+}
+
+int linkRescued(Workspace& workspace, const QStringList& fileNames)
+{
+    if (fileNames.isEmpty())
+        return 0;
+    workspace.finishLoading();
+    int linked = 0;
+    for (const QString& name : fileNames) {
+        const std::optional<QString> key = lectureRecordings::pageKeyOf(name);
+        if (!key)
+            continue;
+        // The first notebook holding the page, as every lookup by id.
+        const auto owner = [&]() -> std::optional<std::pair<QString, QString>> {
+            for (const Notebook& book : workspace.data().notebooks) {
+                for (const NotePage& page : book.pages) {
+                    if (lectureRecordings::pageKey(page.id) == *key)
+                        return std::pair { book.id, page.id };
+                }
+            }
+            return std::nullopt;
+        }();
+        if (owner && attach(workspace, name, owner->first, owner->second))
+            ++linked;
+    }
+    return linked;
 }
 
 } // namespace kavori::pageRecording

@@ -6,11 +6,12 @@
 #include "LectureAudioController.h"
 #include "LectureRecordings.h"
 #include "QtAudioEngine.h"
+#include "RecordedAudio.h"
 #include "TempDir.h"
 #include "ui/KavoriButton.h"
 
-#include <QDir>
 #include <QAudioDevice>
+#include <QDir>
 #include <QMediaDevices>
 #include <QSignalSpy>
 #include <QTest>
@@ -38,6 +39,34 @@ struct Harness {
         controller->startRecording(pageID, [this](const QString& name) { saved.push_back(name); });
     }
 };
+
+// One Ogg page of a stream, its checksum left out (only players check it).
+QByteArray oggPage(qint64 granule, const QByteArray& body)
+{
+    QByteArray page("OggS");
+    page.append(char(0)).append(char(0));
+    for (int i = 0; i < 8; ++i)
+        page.append(char((granule >> (8 * i)) & 0xff));
+    page.append(QByteArray(12, '\0')); // serial, sequence, checksum
+    QByteArray lacing;
+    qsizetype left = body.size();
+    while (left >= 255) {
+        lacing.append(char(255));
+        left -= 255;
+    }
+    lacing.append(char(left));
+    page.append(char(lacing.size())).append(lacing).append(body);
+    return page;
+}
+
+// An Opus stream's head and tags pages: mono, 312 samples of pre-skip.
+QByteArray oggHead()
+{
+    QByteArray head("OpusHead");
+    head.append(char(1)).append(char(1)).append(char(312 & 0xff)).append(char(312 >> 8));
+    head.append(QByteArray::fromHex("80bb0000")).append(QByteArray(3, '\0'));
+    return oggPage(0, head) + oggPage(0, QByteArray("OpusTags") + QByteArray(8, '\0'));
+}
 
 } // namespace
 
@@ -94,6 +123,65 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
         QCOMPARE(lectureRecordings::removeLeftovers(dir.path()), 0);
         QCOMPARE(lectureRecordings::removeLeftovers(dir.filePath(QStringLiteral("never made"))), 0);
+    }
+
+    // A kill mid-recording leaves the MPEG-4 partial (no index) and the crash-safe Ogg copy. A
+    // start keeps a copy that holds audio, cut to its last whole page, under a name of its own;
+    // it removes the copies of finished recordings and those with nothing in them.
+    void aStartKeepsWhatACrashLeftOfARecording()
+    {
+        kavori::test::TempDir dir;
+        const QByteArray audio = oggHead() + oggPage(2 * 48000 + 312, QByteArray(300, 'a'));
+        const QString copy = lectureRecordings::companionPath(dir.filePath(QStringLiteral("lecture-p1-100.m4a")));
+        QCOMPARE(copy, dir.filePath(QStringLiteral("lecture-p1-100.m4a.ogv")));
+        dir.write(QStringLiteral("lecture-p1-100.m4a.ogv"), audio + oggPage(3 * 48000, QByteArray(200, 'b')).left(60));
+        dir.write(QStringLiteral("lecture-p1-100.m4a.mp4"), QByteArray(9000, 'm'));
+        // Finished whole before the kill: the copy is of no use.
+        dir.write(QStringLiteral("lecture-p1-101.m4a"), "finished");
+        dir.write(QStringLiteral("lecture-p1-101.m4a.ogv"), audio);
+        // Killed before any audio reached the copy.
+        dir.write(QStringLiteral("lecture-p2-102.m4a.ogv"), oggHead());
+        dir.write(QStringLiteral("lecture-p2-103.m4a.ogv"), "");
+        // A name a rescue took before is not replaced.
+        dir.write(QStringLiteral("lecture-p3-104.ogg"), "earlier");
+        dir.write(QStringLiteral("lecture-p3-104.m4a.ogv"), audio);
+
+        QStringList rescued = lectureRecordings::rescueCutShort(dir.path());
+        rescued.sort();
+        QCOMPARE(rescued, (QStringList { QStringLiteral("lecture-p1-100.ogg"), QStringLiteral("lecture-p3-105.ogg") }));
+        QCOMPARE(lectureRecordings::removeLeftovers(dir.path()), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList { QStringLiteral("lecture-p1-100.ogg"), QStringLiteral("lecture-p1-101.m4a"),
+                QStringLiteral("lecture-p3-104.ogg"), QStringLiteral("lecture-p3-105.ogg") }));
+        QCOMPARE(kavori::test::TempDir::read(dir.filePath(QStringLiteral("lecture-p1-100.ogg"))), audio);
+        QCOMPARE(
+            kavori::test::TempDir::read(dir.filePath(QStringLiteral("lecture-p3-104.ogg"))), QByteArray("earlier"));
+        const std::optional<recordedAudio::OggAudio> kept
+            = recordedAudio::oggOpus(dir.filePath(QStringLiteral("lecture-p1-100.ogg")));
+        QVERIFY(kept);
+        QCOMPARE(kept->seconds, 2.0);
+        QCOMPARE(kept->wholeBytes, qint64(audio.size()));
+        QCOMPARE(lectureRecordings::rescueCutShort(dir.path()), QStringList());
+    }
+
+    void pageKeysOfRecordingNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("uuid") << lectureRecordings::fileName(QStringLiteral("0C97D845-CE09-456B-A1E0-E1B8DE724989"),
+            1797417652) << QStringLiteral("0C97D845-CE09-456B-A1E0-E1B8DE724989");
+        QTest::newRow("rescued") << QStringLiteral("lecture-p-7ab-987.ogg") << QStringLiteral("p-7ab");
+        QTest::newRow("cleaned id") << lectureRecordings::fileName(QStringLiteral("p-7/a.b"), 987.6)
+                                    << QStringLiteral("p-7ab");
+        QTest::newRow("not ours") << QStringLiteral("holiday.ogg") << QString();
+        QTest::newRow("no seconds") << QStringLiteral("lecture-p1.ogg") << QString();
+    }
+
+    void pageKeysOfRecordingNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QCOMPARE(lectureRecordings::pageKeyOf(name).value_or(QString()), key);
     }
 
     void plainFileNames_data()

@@ -1,11 +1,12 @@
 // Lecture recording through the real engine (Qt Multimedia) against a sound server of the test's
-// own: a private PulseAudio daemon whose default source is a null sink's monitor with a tone played
-// into that sink, and whose default sink is another null sink. The test records two seconds, attaches the file to a page and
-// plays it back.
+// own: a private PulseAudio daemon whose default source is a null sink's monitor, and whose default
+// sink is another null sink. The cases record, finish, quit and kill recordings and play them back.
 #include "FileSizeLimit.h"
 #include "LectureAudioBar.h"
 #include "LectureAudioController.h"
+#include "LectureRecordings.h"
 #include "QtAudioEngine.h"
+#include "RecordedAudio.h"
 #include "TempDir.h"
 #include "kit/SystemClock.h"
 #include "page/PageRecording.h"
@@ -13,13 +14,20 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <signal.h>
 
 using namespace kavori;
 
@@ -38,6 +46,48 @@ WorkspaceSnapshot oneNotebook(const QString& id, const QString& title, int pages
     return data;
 }
 
+constexpr auto childFolderVariable = "KAVORI_TEST_RECORD_INTO";
+constexpr auto childPageVariable = "KAVORI_TEST_RECORD_PAGE";
+
+// The child: records the page's lecture until it is killed, telling how much audio it has.
+int recordUntilKilled(const QString& folder, const QString& pageID)
+{
+    SystemClock clock;
+    QtAudioEngine engine;
+    LectureAudioController controller(engine, clock, folder);
+    QObject::connect(&controller, &LectureAudioController::elapsedSecondsChanged, &controller, [&controller] {
+        std::printf("recorded %f\n", controller.elapsedSeconds());
+        std::fflush(stdout);
+    });
+    controller.startRecording(pageID, [](const QString&) {});
+    if (!controller.isRecording())
+        return 1;
+    return QCoreApplication::exec();
+}
+
+// The seconds of audio a file decodes to; none when it does not decode to its end.
+std::optional<double> decodedSeconds(const QString& path)
+{
+    QAudioDecoder decoder;
+    decoder.setSource(QUrl::fromLocalFile(path));
+    double seconds = 0;
+    bool finished = false;
+    bool failed = false;
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &decoder, [&] {
+        const QAudioBuffer buffer = decoder.read();
+        if (buffer.format().sampleRate() > 0)
+            seconds += double(buffer.frameCount()) / buffer.format().sampleRate();
+    });
+    QObject::connect(&decoder, &QAudioDecoder::finished, &decoder, [&] { finished = true; });
+    QObject::connect(
+        &decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &decoder, [&] { failed = true; });
+    decoder.start();
+    QTest::qWaitFor([&] { return finished || failed; }, 20000);
+    if (!finished || failed)
+        return std::nullopt;
+    return seconds;
+}
+
 } // namespace
 
 class TestLectureRecordingDevice : public QObject {
@@ -47,11 +97,14 @@ class TestLectureRecordingDevice : public QObject {
     QProcess m_server;
     QString m_skipReason;
 
-    bool pactl(const QStringList& arguments)
+    bool pactl(const QStringList& arguments, QByteArray* output = nullptr)
     {
         QProcess p;
         p.start(QStringLiteral("pactl"), arguments);
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const bool ok = p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (output)
+            *output = p.readAllStandardOutput().trimmed();
+        return ok;
     }
 
 private Q_SLOTS:
@@ -78,9 +131,9 @@ private Q_SLOTS:
             { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                 QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr"),
                 QStringLiteral("--load=module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket),
-                // The virtual microphone: a null sink's monitor, with a tone played into the sink.
+                // The virtual microphone: a null sink's monitor, silent unless a case plays a tone
+                // into the sink.
                 QStringLiteral("--load=module-null-sink sink_name=kavori_room rate=44100 channels=1"),
-                QStringLiteral("--load=module-sine sink=kavori_room frequency=440"),
                 // Monitors are not offered as microphones; a remapped source over it is.
                 QStringLiteral("--load=module-remap-source master=kavori_room.monitor source_name=kavori_microphone"),
                 QStringLiteral("--load=module-null-sink sink_name=kavori_speakers") });
@@ -130,9 +183,8 @@ private Q_SLOTS:
         bar.show();
         bar.recordButton()->click();
         QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
-        QTest::qWait(2000);
-        // How much of the two seconds the server delivered depends on the machine's load; some.
-        QVERIFY2(bar.controller().elapsedSeconds() > 0, qPrintable(QString::number(bar.controller().elapsedSeconds())));
+        // The timer counts recorded audio, whose first samples come late on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(bar.controller().elapsedSeconds() >= 2.0, 15000);
         bar.recordButton()->click();
         QVERIFY(!bar.controller().isRecording());
 
@@ -210,10 +262,6 @@ private Q_SLOTS:
 
     void quittingWhileRecordingWritesTheWholeFileFirst()
     {
-        // Known fault: the check that a finished file holds its audio can refuse the file a quit
-        // writes; until it is mended, this case is not run.
-        QSKIP("a recording stopped by quitting can be refused by the finished-file check");
-
         if (!m_skipReason.isEmpty())
             QSKIP(qPrintable(m_skipReason));
         SystemClock clock;
@@ -231,14 +279,26 @@ private Q_SLOTS:
         bar.recordButton()->click();
         QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));
 
-        // The app is quit mid-lecture; once its event loop has ended the file is what it is.
+        // The app is quit mid-lecture, once a second and a half of audio is recorded; once its
+        // event loop has ended the file is what it is.
         QObject context;
         std::optional<QString> linkedAtExit;
         connect(qApp, &QCoreApplication::aboutToQuit, &context,
             [&] { linkedAtExit = workspace.data().notebooks.front().pages[0].recordingFileName; });
-        QTimer::singleShot(1500, &context, [] { QCoreApplication::quit(); });
-        QTimer::singleShot(20000, &context, [] { QCoreApplication::exit(3); });
-        QCOMPARE(QApplication::exec(), 0);
+        double recorded = 0;
+        connect(&bar.controller(), &LectureAudioController::elapsedSecondsChanged, &context, [&] {
+            if (recorded == 0 && bar.controller().elapsedSeconds() >= 1.5) {
+                recorded = bar.controller().elapsedSeconds();
+                QCoreApplication::quit();
+            }
+        });
+        QTimer::singleShot(30000, &context, [] { QCoreApplication::exit(3); });
+        const int code = QApplication::exec();
+        QVERIFY2(code == 0,
+            qPrintable(QStringLiteral("still running: recording %1, %2 s recorded; %3")
+                           .arg(bar.controller().isRecording())
+                           .arg(bar.controller().elapsedSeconds())
+                           .arg(bar.errorText())));
         QVERIFY(!bar.controller().isRecording());
         QVERIFY2(linkedAtExit, qPrintable(bar.errorText()));
 
@@ -249,10 +309,109 @@ private Q_SLOTS:
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.mid(4, 4), QByteArray("ftyp"));
         QVERIFY(bytes.contains("moov"));
+        // Holding the audio recorded until the quit.
+        const std::optional<double> held = recordedAudio::seconds(file.fileName());
+        QVERIFY2(held && *held >= recorded - 0.5,
+            qPrintable(QStringLiteral("%1 of %2 s").arg(held.value_or(-1)).arg(recorded)));
         Workspace reread(m_dir.filePath(QStringLiteral("quit.json")), clock);
         QCOMPARE(reread.data().notebooks.front().pages[0].recordingFileName, linkedAtExit);
     }
+
+    // The app is killed mid-lecture: the MPEG-4 file has no index yet, but the crash-safe copy
+    // written beside it survives up to the last moments, and the next start links it to the page.
+    void aRecordingKilledMidLectureIsLinkedToItsPageAtTheNextStart()
+    {
+        if (!m_skipReason.isEmpty())
+            QSKIP(qPrintable(m_skipReason));
+        SystemClock clock;
+        const QString folder = m_dir.filePath(QStringLiteral("Killed"));
+        QDir().mkpath(folder);
+        Workspace workspace(m_dir.filePath(QStringLiteral("killed.json")), clock);
+        workspace.setData(oneNotebook(QStringLiteral("killed"), QStringLiteral("Killed"), 2));
+        workspace.persist();
+        const QString pageID = workspace.data().notebooks.front().pages[1].id;
+        // A tone in the room: the copy's encoder compresses silence to almost nothing, so only
+        // sound fills what its writer hands to the disk.
+        QByteArray tone;
+        QVERIFY(pactl({ QStringLiteral("load-module"), QStringLiteral("module-sine"),
+                          QStringLiteral("sink=kavori_room"), QStringLiteral("frequency=440") },
+            &tone));
+        const auto silence = qScopeGuard([&] {
+            pactl({ QStringLiteral("unload-module"), QString::fromLatin1(tone) });
+        });
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(childFolderVariable), folder);
+        env.insert(QString::fromLatin1(childPageVariable), pageID);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted(5000));
+        // Long enough for the copy's writer to have handed some of it to the disk.
+        constexpr double lecture = 14;
+        double recorded = 0;
+        QByteArray output;
+        QDeadlineTimer deadline(60000);
+        while (recorded < lecture && !deadline.hasExpired() && child.state() == QProcess::Running) {
+            child.waitForReadyRead(1000);
+            output += child.readAllStandardOutput();
+            const qsizetype end = output.lastIndexOf('\n');
+            const qsizetype start = output.lastIndexOf("recorded ", end);
+            if (end > 0 && start >= 0)
+                recorded = output.mid(start + 9, end - start - 9).toDouble();
+        }
+        QVERIFY2(recorded >= lecture,
+            qPrintable(QString::fromLocal8Bit(output.right(200) + child.readAllStandardError().right(300))));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        // The next start: what the crash left is kept and linked, the unplayable rest removed.
+        const QStringList rescued = lectureRecordings::rescueCutShort(folder);
+        lectureRecordings::removeLeftovers(folder);
+        QCOMPARE(rescued.size(), 1);
+        QCOMPARE(pageRecording::linkRescued(workspace, rescued), 1);
+        const std::optional<QString> linked = workspace.data().notebooks.front().pages[1].recordingFileName;
+        QCOMPARE(linked, std::optional<QString>(rescued.front()));
+        QVERIFY2(linked->endsWith(QLatin1String(".ogg")), qPrintable(*linked));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { *linked });
+        QCOMPARE(Workspace(m_dir.filePath(QStringLiteral("killed.json")), clock)
+                     .data()
+                     .notebooks.front()
+                     .pages[1]
+                     .recordingFileName,
+            linked);
+
+        // It decodes to its end, holding the lecture up to what the writer still held in memory
+        // (64 KB, about eight seconds).
+        const std::optional<double> held = decodedSeconds(QDir(folder).filePath(*linked));
+        QVERIFY(held);
+        qInfo("killed after %.1f s recorded; %.1f s kept", recorded, *held);
+        QVERIFY2(*held >= recorded - 9 && *held <= recorded + 1,
+            qPrintable(QStringLiteral("%1 of %2 s").arg(*held).arg(recorded)));
+
+        // And the page's audio bar offers it and plays it.
+        QtAudioEngine engine;
+        LectureAudioBar bar(
+            engine, clock, pageID, linked, KavoriAccent::pomodoro, [](const QString&) {}, [] {}, folder);
+        bar.show();
+        QTRY_VERIFY_WITH_TIMEOUT(bar.controller().totalDuration() > 0, 10000);
+        QVERIFY(bar.playbackButton());
+        bar.playbackButton()->click();
+        QVERIFY2(bar.controller().isPlaying(), qPrintable(bar.errorText()));
+        QTRY_VERIFY_WITH_TIMEOUT(bar.controller().elapsedSeconds() > 0.5, 10000);
+        QVERIFY2(bar.errorText().isEmpty(), qPrintable(bar.errorText()));
+        bar.playbackButton()->click();
+        QVERIFY(!bar.controller().isPlaying());
+    }
 };
 
-QTEST_MAIN(TestLectureRecordingDevice)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(childFolderVariable))
+        return recordUntilKilled(qEnvironmentVariable(childFolderVariable), qEnvironmentVariable(childPageVariable));
+    TestLectureRecordingDevice test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestLectureRecordingDevice.moc"
