@@ -12,13 +12,13 @@
 #include "SidebarNavRow.h"
 #include "SidebarView.h"
 #include "TopHeaderView.h"
-#include "today/TodayLabel.h"
-#include "today/TodayView.h"
-#include "ui/InterfaceLanguage.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/AmbientSoundKind.h"
 #include "focus/FocusView.h"
 #include "focus/MenuBarTimerView.h"
+#include "today/TodayLabel.h"
+#include "today/TodayView.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/KavoriButton.h"
 #include "ui/PillSegments.h"
 #include "ui/TaskRowPainter.h"
@@ -60,10 +60,7 @@ class TestInterfaceLanguage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        InterfaceLanguage::apply(AppLanguage::en);
-    }
+    void cleanup() { InterfaceLanguage::apply(AppLanguage::en); }
 
     void switchingRetranslatesTheOpenWindow()
     {
@@ -81,7 +78,8 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleTexts(panel).contains(QStringLiteral("Accent color")));
         QVERIFY(visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
 
-        MenuBarTimerView tray(app->workspace(), AmbientAudioEngine::shared(), [] { }, [] { });
+        MenuBarTimerView tray(
+            app->workspace(), AmbientAudioEngine::shared(), [] {}, [] {});
         const auto trayButtonTexts = [&tray] {
             QStringList texts;
             for (const QAbstractButton* b : tray.findChildren<QAbstractButton*>())
@@ -154,7 +152,7 @@ private Q_SLOTS:
         data.language = appLanguage::rawValue(AppLanguage(language));
         auto app = fixture.make(data, testUser());
         QCOMPARE(InterfaceLanguage::current(), AppLanguage(language));
-        FocusView focus(app->workspace(), AmbientAudioEngine::shared(), [] { });
+        FocusView focus(app->workspace(), AmbientAudioEngine::shared(), [] {});
         QCOMPARE(focus.presets()->options().at(1), preset);
         QCOMPARE(focus.ambientButton()->text(), sounds.first());
     }
