@@ -25,7 +25,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND KAVORI_GOLD)
 endif()
 
 # Files compiled on their own in a unity build: their file-local helpers share a name (and differ)
-# with a neighbour's.
+# with a neighbour's, or they include GLib's C headers, which no other unit should see.
 set(KAVORI_UNITY_ALONE
   service/account/AccountStore.cpp
   service/auth/AuthRoutes.cpp
@@ -34,6 +34,7 @@ set(KAVORI_UNITY_ALONE
   service/focus/FocusSessionRoutes.cpp
   service/notes/NotesRoutes.cpp
   src/app/focus/ActiveTaskPill.cpp
+  src/app/notes/extras/MonoRecordingPipeline.cpp
   src/app/notes/extras/RemoteSheet.cpp
   src/app/notes/extras/StudyHelpSheet.cpp
   src/app/notes/library/ShelfTexts.cpp

@@ -9,11 +9,13 @@ packages=(
   qt6-svg-dev qt6-pdf-dev qt6-multimedia-dev libqt6opengl6-dev
   # The interface languages: Qt Linguist's tools and CMake functions, and Qt's own catalogues.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  # Lecture recording: Qt Multimedia's GStreamer back end needs an AAC encoder (voaacenc, in
-  # -bad; libav's is not offered), an AAC decoder (libav), the MPEG-4 muxer and demuxer (-good)
-  # and the PulseAudio/PipeWire source and sink.
+  # Lecture recording: the recorder's GStreamer pipeline needs an AAC encoder (voaacenc, in -bad),
+  # the Opus encoder and Ogg muxer (-base), the MPEG-4 muxer (-good) and the PulseAudio/PipeWire
+  # source; playback through Qt Multimedia an AAC decoder (libav), the MPEG-4 demuxer and the sink.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   gstreamer1.0-pulseaudio
+  # The recorder builds its GStreamer pipeline itself, to write one channel.
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   pulseaudio-utils
   qcoro-qt6-dev libbenchmark-dev libsimdjson-dev libarchive-dev
   xvfb xauth fonts-inter dbus libpam0g-dev xdg-utils desktop-file-utils

@@ -50,7 +50,8 @@ template <class T> struct AudioMade {
 };
 
 // The audio seam of lecture recording: microphone permission, recorders that write MPEG-4 AAC
-// (mono, 44.1 kHz) and players. The real one sits on QtMultimedia; tests use a fake.
+// (mono, 44.1 kHz) and players. The real one sits on GStreamer and QtMultimedia; tests use a
+// fake.
 class AudioEngine {
 public:
     virtual ~AudioEngine() = default;

@@ -4,8 +4,9 @@
 
 namespace kavori {
 
-// The audio seam on QtMultimedia: a capture session with the default microphone feeding a media
-// recorder, and a media player with the default output. The desktop asks no permission of its
+// The audio seam on the desktop: recording through a GStreamer pipeline of our own (Qt's recorder
+// cannot be told to write one channel), playback through a QtMultimedia media player with the
+// default output. The desktop asks no permission of its
 // own, so access counts as granted; a computer without a microphone fails to start recording.
 class QtAudioEngine final : public AudioEngine {
 public:

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <gst/pbutils/pbutils.h>
 #include <signal.h>
 
 using namespace kavori;
@@ -88,6 +89,30 @@ std::optional<double> decodedSeconds(const QString& path)
     return seconds;
 }
 
+// The channels of a file's audio stream as its decoder sees them; none when it has no audio
+// stream. Qt's decoder hands out two channels even for a one-channel file, so GStreamer is asked.
+std::optional<int> channelsOf(const QString& path)
+{
+    if (!gst_init_check(nullptr, nullptr, nullptr))
+        return std::nullopt;
+    GstDiscoverer* discoverer = gst_discoverer_new(10 * GST_SECOND, nullptr);
+    if (!discoverer)
+        return std::nullopt;
+    gchar* uri = gst_filename_to_uri(QFile::encodeName(path).constData(), nullptr);
+    GstDiscovererInfo* info = gst_discoverer_discover_uri(discoverer, uri, nullptr);
+    std::optional<int> channels;
+    if (info) {
+        GList* streams = gst_discoverer_info_get_audio_streams(info);
+        if (streams && !streams->next)
+            channels = int(gst_discoverer_audio_info_get_channels(GST_DISCOVERER_AUDIO_INFO(streams->data)));
+        gst_discoverer_stream_info_list_free(streams);
+        gst_object_unref(info);
+    }
+    g_free(uri);
+    gst_object_unref(discoverer);
+    return channels;
+}
+
 } // namespace
 
 class TestLectureRecordingDevice : public QObject {
@@ -136,6 +161,10 @@ private Q_SLOTS:
                 QStringLiteral("--load=module-null-sink sink_name=kavori_room rate=44100 channels=1"),
                 // Monitors are not offered as microphones; a remapped source over it is.
                 QStringLiteral("--load=module-remap-source master=kavori_room.monitor source_name=kavori_microphone"),
+                // A stereo microphone at another rate, in a room of its own.
+                QStringLiteral("--load=module-null-sink sink_name=kavori_stereo_room rate=48000 channels=2"),
+                QStringLiteral("--load=module-remap-source master=kavori_stereo_room.monitor "
+                               "source_name=kavori_stereo_microphone"),
                 QStringLiteral("--load=module-null-sink sink_name=kavori_speakers") });
         if (!m_server.waitForStarted(5000)) {
             m_skipReason = QStringLiteral("the PulseAudio daemon could not be started here");
@@ -164,15 +193,27 @@ private Q_SLOTS:
         }
     }
 
+    void recordsTwoSecondsAttachesAndPlaysBack_data()
+    {
+        QTest::addColumn<QString>("microphone");
+        QTest::newRow("mono microphone") << QStringLiteral("kavori_microphone");
+        QTest::newRow("stereo microphone") << QStringLiteral("kavori_stereo_microphone");
+    }
+
     void recordsTwoSecondsAttachesAndPlaysBack()
     {
         if (!m_skipReason.isEmpty())
             QSKIP(qPrintable(m_skipReason));
+        QFETCH(QString, microphone);
+        QVERIFY(pactl({ QStringLiteral("set-default-source"), microphone }));
+        const auto restore = qScopeGuard([&] {
+            pactl({ QStringLiteral("set-default-source"), QStringLiteral("kavori_microphone") });
+        });
         SystemClock clock;
         QtAudioEngine engine;
-        const QString folder = m_dir.filePath(QStringLiteral("Recordings"));
+        const QString folder = m_dir.filePath(QStringLiteral("Recordings/") + microphone);
         QDir().mkpath(folder);
-        Workspace workspace(m_dir.filePath(QStringLiteral("workspace.json")), clock);
+        Workspace workspace(m_dir.filePath(microphone + QStringLiteral(".json")), clock);
         workspace.setData(oneNotebook(QStringLiteral("lectures"), QStringLiteral("Lectures"), 2));
         const QString bookID = workspace.data().notebooks.front().id;
         const QString pageID = workspace.data().notebooks.front().pages[1].id;
@@ -204,6 +245,8 @@ private Q_SLOTS:
         QCOMPARE(bar.controller().currentFileName(), std::optional<QString>(name));
         QVERIFY2(bar.controller().totalDuration() > 0 && bar.controller().totalDuration() < 3.5,
             qPrintable(QString::number(bar.controller().totalDuration())));
+        // One channel, whatever the microphone gives.
+        QCOMPARE(channelsOf(file.fileName()), std::optional<int>(1));
 
         // And it plays back to its end.
         QVERIFY(bar.playbackButton());
@@ -386,13 +429,14 @@ private Q_SLOTS:
                      .recordingFileName,
             linked);
 
-        // It decodes to its end, holding the lecture up to what the writer still held in memory
-        // (64 KB, about eight seconds).
+        // It decodes to its end, holding the lecture up to what the encoder and muxer still held
+        // (about a second): each page of the copy goes to the disk as soon as it is whole.
         const std::optional<double> held = decodedSeconds(QDir(folder).filePath(*linked));
         QVERIFY(held);
         qInfo("killed after %.1f s recorded; %.1f s kept", recorded, *held);
-        QVERIFY2(*held >= recorded - 9 && *held <= recorded + 1,
+        QVERIFY2(*held >= recorded - 4 && *held <= recorded + 1,
             qPrintable(QStringLiteral("%1 of %2 s").arg(*held).arg(recorded)));
+        QCOMPARE(channelsOf(QDir(folder).filePath(*linked)), std::optional<int>(1));
 
         // And the page's audio bar offers it and plays it.
         QtAudioEngine engine;
