@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -169,64 +170,89 @@ private slots:
     {
         QFETCH(bool, acrossFileSystems);
         TempDir dir;
-        const QString into = dir.filePath(QStringLiteral("Kavori"));
-        QString earlier = dir.filePath(QStringLiteral("KavoriMac"));
         std::unique_ptr<QTemporaryDir> elsewhere;
+        QString earlierParent = dir.path();
         if (acrossFileSystems) {
             const QString other = otherFileSystem(dir.path());
             if (other.isEmpty())
                 QSKIP("no second file system here");
             elsewhere = std::make_unique<QTemporaryDir>(other + QStringLiteral("/kavori-test-XXXXXX"));
             QVERIFY(elsewhere->isValid());
-            earlier = elsewhere->filePath(QStringLiteral("KavoriMac"));
+            earlierParent = elsewhere->path();
         }
-        QMap<QString, QByteArray> expected = layEarlierFolder(earlier, 400);
-        // The data folder and its documents exist, so the documents move one by one (or are
-        // copied across).
-        dir.write(QStringLiteral("Kavori/session.vault"), "sealed");
-        dir.write(QStringLiteral("Kavori/documents/notes.md"), "# Notes");
-        expected.insert(QStringLiteral("session.vault"), "sealed");
-        expected.insert(QStringLiteral("documents/notes.md"), "# Notes");
-        // Renames take microseconds each, copies with their syncs milliseconds.
-        const int longestWaitMs = acrossFileSystems ? 60 : 25;
-        int cutShort = 0;
-
-        const auto checkNothingLost = [&] {
-            QMap<QString, QByteArray> seen = filesUnder(into);
-            const QMap<QString, QByteArray> left = filesUnder(earlier);
-            for (auto it = left.begin(); it != left.end(); ++it) {
-                // A whole copy may stand on both sides until its original is removed.
-                if (seen.contains(it.key()))
-                    QCOMPARE(seen.value(it.key()), it.value());
-                seen.insert(it.key(), it.value());
-            }
-            for (auto it = seen.begin(); it != seen.end(); ++it) {
-                if (!expected.contains(it.key()))
-                    QVERIFY2(it.key().contains(u".kavori-adopting") || it.key().contains(u".tmp"),
-                        qPrintable(it.key())); // only partial copies are extra
-            }
-            for (auto it = expected.begin(); it != expected.end(); ++it)
-                QCOMPARE(seen.value(it.key()), it.value());
+        // Lays both folders afresh; the data folder and its documents exist, so the documents
+        // move one by one (or are copied across).
+        QMap<QString, QByteArray> expected;
+        const auto lay = [&](const QString& earlier, const QString& into) {
+            expected = layEarlierFolder(earlier, 400);
+            writeFile(QDir(into).filePath(QStringLiteral("session.vault")), "sealed");
+            writeFile(QDir(into).filePath(QStringLiteral("documents/notes.md")), "# Notes");
+            expected.insert(QStringLiteral("session.vault"), "sealed");
+            expected.insert(QStringLiteral("documents/notes.md"), "# Notes");
+        };
+        const auto startMover = [](QProcess& mover, const QString& earlier, const QString& into) {
+            mover.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--adopt"), earlier, into });
+            // Waited for until it has begun: its start alone takes longer than the move.
+            return mover.waitForStarted() && mover.waitForReadyRead(10000);
         };
 
-        for (int round = 0; round < 30 && QFileInfo::exists(earlier); ++round) {
-            QProcess mover;
-            mover.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--adopt"), earlier, into });
-            QVERIFY(mover.waitForStarted());
-            // Killed only once it has begun: its start alone takes longer than the move.
-            QVERIFY(mover.waitForReadyRead(10000));
-            QTest::qSleep(int(QRandomGenerator::global()->bounded(0, longestWaitMs + 1)));
-            mover.kill();
-            mover.waitForFinished();
-            if (mover.exitStatus() == QProcess::CrashExit)
-                ++cutShort;
-            checkNothingLost();
+        // Kills land within the time one whole move takes on this machine: a fixed window is
+        // all after the move on a fast machine, all before it on a slow one.
+        int longestWaitMs = 0;
+        {
+            const QString earlier = QDir(earlierParent).filePath(QStringLiteral("timing-from"));
+            const QString into = dir.filePath(QStringLiteral("timing-into"));
+            lay(earlier, into);
+            QProcess timed;
+            QVERIFY(startMover(timed, earlier, into));
+            QElapsedTimer moving;
+            moving.start();
+            QVERIFY(timed.waitForFinished(60000));
+            longestWaitMs = int(moving.elapsed() * 3 / 4);
+            QVERIFY(!QFileInfo::exists(earlier));
+        }
+
+        // A busy machine may still finish a move before its kill; such a move is laid again,
+        // so that kills in the middle are what is checked.
+        int cutShort = 0;
+        for (int attempt = 0; attempt < 10 && cutShort == 0; ++attempt) {
+            const QString earlier = QDir(earlierParent).filePath(QStringLiteral("KavoriMac-%1").arg(attempt));
+            const QString into = dir.filePath(QStringLiteral("Kavori-%1").arg(attempt));
+            lay(earlier, into);
+            const auto checkNothingLost = [&] {
+                QMap<QString, QByteArray> seen = filesUnder(into);
+                const QMap<QString, QByteArray> left = filesUnder(earlier);
+                for (auto it = left.begin(); it != left.end(); ++it) {
+                    // A whole copy may stand on both sides until its original is removed.
+                    if (seen.contains(it.key()))
+                        QCOMPARE(seen.value(it.key()), it.value());
+                    seen.insert(it.key(), it.value());
+                }
+                for (auto it = seen.begin(); it != seen.end(); ++it) {
+                    if (!expected.contains(it.key()))
+                        QVERIFY2(it.key().contains(u".kavori-adopting") || it.key().contains(u".tmp"),
+                            qPrintable(it.key())); // only partial copies are extra
+                }
+                for (auto it = expected.begin(); it != expected.end(); ++it)
+                    QCOMPARE(seen.value(it.key()), it.value());
+            };
+
+            for (int round = 0; round < 30 && QFileInfo::exists(earlier); ++round) {
+                QProcess mover;
+                QVERIFY(startMover(mover, earlier, into));
+                QTest::qSleep(int(QRandomGenerator::global()->bounded(0, longestWaitMs + 1)));
+                mover.kill();
+                mover.waitForFinished();
+                if (mover.exitStatus() == QProcess::CrashExit)
+                    ++cutShort;
+                checkNothingLost();
+            }
+            const dataFolder::Adoption last = dataFolder::adoptEarlierFolder(earlier, into);
+            QCOMPARE(last.keptBack, QStringList());
+            QCOMPARE(filesUnder(into), expected);
+            QVERIFY(!QFileInfo::exists(earlier));
         }
         QVERIFY(cutShort > 0);
-        const dataFolder::Adoption last = dataFolder::adoptEarlierFolder(earlier, into);
-        QCOMPARE(last.keptBack, QStringList());
-        QCOMPARE(filesUnder(into), expected);
-        QVERIFY(!QFileInfo::exists(earlier));
     }
 
     // A copy across file systems that meets a full disk keeps the original and leaves no part.
