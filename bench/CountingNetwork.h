@@ -3,7 +3,6 @@
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-
 #include <memory>
 
 // A network access manager that counts the body bytes every request sends and every reply brings,

@@ -3,8 +3,8 @@
 // first frame with one) and prints the milliseconds from bench_exec's exec to then on stderr, as
 // a newer bench does itself. Round trips made by Qt's libraries are not the bench's and are let by.
 #include <atomic>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dlfcn.h>
@@ -42,7 +42,8 @@ std::atomic<bool> reported { false };
 extern "C" xcb_get_input_focus_reply_t* xcb_get_input_focus_reply(
     xcb_connection_t* connection, xcb_get_input_focus_cookie_t cookie, xcb_generic_error_t** error)
 {
-    using Reply = xcb_get_input_focus_reply_t* (*)(xcb_connection_t*, xcb_get_input_focus_cookie_t, xcb_generic_error_t**);
+    using Reply
+        = xcb_get_input_focus_reply_t* (*)(xcb_connection_t*, xcb_get_input_focus_cookie_t, xcb_generic_error_t**);
     static const auto next = reinterpret_cast<Reply>(dlsym(RTLD_NEXT, "xcb_get_input_focus_reply"));
     const void* caller = __builtin_return_address(0);
     xcb_get_input_focus_reply_t* reply = next(connection, cookie, error);

@@ -45,12 +45,15 @@ public:
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
             // Once the paint is flushed, a round trip: the display server has the frame.
-            QMetaObject::invokeMethod(qApp, [this] {
-                displayRoundTrip();
-                reportFromExec();
-                QTextStream(stdout) << m_since.nsecsElapsed() / 1e6 << '\n';
-                QCoreApplication::quit();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp,
+                [this] {
+                    displayRoundTrip();
+                    reportFromExec();
+                    QTextStream(stdout) << m_since.nsecsElapsed() / 1e6 << '\n';
+                    QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

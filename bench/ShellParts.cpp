@@ -1,8 +1,8 @@
 #include "ShellParts.h"
 
 #include "BrowserWebAuth.h"
-#include "HeavyWorkspace.h"
 #include "DeviceOwnerAuthenticator.h"
+#include "HeavyWorkspace.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"

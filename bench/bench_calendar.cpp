@@ -104,7 +104,7 @@ void BM_ViewRefresh(benchmark::State& state)
         Instant now() const override { return ::now; }
         qint64 monotonicMs() const override { return 0; }
         TimerId schedule(std::chrono::milliseconds, QObject*, std::function<void()>) override { return 0; }
-        void cancel(TimerId) override {}
+        void cancel(TimerId) override { }
     } clock;
     Workspace workspace(snapshot, clock);
     CalendarWeekView::Options options;

@@ -29,9 +29,9 @@
 #include "FirstPaint.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
-#include "ShellParts.h"
 #include "KavoriApplication.h"
 #include "MainWindowView.h"
+#include "ShellParts.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -42,21 +42,21 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
-#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -143,7 +143,8 @@ public:
         const double cpu = m_framePainted ? threadCpuMs() : 0;
         if (m_windowOpen && !m_done) {
             if (now - m_lastEventAt > stallMs()) {
-                m_stalls << QStringLiteral("  %1 ms at %2 ms after the first frame, after %3 (event %4, %5), CPU %6 ms, waiting for a core %7 ms")
+                m_stalls << QStringLiteral("  %1 ms at %2 ms after the first frame, after %3 (event %4, %5), CPU %6 "
+                                           "ms, waiting for a core %7 ms")
                                 .arg(now - m_lastEventAt, 0, 'f', 1)
                                 .arg(m_lastEventAt - m_windowStart, 0, 'f', 0)
                                 .arg(QString::fromLatin1(m_lastReceiver))
@@ -153,7 +154,8 @@ public:
                                 .arg(threadRunQueueMs() - m_lastRunQueue, 0, 'f', 1);
                 // Where on the monotonic clock it began, to find it in a system trace (perf -k CLOCK_MONOTONIC).
                 if (traceMs() > 0)
-                    m_stalls.last() += QStringLiteral(", from %1 s").arg((sinceMain.msecsSinceReference() + m_lastEventAt) / 1e3, 0, 'f', 4);
+                    m_stalls.last() += QStringLiteral(", from %1 s")
+                                           .arg((sinceMain.msecsSinceReference() + m_lastEventAt) / 1e3, 0, 'f', 4);
             }
             m_longest = std::max(m_longest, now - m_lastEventAt);
             m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
@@ -185,24 +187,27 @@ public:
         m_frameAt = now;
         m_lastCpu = threadCpuMs();
         // Posted now, it runs once the frame's paints are over and the frame has been flushed.
-        QMetaObject::invokeMethod(this, [this] {
-            bench::displayRoundTrip();
-            const double wall = sinceMain.nsecsElapsed() / 1e6;
-            bench::reportFromExec();
-            QTextStream(stderr) << "main thread CPU to the first frame " << threadCpuMs() << " ms\n"
-                                << "process CPU to the first frame " << processCpuMs() << " ms\n";
-            QTextStream(stdout) << wall << '\n';
-            auto* ticks = new QTimer(this);
-            ticks->setTimerType(Qt::PreciseTimer);
-            ticks->setInterval(5);
-            connect(ticks, &QTimer::timeout, this, [] { });
-            ticks->start();
-            m_windowOpen = true;
-            m_windowStart = wall;
-            m_lastEventAt = sinceMain.nsecsElapsed() / 1e6;
-            m_lastCpu = threadCpuMs();
-            m_lastRunQueue = threadRunQueueMs();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                bench::displayRoundTrip();
+                const double wall = sinceMain.nsecsElapsed() / 1e6;
+                bench::reportFromExec();
+                QTextStream(stderr) << "main thread CPU to the first frame " << threadCpuMs() << " ms\n"
+                                    << "process CPU to the first frame " << processCpuMs() << " ms\n";
+                QTextStream(stdout) << wall << '\n';
+                auto* ticks = new QTimer(this);
+                ticks->setTimerType(Qt::PreciseTimer);
+                ticks->setInterval(5);
+                connect(ticks, &QTimer::timeout, this, [] {});
+                ticks->start();
+                m_windowOpen = true;
+                m_windowStart = wall;
+                m_lastEventAt = sinceMain.nsecsElapsed() / 1e6;
+                m_lastCpu = threadCpuMs();
+                m_lastRunQueue = threadRunQueueMs();
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
@@ -337,8 +342,9 @@ int main(int argc, char** argv)
         const qint64 afterGraph = sinceMain.nsecsElapsed();
         AppWindow& window = app.window();
         if (qEnvironmentVariableIsSet("KAVORI_BENCH_STAGES"))
-            QTextStream(stderr) << "start-up " << beforeWorkspace / 1e6 << " ms, workspace read " << afterWorkspace / 1e6 << " ms, API client " << afterApi / 1e6
-                                << " ms, session " << afterSession / 1e6 << " ms, object graph " << afterGraph / 1e6
+            QTextStream(stderr) << "start-up " << beforeWorkspace / 1e6 << " ms, workspace read "
+                                << afterWorkspace / 1e6 << " ms, API client " << afterApi / 1e6 << " ms, session "
+                                << afterSession / 1e6 << " ms, object graph " << afterGraph / 1e6
                                 << " ms, window built " << sinceMain.nsecsElapsed() / 1e6 << " ms\n";
         if (!qobject_cast<MainWindowView*>(window.contentWidget())) {
             QTextStream(stderr) << "the main window did not open\n";

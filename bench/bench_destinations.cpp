@@ -14,10 +14,10 @@
 // stall the longest the main thread was away from its event loop in the 500 ms after that frame;
 // "still" lines give a full repaint of the window at rest in the same run, as the reference.
 // bench/destinations.sh runs fresh processes at 1× and 2× and prints medians and 95th percentiles.
-#include "AppNavigation.h"
 #include "AccountFooter.h"
 #include "AccountMenuPopup.h"
 #include "AccountMenuRow.h"
+#include "AppNavigation.h"
 #include "AppWindow.h"
 #include "KavoriApp.h"
 #include "MainWindowView.h"
@@ -189,7 +189,7 @@ int main(int argc, char** argv)
                 app.navigation().setSelectedTab(dest == Destination::today ? Destination::focus : Destination::today);
             },
             [navRow, dest] { return navRow(dest); }, [navRow, dest, centreOf] { return centreOf(navRow(dest)); },
-            [] { } });
+            [] {} });
     };
     destinationVisit(QStringLiteral("Focus"), Destination::focus);
     destinationVisit(QStringLiteral("Tasks"), Destination::tasks);
@@ -207,8 +207,10 @@ int main(int argc, char** argv)
                     tasksView()->setFilter(TasksFilter::later);
             },
             [tasksView] { return tasksView()->tabs(); },
-            [tasksView, index] { return tasksView()->tabs()->geometry().segments.at(size_t(index)).center().toPoint(); },
-            [] { } });
+            [tasksView, index] {
+                return tasksView()->tabs()->geometry().segments.at(size_t(index)).center().toPoint();
+            },
+            [] {} });
     }
     visits.push_back({ QStringLiteral("Settings"),
         [&app, view] {
@@ -256,8 +258,9 @@ int main(int argc, char** argv)
             // The 500 ms after the frame, for the stall.
             while (application.now() < frameMs + 500)
                 wait(5);
-            out << "visit " << (round == 0 ? "cold" : "warm") << ' ' << QString(visit.name).replace(QLatin1Char(' '), QLatin1Char('_'))
-                << ' ' << clickMs << ' ' << frameMs << ' ' << application.stallMs() << '\n';
+            out << "visit " << (round == 0 ? "cold" : "warm") << ' '
+                << QString(visit.name).replace(QLatin1Char(' '), QLatin1Char('_')) << ' ' << clickMs << ' ' << frameMs
+                << ' ' << application.stallMs() << '\n';
             out.flush();
             visit.restore();
         }

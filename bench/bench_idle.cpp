@@ -16,13 +16,13 @@
 // process wrote (/proc/self/io) and those written to the workspace file, the sync passes with the
 // bytes they sent and received (online also per route and pass, headers included), and the
 // resident memory at the end with its parts. bench/idle.sh runs the usual cases.
+#include "AppNavigation.h"
+#include "AppWindow.h"
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
-#include "ResidentParts.h"
-#include "AppWindow.h"
 #include "KavoriApp.h"
+#include "ResidentParts.h"
 #include "ShellParts.h"
-#include "AppNavigation.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudError.h"
@@ -34,10 +34,10 @@
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QCoroTask>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -138,8 +138,9 @@ int main(int argc, char** argv)
     // As the app starts, so resident memory reads as the app's.
     heap::configureForLargeDocuments();
     if (argc < 3) {
-        QTextStream(stderr) << "usage: bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray] [running|idle] "
-                               "[online URL CA_FILE EMAIL]\n";
+        QTextStream(stderr)
+            << "usage: bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray] [running|idle] "
+               "[online URL CA_FILE EMAIL]\n";
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
@@ -176,8 +177,8 @@ int main(int argc, char** argv)
         }
         parts.api = std::make_unique<CloudAPI>(QUrl(QString::fromLocal8Bit(argv[7])), &network, vault,
             CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), {} });
-        const auto user = QCoro::waitFor(optionally(parts.api->signInWithPassword(QString::fromLocal8Bit(argv[9]),
-            QString::fromLocal8Bit(qgetenv("KAVORI_BENCH_PASSWORD")), {})));
+        const auto user = QCoro::waitFor(optionally(parts.api->signInWithPassword(
+            QString::fromLocal8Bit(argv[9]), QString::fromLocal8Bit(qgetenv("KAVORI_BENCH_PASSWORD")), {})));
         if (!user || !*user) {
             QTextStream(stderr) << "sign-in failed"
                                 << (user ? QStringLiteral(": ") + errorDescription(user->error()) : QString()) << '\n';
@@ -252,8 +253,7 @@ int main(int argc, char** argv)
             // desktop has a tray (none runs here, so the icon's own countdown is not shown).
             QApplication::setQuitOnLastWindowClosed(false);
             window.close();
-        }
-        else if (state == "minimised")
+        } else if (state == "minimised")
             window.showMinimized();
         QTimer::singleShot(1000, &app, [&] {
             qApp->installEventFilter(&counter);
@@ -273,12 +273,12 @@ int main(int argc, char** argv)
                 const double elapsed = wall.elapsed() / 1000.0;
                 QTextStream out(stdout);
                 out << "screen " << screen << ", window " << state << ", round "
-                    << (roundRuns && screen != "signin" ? "running" : "idle")
-                    << (online ? ", online" : ", offline") << ", " << elapsed << " s\n";
+                    << (roundRuns && screen != "signin" ? "running" : "idle") << (online ? ", online" : ", offline")
+                    << ", " << elapsed << " s\n";
                 out << "CPU " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of a core\n";
                 out << "wake-ups " << woken << " (" << QString::number(woken / elapsed, 'f', 2) << " per second)\n";
-                out << "paint events " << counter.total << " ("
-                    << QString::number(counter.total / elapsed, 'f', 1) << " per second)\n";
+                out << "paint events " << counter.total << " (" << QString::number(counter.total / elapsed, 'f', 1)
+                    << " per second)\n";
                 QList<QPair<int, QByteArray>> ranked;
                 for (auto it = counter.byClass.cbegin(); it != counter.byClass.cend(); ++it)
                     ranked.append({ it.value(), it.key() });
@@ -289,7 +289,8 @@ int main(int argc, char** argv)
                     QList<QPair<int, QByteArray>> busiest;
                     for (auto it = counter.events.cbegin(); it != counter.events.cend(); ++it)
                         busiest.append({ it.value(), it.key() });
-                    std::sort(busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+                    std::sort(
+                        busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
                     out << "events\n";
                     for (qsizetype i = 0; i < std::min<qsizetype>(busiest.size(), 25); ++i)
                         out << "  " << busiest[i].first << ' ' << busiest[i].second << '\n';

@@ -14,12 +14,12 @@
 // Prints the resident memory (VmRSS) when the workspace is loaded, after the first sync (online),
 // after the idle pass (online) and at the end of the window, and the peak (VmHWM) up to the load
 // and after it (the sync, online).
+#include "AppNavigation.h"
 #include "AppWindow.h"
 #include "HeavyWorkspace.h"
 #include "KavoriApp.h"
 #include "ResidentParts.h"
 #include "ShellParts.h"
-#include "AppNavigation.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
@@ -132,7 +132,8 @@ int seed(const QUrl& url, const QString& ca, const QString& email, const QString
     for (int i = 0; i < 2000; ++i) {
         const Instant began { start.seconds + i * 3600.0 };
         const auto saved = run(api.json(QStringLiteral("/api/focus-sessions"), "POST",
-            QJsonObject { { "startedAt", cloudDate(began) }, { "endedAt", cloudDate(Instant { began.seconds + 1500 }) } }));
+            QJsonObject {
+                { "startedAt", cloudDate(began) }, { "endedAt", cloudDate(Instant { began.seconds + 1500 }) } }));
         if (!saved || !*saved) {
             err << "a focus session was refused\n";
             return 1;
@@ -192,8 +193,8 @@ int main(int argc, char** argv)
     if (online) {
         parts.api = std::make_unique<CloudAPI>(QUrl(QString::fromLocal8Bit(argv[4])), nullptr, vault,
             CloudEnvironment { nullptr, nullptr, authorityFrom(QString::fromLocal8Bit(argv[5])), {} });
-        const auto user = run(parts.api->signInWithPassword(
-            QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[7]), {}));
+        const auto user
+            = run(parts.api->signInWithPassword(QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[7]), {}));
         if (!user || !*user) {
             err << "sign-in failed\n";
             return 1;

@@ -35,13 +35,15 @@
 #include "NotebooksShelf.h"
 #include "NotesView.h"
 #include "PdfFixture.h"
+#include "ShelfGridView.h"
 #include "ShellParts.h"
 #include "SignInController.h"
 #include "SignInView.h"
-#include "ShelfGridView.h"
 #include "TasksView.h"
 #include "TileHoverMotion.h"
+#include "account/AccountSession.h"
 #include "extras/PresentPageOverlay.h"
+#include "notes/DocumentLibrary.h"
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
@@ -50,8 +52,6 @@
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
 #include "ui/TaskUndoToast.h"
-#include "account/AccountSession.h"
-#include "notes/DocumentLibrary.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -214,8 +214,9 @@ struct Figures {
 
 // Starts a transition, records its frames while it runs, then counts the repaints over the next
 // second.
-Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString& name, const std::function<void()>& start,
-    const std::function<bool()>& running, const std::function<bool()>& settling = {}, const std::function<bool()>& begun = {})
+Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString& name,
+    const std::function<void()>& start, const std::function<bool()>& running,
+    const std::function<bool()>& settling = {}, const std::function<bool()>& begun = {})
 {
     Figures f;
     f.name = name;
@@ -261,7 +262,8 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
     std::vector<double> frames = app.frameMs;
     if (app.profilePaints) {
         QTextStream err(stderr);
-        for (const auto& [which, paints] : { std::pair { "first", &app.firstPaints }, std::pair { "last", &app.lastPaints } }) {
+        for (const auto& [which, paints] :
+            { std::pair { "first", &app.firstPaints }, std::pair { "last", &app.lastPaints } }) {
             err << name << ' ' << which << " frame paints:";
             for (const auto& [k, v] : *paints)
                 err << ' ' << k << '=' << QString::number(v, 'f', 2);
@@ -298,7 +300,8 @@ Figures measureWhile(FrameTimingApplication& app, QWidget& window, const QString
             intervals.push_back(app.frameEndMs[i] - app.frameEndMs[i - 1]);
         err << '\n' << name << " (intervals):";
         list(intervals);
-        err << '\n' << name << " (longest event outside frames, after the call): " << QString::number(app.longestTurnMs, 'f', 1)
+        err << '\n'
+            << name << " (longest event outside frames, after the call): " << QString::number(app.longestTurnMs, 'f', 1)
             << " wall, " << QString::number(app.longestTurnCpuMs, 'f', 1) << " processor\n";
     }
     frames.erase(frames.begin(), frames.begin() + std::ptrdiff_t(std::min(duringStart, frames.size())));
@@ -342,15 +345,18 @@ Figures measure(FrameTimingApplication& app, QWidget& window, const QString& nam
     QPointer<MotionTransition> before = motion();
     QPointer<MotionTransition> m;
     bool found = false;
-    return measureWhile(app, window, name, start, [&] {
-        if (!found) {
-            m = motion();
-            if (!m)
-                m = before;
-            found = true;
-        }
-        return m && m->isRunning();
-    }, settling, begun);
+    return measureWhile(
+        app, window, name, start,
+        [&] {
+            if (!found) {
+                m = motion();
+                if (!m)
+                    m = before;
+                found = true;
+            }
+            return m && m->isRunning();
+        },
+        settling, begun);
 }
 
 } // namespace
@@ -389,14 +395,17 @@ int main(int argc, char** argv)
     if (only == "settings") {
         // Settings opened and closed again and again: the wait from the click to its first frame.
         const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
-        const int runs = std::max(1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 7);
+        const int runs = std::max(
+            1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 7);
         std::vector<Figures> entrances;
         std::vector<Figures> exits;
         for (int i = 0; i < runs; ++i) {
-            entrances.push_back(measure(application, window, QStringLiteral("settings entrance"),
-                [&] { view->setShowSettingsModal(true); }, [&] { return view->settingsMotion(); }, beneathShown));
-            exits.push_back(measure(application, window, QStringLiteral("settings exit"),
-                [&] { view->setShowSettingsModal(false); }, [&] { return view->settingsMotion(); }, beneathShown));
+            entrances.push_back(measure(
+                application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
+                [&] { return view->settingsMotion(); }, beneathShown));
+            exits.push_back(measure(
+                application, window, QStringLiteral("settings exit"), [&] { view->setShowSettingsModal(false); },
+                [&] { return view->settingsMotion(); }, beneathShown));
         }
         QTextStream out(stdout);
         out << "device scale " << scale << ", window " << window.width() << " × " << window.height()
@@ -410,12 +419,14 @@ int main(int argc, char** argv)
             const double p95 = values[std::min(values.size() - 1, values.size() * 95 / 100)];
             return QStringLiteral("%1 / %2").arg(median, 6, 'f', 1).arg(p95, 6, 'f', 1);
         };
-        for (const auto& [name, list] : { std::pair { QStringLiteral("entrance"), &entrances }, std::pair { QStringLiteral("exit"), &exits } }) {
+        for (const auto& [name, list] :
+            { std::pair { QStringLiteral("entrance"), &entrances }, std::pair { QStringLiteral("exit"), &exits } }) {
             out << name << ": click to first frame " << spread(*list, &Figures::toFirstMs) << ", start "
                 << spread(*list, &Figures::startMs) << ", first frame " << spread(*list, &Figures::firstMs)
-                << ", motion frames' median " << spread(*list, &Figures::medianMs) << ", p95 " << spread(*list, &Figures::p95Ms)
-                << ", max " << spread(*list, &Figures::maxMs) << ", paints/s after " << spread(*list, &Figures::paintsAfter)
-                << " (off screen " << spread(*list, &Figures::offscreenAfter) << ")\n";
+                << ", motion frames' median " << spread(*list, &Figures::medianMs) << ", p95 "
+                << spread(*list, &Figures::p95Ms) << ", max " << spread(*list, &Figures::maxMs) << ", paints/s after "
+                << spread(*list, &Figures::paintsAfter) << " (off screen " << spread(*list, &Figures::offscreenAfter)
+                << ")\n";
         }
         Appearance::setShared(nullptr);
         return 0;
@@ -430,11 +441,14 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "the Tasks screen shows no tasks\n";
             return 1;
         }
-        const int runs = std::max(1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 7);
+        const int runs = std::max(
+            1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 7);
         for (int i = 0; i < runs; ++i) {
-            all.push_back(measure(application, window, QStringLiteral("inspector slide in"),
+            all.push_back(measure(
+                application, window, QStringLiteral("inspector slide in"),
                 [&] { tasks->setSelectedTask(listed.front().id); }, [&] { return tasks->inspectorMotion(); }));
-            all.push_back(measure(application, window, QStringLiteral("inspector slide out"),
+            all.push_back(measure(
+                application, window, QStringLiteral("inspector slide out"),
                 [&] { tasks->setSelectedTask(std::nullopt); }, [&] { return tasks->inspectorMotion(); }));
         }
     }
@@ -443,7 +457,8 @@ int main(int argc, char** argv)
         // building the sign-in screen. The start ends as the screen is put in place, before any
         // of its frames is drawn.
         const auto signInView = [&] { return window.findChild<SignInView*>(); };
-        all.push_back(measureWhile(application, window, QStringLiteral("sign-in card entrance"),
+        all.push_back(measureWhile(
+            application, window, QStringLiteral("sign-in card entrance"),
             [&] {
                 QEventLoop shown;
                 QObject::connect(&app, &KavoriApp::contentChanged, &shown, &QEventLoop::quit);
@@ -464,12 +479,19 @@ int main(int argc, char** argv)
         wait(500);
         SignInController& controller = signIn->controller();
         const auto stepMotion = [&] { return signIn->stepMotion(); };
-        const int runs = std::max(1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 1);
+        const int runs = std::max(
+            1, qEnvironmentVariableIsSet("KAVORI_BENCH_RUNS") ? qEnvironmentVariableIntValue("KAVORI_BENCH_RUNS") : 1);
         for (int i = 0; i < runs; ++i) {
-            all.push_back(measure(application, window, QStringLiteral("step to password"), [&] { controller.usePasswordInstead(); }, stepMotion));
-            all.push_back(measure(application, window, QStringLiteral("step back to email"), [&] { controller.back(); }, stepMotion));
-            all.push_back(measure(application, window, QStringLiteral("step to new account"), [&] { controller.createAccount(); }, stepMotion));
-            all.push_back(measure(application, window, QStringLiteral("step back from account"), [&] { controller.back(); }, stepMotion));
+            all.push_back(measure(
+                application, window, QStringLiteral("step to password"), [&] { controller.usePasswordInstead(); },
+                stepMotion));
+            all.push_back(measure(
+                application, window, QStringLiteral("step back to email"), [&] { controller.back(); }, stepMotion));
+            all.push_back(measure(
+                application, window, QStringLiteral("step to new account"), [&] { controller.createAccount(); },
+                stepMotion));
+            all.push_back(measure(
+                application, window, QStringLiteral("step back from account"), [&] { controller.back(); }, stepMotion));
         }
     }
     const bool readerOnly = only == "reader";
@@ -478,27 +500,37 @@ int main(int argc, char** argv)
     if (only == "signin") {
     } else if (!notesOnly && !tasksOnly) {
         const auto beneathShown = [&] { return view->beneathSnapshot()->isVisible(); };
-        all.push_back(measure(application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
+        all.push_back(measure(
+            application, window, QStringLiteral("settings entrance"), [&] { view->setShowSettingsModal(true); },
             [&] { return view->settingsMotion(); }, beneathShown));
-        all.push_back(measure(application, window, QStringLiteral("settings exit"), [&] { view->setShowSettingsModal(false); },
+        all.push_back(measure(
+            application, window, QStringLiteral("settings exit"), [&] { view->setShowSettingsModal(false); },
             [&] { return view->settingsMotion(); }, beneathShown));
-        all.push_back(measure(application, window, QStringLiteral("palette entrance"), [&] { app.navigation().setShowSearch(true); },
+        all.push_back(measure(
+            application, window, QStringLiteral("palette entrance"), [&] { app.navigation().setShowSearch(true); },
             [&] { return view->paletteMotion(); }, beneathShown));
-        all.push_back(measure(application, window, QStringLiteral("palette exit"), [&] { app.navigation().setShowSearch(false); },
+        all.push_back(measure(
+            application, window, QStringLiteral("palette exit"), [&] { app.navigation().setShowSearch(false); },
             [&] { return view->paletteMotion(); }, beneathShown));
-        all.push_back(measure(application, window, QStringLiteral("account menu entrance"), [&] { view->setShowAccountMenu(true); },
+        all.push_back(measure(
+            application, window, QStringLiteral("account menu entrance"), [&] { view->setShowAccountMenu(true); },
             [&] { return view->accountMenuMotion(); }, beneathShown));
-        all.push_back(measure(application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
+        all.push_back(measure(
+            application, window, QStringLiteral("account menu exit"), [&] { view->setShowAccountMenu(false); },
             [&] { return view->accountMenuMotion(); }, beneathShown));
-        all.push_back(measure(application, window, QStringLiteral("sidebar slide out"), [&] { view->setSidebarVisible(false); },
+        all.push_back(measure(
+            application, window, QStringLiteral("sidebar slide out"), [&] { view->setSidebarVisible(false); },
             [&] { return view->sidebarMotion(); }));
-        all.push_back(measure(application, window, QStringLiteral("sidebar slide in"), [&] { view->setSidebarVisible(true); },
+        all.push_back(measure(
+            application, window, QStringLiteral("sidebar slide in"), [&] { view->setSidebarVisible(true); },
             [&] { return view->sidebarMotion(); }));
-        all.push_back(measure(application, window, QStringLiteral("desk display entrance"),
+        all.push_back(measure(
+            application, window, QStringLiteral("desk display entrance"),
             [&] { app.navigation().setShowDeskDisplay(true); }, [&] { return view->deskMotion(); }, beneathShown));
         // Its motion begins at once, over the picture of the screens beneath drawn in turns
         // meanwhile: the longest of those turns is the "longest event outside frames".
-        all.push_back(measure(application, window, QStringLiteral("desk display exit"),
+        all.push_back(measure(
+            application, window, QStringLiteral("desk display exit"),
             [&] { app.navigation().setShowDeskDisplay(false); }, [&] { return view->deskMotion(); }, beneathShown));
 
         app.navigation().setSelectedTab(Destination::tasks);
@@ -509,9 +541,11 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "the Tasks screen shows no tasks\n";
             return 1;
         }
-        all.push_back(measure(application, window, QStringLiteral("inspector slide in"),
+        all.push_back(measure(
+            application, window, QStringLiteral("inspector slide in"),
             [&] { tasks->setSelectedTask(listed.front().id); }, [&] { return tasks->inspectorMotion(); }));
-        all.push_back(measure(application, window, QStringLiteral("inspector slide out"), [&] { tasks->setSelectedTask(std::nullopt); },
+        all.push_back(measure(
+            application, window, QStringLiteral("inspector slide out"), [&] { tasks->setSelectedTask(std::nullopt); },
             [&] { return tasks->inspectorMotion(); }));
         const auto toast = [&]() -> TaskUndoToast* {
             for (TaskUndoToast* t : window.findChildren<TaskUndoToast*>()) {
@@ -521,7 +555,8 @@ int main(int argc, char** argv)
             return nullptr;
         };
         TaskUndoToast* shown = nullptr;
-        all.push_back(measure(application, window, QStringLiteral("undo toast entrance"),
+        all.push_back(measure(
+            application, window, QStringLiteral("undo toast entrance"),
             [&] { app.workspace().toggleTaskWithUndo(listed.at(1).id); },
             [&] {
                 shown = toast();
@@ -531,7 +566,8 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "no undo toast came up\n";
             return 1;
         }
-        all.push_back(measure(application, window, QStringLiteral("undo toast exit"), [&] { shown->closeButton()->click(); },
+        all.push_back(measure(
+            application, window, QStringLiteral("undo toast exit"), [&] { shown->closeButton()->click(); },
             [&] { return shown->motion(); }));
     }
 
@@ -558,28 +594,38 @@ int main(int argc, char** argv)
             // A document of the library opened in the reader and closed again: a few pages of
             // text, as a user's lecture notes are.
             const QString pdfPath = dir.filePath(QStringLiteral("Reading.pdf"));
-            const std::optional<Document> document = test::writePdf(pdfPath, 6, [](int page) {
-                QStringList lines;
-                for (int line = 0; line < 30; ++line)
-                    lines << QStringLiteral("Line %1 of page %2: the quick brown fox jumps over the lazy dog.").arg(line + 1).arg(page);
-                return lines;
-            }) ? app.documentLibrary().importFile(pdfPath) : std::nullopt;
+            const std::optional<Document> document
+                = test::writePdf(pdfPath, 6,
+                      [](int page) {
+                          QStringList lines;
+                          for (int line = 0; line < 30; ++line)
+                              lines << QStringLiteral(
+                                  "Line %1 of page %2: the quick brown fox jumps over the lazy dog.")
+                                           .arg(line + 1)
+                                           .arg(page);
+                          return lines;
+                      })
+                ? app.documentLibrary().importFile(pdfPath)
+                : std::nullopt;
             if (!document) {
                 QTextStream(stderr) << "the document could not be imported\n";
                 return 1;
             }
             notes->state().setShelfKind(ShelfKind::documents);
             wait(1000);
-            all.push_back(measure(application, window, QStringLiteral("reader opening"),
+            all.push_back(measure(
+                application, window, QStringLiteral("reader opening"),
                 [&] { notes->state().openDocument(document->id); }, switchMotion));
             wait(1500);
-            all.push_back(measure(application, window, QStringLiteral("reader closing"), [&] { notes->state().closeDocument(); },
+            all.push_back(measure(
+                application, window, QStringLiteral("reader closing"), [&] { notes->state().closeDocument(); },
                 switchMotion));
             wait(500);
             notes->state().setShelfKind(ShelfKind::notebooks);
             wait(1000);
         }
-        all.push_back(measure(application, window, QStringLiteral("notebook opening"),
+        all.push_back(measure(
+            application, window, QStringLiteral("notebook opening"),
             [&] { notes->state().openNotebook(QStringLiteral("NB-0"), 0); }, switchMotion));
         wait(1500);
         NotebookPageView* page = notes->pageView();
@@ -588,10 +634,12 @@ int main(int argc, char** argv)
             return 1;
         }
         if (readerOnly) {
-            all.push_back(measure(application, window, QStringLiteral("flashcards opening"),
+            all.push_back(measure(
+                application, window, QStringLiteral("flashcards opening"),
                 [&] { notes->state().setShowingFlashcards(true); }, switchMotion));
             wait(1000);
-            all.push_back(measure(application, window, QStringLiteral("flashcards closing"),
+            all.push_back(measure(
+                application, window, QStringLiteral("flashcards closing"),
                 [&] { notes->state().setShowingFlashcards(false); }, switchMotion));
             wait(500);
         }
@@ -600,27 +648,34 @@ int main(int argc, char** argv)
             return overlay ? overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         };
         if (!readerOnly) {
-        all.push_back(measure(application, window, QStringLiteral("presentation fade in"),
-            [&] { notes->state().setPresenting(true); }, presentationMotion));
-        // Its frames run until the page under it is live again (given back a band a frame).
-        all.push_back(measure(application, window, QStringLiteral("presentation fade out"),
-            [&] { notes->state().setPresenting(false); }, presentationMotion, [&] {
-                const auto* beneath = notes->findChild<BeneathPicture*>();
-                return beneath && beneath->isRevealing();
-            }));
-        all.push_back(measureWhile(application, window, QStringLiteral("page turn forward"), [&] { page->turnPage(1); },
-            [&] { return page->isTurningPage(); }));
-        all.push_back(measureWhile(application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },
-            [&] { return page->isTurningPage(); }));
+            all.push_back(measure(
+                application, window, QStringLiteral("presentation fade in"),
+                [&] { notes->state().setPresenting(true); }, presentationMotion));
+            // Its frames run until the page under it is live again (given back a band a frame).
+            all.push_back(measure(
+                application, window, QStringLiteral("presentation fade out"),
+                [&] { notes->state().setPresenting(false); }, presentationMotion,
+                [&] {
+                    const auto* beneath = notes->findChild<BeneathPicture*>();
+                    return beneath && beneath->isRevealing();
+                }));
+            all.push_back(measureWhile(
+                application, window, QStringLiteral("page turn forward"), [&] { page->turnPage(1); },
+                [&] { return page->isTurningPage(); }));
+            all.push_back(measureWhile(
+                application, window, QStringLiteral("page turn back"), [&] { page->turnPage(0); },
+                [&] { return page->isTurningPage(); }));
         }
-        all.push_back(measure(application, window, QStringLiteral("back to the library"), [&] { notes->state().backToLibrary(); },
+        all.push_back(measure(
+            application, window, QStringLiteral("back to the library"), [&] { notes->state().backToLibrary(); },
             switchMotion));
         TileHoverMotion* lift = notes->notebooksShelf()->tileLift();
         ShelfGridView* grid = notes->notebooksShelf()->grid();
         const auto tileUnderPointer = [&] {
             const QModelIndex hovered = lift->hoveredIndex();
-            return hovered.isValid() ? QStringLiteral("%1 (lift %2)").arg(hovered.data(Qt::UserRole).toString()).arg(lift->lift(hovered))
-                                     : QStringLiteral("none");
+            return hovered.isValid()
+                ? QStringLiteral("%1 (lift %2)").arg(hovered.data(Qt::UserRole).toString()).arg(lift->lift(hovered))
+                : QStringLiteral("none");
         };
         if (qEnvironmentVariableIsSet("KAVORI_BENCH_FRAMES"))
             QTextStream(stderr) << "back to the library: the pointer rests on tile " << tileUnderPointer() << '\n';
@@ -642,11 +697,12 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "the notebook did not open from its tile\n";
             return 1;
         }
-        all.push_back(measure(application, window, QStringLiteral("back from a clicked tile"),
-            [&] { notes->state().backToLibrary(); }, switchMotion));
+        all.push_back(measure(
+            application, window, QStringLiteral("back from a clicked tile"), [&] { notes->state().backToLibrary(); },
+            switchMotion));
         if (qEnvironmentVariableIsSet("KAVORI_BENCH_FRAMES"))
-            QTextStream(stderr) << "back from a clicked tile: the pointer rests on tile " << tileUnderPointer() << " (opened "
-                                << first.data(Qt::UserRole).toString() << ")\n";
+            QTextStream(stderr) << "back from a clicked tile: the pointer rests on tile " << tileUnderPointer()
+                                << " (opened " << first.data(Qt::UserRole).toString() << ")\n";
     }
 
     QTextStream out(stdout);

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
 using namespace kavori;
@@ -28,16 +27,16 @@ Notebook makeNotebook(int pages, int strokes, int pointCount)
         for (int s = 0; s < strokes; ++s) {
             InkPoints points;
             for (int i = 0; i < pointCount; ++i)
-                points.push_back({0.1 + i * 0.005, 0.1 + s * 0.01, 0.5});
-            page.strokes.push_back(InkStroke::make(newUuidText(), QStringLiteral("pen"),
-                                                      QStringLiteral("#2C2A28"), 0.004, std::nullopt, points));
+                points.push_back({ 0.1 + i * 0.005, 0.1 + s * 0.01, 0.5 });
+            page.strokes.push_back(InkStroke::make(
+                newUuidText(), QStringLiteral("pen"), QStringLiteral("#2C2A28"), 0.004, std::nullopt, points));
         }
         for (int t = 0; t < 8; ++t)
-            page.textBoxes.push_back({newUuidText(), 0.1, 0.1 * t, 0.5,
-                                      QStringLiteral("Markovnikov’s rule, note %1 — ").arg(t).repeated(20),
-                                      true, std::nullopt, std::nullopt});
+            page.textBoxes.push_back({ newUuidText(), 0.1, 0.1 * t, 0.5,
+                QStringLiteral("Markovnikov’s rule, note %1 — ").arg(t).repeated(20), true, std::nullopt,
+                std::nullopt });
         std::vector<std::vector<QString>> cells(10, std::vector<QString>(5, QStringLiteral("cell text")));
-        page.tables = std::vector<NoteTable>{{newUuidText(), 0.1, 0.6, 0.8, 0.3, cells}};
+        page.tables = std::vector<NoteTable> { { newUuidText(), 0.1, 0.6, 0.8, 0.3, cells } };
         page.typedText = QStringLiteral("Typed notes on the page. ").repeated(200);
         nb.pages.push_back(std::move(page));
     }
@@ -58,8 +57,8 @@ const std::vector<Flashcard>& cards()
     static const std::vector<Flashcard> list = [] {
         std::vector<Flashcard> all;
         for (int i = 0; i < 600; ++i)
-            all.push_back({newUuid(), QStringLiteral("bench-notebook"), QStringLiteral("Question %1").arg(i),
-                           QStringLiteral("Answer %1").arg(i), 3, Instant{7.5e8}});
+            all.push_back({ newUuid(), QStringLiteral("bench-notebook"), QStringLiteral("Question %1").arg(i),
+                QStringLiteral("Answer %1").arg(i), 3, Instant { 7.5e8 } });
         return all;
     }();
     return list;
@@ -88,8 +87,8 @@ BENCHMARK(BM_BuildAndSerialisePayload)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 
 void BM_ParseNotebook(benchmark::State& state)
 {
-    const QByteArray body =
-        QJsonDocument(buildCloudNotePayload(largeNotebook(int(state.range(0))), cards())).toJson(QJsonDocument::Compact);
+    const QByteArray body = QJsonDocument(buildCloudNotePayload(largeNotebook(int(state.range(0))), cards()))
+                                .toJson(QJsonDocument::Compact);
     for (auto _ : state) {
         const QJsonObject object = QJsonDocument::fromJson(body).object();
         benchmark::DoNotOptimize(parseCloudNotebook(object));

@@ -4,26 +4,25 @@
 // frame of the open notebook's presentation fading in, page turn and add-text panel sliding in,
 // each at 1× and 2× device scale.
 #include "FolderTree.h"
+#include "NotebookCoverTile.h"
+#include "NotebooksShelf.h"
 #include "NotesView.h"
 #include "ShelfFilters.h"
-#include "ShelfHeader.h"
-#include "NotebooksShelf.h"
 #include "ShelfGridView.h"
-#include "NotebookCoverTile.h"
+#include "ShelfHeader.h"
 #include "TileHoverMotion.h"
-#include "extras/PresentPageOverlay.h"
-#include "page/NotebookPageView.h"
-#include "page/PageTurnOverlay.h"
-#include "page/TextBoxEditorSheet.h"
-#include "ui/MotionTransition.h"
-
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "extras/PresentPageOverlay.h"
 #include "kit/SystemClock.h"
 #include "notes/DocumentLibrary.h"
+#include "page/NotebookPageView.h"
+#include "page/PageTurnOverlay.h"
+#include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
+#include "ui/MotionTransition.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -249,9 +248,21 @@ BENCHMARK(BM_TypeOneCharacterWithoutPaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintGridOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NotebookMotionFrame)
-    ->Args({ 0, 1 })->Args({ 0, 2 })->Args({ 1, 1 })->Args({ 1, 2 })->Args({ 2, 1 })->Args({ 2, 2 })
-    ->Args({ 3, 1 })->Args({ 3, 2 })->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiftedTileFrame)->Args({ 1, 1 })->Args({ 2, 1 })->Args({ 1, 0 })->Args({ 2, 0 })->Unit(benchmark::kMillisecond);
+    ->Args({ 0, 1 })
+    ->Args({ 0, 2 })
+    ->Args({ 1, 1 })
+    ->Args({ 1, 2 })
+    ->Args({ 2, 1 })
+    ->Args({ 2, 2 })
+    ->Args({ 3, 1 })
+    ->Args({ 3, 2 })
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiftedTileFrame)
+    ->Args({ 1, 1 })
+    ->Args({ 2, 1 })
+    ->Args({ 1, 0 })
+    ->Args({ 2, 0 })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FolderTreeOrder)->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -41,8 +41,8 @@ NotePage busyPage(int strokes, int generation = 0)
         page.textBoxes.push_back(TextBox { QStringLiteral("b%1").arg(b), 0.1 + 0.1 * (b % 2), 0.1 + 0.15 * b, 0.4,
             QStringLiteral("Key terms\n• bilayer\n1. passive transport") });
     page.tables = std::vector { NoteTable { QStringLiteral("t"), 0.08, 0.7, 0.84, 0.2,
-        { { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }, { QStringLiteral("1"), QStringLiteral("2"), QString() },
-            { QString(), QString(), QString() } } } };
+        { { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") },
+            { QStringLiteral("1"), QStringLiteral("2"), QString() }, { QString(), QString(), QString() } } } };
     return page;
 }
 

@@ -3,11 +3,11 @@
 // editor, the parse, the model and the painted sheet) or after picking the file, and one
 // keystroke typed into that paste (the parse waits for the pause in typing, so the keystroke
 // pays only for the editor).
+#include "CsvFilePicker.h"
 #include "HeavyWorkspace.h"
+#include "ImportPreviewModel.h"
 #include "TaskImportRules.h"
 #include "TaskImportSheet.h"
-#include "CsvFilePicker.h"
-#include "ImportPreviewModel.h"
 #include "kit/SystemClock.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
@@ -32,11 +32,13 @@ constexpr int rows = 20'000;
 QString todoistExport()
 {
     static const QString text = [] {
-        QString csv = QStringLiteral("TYPE,CONTENT,DESCRIPTION,PRIORITY,INDENT,AUTHOR,RESPONSIBLE,DATE,DATE_LANG,TIMEZONE,"
-                                     "DURATION,DURATION_UNIT,DEADLINE,DEADLINE_LANG\n");
+        QString csv
+            = QStringLiteral("TYPE,CONTENT,DESCRIPTION,PRIORITY,INDENT,AUTHOR,RESPONSIBLE,DATE,DATE_LANG,TIMEZONE,"
+                             "DURATION,DURATION_UNIT,DEADLINE,DEADLINE_LANG\n");
         for (int i = 0; i < rows; ++i) {
-            csv += QStringLiteral("task,\"Read chapter %1, part %2 @exam\",\"Notes for %1\",%3,%4,Ana (1),,2025-03-%5,en,"
-                                  "Europe/Berlin,%6,minute,,\n")
+            csv += QStringLiteral(
+                "task,\"Read chapter %1, part %2 @exam\",\"Notes for %1\",%3,%4,Ana (1),,2025-03-%5,en,"
+                "Europe/Berlin,%6,minute,,\n")
                        .arg(i)
                        .arg(i % 7)
                        .arg(1 + i % 4)
@@ -63,7 +65,7 @@ struct Parts {
     {
         workspace = std::make_unique<Workspace>(bench::heavyWorkspace(), Clock::system());
         workspace->setSavingSuspended(true);
-        sheet = std::make_unique<TaskImportSheet>(*workspace, KavoriAccent::ocean, picker, [] { });
+        sheet = std::make_unique<TaskImportSheet>(*workspace, KavoriAccent::ocean, picker, [] {});
         sheet->setAttribute(Qt::WA_DontShowOnScreen);
         sheet->show();
         QCoreApplication::processEvents();

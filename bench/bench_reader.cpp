@@ -43,7 +43,9 @@ struct Library {
         test::writePdf(pdfPath, 300, [](int page) {
             QStringList lines;
             for (int line = 0; line < 30; ++line)
-                lines << QStringLiteral("Line %1 of page %2: chlorophyll absorbs red and blue light.").arg(line).arg(page);
+                lines << QStringLiteral("Line %1 of page %2: chlorophyll absorbs red and blue light.")
+                             .arg(line)
+                             .arg(page);
             return lines;
         });
         pdf = *library->importFile(pdfPath);
@@ -53,8 +55,8 @@ struct Library {
         while (text.size() < 5'000'000) {
             text += "## Section " + QByteArray::number(++section) + "\n\n";
             for (int p = 0; p < 6; ++p)
-                text += "The *cell* is the **unit** of life; see `ATP` and [notes](https://example.org/" + QByteArray::number(p)
-                    + "). Membranes keep ions out while water crosses freely.\n\n";
+                text += "The *cell* is the **unit** of life; see `ATP` and [notes](https://example.org/"
+                    + QByteArray::number(p) + "). Membranes keep ions out while water crosses freely.\n\n";
         }
         const QString mdPath = dir.filePath(QStringLiteral("Big.md"));
         QFile file(mdPath);
@@ -95,7 +97,7 @@ bool hasInk(const QImage& image, const QRect& area)
 
 std::unique_ptr<DocumentReaderView> openReader(const Document& document)
 {
-    auto reader = std::make_unique<DocumentReaderView>(document, *fixture().library, KavoriAccent::ocean, [] { });
+    auto reader = std::make_unique<DocumentReaderView>(document, *fixture().library, KavoriAccent::ocean, [] {});
     reader->setAttribute(Qt::WA_DontShowOnScreen);
     reader->resize(1000, 760);
     reader->show();

@@ -77,14 +77,17 @@ static void BM_OpenToday(benchmark::State& state)
 {
     Parts parts(int(state.range(0)));
     for (auto _ : state) {
-        TodayView view(parts.workspace, parts.session, [] {}, [](const QString&, int) {});
+        TodayView view(
+            parts.workspace, parts.session, [] {}, [](const QString&, int) {});
         view.resize(1280, 900);
         view.show();
         settle(view, state.range(1) != 0);
     }
     label(state, parts);
 }
-BENCHMARK(BM_OpenToday)->ArgsProduct({ { 0, 1, 4 }, { 0, 1 } })->ArgNames({ "tasksx", "paint" })
+BENCHMARK(BM_OpenToday)
+    ->ArgsProduct({ { 0, 1, 4 }, { 0, 1 } })
+    ->ArgNames({ "tasksx", "paint" })
     ->Unit(benchmark::kMillisecond);
 
 static void BM_RefreshAfterTick(benchmark::State& state)
@@ -92,7 +95,8 @@ static void BM_RefreshAfterTick(benchmark::State& state)
     Parts parts(int(state.range(0)));
     if (parts.workspace.data().tasks.empty())
         parts.workspace.addTask(QStringLiteral("One task"));
-    TodayView view(parts.workspace, parts.session, [] {}, [](const QString&, int) {});
+    TodayView view(
+        parts.workspace, parts.session, [] {}, [](const QString&, int) {});
     view.resize(1280, 900);
     view.show();
     settle(view, true);
@@ -115,7 +119,9 @@ static void BM_RefreshAfterTick(benchmark::State& state)
     }
     label(state, parts);
 }
-BENCHMARK(BM_RefreshAfterTick)->ArgsProduct({ { 0, 1, 4 }, { 0, 1 } })->ArgNames({ "tasksx", "paint" })
+BENCHMARK(BM_RefreshAfterTick)
+    ->ArgsProduct({ { 0, 1, 4 }, { 0, 1 } })
+    ->ArgNames({ "tasksx", "paint" })
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

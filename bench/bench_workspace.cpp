@@ -92,8 +92,8 @@ const QString& realPython()
 void runPython(const QString& path)
 {
     QProcess python;
-    python.start(realPython(),
-        { QStringLiteral("-c"), QStringLiteral("import json, sys; json.load(open(sys.argv[1]))"), path });
+    python.start(
+        realPython(), { QStringLiteral("-c"), QStringLiteral("import json, sys; json.load(open(sys.argv[1]))"), path });
     python.waitForFinished(-1);
 }
 
@@ -473,7 +473,8 @@ int main(int argc, char** argv)
         "persist after a round added:       %6.1f ms = %.2fx (target <= 1.2x)\n", afterRound, afterRound / write);
     std::printf("first persist of a new process:    %6.1f ms = %.2fx (read from the file, a task ticked)\n", first,
         first / write);
-    std::printf("first persist as the app loads:    %6.1f ms = %.2fx (head first, the rest read on a thread, a task ticked; target <= 1.5x)\n",
+    std::printf("first persist as the app loads:    %6.1f ms = %.2fx (head first, the rest read on a thread, a task "
+                "ticked; target <= 1.5x)\n",
         firstAsApp, firstAsApp / write);
     std::printf("first save of a snapshot never read or saved: %6.1f ms = %.2fx (a new process; everything encoded)\n",
         neverEncoded, neverEncoded / write);

@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<ImportedTaskDraft> csv
         = TaskImporter::parseTodoistCSV(text, QStringLiteral("Inbox"), existing, clock.now());
     checkDrafts(csv);
-    FUZZ_CHECK(sameApartFromIds(csv, TaskImporter::parseTodoistCSV(text, QStringLiteral("Inbox"), existing, clock.now())));
+    FUZZ_CHECK(
+        sameApartFromIds(csv, TaskImporter::parseTodoistCSV(text, QStringLiteral("Inbox"), existing, clock.now())));
     for (const QStringList& row : TaskImporter::csvRows(text))
         FUZZ_CHECK(!row.isEmpty());
     return 0;

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdint>
 
 using namespace kavori;
@@ -41,7 +40,8 @@ void adoptDefaultPageIds(std::vector<Notebook>& expected, const std::vector<Note
 {
     for (size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
         std::vector<NotePage>& pages = expected[i].pages;
-        if (pages.size() == 1 && actual[i].pages.size() == 1 && isDefaultPage(pages[0]) && isDefaultPage(actual[i].pages[0]))
+        if (pages.size() == 1 && actual[i].pages.size() == 1 && isDefaultPage(pages[0])
+            && isDefaultPage(actual[i].pages[0]))
             pages[0].id = actual[i].pages[0].id;
     }
 }

@@ -65,8 +65,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption aiModelOption(
         QStringLiteral("ai-model"), QStringLiteral("Model name to ask the AI endpoint for."), QStringLiteral("NAME"));
     const QCommandLineOption shareDaysOption(QStringLiteral("share-link-days"),
-        QStringLiteral("Days a new notebook share link works (default 0: until it is revoked)."), QStringLiteral("DAYS"),
-        QStringLiteral("0"));
+        QStringLiteral("Days a new notebook share link works (default 0: until it is revoked)."),
+        QStringLiteral("DAYS"), QStringLiteral("0"));
     parser.addOptions({ portOption, dataOption, releasesOption, addUserOption, nameOption, adminOption,
         aiEndpointOption, aiModelOption, shareDaysOption });
     parser.process(app);

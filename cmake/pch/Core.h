@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
@@ -34,9 +35,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QUuid>
-
-#include <QCoroTask>
-
 #include <algorithm>
 #include <array>
 #include <chrono>

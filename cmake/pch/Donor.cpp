@@ -1,1 +1,4 @@
-int kavoriPrecompiledHeaderDonor() { return 0; }
+int kavoriPrecompiledHeaderDonor()
+{
+    return 0;
+}

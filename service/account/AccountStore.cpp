@@ -165,9 +165,9 @@ AccountStore::CodeCheck AccountStore::checkAuthenticatorCode(
     } else {
         QSqlQuery q;
         // The update succeeds only for a step later than the last one used.
-        accepted = m_db.run(q,
-                       QStringLiteral("UPDATE users SET totp_last_step = ? WHERE id = ? AND totp_last_step < ?"),
-                       { *step, account.id, *step })
+        accepted
+            = m_db.run(q, QStringLiteral("UPDATE users SET totp_last_step = ? WHERE id = ? AND totp_last_step < ?"),
+                  { *step, account.id, *step })
             && q.numRowsAffected() == 1;
     }
     if (accepted)
@@ -337,7 +337,7 @@ AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QStr
         return CodeCheck::TooManyAttempts;
     const qint64 hourAgo = nowMs() - 3600 * 1000;
     if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ?"),
-               { email, hourAgo })
+                { email, hourAgo })
             .toLongLong()
         >= wrongCodesPerHour)
         return CodeCheck::TooManyAttempts;
@@ -350,7 +350,8 @@ AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QStr
     }
     countCodeFailure(email);
     // Counted apart from the code, so a resend does not start the count again.
-    m_db.run(change, QStringLiteral("INSERT INTO email_code_failures (email, failed_ms) VALUES (?, ?)"), { email, nowMs() });
+    m_db.run(
+        change, QStringLiteral("INSERT INTO email_code_failures (email, failed_ms) VALUES (?, ?)"), { email, nowMs() });
     return CodeCheck::Invalid;
 }
 
@@ -368,9 +369,9 @@ QByteArray AccountStore::codeKey()
 
 QString AccountStore::codeDigest(const QString& email, const QString& code)
 {
-    return QString::fromLatin1(
-        QMessageAuthenticationCode::hash((email + QLatin1Char(':') + code).toUtf8(), codeKey(), QCryptographicHash::Sha256)
-            .toHex());
+    return QString::fromLatin1(QMessageAuthenticationCode::hash(
+        (email + QLatin1Char(':') + code).toUtf8(), codeKey(), QCryptographicHash::Sha256)
+                                   .toHex());
 }
 
 void AccountStore::countCodeFailure(const QString& email)

@@ -75,7 +75,8 @@ std::optional<QString> pendingSecret(ServiceContext& ctx, const QString& userId)
 
 QHttpServerResponse wrongCode()
 {
-    return http::error(Status::BadRequest, QStringLiteral("That authenticator code didn’t match. Try the current code."),
+    return http::error(Status::BadRequest,
+        QStringLiteral("That authenticator code didn’t match. Try the current code."),
         QStringLiteral("Invalid_2FA_code"));
 }
 
@@ -122,7 +123,8 @@ bool deleteAccountRows(ServiceContext& ctx, const QString& userId, const QString
     QStringList tables;
     {
         QSqlQuery q;
-        if (!ctx.db().run(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")))
+        if (!ctx.db().run(
+                q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")))
             return false;
         while (q.next())
             tables.append(q.value(0).toString());
@@ -137,8 +139,8 @@ bool deleteAccountRows(ServiceContext& ctx, const QString& userId, const QString
         for (const QString& column : accountColumns(ctx, table)) {
             // Table and column names come from the database's own catalogue, never from a request.
             ok = ok
-                && ctx.db().run(q,
-                    QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(table, column), { userId });
+                && ctx.db().run(
+                    q, QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ?").arg(table, column), { userId });
         }
     }
     // Saves the account made in notebooks of others stay theirs, without naming who made them.
@@ -440,8 +442,8 @@ void routeStatus(QHttpServer& server, ServiceContext& ctx)
             QJsonObject { { QStringLiteral("id"), QStringLiteral("sync") },
                 { QStringLiteral("name"), QStringLiteral("Sync & live timer") },
                 { QStringLiteral("state"), dbState } } };
-        return http::reply(QJsonObject { { QStringLiteral("overall"), database ? QStringLiteral("operational")
-                                                                              : QStringLiteral("degraded") },
+        return http::reply(QJsonObject {
+            { QStringLiteral("overall"), database ? QStringLiteral("operational") : QStringLiteral("degraded") },
             { QStringLiteral("services"), services }, { QStringLiteral("open"), QJsonArray() },
             { QStringLiteral("checkedAt"), ctx.nowText() } });
     });

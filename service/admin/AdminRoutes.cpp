@@ -30,12 +30,12 @@ constexpr int maximumUserLimit = 100;
 
 QHttpServerResponse forbidden()
 {
-    return http::error(Status::Forbidden, QStringLiteral("Only administrators can open this page."), QStringLiteral("forbidden"));
+    return http::error(
+        Status::Forbidden, QStringLiteral("Only administrators can open this page."), QStringLiteral("forbidden"));
 }
 
 // Installs a GET route only an administrator may use.
-template <class Handler>
-void routeAdmin(QHttpServer& server, ServiceContext& ctx, const QString& path, Handler handler)
+template <class Handler> void routeAdmin(QHttpServer& server, ServiceContext& ctx, const QString& path, Handler handler)
 {
     routeSignedIn(server, ctx, path, Method::Get,
         [handler = std::move(handler)](const Caller& caller, const QHttpServerRequest& request) {
@@ -59,8 +59,7 @@ qint64 count(ServiceContext& ctx, const QString& sql, std::initializer_list<QVar
 
 qint64 sessionsToday(ServiceContext& ctx)
 {
-    return count(ctx,
-        QStringLiteral("SELECT COUNT(*) FROM focus_sessions WHERE abandoned = 0 AND ended_ms >= ?"),
+    return count(ctx, QStringLiteral("SELECT COUNT(*) FROM focus_sessions WHERE abandoned = 0 AND ended_ms >= ?"),
         { dayStartMs(ctx) });
 }
 
@@ -99,16 +98,17 @@ QJsonObject live(ServiceContext& ctx)
         if (status != u"running" && status != u"paused")
             continue;
         const bool isBreak = runtime.value(QStringLiteral("mode")).toString() == u"break";
-        const double minutes
-            = runtime.value(isBreak ? QStringLiteral("breakMinutes") : QStringLiteral("targetMinutes")).toDouble(isBreak ? 5 : 25);
+        const double minutes = runtime.value(isBreak ? QStringLiteral("breakMinutes") : QStringLiteral("targetMinutes"))
+                                   .toDouble(isBreak ? 5 : 25);
         const QJsonObject sync = state.value(QStringLiteral("sync")).toObject();
         double elapsed = sync.value(QStringLiteral("elapsedMs")).toDouble(0);
         if (status == u"running")
             elapsed += std::max(0.0, nowMs - sync.value(QStringLiteral("updatedAtMs")).toDouble(nowMs));
-        timers.append(QJsonObject { { QStringLiteral("mode"), isBreak ? QStringLiteral("break") : QStringLiteral("focus") },
-            { QStringLiteral("paused"), status == u"paused" },
-            { QStringLiteral("remainingMs"), std::max(0.0, minutes * 60000.0 - elapsed) },
-            { QStringLiteral("platform"), QStringLiteral("Desktop") } });
+        timers.append(
+            QJsonObject { { QStringLiteral("mode"), isBreak ? QStringLiteral("break") : QStringLiteral("focus") },
+                { QStringLiteral("paused"), status == u"paused" },
+                { QStringLiteral("remainingMs"), std::max(0.0, minutes * 60000.0 - elapsed) },
+                { QStringLiteral("platform"), QStringLiteral("Desktop") } });
     }
     // Live notebook writing is not reported to this service.
     return QJsonObject { { QStringLiteral("timers"), timers }, { QStringLiteral("writing"), QJsonArray() } };
@@ -168,7 +168,8 @@ QJsonObject diskCheck(ServiceContext& ctx)
     const QStorageInfo storage(ctx.dataDir());
     const qint64 freeBytes = storage.isValid() ? storage.bytesAvailable() : -1;
     const bool roomy = freeBytes >= minimumFreeBytes;
-    QJsonObject check { { QStringLiteral("ok"), writable && roomy }, { QStringLiteral("freeBytes"), double(freeBytes) } };
+    QJsonObject check { { QStringLiteral("ok"), writable && roomy },
+        { QStringLiteral("freeBytes"), double(freeBytes) } };
     if (!writable)
         check.insert(QStringLiteral("detail"), QStringLiteral("The data folder does not take a write."));
     else if (!roomy)
@@ -183,7 +184,8 @@ QJsonObject health(ServiceContext& ctx)
     const bool ok = database.value(QStringLiteral("ok")).toBool() && disk.value(QStringLiteral("ok")).toBool();
     return QJsonObject { { QStringLiteral("ok"), ok },
         { QStringLiteral("status"), ok ? QStringLiteral("healthy") : QStringLiteral("unhealthy") },
-        { QStringLiteral("checks"), QJsonObject { { QStringLiteral("database"), database }, { QStringLiteral("disk"), disk } } },
+        { QStringLiteral("checks"),
+            QJsonObject { { QStringLiteral("database"), database }, { QStringLiteral("disk"), disk } } },
         { QStringLiteral("users"), QJsonObject { { QStringLiteral("total"), totalUsers(ctx) } } },
         { QStringLiteral("focus"), QJsonObject { { QStringLiteral("sessionsToday"), sessionsToday(ctx) } } } };
 }
@@ -193,18 +195,14 @@ QJsonObject health(ServiceContext& ctx)
 void installAdminRoutes(QHttpServer& server, ServiceContext& ctx)
 {
     userdocs::ensureTable(ctx);
-    routeAdmin(server, ctx, QStringLiteral("/api/admin/today"), [&ctx](const QHttpServerRequest&) {
-        return http::reply(today(ctx));
-    });
-    routeAdmin(server, ctx, QStringLiteral("/api/admin/live"), [&ctx](const QHttpServerRequest&) {
-        return http::reply(live(ctx));
-    });
-    routeAdmin(server, ctx, QStringLiteral("/api/admin/users"), [&ctx](const QHttpServerRequest& request) {
-        return http::reply(users(ctx, request));
-    });
-    routeAdmin(server, ctx, QStringLiteral("/api/admin/health"), [&ctx](const QHttpServerRequest&) {
-        return http::reply(health(ctx));
-    });
+    routeAdmin(server, ctx, QStringLiteral("/api/admin/today"),
+        [&ctx](const QHttpServerRequest&) { return http::reply(today(ctx)); });
+    routeAdmin(server, ctx, QStringLiteral("/api/admin/live"),
+        [&ctx](const QHttpServerRequest&) { return http::reply(live(ctx)); });
+    routeAdmin(server, ctx, QStringLiteral("/api/admin/users"),
+        [&ctx](const QHttpServerRequest& request) { return http::reply(users(ctx, request)); });
+    routeAdmin(server, ctx, QStringLiteral("/api/admin/health"),
+        [&ctx](const QHttpServerRequest&) { return http::reply(health(ctx)); });
     // Any other admin path: refused alike for non-administrators, unknown for administrators.
     server.route(QStringLiteral("/api/admin/<arg>"), [&ctx](const QString&, const QHttpServerRequest& request) {
         const std::optional<Caller> caller = ctx.caller(request);

@@ -66,8 +66,8 @@ std::vector<QString> assist::stepsFromModelText(const QString& text)
         const QJsonDocument doc = QJsonDocument::fromJson(body.mid(open, close - open + 1).toUtf8());
         if (doc.isArray()) {
             for (const QJsonValue& v : doc.array()) {
-                const QString step = v.isString() ? v.toString()
-                                                  : v.toObject().value(QLatin1StringView("title")).toString();
+                const QString step
+                    = v.isString() ? v.toString() : v.toObject().value(QLatin1StringView("title")).toString();
                 if (!step.trimmed().isEmpty())
                     steps.push_back(step.trimmed());
             }
@@ -115,7 +115,8 @@ public:
     bool configured() const { return m_options.endpoint.isValid() && !m_options.endpoint.isEmpty(); }
 
     // Sends the chat messages; `shape` turns the model's text into the reply body.
-    void forward(QJsonArray messages, std::function<QJsonObject(const QString&)> shape, QHttpServerResponder&& responder)
+    void forward(
+        QJsonArray messages, std::function<QJsonObject(const QString&)> shape, QHttpServerResponder&& responder)
     {
         QJsonObject body { { QStringLiteral("messages"), messages }, { QStringLiteral("stream"), false } };
         if (!m_options.model.isEmpty())
@@ -164,7 +165,8 @@ public:
             if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && take())
                 text = completionText(*received);
             if (!text) {
-                http::error(Status::BadGateway, QStringLiteral("AI help couldn’t answer right now. Try again in a moment."))
+                http::error(
+                    Status::BadGateway, QStringLiteral("AI help couldn’t answer right now. Try again in a moment."))
                     .write(std::move(*held));
                 return;
             }
@@ -261,7 +263,9 @@ void installAssistRoutes(QHttpServer& server, ServiceContext& ctx, AssistOptions
                 user(QStringLiteral("Page:\n%1\nQuestion: %2").arg(pages, question)) };
             forwarder->forward(
                 messages,
-                [](const QString& text) { return QJsonObject { { QStringLiteral("answer"), text.trimmed() } }; },
+                [](const QString& text) {
+                    return QJsonObject { { QStringLiteral("answer"), text.trimmed() } };
+                },
                 std::move(responder));
         });
 
@@ -271,8 +275,7 @@ void installAssistRoutes(QHttpServer& server, ServiceContext& ctx, AssistOptions
             if (!admit(ctx, *forwarder, request, responder, body))
                 return;
             const QByteArray image = body.value(QLatin1StringView("image")).toString().toLatin1();
-            const auto decoded
-                = QByteArray::fromBase64Encoding(image, QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded = QByteArray::fromBase64Encoding(image, QByteArray::AbortOnBase64DecodingErrors);
             if (image.isEmpty() || !decoded || !decoded.decoded.startsWith("\x89PNG"))
                 return refuse(responder, QStringLiteral("The image must be a PNG file in base64."));
             const QJsonArray content {
@@ -287,7 +290,9 @@ void installAssistRoutes(QHttpServer& server, ServiceContext& ctx, AssistOptions
             };
             forwarder->forward(
                 QJsonArray { user(content) },
-                [](const QString& text) { return QJsonObject { { QStringLiteral("latex"), assist::latexFromModelText(text) } }; },
+                [](const QString& text) {
+                    return QJsonObject { { QStringLiteral("latex"), assist::latexFromModelText(text) } };
+                },
                 std::move(responder));
         });
 }

@@ -312,7 +312,8 @@ void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx)
             // Overlong passwords are refused unhashed: they would only make the hash slower.
             const bool hasPassword = account && !account->passwordHash.isEmpty();
             const bool passwordOk = password.size() <= passwords::maximumLength
-                && passwords::verify(hasPassword ? account->passwordHash : decoyPasswordHash(), password) && hasPassword;
+                && passwords::verify(hasPassword ? account->passwordHash : decoyPasswordHash(), password)
+                && hasPassword;
             if (!passwordOk) {
                 throttle->failed(email, now);
                 addressFailures->count(request.remoteAddress(), now);

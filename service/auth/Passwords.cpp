@@ -4,7 +4,6 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
-
 #include <openssl/evp.h>
 
 namespace kavori::service::passwords {
@@ -19,8 +18,9 @@ constexpr int saltBytes = 16;
 QByteArray deriveKey(const QByteArray& password, const QByteArray& salt, int iterations, int length)
 {
     QByteArray key(length, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
-            int(salt.size()), iterations, EVP_sha256(), length, reinterpret_cast<unsigned char*>(key.data()))
+    if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+            reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations, EVP_sha256(),
+            length, reinterpret_cast<unsigned char*>(key.data()))
         != 1)
         return {};
     return key;

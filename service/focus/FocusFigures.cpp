@@ -1,4 +1,5 @@
 #include "FocusFigures.h"
+
 #include "StreakFreezes.h"
 
 #include <QJsonObject>
@@ -23,8 +24,8 @@ FocusFigures FocusFigures::read(ServiceContext& ctx, const QString& userId, cons
             figures.minutes[day] += q.value(1).toLongLong();
     }
     for (auto it = figures.minutes.cbegin(); it != figures.minutes.cend(); ++it)
-        figures.heatmap.append(QJsonObject { { QStringLiteral("date"), it.key().toString(Qt::ISODate) },
-            { QStringLiteral("minutes"), it.value() } });
+        figures.heatmap.append(QJsonObject {
+            { QStringLiteral("date"), it.key().toString(Qt::ISODate) }, { QStringLiteral("minutes"), it.value() } });
     const QSet<QDate> covered = StreakFreezes::coveredDays(ctx, userId);
     QDate day = figures.minutes.value(figures.today) > 0 ? figures.today : figures.today.addDays(-1);
     while (figures.minutes.value(day) > 0 || covered.contains(day)) {

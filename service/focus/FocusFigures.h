@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QMap>
 #include <QTimeZone>
-
 #include <optional>
 
 namespace kavori::service {
@@ -17,10 +16,10 @@ namespace kavori::service {
 struct FocusFigures {
     QDate today;
     QMap<QDate, qint64> minutes; // days with focus, over the last `days` days
-    QJsonArray heatmap;          // {"date", "minutes"} per day with focus, oldest first
-    int streak = 0;              // days with focus in a row, reaching today or yesterday
-                                 // (a day covered by a streak freeze keeps the run going)
-    int freezeBalance = 0;       // streak freezes left to spend
+    QJsonArray heatmap; // {"date", "minutes"} per day with focus, oldest first
+    int streak = 0; // days with focus in a row, reaching today or yesterday
+                    // (a day covered by a streak freeze keeps the run going)
+    int freezeBalance = 0; // streak freezes left to spend
 
     static FocusFigures read(ServiceContext& ctx, const QString& userId, const QTimeZone& zone, int days);
 };

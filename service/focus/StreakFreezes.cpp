@@ -17,10 +17,11 @@ qint64 monthStartMs(ServiceContext& ctx)
 
 int StreakFreezes::balance(ServiceContext& ctx, const QString& userId)
 {
-    const int used = ctx.db()
-                         .scalar(QStringLiteral("SELECT COUNT(*) FROM streak_freezes WHERE user_id = ? AND used_ms >= ?"),
-                             { userId, monthStartMs(ctx) })
-                         .toInt();
+    const int used
+        = ctx.db()
+              .scalar(QStringLiteral("SELECT COUNT(*) FROM streak_freezes WHERE user_id = ? AND used_ms >= ?"),
+                  { userId, monthStartMs(ctx) })
+              .toInt();
     return std::max(0, perMonth - used);
 }
 

@@ -19,9 +19,10 @@ using Method = QHttpServerRequest::Method;
 
 QTimeZone sessionZone(ServiceContext& ctx, const Caller& caller)
 {
-    const QString name = ctx.db()
-                             .scalar(QStringLiteral("SELECT time_zone FROM sessions WHERE id = ?"), { caller.sessionId })
-                             .toString();
+    const QString name
+        = ctx.db()
+              .scalar(QStringLiteral("SELECT time_zone FROM sessions WHERE id = ?"), { caller.sessionId })
+              .toString();
     const QTimeZone zone(name.toUtf8());
     return !name.isEmpty() && zone.isValid() ? zone : QTimeZone::utc();
 }

@@ -181,7 +181,7 @@ bool Database::migrate(QString* error)
         if (columns.contains(QLatin1String(c.column)))
             continue;
         if (!q.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                    .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.type)))) {
+                        .arg(QLatin1String(c.table), QLatin1String(c.column), QLatin1String(c.type)))) {
             if (error)
                 *error = QStringLiteral("Couldn’t prepare the database: %1").arg(q.lastError().text());
             m_db.rollback();

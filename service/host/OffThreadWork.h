@@ -19,8 +19,7 @@ public:
     OffThreadWork& operator=(const OffThreadWork&) = delete;
 
     // Runs work() on a worker thread, then done(result) on the thread that made this object.
-    template <class Work, class Done>
-    void run(Work work, Done done)
+    template <class Work, class Done> void run(Work work, Done done)
     {
         using Result = decltype(work());
         struct Job {

@@ -59,8 +59,8 @@ QHttpServerResponse EntityTag::tagged(QHttpServerResponse response, const QByteA
 
 QHttpServerResponse EntityTag::reply(const QHttpServerRequest& request, const QByteArray& tag, const QJsonObject& body)
 {
-    return tagged(matches(request, tag) ? QHttpServerResponse(QHttpServerResponse::StatusCode::NotModified)
-                                        : http::reply(body),
+    return tagged(
+        matches(request, tag) ? QHttpServerResponse(QHttpServerResponse::StatusCode::NotModified) : http::reply(body),
         tag);
 }
 

@@ -37,8 +37,8 @@ void routeSignedIn(
 {
     using Request = const QHttpServerRequest&;
     using Body = const QJsonObject&;
-    constexpr bool takesBody = std::is_invocable_v<const Handler&, const Caller&, Body>
-        || std::is_invocable_v<const Handler&, const Caller&, Request, Body>;
+    constexpr bool takesBody = std::is_invocable_v<const Handler&, const Caller&,
+                                   Body> || std::is_invocable_v<const Handler&, const Caller&, Request, Body>;
     using Result = decltype(callSignedIn(
         std::declval<const Handler&>(), std::declval<const Caller&>(), std::declval<Request>(), std::declval<Body>()));
     auto answer = [&ctx, handler = std::move(handler)](Request request) -> Result {

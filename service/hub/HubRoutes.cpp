@@ -201,7 +201,8 @@ QJsonObject defaultPreferences()
 QJsonObject hubForExport(ServiceContext& ctx, const QString& userId)
 {
     return userdocs::read(ctx, userId, QStringLiteral("hub"))
-        .value_or(QJsonObject { { QStringLiteral("habits"), QJsonArray {} }, { QStringLiteral("exams"), QJsonArray {} } });
+        .value_or(
+            QJsonObject { { QStringLiteral("habits"), QJsonArray {} }, { QStringLiteral("exams"), QJsonArray {} } });
 }
 
 namespace {

@@ -273,14 +273,15 @@ bool writeNotebook(const QString& databasePath, const NotebookWrite& write, cons
                 { write.ownerId, upload.noteId, upload.documentText, upload.listing, now, nowMs });
         if (!ok || q.numRowsAffected() != 1)
             return false;
-        keepPageVersions(db, write.ownerId, upload.noteId, write.replacing.value_or(0) + 1, upload.pages,
-            write.savedBy, now, write.byline);
+        keepPageVersions(db, write.ownerId, upload.noteId, write.replacing.value_or(0) + 1, upload.pages, write.savedBy,
+            now, write.byline);
         return true;
     });
 }
 
 // The reply once the write is done, or not.
-QHttpServerResponse finishSave(ServiceContext& ctx, const NotebookWrite& write, const NotebookUpload& upload, bool written)
+QHttpServerResponse finishSave(
+    ServiceContext& ctx, const NotebookWrite& write, const NotebookUpload& upload, bool written)
 {
     std::optional<StoredNote> stored = noteStateOf(ctx, write.ownerId, upload.noteId);
     if (!written || !stored) {
@@ -343,10 +344,8 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
                     const QString databasePath = ctx.db().connection().databaseName();
                     const QString now = ctx.nowText();
                     const qint64 nowMs = ctx.now().toMSecsSinceEpoch();
-                    ctx.offThread().run(
-                        [databasePath, write, upload, now, nowMs] {
-                            return writeNotebook(databasePath, write, *upload, now, nowMs);
-                        },
+                    ctx.offThread().run([databasePath, write, upload, now,
+                                            nowMs] { return writeNotebook(databasePath, write, *upload, now, nowMs); },
                         [&ctx, write, upload, connection, answer](bool written) {
                             QHttpServerResponse response = finishSave(ctx, write, *upload, written);
                             if (connection)
@@ -581,9 +580,9 @@ http::Reply readSharedNotebooks(Database& db, const QString& userId, const QUrlQ
         // The reader's role goes with the notebook, so that a read-only share opens as such.
         QJsonObject wired = wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1");
         wired.insert(QStringLiteral("role"), *role);
-        return http::LargeJson { QJsonDocument(QJsonObject { { QStringLiteral("note"), wired } })
-                                     .toJson(QJsonDocument::Compact),
-            {} };
+        return http::LargeJson {
+            QJsonDocument(QJsonObject { { QStringLiteral("note"), wired } }).toJson(QJsonDocument::Compact), {}
+        };
     }
     QJsonArray shared;
     QSqlQuery q;
@@ -642,7 +641,8 @@ void createTables(ServiceContext& ctx)
         ctx.db().run(q, QString::fromLatin1(statement));
     }
     // Links made before links could expire have no end (NULL).
-    if (!ctx.db().scalar(QStringLiteral("SELECT 1 FROM pragma_table_info('note_share_links') WHERE name = 'expires_ms'"))
+    if (!ctx.db()
+             .scalar(QStringLiteral("SELECT 1 FROM pragma_table_info('note_share_links') WHERE name = 'expires_ms'"))
              .isValid()) {
         QSqlQuery q;
         ctx.db().run(q, QStringLiteral("ALTER TABLE note_share_links ADD COLUMN expires_ms INTEGER"));
@@ -669,8 +669,8 @@ template <class Read> void routeNotebookRead(QHttpServer& server, ServiceContext
 
 void routeSaveNotebook(QHttpServer& server, ServiceContext& ctx)
 {
-    routeNotebookUpload(server, ctx, QStringLiteral("/api/notes"),
-        [&ctx](const Caller& caller, const NotebookUpload& upload) {
+    routeNotebookUpload(
+        server, ctx, QStringLiteral("/api/notes"), [&ctx](const Caller& caller, const NotebookUpload& upload) {
             return checkSave(ctx, caller.userId, upload, caller.userId);
         });
 }
@@ -678,8 +678,7 @@ void routeSaveNotebook(QHttpServer& server, ServiceContext& ctx)
 void routeSaveSharedNotebook(QHttpServer& server, ServiceContext& ctx)
 {
     routeNotebookUpload(server, ctx, QStringLiteral("/api/notes/shared"),
-        [&ctx](const Caller& caller,
-            const NotebookUpload& upload) -> std::variant<QHttpServerResponse, NotebookWrite> {
+        [&ctx](const Caller& caller, const NotebookUpload& upload) -> std::variant<QHttpServerResponse, NotebookWrite> {
             const QString& owner = upload.ownerId;
             const QString& noteId = upload.rawNoteId;
             const std::optional<QString> role
@@ -689,7 +688,8 @@ void routeSaveSharedNotebook(QHttpServer& server, ServiceContext& ctx)
             if (!target || (owner != caller.userId && target->trashed))
                 return noSuchNotebook();
             if (role != QStringLiteral("write"))
-                return http::error(Status::Forbidden, QStringLiteral("This notebook was shared with you to read only."));
+                return http::error(
+                    Status::Forbidden, QStringLiteral("This notebook was shared with you to read only."));
             return checkSave(ctx, owner, upload, caller.userId);
         });
 }

@@ -71,7 +71,8 @@ bool mayRead(ServiceContext& ctx, const QString& ownerId, const QString& noteId,
 
 bool ownsNotebook(ServiceContext& ctx, const QString& ownerId, const QString& noteId)
 {
-    return ctx.db().scalar(QStringLiteral("SELECT 1 FROM notes WHERE user_id = ? AND note_id = ?"), { ownerId, noteId })
+    return ctx.db()
+        .scalar(QStringLiteral("SELECT 1 FROM notes WHERE user_id = ? AND note_id = ?"), { ownerId, noteId })
         .isValid();
 }
 
@@ -217,7 +218,8 @@ void routeRevokeShares(QHttpServer& server, ServiceContext& ctx)
                 removed = ran ? q.numRowsAffected() : 0;
                 ran = ran
                     && db.run(q,
-                        QStringLiteral("DELETE FROM note_share_grants WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
+                        QStringLiteral(
+                            "DELETE FROM note_share_grants WHERE owner_id = ? AND note_id = ? AND user_id = ?"),
                         { caller.userId, *noteId, *userId });
             } else if (noteId && !noteId->isEmpty()) {
                 ran = db.run(q, QStringLiteral("DELETE FROM note_share_links WHERE owner_id = ? AND note_id = ?"),

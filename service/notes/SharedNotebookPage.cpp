@@ -66,8 +66,9 @@ QByteArray sharedNotebookHtml(const QJsonObject& doc, const QString& token)
     static const QRegularExpression tokenForm(QStringLiteral("^[A-Za-z0-9_-]{16,200}$"));
     if (tokenForm.match(token).hasMatch())
         body += QStringLiteral("<p><a class=\"open\" href=\"kavori://invite/") + token
-            + QStringLiteral("\">Open in Kavori</a></p><p class=\"none\">Opens the notebook in the Kavori app, where it is "
-                             "added to the Shared shelf of the account you are signed in with.</p>");
+            + QStringLiteral(
+                "\">Open in Kavori</a></p><p class=\"none\">Opens the notebook in the Kavori app, where it is "
+                "added to the Shared shelf of the account you are signed in with.</p>");
     const QJsonArray pages = doc.value(QStringLiteral("pages")).toArray();
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (body.size() > maxSharedPageCharacters) {

@@ -185,7 +185,8 @@ QString applyFields(const QJsonObject& body, QJsonObject& doc)
 
 QString taskVersion(ServiceContext& ctx, const QString& userId)
 {
-    const Database::KeptQuery q = ctx.db().runKept(QStringLiteral("SELECT task_version FROM users WHERE id = ?"), { userId });
+    const Database::KeptQuery q
+        = ctx.db().runKept(QStringLiteral("SELECT task_version FROM users WHERE id = ?"), { userId });
     return QString::number(q && q->next() ? q->value(0).toLongLong() : 0);
 }
 

@@ -20,8 +20,8 @@
 using kavori::CloudAPI;
 using kavori::service::LocalService;
 using kavori::test::FakeModelEndpoint;
-using kavori::test::ServiceTestClient;
 using kavori::test::run;
+using kavori::test::ServiceTestClient;
 
 namespace {
 
@@ -41,8 +41,8 @@ struct SignedInApi {
         if (!ca.open(QIODevice::ReadOnly))
             return false;
         api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<kavori::InMemorySessionVault>(),
-            kavori::CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
-                QStringLiteral("0.1.0") });
+            kavori::CloudEnvironment {
+                nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
         return run(api->signInWithPassword(email, password, QString())).ok();
     }
 };
@@ -246,10 +246,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("latex");
-        QTest::newRow("fence") << "```latex\n\\frac{1}{2}\n```" << "\\frac{1}{2}";
-        QTest::newRow("display") << "\\[ a+b \\]" << "a+b";
-        QTest::newRow("inline") << "$y$" << "y";
-        QTest::newRow("plain") << " x " << "x";
+        QTest::newRow("fence") << "```latex\n\\frac{1}{2}\n```"
+                               << "\\frac{1}{2}";
+        QTest::newRow("display") << "\\[ a+b \\]"
+                                 << "a+b";
+        QTest::newRow("inline") << "$y$"
+                                << "y";
+        QTest::newRow("plain") << " x "
+                               << "x";
     }
     void latexLosesFencesAndDelimiters()
     {
@@ -292,7 +296,8 @@ private Q_SLOTS:
         const auto steps = run(client.api->suggestTaskSteps(QStringLiteral("Essay")));
         m_model->answerWith(QString());
         QVERIFY(!steps.ok());
-        QCOMPARE(failureMessage(steps.error()), QStringLiteral("AI help couldn’t answer right now. Try again in a moment."));
+        QCOMPARE(
+            failureMessage(steps.error()), QStringLiteral("AI help couldn’t answer right now. Try again in a moment."));
         // The deadline covers the whole answer; a little more for the machine's load.
         QVERIFY2(clock.elapsed() < deadlineMs + 3000, qPrintable(QString::number(clock.elapsed())));
     }

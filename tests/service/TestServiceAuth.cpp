@@ -66,8 +66,8 @@ private:
     void addUser(const QString& email, const QString& password, bool admin = false)
     {
         QString error;
-        QVERIFY2(
-            m_f->service->addPasswordUser(email, password, QStringLiteral("Test User"), admin, &error), qPrintable(error));
+        QVERIFY2(m_f->service->addPasswordUser(email, password, QStringLiteral("Test User"), admin, &error),
+            qPrintable(error));
     }
 
     // Discord authorisation up to the callback address, as a browser completes the local page.
@@ -126,10 +126,7 @@ private slots:
         QCOMPARE(m_f->service->baseUrl().scheme(), QStringLiteral("https"));
     }
 
-    void cleanup()
-    {
-        m_f.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     void servesTlsThatOnlyTheGeneratedCaVouches()
     {
@@ -609,9 +606,10 @@ private slots:
     void discordNameNeverSignsInToAnotherAccount()
     {
         auto ada = client();
-        QCOMPARE(exchange(ada, authorizeDiscord(ada, verifierA, QStringLiteral("ada_l"), QStringLiteral("ada@example.com")),
-                     verifierA)
-                     .status,
+        QCOMPARE(
+            exchange(ada, authorizeDiscord(ada, verifierA, QStringLiteral("ada_l"), QStringLiteral("ada@example.com")),
+                verifierA)
+                .status,
             200);
 
         auto mallory = client();
@@ -623,12 +621,13 @@ private slots:
         const QJsonObject user
             = mallory.get(QStringLiteral("/api/auth/session")).json.value(QStringLiteral("user")).toObject();
         QCOMPARE(user.value(QStringLiteral("email")).toString(), QStringLiteral("mallory@example.com"));
-        QVERIFY(user.value(QStringLiteral("id")).toString() != *m_f->service->userId(QStringLiteral("ada@example.com")));
+        QVERIFY(
+            user.value(QStringLiteral("id")).toString() != *m_f->service->userId(QStringLiteral("ada@example.com")));
 
         // Ada's own next Discord sign-in still finds her account without asking to link.
         auto again = client();
-        const auto back = exchange(
-            again, authorizeDiscord(again, verifierA, QStringLiteral("ada_l"), QStringLiteral("ada@example.com")), verifierA);
+        const auto back = exchange(again,
+            authorizeDiscord(again, verifierA, QStringLiteral("ada_l"), QStringLiteral("ada@example.com")), verifierA);
         QCOMPARE(back.status, 200);
         QCOMPARE(again.get(QStringLiteral("/api/auth/session"))
                      .json.value(QStringLiteral("user"))
@@ -704,9 +703,9 @@ private slots:
         auto c = client();
         QCOMPARE(c.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
         QCOMPARE(c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
-        QCOMPARE(callbackErrorOf(c.signInWithCode(email, QStringLiteral("000000") == m_f->service->lastEmailCode(email)
-                                                             ? QStringLiteral("111111")
-                                                             : QStringLiteral("000000"))),
+        QCOMPARE(callbackErrorOf(c.signInWithCode(email,
+                     QStringLiteral("000000") == m_f->service->lastEmailCode(email) ? QStringLiteral("111111")
+                                                                                    : QStringLiteral("000000"))),
             QStringLiteral("Invalid_OTP"));
         auto& db = m_f->service->context().db();
         auto rows = [&db](const char* table) {

@@ -52,10 +52,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(m_f->start(&error), qPrintable(error));
     }
-    void cleanup()
-    {
-        m_f.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     void aBlockIsStoredPerAccountAndTask()
     {
@@ -126,12 +123,10 @@ private Q_SLOTS:
         auto c = m_f->signedIn(QStringLiteral("d@example.com"));
         QVERIFY(c);
         const QString task = createTask(*c, QStringLiteral("Old"));
-        const QString revision = c->get(QStringLiteral("/api/tasks/") + task)
-                                     .json.value("task")
-                                     .toObject()
-                                     .value("updatedAt")
-                                     .toString();
-        QCOMPARE(c->send("DELETE", QStringLiteral("/api/tasks/%1?expectedUpdatedAt=%2").arg(task, revision)).status, 200);
+        const QString revision
+            = c->get(QStringLiteral("/api/tasks/") + task).json.value("task").toObject().value("updatedAt").toString();
+        QCOMPARE(
+            c->send("DELETE", QStringLiteral("/api/tasks/%1?expectedUpdatedAt=%2").arg(task, revision)).status, 200);
         QCOMPARE(c->json("POST", schedulePath, request(task, "2026-12-11T08:30:00.000Z", 30)).status, 404);
     }
 

@@ -228,14 +228,17 @@ private Q_SLOTS:
                      QStringLiteral("Reader"), false, &error),
             qPrintable(error));
         ServiceTestClient writer(*m_f.service);
-        QCOMPARE(writer.signInWithPassword(QStringLiteral("writer@example.com"), QStringLiteral("correct horse")).status,
+        QCOMPARE(
+            writer.signInWithPassword(QStringLiteral("writer@example.com"), QStringLiteral("correct horse")).status,
             200);
         ServiceTestClient reader(*m_f.service);
-        QCOMPARE(reader.signInWithPassword(QStringLiteral("reader@example.com"), QStringLiteral("correct horse")).status,
+        QCOMPARE(
+            reader.signInWithPassword(QStringLiteral("reader@example.com"), QStringLiteral("correct horse")).status,
             200);
-        QCOMPARE(reader.json("PUT", QStringLiteral("/api/notes"),
-                           { { "noteId", "small" }, { "baseRevision", 0 },
-                               { "document", QJsonObject { { "title", "Small" } } } })
+        QCOMPARE(reader
+                     .json("PUT", QStringLiteral("/api/notes"),
+                         { { "noteId", "small" }, { "baseRevision", 0 },
+                             { "document", QJsonObject { { "title", "Small" } } } })
                      .status,
             200);
 
@@ -254,10 +257,11 @@ private Q_SLOTS:
                 { "image", QJsonObject { { "data", QString::fromLatin1(picture) }, { "width", 1200 } } } });
         }
         const QJsonObject document { { "title", QStringLiteral("Heavy notebook") }, { "pages", pages } };
-        const QByteArray body = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 },
-                                                  { "document", document } })
-                                    .toJson(QJsonDocument::Compact);
-        QVERIFY2(body.size() > 27 * 1024 * 1024 && body.size() < 30 * 1024 * 1024, qPrintable(QString::number(body.size())));
+        const QByteArray body
+            = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 }, { "document", document } })
+                  .toJson(QJsonDocument::Compact);
+        QVERIFY2(
+            body.size() > 27 * 1024 * 1024 && body.size() < 30 * 1024 * 1024, qPrintable(QString::number(body.size())));
 
         qint64 longestTurn = 0;
         qint64 lastCpu = threadCpuMicroseconds();
@@ -270,7 +274,8 @@ private Q_SLOTS:
             lastCpu = now;
         });
 
-        std::unique_ptr<QNetworkReply> upload(writer.start("PUT", QStringLiteral("/api/notes"), body, "application/json"));
+        std::unique_ptr<QNetworkReply> upload(
+            writer.start("PUT", QStringLiteral("/api/notes"), body, "application/json"));
         lastCpu = threadCpuMicroseconds();
         turns.start();
         std::vector<qint64> latencies;

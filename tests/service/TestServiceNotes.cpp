@@ -86,8 +86,10 @@ private Q_SLOTS:
                 { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "text", QString(4 << 20, u'w') } } } } };
             return QJsonDocument(body).toJson(QJsonDocument::Compact);
         };
-        std::unique_ptr<QNetworkReply> one(c->start("PUT", QStringLiteral("/api/notes"), heavy("One"), "application/json"));
-        std::unique_ptr<QNetworkReply> two(c->start("PUT", QStringLiteral("/api/notes"), heavy("Two"), "application/json"));
+        std::unique_ptr<QNetworkReply> one(
+            c->start("PUT", QStringLiteral("/api/notes"), heavy("One"), "application/json"));
+        std::unique_ptr<QNetworkReply> two(
+            c->start("PUT", QStringLiteral("/api/notes"), heavy("Two"), "application/json"));
         QTRY_VERIFY_WITH_TIMEOUT(one->isFinished() && two->isFinished(), 20000);
         const int first = one->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const int second = two->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -97,7 +99,8 @@ private Q_SLOTS:
         QCOMPARE(refused["revision"].toInteger(), base + 1);
         const auto stored = c->get(QStringLiteral("/api/notes?id=") + id);
         QCOMPARE(stored.json["note"]["revision"].toInteger(), base + 1);
-        QCOMPARE(stored.json["note"]["document"]["title"].toString(), first == 200 ? QStringLiteral("One") : QStringLiteral("Two"));
+        QCOMPARE(stored.json["note"]["document"]["title"].toString(),
+            first == 200 ? QStringLiteral("One") : QStringLiteral("Two"));
     }
 
     void staleRevisionIsRefused()
@@ -168,7 +171,8 @@ private Q_SLOTS:
         const QJsonObject heavy { { "title", QStringLiteral("Física “2” \\ tab\t") },
             { "pages",
                 QJsonArray { QJsonObject { { "id", "p1" },
-                    { "strokes", QJsonArray { QJsonObject { { "points", QJsonArray { 0.1, 1e-7, -3.25, 12345678.5 } } } } },
+                    { "strokes",
+                        QJsonArray { QJsonObject { { "points", QJsonArray { 0.1, 1e-7, -3.25, 12345678.5 } } } } },
                     { "empty", QJsonObject {} } } } },
             { "coverColor", "olive" } };
         QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"),
@@ -297,8 +301,8 @@ private Q_SLOTS:
         auto c = signedIn();
         QVERIFY(c);
         for (int i = 0; i < 51; ++i)
-            QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save(QStringLiteral("n%1").arg(i), 0, "N")).status,
-                200);
+            QCOMPARE(
+                c->json("PUT", QStringLiteral("/api/notes"), save(QStringLiteral("n%1").arg(i), 0, "N")).status, 200);
         const auto first = c->get(QStringLiteral("/api/notes?page=1"));
         QCOMPARE(first.json["notes"].toArray().size(), 50);
         QCOMPARE(first.json["hasMore"], QJsonValue(true));
@@ -325,7 +329,9 @@ private Q_SLOTS:
         // As long as a client names them (16 KB of text), most of them not stored.
         QStringList many;
         for (int i = 0; many.join(u',').size() < 16 * 1024; ++i)
-            many.append(QStringLiteral("%1:%2").arg(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces)).arg(i));
+            many.append(QStringLiteral("%1:%2")
+                            .arg(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces))
+                            .arg(i));
         many.append(QStringLiteral("c:1"));
         QTest::newRow("hundreds named") << many.join(u',') << QStringList { "c" };
     }
@@ -381,11 +387,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("isObject");
-        const QByteArray pages = "\"pages\":[{\"id\":\"p1\",\"strokes\":[{\"points\":[[1.5,2,0.25],[3e2,-4.125,1]]}],\"t\":\"x\\\"]}\"}]";
+        const QByteArray pages
+            = "\"pages\":[{\"id\":\"p1\",\"strokes\":[{\"points\":[[1.5,2,0.25],[3e2,-4.125,1]]}],\"t\":\"x\\\"]}\"}]";
         QTest::newRow("pages last") << "{\"title\":\"Bio\",\"coverColor\":\"olive\"," + pages + "}" << true;
         QTest::newRow("pages first") << "{" + pages + ",\"title\":\"Bio\",\"folder\":null}" << true;
         QTest::newRow("pages between") << "{\"b\":[1,{\"c\":true}]," + pages + ",\"a\":{\"z\":1,\"y\":[]}}" << true;
-        QTest::newRow("no pages") << QByteArray("{\"title\":\"Only\",\"n\":12345678901234567890,\"m\":-0.5e-3}") << true;
+        QTest::newRow("no pages") << QByteArray("{\"title\":\"Only\",\"n\":12345678901234567890,\"m\":-0.5e-3}")
+                                  << true;
         QTest::newRow("numbers") << "{\"i\":9007199254740993,\"d\":1e3,\"neg\":-0,\"f\":0.1," + pages + "}" << true;
         QTest::newRow("escaped keys and title")
             << "{\"t\\u00eftle\":1,\"a\\\"b\":\"\\u00e9\\n\",\"title\":\"Caf\\u00e9 \\\"x\\\"\"," + pages + "}" << true;
@@ -399,7 +407,8 @@ private Q_SLOTS:
         QTest::newRow("a string") << QByteArray("\"pages\"") << false;
         QTest::newRow("broken inside the pages") << QByteArray("{\"title\":\"X\",\"pages\":[1,,2]}") << false;
         QTest::newRow("bad number inside the pages") << QByteArray("{\"title\":\"X\",\"pages\":[01]}") << false;
-        QTest::newRow("bad UTF-8 inside the pages") << QByteArray("{\"title\":\"X\",\"pages\":[\"\xC3\x28\"]}") << false;
+        QTest::newRow("bad UTF-8 inside the pages")
+            << QByteArray("{\"title\":\"X\",\"pages\":[\"\xC3\x28\"]}") << false;
         QTest::newRow("text after the object") << "{" + pages + "} {}" << false;
         QTest::newRow("cut off") << "{\"title\":\"X\"," + pages.left(40) << false;
         QTest::newRow("empty") << QByteArray() << false;
@@ -415,7 +424,8 @@ private Q_SLOTS:
         for (int round = 0; round < 2; ++round) {
             const std::optional<kavori::service::NotebookWithoutPages::Listing> listing = reader.read(text);
             kavori::json::TextDocument parsed;
-            const bool parses = parsed.parse(text, nullptr) && parsed.node(0).kind == kavori::json::TextDocument::Object;
+            const bool parses
+                = parsed.parse(text, nullptr) && parsed.node(0).kind == kavori::json::TextDocument::Object;
             QCOMPARE(parses, isObject);
             QCOMPARE(listing.has_value(), isObject);
             if (!isObject)
@@ -429,7 +439,8 @@ private Q_SLOTS:
             QCOMPARE(listing->document, QJsonDocument(members).toJson(QJsonDocument::Compact));
             const quint32 title = parsed.member(0, QLatin1StringView("title"));
             QCOMPARE(listing->title,
-                title && parsed.node(title).kind == kavori::json::TextDocument::String ? parsed.string(title) : QString());
+                title && parsed.node(title).kind == kavori::json::TextDocument::String ? parsed.string(title)
+                                                                                       : QString());
         }
     }
 
@@ -604,9 +615,8 @@ private Q_SLOTS:
         body["ownerId"] = ownerId;
         QCOMPARE(stranger->json("PUT", QStringLiteral("/api/notes/shared"), body).status, 404);
 
-        const auto link
-            = owner->json("POST", QStringLiteral("/api/notes/share"),
-                { { "noteId", "s" }, { "action", "link" }, { "role", "write" } });
+        const auto link = owner->json("POST", QStringLiteral("/api/notes/share"),
+            { { "noteId", "s" }, { "action", "link" }, { "role", "write" } });
         QCOMPARE(guest
                      ->json("POST", QStringLiteral("/api/notes/share"),
                          { { "action", "accept" }, { "token", link.json["token"] } })
@@ -698,7 +708,7 @@ private Q_SLOTS:
         };
         QCOMPARE(ids(put(a, { habit("h1"), habit("h2") })), (QStringList { "h1", "h2" }));
         QCOMPARE(ids(put(b, { habit("h3") })), (QStringList { "h1", "h2", "h3" })); // b never saw h1, h2
-        QCOMPARE(ids(put(a, { habit("h1") })), (QStringList { "h1", "h3" }));       // a deleted h2, never saw h3
+        QCOMPARE(ids(put(a, { habit("h1") })), (QStringList { "h1", "h3" })); // a deleted h2, never saw h3
         QCOMPARE(ids(put(a, { habit("h3") })), (QStringList { "h3" })); // now a saw h3: h1 goes
         // b has not heard of h1's deletion: its older copy does not bring h1 back.
         QCOMPARE(ids(put(b, { habit("h1"), habit("h3") })), (QStringList { "h3" }));

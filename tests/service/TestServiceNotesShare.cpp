@@ -304,8 +304,8 @@ private Q_SLOTS:
         QVERIFY(!html.contains(owner.id));
         QVERIFY(!html.contains(QStringLiteral("@example.com")));
         // The page hands the same link to the app, which adds the notebook to the reader's account.
-        QVERIFY(html.contains(QStringLiteral("<a class=\"open\" href=\"kavori://invite/") + link.json["token"].toString()
-            + QStringLiteral("\">Open in Kavori</a>")));
+        QVERIFY(html.contains(QStringLiteral("<a class=\"open\" href=\"kavori://invite/")
+            + link.json["token"].toString() + QStringLiteral("\">Open in Kavori</a>")));
     }
 
     void deadLinksAreNotFound()
@@ -438,8 +438,8 @@ private Q_SLOTS:
                      .status,
             404);
         QCOMPARE(second.client->get(path).status, 200);
-        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", { { "noteId", "team" }, { "userId", second.id } })
-                     .status,
+        QCOMPARE(
+            owner.client->json("DELETE", "/api/notes/share", { { "noteId", "team" }, { "userId", second.id } }).status,
             200);
         QCOMPARE(second.client->get(path).status, 404);
         share(owner, second, "team", "read");
@@ -457,21 +457,22 @@ private Q_SLOTS:
         QVERIFY(owner.client && writer.client && late.client);
         QCOMPARE(owner.client->json("PUT", "/api/notes", save("bin", 0, "B", { "x" })).status, 200);
         share(owner, writer, "bin", "write");
-        const QString token = owner.client
-                                  ->json("POST", "/api/notes/share",
-                                      { { "noteId", "bin" }, { "action", "link" }, { "role", "write" } })
-                                  .json["token"]
-                                  .toString();
+        const QString token
+            = owner.client
+                  ->json("POST", "/api/notes/share", { { "noteId", "bin" }, { "action", "link" }, { "role", "write" } })
+                  .json["token"]
+                  .toString();
         QCOMPARE(owner.client->json("DELETE", "/api/notes", { { "noteId", "bin" } }).status, 200);
 
-        QCOMPARE(late.client->json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } }).status,
-            404);
+        QCOMPARE(
+            late.client->json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } }).status, 404);
         QJsonObject body = save("bin", 1, "Written in the bin", { "y" });
         body["ownerId"] = owner.id;
         QCOMPARE(writer.client->json("PUT", "/api/notes/shared", body).status, 404);
 
         // Restored, it is shared as before; the save on revision 1 shows nothing was written meanwhile.
-        QCOMPARE(owner.client->json("POST", "/api/notes/trash", { { "action", "restore" }, { "noteId", "bin" } }).status,
+        QCOMPARE(
+            owner.client->json("POST", "/api/notes/trash", { { "action", "restore" }, { "noteId", "bin" } }).status,
             200);
         QCOMPARE(writer.client->json("PUT", "/api/notes/shared", body).status, 200);
     }

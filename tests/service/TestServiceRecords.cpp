@@ -42,10 +42,7 @@ private slots:
         startService();
     }
 
-    void cleanup()
-    {
-        m_f.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     void createdTaskComesBackInTheWireForm()
     {

@@ -57,9 +57,13 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("password");
-        QTest::newRow("one round") << QStringLiteral("pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLxJypzM8Xm2RZkWZLOdd+8xfHG4RbHjC9UJESBB06GXgw==")
+        QTest::newRow("one round") << QStringLiteral(
+            "pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/"
+            "sFpHCJUS2BflBhSFt3gRl5oudV8INrLxJypzM8Xm2RZkWZLOdd+8xfHG4RbHjC9UJESBB06GXgw==")
                                    << QStringLiteral("passwd");
-        QTest::newRow("80000 rounds") << QStringLiteral("pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1ah1CWhIlgzVJrbhBtRybMXaicr3ruh0HhHj2Kzl/M8jQ==")
+        QTest::newRow("80000 rounds") << QStringLiteral(
+            "pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+"
+            "WQaRBjQTAQUrv8Ih2s0q1ah1CWhIlgzVJrbhBtRybMXaicr3ruh0HhHj2Kzl/M8jQ==")
                                       << QStringLiteral("Password");
     }
 

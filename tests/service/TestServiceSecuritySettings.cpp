@@ -2,9 +2,9 @@
 // try them: codes cannot be guessed, and the changes that take an account over ask for a fresh proof.
 #include "FakeClock.h"
 #include "LocalService.h"
+#include "ServiceContext.h"
 #include "ServiceFixture.h"
 #include "TempDir.h"
-#include "ServiceContext.h"
 #include "Totp.h"
 
 #include <QFile>
@@ -70,8 +70,11 @@ private:
 
     bool twoStepIsOn(ServiceTestClient& c)
     {
-        return c.get(QStringLiteral("/api/account")).json.value(QStringLiteral("profile")).toObject().value(
-            QStringLiteral("totpEnabled")).toBool();
+        return c.get(QStringLiteral("/api/account"))
+            .json.value(QStringLiteral("profile"))
+            .toObject()
+            .value(QStringLiteral("totpEnabled"))
+            .toBool();
     }
 
     // One guess at an authenticator code on the named route; the reply's kind: "wrong", "locked",
@@ -85,9 +88,9 @@ private:
             const QString error = callbackErrorOf(r);
             if (r.status == 200)
                 return QStringLiteral("accepted");
-            return error == QLatin1String("rate_limited") ? QStringLiteral("locked")
+            return error == QLatin1String("rate_limited")    ? QStringLiteral("locked")
                 : error == QLatin1String("Invalid_2FA_code") ? QStringLiteral("wrong")
-                                                              : error;
+                                                             : error;
         }
         if (route == QLatin1String("turn off"))
             r = c.json("DELETE", QStringLiteral("/api/account/totp"), { { "code", code }, { "token", code } });
@@ -118,10 +121,7 @@ private slots:
         QVERIFY2(m_f->start(&error), qPrintable(error));
     }
 
-    void cleanup()
-    {
-        m_f.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     void guessingAuthenticatorCodesStopsAtTheLimit_data()
     {
@@ -211,14 +211,15 @@ private slots:
         if (proof == QLatin1String("password")) {
             right = { { "password", password } };
         } else if (proof == QLatin1String("email")) {
-            QCOMPARE(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "action", "email" } }).status,
-                200);
+            QCOMPARE(
+                c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "action", "email" } }).status, 200);
             right = { { "code", m_f->service->lastEmailCode(email) } };
         } else {
             m_f->clock.advance(30s); // the wrong guess above may share the step
             right = { { "code", currentCode() } };
             // With two-step sign-in on, the password alone does not prove the account.
-            QCOMPARE(codeOf(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } })),
+            QCOMPARE(
+                codeOf(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } })),
                 QStringLiteral("reauth_required"));
         }
         QCOMPARE(c->json("POST", QStringLiteral("/api/account/reauthenticate"), right).status, 200);
@@ -243,11 +244,13 @@ private slots:
             const QString code = kavori::service::totp::code(setupSecret, qint64(m_f->clock.now().unixSeconds()));
             return c->json("PUT", QStringLiteral("/api/account/totp"), { { "code", code }, { "token", code } });
         };
-        QCOMPARE(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } }).status, 200);
+        QCOMPARE(
+            c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } }).status, 200);
         m_f->clock.advance(10min);
         QCOMPARE(turnOn().status, 403);
 
-        QCOMPARE(c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } }).status, 200);
+        QCOMPARE(
+            c->json("POST", QStringLiteral("/api/account/reauthenticate"), { { "password", password } }).status, 200);
         QCOMPARE(turnOn().status, 200);
         // Turned off with a current code, then on again: the earlier proof was used up.
         m_f->clock.advance(30s);
@@ -276,17 +279,19 @@ private slots:
             return QJsonObject { { "title", "Shared" },
                 { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "text", text } } } } };
         };
-        QCOMPARE(owner.json("PUT", "/api/notes", { { "noteId", "n" }, { "baseRevision", 0 }, { "document", page("a") } })
-                     .status,
+        QCOMPARE(
+            owner.json("PUT", "/api/notes", { { "noteId", "n" }, { "baseRevision", 0 }, { "document", page("a") } })
+                .status,
             200);
         const QString token
             = owner.json("POST", "/api/notes/share", { { "noteId", "n" }, { "action", "link" }, { "role", "write" } })
                   .json["token"]
                   .toString();
         QCOMPARE(bea.json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } }).status, 200);
-        QCOMPARE(bea.json("PUT", "/api/notes/shared",
-                        { { "ownerId", ownerId }, { "noteId", "n" }, { "baseRevision", 1 }, { "document", page("a b") } })
-                     .status,
+        QCOMPARE(
+            bea.json("PUT", "/api/notes/shared",
+                   { { "ownerId", ownerId }, { "noteId", "n" }, { "baseRevision", 1 }, { "document", page("a b") } })
+                .status,
             200);
         const QString history = QStringLiteral("/api/notes/history?id=n&page=p1");
         QVERIFY(owner.get(history).json["versions"].toArray()[0].toObject()["summary"].toString().contains("Bea"));
@@ -294,7 +299,8 @@ private slots:
         // Bea is mailed a code, proves it is her and deletes her account.
         QCOMPARE(owner.json("POST", "/api/account/reauthenticate", { { "action", "email" } }).status, 200);
         QCOMPARE(bea.json("POST", "/api/account/reauthenticate", { { "action", "email" } }).status, 200);
-        QCOMPARE(bea.json("POST", "/api/account/reauthenticate", { { "code", m_f->service->lastEmailCode(other) } }).status,
+        QCOMPARE(
+            bea.json("POST", "/api/account/reauthenticate", { { "code", m_f->service->lastEmailCode(other) } }).status,
             200);
         QCOMPARE(bea.json("DELETE", "/api/account",
                         { { "confirmation", "delete my account" }, { "confirm", "delete my account" } })
@@ -306,7 +312,8 @@ private slots:
         QCOMPARE(versions.size(), 2);
         for (const QJsonValue& v : versions) {
             QVERIFY(v.toObject()["by"].toString() != QLatin1String("Bea"));
-            QVERIFY2(!v.toObject()["summary"].toString().contains("Bea"), qPrintable(v.toObject()["summary"].toString()));
+            QVERIFY2(
+                !v.toObject()["summary"].toString().contains("Bea"), qPrintable(v.toObject()["summary"].toString()));
         }
         QVERIFY(!versions[0].toObject().contains("by"));
         QCOMPARE(versions[0].toObject()["summary"].toString(), QStringLiteral("2 words"));

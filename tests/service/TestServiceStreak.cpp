@@ -41,18 +41,15 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(m_f->start(&error), qPrintable(error));
     }
-    void cleanup()
-    {
-        m_f.reset();
-    }
+    void cleanup() { m_f.reset(); }
 
     // A round two days ago: no streak today; a freeze on yesterday brings it back.
     void aFreezeCoversYesterdayAndKeepsTheStreak()
     {
         auto c = m_f->signedIn(QStringLiteral("a@example.com"));
         QVERIFY(c);
-        const QJsonObject round { { "startedAt", "2024-12-30T10:00:00.000Z" }, { "endedAt", "2024-12-30T10:25:00.000Z" },
-            { "clientSessionId", "S-1" } };
+        const QJsonObject round { { "startedAt", "2024-12-30T10:00:00.000Z" },
+            { "endedAt", "2024-12-30T10:25:00.000Z" }, { "clientSessionId", "S-1" } };
         QCOMPARE(c->json("POST", QStringLiteral("/api/focus-sessions"), round).status, 201);
         QJsonObject stats = c->get(QStringLiteral("/api/focus-sessions/stats")).json;
         QCOMPARE(stats.value(QStringLiteral("streak")).toInt(-1), 0);
@@ -84,7 +81,8 @@ private Q_SLOTS:
         m_f->clock.setWallClock(m_f->clock.now().addingSeconds(86400));
         const auto none = c->json("POST", freezePath, {});
         QCOMPARE(none.status, 400);
-        QCOMPARE(none.json.value(QStringLiteral("error")).toString(), QStringLiteral("No streak freezes left this month."));
+        QCOMPARE(
+            none.json.value(QStringLiteral("error")).toString(), QStringLiteral("No streak freezes left this month."));
         // A new month (1 February) brings a new allowance.
         m_f->clock.setWallClock(m_f->clock.now().addingSeconds(29 * 86400));
         QCOMPARE(c->signInWithPassword(QStringLiteral("b@example.com"), QStringLiteral("correct horse")).status, 200);

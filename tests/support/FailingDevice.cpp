@@ -2,7 +2,11 @@
 
 namespace kavori::test {
 
-FailingDevice::FailingDevice(qint64 failAfter, QObject* parent) : QIODevice(parent), m_failAfter(failAfter) { }
+FailingDevice::FailingDevice(qint64 failAfter, QObject* parent)
+    : QIODevice(parent)
+    , m_failAfter(failAfter)
+{
+}
 
 qint64 FailingDevice::writeData(const char* data, qint64 len)
 {

@@ -2,12 +2,16 @@
 
 namespace kavori::test {
 
-FakeClock::FakeClock(Instant start) : m_now(start) { }
+FakeClock::FakeClock(Instant start)
+    : m_now(start)
+{
+}
 
 Clock::TimerId FakeClock::schedule(std::chrono::milliseconds delay, QObject* context, std::function<void()> fn)
 {
     const TimerId id = m_nextId++;
-    m_pending.emplace(id, Pending{m_monotonicMs + std::max<qint64>(0, delay.count()), context, context != nullptr, std::move(fn)});
+    m_pending.emplace(
+        id, Pending { m_monotonicMs + std::max<qint64>(0, delay.count()), context, context != nullptr, std::move(fn) });
     return id;
 }
 

@@ -3,7 +3,6 @@
 #include "kit/Clock.h"
 
 #include <QPointer>
-
 #include <map>
 
 namespace kavori::test {
@@ -12,7 +11,7 @@ namespace kavori::test {
 // time passes over them.
 class FakeClock final : public Clock {
 public:
-    explicit FakeClock(Instant start = Instant{757382400.0}); // 2025-01-01 00:00:00 UTC
+    explicit FakeClock(Instant start = Instant { 757382400.0 }); // 2025-01-01 00:00:00 UTC
 
     Instant now() const override { return m_now; }
     qint64 monotonicMs() const override { return m_monotonicMs; }

@@ -21,7 +21,11 @@ public:
     QUrl url() const;
 
     // The next answers: the message content, or an HTTP status outside 2xx to refuse with.
-    void answerWith(const QString& content) { m_content = content; m_status = 200; }
+    void answerWith(const QString& content)
+    {
+        m_content = content;
+        m_status = 200;
+    }
     void refuseWith(int status) { m_status = status; }
     void hold(bool held) { m_held = held; }
     // Sends the answers that waited.

@@ -68,8 +68,8 @@ private:
             m_body = m_inner->readAll();
             for (const auto& [name, value] : m_inner->rawHeaderPairs())
                 setRawHeader(name, value);
-            setAttribute(QNetworkRequest::HttpStatusCodeAttribute,
-                m_inner->attribute(QNetworkRequest::HttpStatusCodeAttribute));
+            setAttribute(
+                QNetworkRequest::HttpStatusCodeAttribute, m_inner->attribute(QNetworkRequest::HttpStatusCodeAttribute));
             setError(m_inner->error(), m_inner->errorString());
             Q_EMIT metaDataChanged();
             Q_EMIT readyRead();

@@ -24,8 +24,8 @@ public:
 
     // Adds a password account and signs the app's client in as it (over the given network, or a
     // manager of the client's own); null when either step fails. The account's id in userId.
-    static std::unique_ptr<CloudAPI> signedIn(service::LocalService& service, const QString& name,
-        const QString& email, QNetworkAccessManager* network = nullptr, QString* userId = nullptr);
+    static std::unique_ptr<CloudAPI> signedIn(service::LocalService& service, const QString& name, const QString& email,
+        QNetworkAccessManager* network = nullptr, QString* userId = nullptr);
 };
 
 } // namespace kavori::test

@@ -19,7 +19,8 @@ bool ServiceFixture::start(const service::LocalService::Options& options, QStrin
     return service->start(error);
 }
 
-std::unique_ptr<ServiceTestClient> ServiceFixture::signedIn(const QString& email, bool admin, const QString& displayName)
+std::unique_ptr<ServiceTestClient> ServiceFixture::signedIn(
+    const QString& email, bool admin, const QString& displayName)
 {
     QString error;
     if (!service->addPasswordUser(email, password, displayName, admin, &error))

@@ -74,14 +74,16 @@ void AdminLiveDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->setPen(Qt::NoPen);
     p->setBrush(withOpacity(color, 0.14));
     p->drawPath(painting::roundedRect(tile, 8));
-    icons::paint(*p, QRectF(tile.center() - QPointF(6.5, 6.5), QSizeF(13, 13)), adminRules::liveKindSymbol(kind), color);
+    icons::paint(
+        *p, QRectF(tile.center() - QPointF(6.5, 6.5), QSizeF(13, 13)), adminRules::liveKindSymbol(kind), color);
 
     const QFont labelFont = KavoriFont::ui(13, QFont::Medium);
     const QFont detailFont = KavoriFont::ui(12, QFont::Normal);
     const qreal labelH = QFontMetricsF(labelFont).height();
     const qreal detailH = detail.isEmpty() ? 0 : QFontMetricsF(detailFont).height() + 2;
     qreal y = row.center().y() - (labelH + detailH) / 2;
-    const QRectF textBox = rtl ? QRectF(row.left(), 0, row.width() - 40, 0) : QRectF(row.left() + 40, 0, row.width() - 40, 0);
+    const QRectF textBox
+        = rtl ? QRectF(row.left(), 0, row.width() - 40, 0) : QRectF(row.left() + 40, 0, row.width() - 40, 0);
     const int align = int((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter) | Qt::TextSingleLine;
     p->setFont(labelFont);
     p->setPen(kavoriInk(scheme));

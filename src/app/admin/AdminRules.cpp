@@ -1,8 +1,8 @@
 #include "AdminRules.h"
 
-#include <QCoreApplication>
-
 #include "kit/Text.h"
+
+#include <QCoreApplication>
 
 namespace kavori::adminRules {
 
@@ -68,19 +68,20 @@ QColor tintColor(Tint tint, KavoriAccent accent, ColorScheme scheme)
 
 std::vector<MetricCard> metricCards(const AdminSnapshot& s)
 {
-    const QString active = s.totalUsers < 1
-        ? QCoreApplication::translate("AdminRules", "Signed-in activity today")
-        : QStringLiteral("of %1 total accounts").arg(QString::number(s.totalUsers));
+    const QString active = s.totalUsers < 1 ? QCoreApplication::translate("AdminRules", "Signed-in activity today")
+                                            : QStringLiteral("of %1 total accounts").arg(QString::number(s.totalUsers));
     return {
-        { QCoreApplication::translate("AdminRules", "Active users today"), QString::number(s.activeToday), active, QStringLiteral("person.2"),
-            Tint::accent },
-        { QCoreApplication::translate("AdminRules", "Sessions today"), QString::number(s.sessionsToday), QCoreApplication::translate("AdminRules", "Completed focus rounds"),
-            QStringLiteral("timer"), Tint::green },
+        { QCoreApplication::translate("AdminRules", "Active users today"), QString::number(s.activeToday), active,
+            QStringLiteral("person.2"), Tint::accent },
+        { QCoreApplication::translate("AdminRules", "Sessions today"), QString::number(s.sessionsToday),
+            QCoreApplication::translate("AdminRules", "Completed focus rounds"), QStringLiteral("timer"), Tint::green },
         { QCoreApplication::translate("AdminRules", "Open feedback"), QString::number(s.openFeedback),
-            s.openFeedback == 0 ? QCoreApplication::translate("AdminRules", "Inbox clear") : QCoreApplication::translate("AdminRules", "Waiting for review"),
+            s.openFeedback == 0 ? QCoreApplication::translate("AdminRules", "Inbox clear")
+                                : QCoreApplication::translate("AdminRules", "Waiting for review"),
             QStringLiteral("bubble.left.and.bubble.right"), s.openFeedback < 1 ? Tint::inkSoft : Tint::amber },
         { QCoreApplication::translate("AdminRules", "Open errors"), QString::number(s.openErrors),
-            s.openErrors == 0 ? QCoreApplication::translate("AdminRules", "No unresolved errors") : QCoreApplication::translate("AdminRules", "Needs attention"),
+            s.openErrors == 0 ? QCoreApplication::translate("AdminRules", "No unresolved errors")
+                              : QCoreApplication::translate("AdminRules", "Needs attention"),
             QStringLiteral("exclamationmark.circle"), s.openErrors < 1 ? Tint::green : Tint::red },
     };
 }
@@ -135,7 +136,8 @@ QString shownCountText(qsizetype count)
     return QCoreApplication::translate("AdminRules", "%n shown", nullptr, int(count));
 }
 
-RunningStatus runningStatus(const std::optional<AdminSnapshot>& snapshot, const std::optional<SystemStatusSnapshot>& status)
+RunningStatus runningStatus(
+    const std::optional<AdminSnapshot>& snapshot, const std::optional<SystemStatusSnapshot>& status)
 {
     const QString overall = status ? status->overall : QStringLiteral("operational");
     const std::optional<bool> healthy = snapshot ? snapshot->systemHealthy : std::nullopt;
@@ -151,8 +153,10 @@ RunningStatus runningStatus(const std::optional<AdminSnapshot>& snapshot, const 
         r.statusWord = overall;
         r.subtitle = QCoreApplication::translate("AdminRules", "Health checks could not be read.");
     }
-    r.title = r.allClear ? QCoreApplication::translate("AdminRules", "All systems operational") : capitalized(r.statusWord);
-    r.badge = r.allClear ? QCoreApplication::translate("AdminRules", "Healthy") : QCoreApplication::translate("AdminRules", "Attention");
+    r.title
+        = r.allClear ? QCoreApplication::translate("AdminRules", "All systems operational") : capitalized(r.statusWord);
+    r.badge = r.allClear ? QCoreApplication::translate("AdminRules", "Healthy")
+                         : QCoreApplication::translate("AdminRules", "Attention");
     return r;
 }
 

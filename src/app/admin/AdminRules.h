@@ -65,6 +65,7 @@ struct RunningStatus {
 };
 // All clear only for a held health check that passed and the overall word "operational"; a
 // health check that could not be read is never shown as passing.
-RunningStatus runningStatus(const std::optional<AdminSnapshot>& snapshot, const std::optional<SystemStatusSnapshot>& status);
+RunningStatus runningStatus(
+    const std::optional<AdminSnapshot>& snapshot, const std::optional<SystemStatusSnapshot>& status);
 
 } // namespace kavori::adminRules

@@ -9,9 +9,9 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/Painting.h"
 #include "ui/PillSegments.h"
-#include "ui/KavoriSpinner.h"
 #include "ui/TokenLabel.h"
 #include "ui/TokenSymbol.h"
 
@@ -161,7 +161,8 @@ void AdminView::build()
     titleRow->setSpacing(8);
     titleRow->addWidget(label(tr("Admin"), 16, QFont::DemiBold, kavoriInk, m_header));
     const KavoriAccent accent = m_accent;
-    auto* owner = new CapsuleBadge(tr("Owner"), KavoriFont::ui(10.5, QFont::DemiBold),
+    auto* owner = new CapsuleBadge(
+        tr("Owner"), KavoriFont::ui(10.5, QFont::DemiBold),
         [accent](ColorScheme s) { return accent::color(accent, s); }, QMarginsF(8, 2, 8, 2), m_header);
     titleRow->addWidget(owner, 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
@@ -203,8 +204,8 @@ void AdminView::build()
     auto* bannerRow = new QHBoxLayout(m_banner);
     bannerRow->setContentsMargins(12, 12, 12, 12);
     bannerRow->setSpacing(8);
-    bannerRow->addWidget(new TokenSymbol(QStringLiteral("exclamationmark.triangle.fill"), 14, QSize(16, 16),
-        adminRules::statusRed, -1, m_banner));
+    bannerRow->addWidget(new TokenSymbol(
+        QStringLiteral("exclamationmark.triangle.fill"), 14, QSize(16, 16), adminRules::statusRed, -1, m_banner));
     m_bannerText = label(QString(), 12.5, QFont::Normal, kavoriInk, m_banner);
     m_bannerText->setObjectName(QStringLiteral("errorBanner"));
     m_bannerText->setWordWrap(true);
@@ -302,8 +303,9 @@ QWidget* AdminView::buildToday()
         texts->addWidget(label(m.detail, 11.5, QFont::Normal, kavoriInkSoft, card));
         row->addLayout(texts, 1);
         const adminRules::Tint tint = m.tint;
-        auto* icon = new TokenSymbol(m.icon, 16, QSize(34, 34),
-            [tint, accent](ColorScheme s) { return adminRules::tintColor(tint, accent, s); }, 10, card);
+        auto* icon = new TokenSymbol(
+            m.icon, 16, QSize(34, 34), [tint, accent](ColorScheme s) { return adminRules::tintColor(tint, accent, s); },
+            10, card);
         icon->setObjectName(QStringLiteral("metricIcon"));
         row->addWidget(icon, 0, Qt::AlignTop);
         card->contentLayout()->addLayout(row);
@@ -353,7 +355,8 @@ QWidget* AdminView::buildPeople()
         row->addWidget(focus);
     };
     const auto heading = [](const QString& text, Qt::Alignment align, QWidget* parent) {
-        auto* l = label(text, 11.5, QFont::Medium, [](ColorScheme s) { return withOpacity(kavoriInkSoft(s), 0.85); }, parent);
+        auto* l = label(
+            text, 11.5, QFont::Medium, [](ColorScheme s) { return withOpacity(kavoriInkSoft(s), 0.85); }, parent);
         l->setAlignment(align | Qt::AlignVCenter);
         return l;
     };
@@ -383,7 +386,8 @@ QWidget* AdminView::buildPeople()
             whoColumn->addWidget(email);
         }
         const bool free = adminRules::isFreePlan(user.plan);
-        auto* plan = new CapsuleBadge(user.plan, KavoriFont::ui(11, QFont::DemiBold),
+        auto* plan = new CapsuleBadge(
+            user.plan, KavoriFont::ui(11, QFont::DemiBold),
             [free, accent](ColorScheme s) { return free ? kavoriInkSoft(s) : accent::color(accent, s); },
             QMarginsF(8, 3, 8, 3), planBox());
         plan->setObjectName(QStringLiteral("planBadge"));
@@ -421,13 +425,16 @@ QWidget* AdminView::buildLive()
     badgeRow->setContentsMargins(10, 4, 10, 4);
     badgeRow->setSpacing(6);
     const bool any = !entries.empty();
-    badgeRow->addWidget(new Dot(7, [any](ColorScheme s) { return any ? adminRules::statusGreen(s) : kavoriInkSoft(s); }, badge));
-    badgeRow->addWidget(label(adminRules::liveCountText(qsizetype(entries.size())), 12, QFont::Medium, kavoriInkSoft, badge));
+    badgeRow->addWidget(new Dot(
+        7, [any](ColorScheme s) { return any ? adminRules::statusGreen(s) : kavoriInkSoft(s); }, badge));
+    badgeRow->addWidget(
+        label(adminRules::liveCountText(qsizetype(entries.size())), 12, QFont::Medium, kavoriInkSoft, badge));
     header->addWidget(badge, 0, Qt::AlignTop);
     card->contentLayout()->addLayout(header);
 
     if (entries.empty()) {
-        auto* empty = label(tr("No active timers or notebook writers right now."), 13, QFont::Normal, kavoriInkSoft, card);
+        auto* empty
+            = label(tr("No active timers or notebook writers right now."), 13, QFont::Normal, kavoriInkSoft, card);
         empty->setContentsMargins(0, 12, 0, 12);
         card->addWidget(empty);
         return card;
@@ -468,10 +475,12 @@ QWidget* AdminView::buildRunning()
     row->addWidget(new Dot(10, colorOf(word), statusCard), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(label(r.allClear ? tr("All systems operational") : r.title, 14.5, QFont::DemiBold, kavoriInk, statusCard));
+    texts->addWidget(
+        label(r.allClear ? tr("All systems operational") : r.title, 14.5, QFont::DemiBold, kavoriInk, statusCard));
     texts->addWidget(label(r.subtitle, 12, QFont::Normal, kavoriInkSoft, statusCard));
     row->addLayout(texts, 1);
-    auto* badge = new CapsuleBadge(r.badge, KavoriFont::ui(11.5, QFont::DemiBold), colorOf(word), QMarginsF(10, 4, 10, 4), statusCard);
+    auto* badge = new CapsuleBadge(
+        r.badge, KavoriFont::ui(11.5, QFont::DemiBold), colorOf(word), QMarginsF(10, 4, 10, 4), statusCard);
     badge->setObjectName(QStringLiteral("healthBadge"));
     row->addWidget(badge, 0, Qt::AlignVCenter);
     statusCard->contentLayout()->addLayout(row);
@@ -494,7 +503,8 @@ QWidget* AdminView::buildRunning()
             line->setSpacing(10);
             line->addWidget(new Dot(8, colorOf(item.status), services), 0, Qt::AlignVCenter);
             line->addWidget(label(item.name, 13, QFont::Normal, kavoriInk, services), 1);
-            line->addWidget(label(adminRules::capitalized(item.status), 12, QFont::Medium, colorOf(item.status), services));
+            line->addWidget(
+                label(adminRules::capitalized(item.status), 12, QFont::Medium, colorOf(item.status), services));
             rows->addLayout(line);
             if (item.id != lastID)
                 rows->addWidget(hairline(services));

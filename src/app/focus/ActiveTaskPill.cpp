@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-
 #include <algorithm>
 
 namespace kavori {
@@ -36,8 +35,7 @@ bool hasOpenTodayTask(const Workspace& workspace)
 {
     const QString today = workspace.todayKey();
     const std::vector<FocusTask>& tasks = workspace.data().tasks;
-    return std::any_of(tasks.begin(), tasks.end(),
-        [&](const FocusTask& task) { return task.isOpenBy(today); });
+    return std::any_of(tasks.begin(), tasks.end(), [&](const FocusTask& task) { return task.isOpenBy(today); });
 }
 
 QFont titleFont()

@@ -93,7 +93,9 @@ double progressWidth(double width, double p)
 
 QString minutesText(qint64 todayFocusMinutes, qint64 weeklyGoalMinutes)
 {
-    return QCoreApplication::translate("DeskDisplayFormulas", "%1 of %2 min today").arg(todayFocusMinutes).arg(dailyGoalMinutes(weeklyGoalMinutes));
+    return QCoreApplication::translate("DeskDisplayFormulas", "%1 of %2 min today")
+        .arg(todayFocusMinutes)
+        .arg(dailyGoalMinutes(weeklyGoalMinutes));
 }
 
 QString clickHint(bool running, bool midSession)

@@ -63,8 +63,8 @@ DeskDisplayView::DeskDisplayView(Workspace& workspace, std::function<void()> onC
         m_opacity = v.toReal();
         update();
     });
-    for (auto signal : { &Workspace::remainingSecondsChanged, &Workspace::runningChanged,
-             &Workspace::midSessionChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
+    for (auto signal : { &Workspace::remainingSecondsChanged, &Workspace::runningChanged, &Workspace::midSessionChanged,
+             &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, &DeskDisplayView::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     const auto label = [this] { setAccessibleName(tr("Desk display timer %1").arg(m_workspace.formattedRemaining())); };
@@ -408,8 +408,8 @@ void DeskDisplayView::paintPage(QPainter& p, const DeskColors& c, const Frame& f
             paintRounds(QPointF(page.left(), footerTop));
             p.setPen(c.soft);
             const qreal mw = fixedDigitsWidth(small, f.minutes);
-            drawFixedDigits(p, QRectF(page.center().x() - mw / 2, footerTop, mw, line), Qt::AlignLeft | Qt::AlignVCenter,
-                f.minutes);
+            drawFixedDigits(p, QRectF(page.center().x() - mw / 2, footerTop, mw, line),
+                Qt::AlignLeft | Qt::AlignVCenter, f.minutes);
             const qreal hintLeft = page.center().x() + mw / 2 + 20;
             p.drawText(QRectF(hintLeft, footerTop, page.right() - hintLeft, line), Qt::AlignRight | Qt::AlignVCenter,
                 sm.elidedText(f.hint, Qt::ElideRight, page.right() - hintLeft));

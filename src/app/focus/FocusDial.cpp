@@ -35,8 +35,8 @@ void paintRingTrack(QPainter& painter, const QPointF& centre, qreal diameter, qr
     painter.drawEllipse(ringCircle(centre, diameter));
 }
 
-void paintRingArc(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction,
-    const QColor& arc)
+void paintRingArc(
+    QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction, const QColor& arc)
 {
     const QRectF circle = ringCircle(centre, diameter);
     // Qt angles are counter-clockwise in 1/16 degree from three o'clock.

@@ -60,7 +60,8 @@ double compactRingFraction(bool underway, double progressFraction)
 
 QString statusSubtitle(bool running, bool midSession, bool isBreak)
 {
-    QString text = isBreak ? QCoreApplication::translate("FocusFormulas", "Break") : QCoreApplication::translate("FocusFormulas", "Focus");
+    QString text = isBreak ? QCoreApplication::translate("FocusFormulas", "Break")
+                           : QCoreApplication::translate("FocusFormulas", "Focus");
     if (running)
         text += QCoreApplication::translate("FocusFormulas", " · Running");
     else if (midSession)

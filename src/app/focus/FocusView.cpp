@@ -144,7 +144,8 @@ FocusView::FocusView(
     toolsLayout->addWidget(row(tools, 8, { m_ambientButton, m_parkingButton, m_deskButton }));
     // Token labels: their soft ink is theirs from the first frame, whatever a style's polish
     // puts back into a plain label's palette.
-    m_hint = new TokenLabel(PlatformTexts::focusKeyHint(), KavoriFont::ui(11, QFont::Normal),
+    m_hint = new TokenLabel(
+        PlatformTexts::focusKeyHint(), KavoriFont::ui(11, QFont::Normal),
         [](ColorScheme scheme) { return withOpacity(kavoriInkSoft(scheme), 0.7); }, tools);
     m_hint->setAlignment(Qt::AlignHCenter);
     toolsLayout->addWidget(m_hint);

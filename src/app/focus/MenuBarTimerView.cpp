@@ -44,8 +44,8 @@ std::vector<FocusTask> openTodayTasks(const Workspace& workspace)
 
 } // namespace
 
-MenuBarTimerView::MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& ambient,
-    std::function<void()> onOpenApp, std::function<void()> onQuit, QWidget* parent)
+MenuBarTimerView::MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenApp,
+    std::function<void()> onQuit, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_ambient(ambient)

@@ -102,16 +102,18 @@ std::vector<HelpTopic> HelpLoader::builtInTopics()
     return {
         { QStringLiteral("focus"), QStringLiteral("Focus timer & menu bar"),
             QStringLiteral("Keep a calm countdown in your desktop’s tray."),
-            QStringLiteral("Start a 15, 25, or 50 minute round from Today, Focus, or the tray popover. Press Ctrl+D for "
-                           "Desk display or Ctrl+Shift+P to start/pause from anywhere.") },
+            QStringLiteral(
+                "Start a 15, 25, or 50 minute round from Today, Focus, or the tray popover. Press Ctrl+D for "
+                "Desk display or Ctrl+Shift+P to start/pause from anywhere.") },
         { QStringLiteral("quick-add"), QStringLiteral("Quick-add tasks"),
             QStringLiteral("Type dates, durations and subjects inline."),
             QStringLiteral("Example: \"Review organic chemistry tomorrow 40m #Chemistry !high\". Kavori files it "
                            "automatically.") },
         { QStringLiteral("notes"), QStringLiteral("Notes on your computer"),
             QStringLiteral("Read tablet handwriting, type notes, study flashcards, export PDF."),
-            QStringLiteral("Your notebooks sync from your Kavori account. Open any notebook to read ink strokes cleanly, "
-                           "add typed text boxes, study flashcards, or export a PDF.") },
+            QStringLiteral(
+                "Your notebooks sync from your Kavori account. Open any notebook to read ink strokes cleanly, "
+                "add typed text boxes, study flashcards, or export a PDF.") },
     };
 }
 

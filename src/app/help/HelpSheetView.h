@@ -21,8 +21,8 @@ class HelpSheetView : public QWidget {
     Q_OBJECT
 public:
     // folder: where the "Help" files are looked for; the application's resources by default.
-    HelpSheetView(AppLanguage language, std::function<void()> onClose, QWidget* parent = nullptr,
-        QString folder = QString());
+    HelpSheetView(
+        AppLanguage language, std::function<void()> onClose, QWidget* parent = nullptr, QString folder = QString());
 
     AppLanguage language() const { return m_language; }
     // Reloads the topics for the new language; the query stays.

@@ -104,8 +104,8 @@ void DayDetailPanel::showDay(const QString& dayKey, qint64 minutes, bool isToday
     progressui::setColor(m_caption, kavoriInkSoft(s));
     std::vector<progress::SessionRow> rows;
     for (const FocusRecord& r : progress::recordsForDay(m_workspace.data(), dayKey))
-        rows.push_back({ r.id.toString(QUuid::WithoutBraces), progress::sessionLabel(r), progress::sessionTime(r.endedAt),
-            progress::sessionMinutes(r) });
+        rows.push_back({ r.id.toString(QUuid::WithoutBraces), progress::sessionLabel(r),
+            progress::sessionTime(r.endedAt), progress::sessionMinutes(r) });
     m_sessions->setAccent(accent);
     m_sessions->setVisible(!rows.empty());
     m_empty->setVisible(rows.empty());

@@ -60,7 +60,8 @@ void FocusScoreBadge::setAccent(KavoriAccent accent)
 QSize FocusScoreBadge::sizeHint() const
 {
     const qreal w = 13 + 18 + 8 + fixedDigitsWidth(scoreFont(), QString::number(m_score)) + 3
-        + progressui::textWidth(outOfFont(), outOf()) + 8 + progressui::textWidth(captionFont(), tr("Focus score")) + 13;
+        + progressui::textWidth(outOfFont(), outOf()) + 8 + progressui::textWidth(captionFont(), tr("Focus score"))
+        + 13;
     return QSize(int(std::ceil(w)), 7 + 20 + 7);
 }
 

@@ -83,10 +83,7 @@ public:
         return std::clamp((qreal(w) - 6 * (n - 1)) / n, 2.0, 22.0);
     }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override
-    {
-        return m_weeks->empty() ? 0 : int(std::ceil(cell(w) * 7 + 6 * 6));
-    }
+    int heightForWidth(int w) const override { return m_weeks->empty() ? 0 : int(std::ceil(cell(w) * 7 + 6 * 6)); }
     QSize sizeHint() const override { return QSize(400, heightForWidth(400)); }
     QSize minimumSizeHint() const override { return QSize(60, heightForWidth(60)); }
     // The card's layout does not ask for a height by width, so the grid sets its own.

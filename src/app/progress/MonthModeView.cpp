@@ -72,7 +72,8 @@ void MonthModeView::refresh(KavoriAccent accent, bool isWide)
         progressui::setColor(l, kavoriInkSoft(s));
 
     showSelectedDay(days, accent);
-    m_rings->setMonth(days, f.leadingBlanks, progress::rotatedWeekdaySymbols(QLocale()), goal, m_cursor.selectedDay, accent);
+    m_rings->setMonth(
+        days, f.leadingBlanks, progress::rotatedWeekdaySymbols(QLocale()), goal, m_cursor.selectedDay, accent);
 
     const std::vector<progress::SummaryTile> tiles
         = progress::monthSummaryTiles(f, qint64(days.size()), progress::freezeBalance(data));

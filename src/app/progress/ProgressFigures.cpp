@@ -63,7 +63,9 @@ QString patternFromLongDate(const QLocale& locale, bool weekday, bool day, bool 
         if (lastKept >= 0) {
             // The separator that followed the previous kept field, else the one before this one.
             const Token& after = tokens[size_t(lastKept + 1)];
-            out += !after.field ? after.text : (i > 0 && !tokens[size_t(i - 1)].field ? tokens[size_t(i - 1)].text : QStringLiteral(" "));
+            out += !after.field
+                ? after.text
+                : (i > 0 && !tokens[size_t(i - 1)].field ? tokens[size_t(i - 1)].text : QStringLiteral(" "));
         }
         out += tokens[size_t(i)].text;
         lastKept = i;
@@ -170,8 +172,8 @@ QString formattedShortDate(const QString& dayKey, const QLocale& locale)
 
 qint64 freezeBalance(const WorkspaceSnapshot& snapshot)
 {
-    const qint64 balance = snapshot.stats && snapshot.stats->freezes ? *snapshot.stats->freezes
-                                                                      : snapshot.streakFreezes.value_or(0);
+    const qint64 balance
+        = snapshot.stats && snapshot.stats->freezes ? *snapshot.stats->freezes : snapshot.streakFreezes.value_or(0);
     return std::max<qint64>(balance, 0);
 }
 
@@ -196,8 +198,8 @@ QString freezeWord(qint64 balance)
 
 QString freezeConfirmMessage(qint64 balance, qint64 streak)
 {
-    return QCoreApplication::translate("ProgressFigures", "This uses 1 of your %n available streak freezes to protect your current %1-day streak.",
-        nullptr, int(balance))
+    return QCoreApplication::translate("ProgressFigures",
+        "This uses 1 of your %n available streak freezes to protect your current %1-day streak.", nullptr, int(balance))
         .arg(streak);
 }
 
@@ -224,7 +226,8 @@ QString sessionLabel(const FocusRecord& record)
 namespace {
 
 // Finished rounds, newest first; a stable sort keeps the stored order of equal end times.
-std::vector<const FocusRecord*> finishedNewestFirst(const WorkspaceSnapshot& snapshot, std::optional<std::pair<Instant, Instant>> within)
+std::vector<const FocusRecord*> finishedNewestFirst(
+    const WorkspaceSnapshot& snapshot, std::optional<std::pair<Instant, Instant>> within)
 {
     std::vector<const FocusRecord*> out;
     for (const FocusRecord& r : snapshot.records) {
@@ -234,13 +237,15 @@ std::vector<const FocusRecord*> finishedNewestFirst(const WorkspaceSnapshot& sna
             continue;
         out.push_back(&r);
     }
-    std::stable_sort(out.begin(), out.end(), [](const FocusRecord* a, const FocusRecord* b) { return a->endedAt > b->endedAt; });
+    std::stable_sort(
+        out.begin(), out.end(), [](const FocusRecord* a, const FocusRecord* b) { return a->endedAt > b->endedAt; });
     return out;
 }
 
 } // namespace
 
-std::vector<FocusRecord> recordsForDay(const WorkspaceSnapshot& snapshot, const QString& dayKey, const DayCalendar& calendar)
+std::vector<FocusRecord> recordsForDay(
+    const WorkspaceSnapshot& snapshot, const QString& dayKey, const DayCalendar& calendar)
 {
     const std::optional<QDate> date = dateOfKey(dayKey);
     if (!date)
@@ -258,8 +263,8 @@ std::vector<FocusRecord> recordsForDay(const WorkspaceSnapshot& snapshot, const 
 QString sessionDateTime(Instant endedAt, const DayCalendar& calendar, const QLocale& locale)
 {
     const QDateTime at = calendar.dateTime(endedAt);
-    return locale.toString(at.date(), patternFromLongDate(locale, false, true, true, false, false)) + QStringLiteral(", ")
-        + sessionTime(endedAt, calendar, locale);
+    return locale.toString(at.date(), patternFromLongDate(locale, false, true, true, false, false))
+        + QStringLiteral(", ") + sessionTime(endedAt, calendar, locale);
 }
 
 QString sessionTime(Instant endedAt, const DayCalendar& calendar, const QLocale& locale)
@@ -271,7 +276,8 @@ QString sessionTime(Instant endedAt, const DayCalendar& calendar, const QLocale&
     return locale.toString(calendar.dateTime(endedAt).time(), pattern.trimmed());
 }
 
-RecentSessions recentSessions(const WorkspaceSnapshot& snapshot, int limit, const DayCalendar& calendar, const QLocale& locale)
+RecentSessions recentSessions(
+    const WorkspaceSnapshot& snapshot, int limit, const DayCalendar& calendar, const QLocale& locale)
 {
     std::vector<const FocusRecord*> all;
     for (const FocusRecord& r : snapshot.records) {
@@ -281,14 +287,16 @@ RecentSessions recentSessions(const WorkspaceSnapshot& snapshot, int limit, cons
     // Only the first few are shown: sort just those. The records live in one vector, so their
     // addresses give their stored order for equal end times.
     const size_t shown = std::min(all.size(), size_t(std::max(limit, 0)));
-    std::partial_sort(all.begin(), all.begin() + qsizetype(shown), all.end(),
-        [](const FocusRecord* a, const FocusRecord* b) { return a->endedAt > b->endedAt || (a->endedAt == b->endedAt && a < b); });
+    std::partial_sort(
+        all.begin(), all.begin() + qsizetype(shown), all.end(), [](const FocusRecord* a, const FocusRecord* b) {
+            return a->endedAt > b->endedAt || (a->endedAt == b->endedAt && a < b);
+        });
     RecentSessions out;
     out.total = qint64(all.size());
     for (size_t i = 0; i < shown; ++i) {
         const FocusRecord& r = *all[i];
-        out.rows.push_back({ r.id.toString(QUuid::WithoutBraces), sessionLabel(r), sessionDateTime(r.endedAt, calendar, locale),
-            sessionMinutes(r) });
+        out.rows.push_back({ r.id.toString(QUuid::WithoutBraces), sessionLabel(r),
+            sessionDateTime(r.endedAt, calendar, locale), sessionMinutes(r) });
     }
     return out;
 }
@@ -314,7 +322,9 @@ WeekFigures weekFigures(
 
 QString weekCaption(const WeekFigures& figures)
 {
-    return QCoreApplication::translate("ProgressFigures", "%1% of weekly goal · %2 focused").arg(figures.percent).arg(formatMinutes(figures.total));
+    return QCoreApplication::translate("ProgressFigures", "%1% of weekly goal · %2 focused")
+        .arg(figures.percent)
+        .arg(formatMinutes(figures.total));
 }
 
 qreal dayBarHeight(qint64 minutes, qint64 scale)
@@ -344,7 +354,8 @@ DeltaPill deltaPill(qint64 delta)
     if (delta < 0)
         return { DeltaKind::down, QCoreApplication::translate("ProgressFigures", "%1m vs previous week").arg(delta),
             QStringLiteral("arrow.down.right") };
-    return { DeltaKind::same, QCoreApplication::translate("ProgressFigures", "Same as last week"), QStringLiteral("equal") };
+    return { DeltaKind::same, QCoreApplication::translate("ProgressFigures", "Same as last week"),
+        QStringLiteral("equal") };
 }
 
 std::vector<std::vector<qint64>> heatmapWeeks(
@@ -518,15 +529,20 @@ std::vector<SummaryTile> monthSummaryTiles(
     const MonthFigures& figures, qint64 dayCount, qint64 freezeBalance, const QLocale& locale)
 {
     std::vector<SummaryTile> tiles;
-    tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Total focus"), QCoreApplication::translate("ProgressFigures", "%1 min").arg(figures.total),
-        figures.total < 60 ? QCoreApplication::translate("ProgressFigures", "This month") : formatMinutes(figures.total) });
-    tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Active days"), QString::number(figures.activeDays),
-        QCoreApplication::translate("ProgressFigures", "of %n days", nullptr, int(dayCount)) });
+    tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Total focus"),
+        QCoreApplication::translate("ProgressFigures", "%1 min").arg(figures.total),
+        figures.total < 60 ? QCoreApplication::translate("ProgressFigures", "This month")
+                           : formatMinutes(figures.total) });
+    tiles.push_back(
+        { QCoreApplication::translate("ProgressFigures", "Active days"), QString::number(figures.activeDays),
+            QCoreApplication::translate("ProgressFigures", "of %n days", nullptr, int(dayCount)) });
     if (figures.bestDay && figures.bestDay->minutes >= 1)
-        tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Best day"), QCoreApplication::translate("ProgressFigures", "%1 min").arg(figures.bestDay->minutes),
+        tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Best day"),
+            QCoreApplication::translate("ProgressFigures", "%1 min").arg(figures.bestDay->minutes),
             formattedShortDate(figures.bestDay->dateKey, locale) });
     else
-        tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Best day"), QStringLiteral("—"), QCoreApplication::translate("ProgressFigures", "No sessions yet") });
+        tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Best day"), QStringLiteral("—"),
+            QCoreApplication::translate("ProgressFigures", "No sessions yet") });
     tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Streak freezes"), QString::number(freezeBalance),
         QCoreApplication::translate("ProgressFigures", "%n freezes available", nullptr, int(freezeBalance)) });
     return tiles;

@@ -49,8 +49,8 @@ QString weekRangeLabel(const std::vector<WeekDayMinutes>& days, const QLocale& l
 // The moment moved by a number of months (the moment itself when that date cannot be made).
 Instant targetMonthDate(qint64 monthOffset, Instant now, const DayCalendar& calendar = DayCalendar());
 // "December 2026" in the locale.
-QString monthTitle(qint64 monthOffset, Instant now, const DayCalendar& calendar = DayCalendar(),
-    const QLocale& locale = QLocale());
+QString monthTitle(
+    qint64 monthOffset, Instant now, const DayCalendar& calendar = DayCalendar(), const QLocale& locale = QLocale());
 // "Friday, Dec 11" and "Dec 11" in the locale; an unreadable key is returned unchanged.
 QString formattedFullDate(const QString& dayKey, const QLocale& locale = QLocale());
 QString formattedShortDate(const QString& dayKey, const QLocale& locale = QLocale());
@@ -98,7 +98,8 @@ struct RecentSessions {
 RecentSessions recentSessions(const WorkspaceSnapshot& snapshot, int limit = 6,
     const DayCalendar& calendar = DayCalendar(), const QLocale& locale = QLocale());
 // The end time of a recent session: abbreviated month, day, hour and minute.
-QString sessionDateTime(Instant endedAt, const DayCalendar& calendar = DayCalendar(), const QLocale& locale = QLocale());
+QString sessionDateTime(
+    Instant endedAt, const DayCalendar& calendar = DayCalendar(), const QLocale& locale = QLocale());
 // The end time of a round in a day's panel: the locale's short time.
 QString sessionTime(Instant endedAt, const DayCalendar& calendar = DayCalendar(), const QLocale& locale = QLocale());
 
@@ -200,8 +201,8 @@ struct MonthFigures {
 MonthFigures monthFigures(const std::vector<MonthDayMinutes>& days, qint64 monthOffset, Instant now,
     const DayCalendar& calendar = DayCalendar(), const QLocale& locale = QLocale());
 // The four tiles of the monthly summary.
-std::vector<SummaryTile> monthSummaryTiles(const MonthFigures& figures, qint64 dayCount, qint64 freezeBalance,
-    const QLocale& locale = QLocale());
+std::vector<SummaryTile> monthSummaryTiles(
+    const MonthFigures& figures, qint64 dayCount, qint64 freezeBalance, const QLocale& locale = QLocale());
 // "Daily goal: 42 min".
 QString dailyGoalText(qint64 dailyGoal);
 

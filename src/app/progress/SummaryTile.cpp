@@ -45,7 +45,8 @@ void SummaryTile::setTile(const progress::SummaryTile& tile)
 
 QSize SummaryTile::sizeHint() const
 {
-    return QSize(160, int(std::ceil(14 + line(KavoriFont::caption()) + 4 + line(valueFont()) + 4 + line(detailFont()) + 14)));
+    return QSize(
+        160, int(std::ceil(14 + line(KavoriFont::caption()) + 4 + line(valueFont()) + 4 + line(detailFont()) + 14)));
 }
 
 QSize SummaryTile::minimumSizeHint() const

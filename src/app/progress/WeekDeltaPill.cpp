@@ -49,8 +49,8 @@ void WeekDeltaPill::paintEvent(QPaintEvent*)
     progressui::paintSymbol(p, QPointF(12 + 5.5, height() / 2.0), 10.5, m_pill.symbol, ink);
     p.setFont(pillFont());
     p.setPen(ink);
-    drawFixedDigits(p, QRectF(12 + 11 + 5, 0, width() - 12 - 11 - 5, height()), Qt::AlignLeft | Qt::AlignVCenter,
-        m_pill.text);
+    drawFixedDigits(
+        p, QRectF(12 + 11 + 5, 0, width() - 12 - 11 - 5, height()), Qt::AlignLeft | Qt::AlignVCenter, m_pill.text);
 }
 
 } // namespace kavori

@@ -1,11 +1,11 @@
 #include "WeekModeView.h"
 
 #include "DayBarsChart.h"
+#include "FocusBySubjectCard.h"
 #include "HeatmapCard.h"
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
 #include "RecentSessionsCard.h"
-#include "FocusBySubjectCard.h"
 #include "WeekDeltaPill.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"

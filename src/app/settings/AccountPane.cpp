@@ -27,12 +27,12 @@ std::optional<QByteArray> AccountPane::drawnFrom() const
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << bool(user);
     if (user)
-        out << user->name.value_or(QString()) << bool(user->name) << user->image.value_or(QString()) << bool(user->image)
-            << user->email.value_or(QString());
+        out << user->name.value_or(QString()) << bool(user->name) << user->image.value_or(QString())
+            << bool(user->image) << user->email.value_or(QString());
     // The session's busy flag shows only on the Save button of a changed name.
-    out << st.draftName << st.nameChanged() << (st.nameChanged() && session.isBusy()) << st.nameSaveStatus.value_or(QString())
-        << bool(st.nameSaveStatus) << st.copiedEmail << session.planLabel() << st.loadingDevices
-        << st.revokingDeviceID.value_or(QString()) << bool(st.revokingDeviceID)
+    out << st.draftName << st.nameChanged() << (st.nameChanged() && session.isBusy())
+        << st.nameSaveStatus.value_or(QString()) << bool(st.nameSaveStatus) << st.copiedEmail << session.planLabel()
+        << st.loadingDevices << st.revokingDeviceID.value_or(QString()) << bool(st.revokingDeviceID)
         << st.deviceStatusMessage.value_or(QString()) << bool(st.deviceStatusMessage);
     const std::vector<AccountDevice>& list = session.devices();
     out << quint32(list.size());
@@ -57,8 +57,7 @@ void AccountPane::build(QVBoxLayout* column)
         m_avatar = new AccountAvatarView(image, initial, 36);
     m_avatar->setImageString(image);
     m_avatar->setInitial(initial);
-    profile->addWidget(
-        settingsRow(tr("Profile photo"), tr("Synced from your Kavori account"), m_avatar));
+    profile->addWidget(settingsRow(tr("Profile photo"), tr("Synced from your Kavori account"), m_avatar));
     profile->addWidget(rowDivider());
 
     QLineEdit* name = persistentField(QStringLiteral("name"));
@@ -74,8 +73,7 @@ void AccountPane::build(QVBoxLayout* column)
     nameControls->setSpacing(8);
     nameControls->addWidget(name);
     if (st.nameChanged()) {
-        auto* save = KavoriButton::primary(session.isBusy() ? tr("Saving…") : tr("Save"),
-            accent(), true);
+        auto* save = KavoriButton::primary(session.isBusy() ? tr("Saving…") : tr("Save"), accent(), true);
         save->setEnabled(!session.isBusy());
         connect(save, &QAbstractButton::clicked, this, [this] { state().saveProfileName(); });
         nameControls->addWidget(save);
@@ -96,7 +94,8 @@ void AccountPane::build(QVBoxLayout* column)
     emailText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     emailControls->addWidget(emailText);
     if (!email.isEmpty()) {
-        auto* copy = KavoriButton::icon(st.copiedEmail ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"), 24, 11.5);
+        auto* copy
+            = KavoriButton::icon(st.copiedEmail ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"), 24, 11.5);
         copy->setToolTip(tr("Copy email"));
         copy->setAccessibleName(tr("Copy email"));
         connect(copy, &QAbstractButton::clicked, this, [this] { state().copyEmail(); });
@@ -118,8 +117,7 @@ void AccountPane::build(QVBoxLayout* column)
     });
     planControls->addWidget(manage);
     profile->addWidget(settingsRow(tr("Plan"),
-        free ? tr("Unlimited tasks, timer, and 3 notebooks")
-             : tr("Unlimited notebooks, calendar sync, and extras"),
+        free ? tr("Unlimited tasks, timer, and 3 notebooks") : tr("Unlimited notebooks, calendar sync, and extras"),
         planControls));
 
     // Devices.
@@ -173,7 +171,8 @@ void AccountPane::build(QVBoxLayout* column)
             if (d.current) {
                 row->addSpacing(gap + actionWidth);
             } else {
-                auto* revoke = KavoriButton::quiet(st.revokingDeviceID == d.id ? QStringLiteral("…") : tr("Revoke"), 12);
+                auto* revoke
+                    = KavoriButton::quiet(st.revokingDeviceID == d.id ? QStringLiteral("…") : tr("Revoke"), 12);
                 revoke->setFixedWidth(actionWidth);
                 revoke->setEnabled(!st.revokingDeviceID);
                 const QString id = d.id;

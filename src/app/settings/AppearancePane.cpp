@@ -6,10 +6,10 @@
 #include "ui/PillSegments.h"
 #include "workspace/Workspace.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
-#include <QLabel>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -20,15 +20,24 @@ namespace {
 QString accentTooltip(KavoriAccent a)
 {
     switch (a) {
-    case KavoriAccent::pomodoro: return QCoreApplication::translate("kavori::AppearancePane", "Tomato");
-    case KavoriAccent::matcha: return QCoreApplication::translate("kavori::AppearancePane", "Matcha");
-    case KavoriAccent::ocean: return QCoreApplication::translate("kavori::AppearancePane", "Ocean");
-    case KavoriAccent::lavender: return QCoreApplication::translate("kavori::AppearancePane", "Lavender");
-    case KavoriAccent::sunset: return QCoreApplication::translate("kavori::AppearancePane", "Sunset");
-    case KavoriAccent::plum: return QCoreApplication::translate("kavori::AppearancePane", "Plum");
-    case KavoriAccent::forest: return QCoreApplication::translate("kavori::AppearancePane", "Forest");
-    case KavoriAccent::sand: return QCoreApplication::translate("kavori::AppearancePane", "Sand");
-    case KavoriAccent::rose: return QCoreApplication::translate("kavori::AppearancePane", "Rose");
+    case KavoriAccent::pomodoro:
+        return QCoreApplication::translate("kavori::AppearancePane", "Tomato");
+    case KavoriAccent::matcha:
+        return QCoreApplication::translate("kavori::AppearancePane", "Matcha");
+    case KavoriAccent::ocean:
+        return QCoreApplication::translate("kavori::AppearancePane", "Ocean");
+    case KavoriAccent::lavender:
+        return QCoreApplication::translate("kavori::AppearancePane", "Lavender");
+    case KavoriAccent::sunset:
+        return QCoreApplication::translate("kavori::AppearancePane", "Sunset");
+    case KavoriAccent::plum:
+        return QCoreApplication::translate("kavori::AppearancePane", "Plum");
+    case KavoriAccent::forest:
+        return QCoreApplication::translate("kavori::AppearancePane", "Forest");
+    case KavoriAccent::sand:
+        return QCoreApplication::translate("kavori::AppearancePane", "Sand");
+    case KavoriAccent::rose:
+        return QCoreApplication::translate("kavori::AppearancePane", "Rose");
     }
     return {};
 }
@@ -85,8 +94,7 @@ void AppearancePane::build(QVBoxLayout* column)
     theme->setSelectedIndex(int(ws.selectedThemeMode()));
     connect(theme, &PillSegments::activated, this,
         [this](int index) { state().setThemeMode(themeMode::allCases().at(index)); });
-    g->addWidget(settingsRow(tr("Theme"),
-        tr("Follow your desktop automatically or stay in Warm Light / Dark"), theme));
+    g->addWidget(settingsRow(tr("Theme"), tr("Follow your desktop automatically or stay in Warm Light / Dark"), theme));
     g->addWidget(rowDivider());
 
     auto* swatches = new QHBoxLayout;
@@ -97,8 +105,8 @@ void AppearancePane::build(QVBoxLayout* column)
         connect(swatch, &QAbstractButton::clicked, this, [this, raw] { state().setAccentName(raw); });
         swatches->addWidget(swatch);
     }
-    g->addWidget(settingsRow(tr("Accent color"),
-        tr("Used across the timer ring, buttons, and active highlights"), swatches));
+    g->addWidget(
+        settingsRow(tr("Accent color"), tr("Used across the timer ring, buttons, and active highlights"), swatches));
     g->addWidget(rowDivider());
 
     auto* language = new KavoriComboBox;
@@ -109,8 +117,7 @@ void AppearancePane::build(QVBoxLayout* column)
     language->setCurrentIndex(int(ws.selectedLanguage()));
     connect(language, &QComboBox::activated, this,
         [this](int index) { state().setLanguage(appLanguage::allCases().at(index)); });
-    g->addWidget(settingsRow(tr("Language"),
-        tr("Choose the language for Help guides and labels"), language));
+    g->addWidget(settingsRow(tr("Language"), tr("Choose the language for Help guides and labels"), language));
 }
 
 } // namespace kavori

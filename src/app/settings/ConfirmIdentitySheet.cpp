@@ -50,10 +50,10 @@ ConfirmIdentitySheet::ConfirmIdentitySheet(SettingsState& state, QWidget* parent
     column->addWidget(m_prompt);
     m_fieldLabel = label(12, QFont::Medium, kavoriInk(scheme));
     column->addWidget(m_fieldLabel);
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
-                                          "padding: 8px 12px; color: %3; }")
-                               .arg(kavoriContainerHigh(scheme).name(), kavoriOutline(scheme).name(),
-                                   kavoriInk(scheme).name()));
+    m_field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
+                       "padding: 8px 12px; color: %3; }")
+            .arg(kavoriContainerHigh(scheme).name(), kavoriOutline(scheme).name(), kavoriInk(scheme).name()));
     m_fieldLabel->setBuddy(m_field);
     column->addWidget(m_field);
     column->addWidget(m_email, 0, Qt::AlignLeft);

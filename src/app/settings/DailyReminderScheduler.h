@@ -12,7 +12,9 @@ public:
     virtual void removePending(const QString& identifier) = 0;
     // Shows title and body every day at hour:minute local time from now on, replacing any
     // reminder of the same identifier.
-    virtual void scheduleDaily(const QString& identifier, const QString& title, const QString& body, int hour, int minute) = 0;
+    virtual void scheduleDaily(
+        const QString& identifier, const QString& title, const QString& body, int hour, int minute)
+        = 0;
 };
 
 } // namespace kavori

@@ -59,9 +59,10 @@ DeleteAccountSheet::DeleteAccountSheet(SettingsState& state, QWidget* parent)
     tint(heading, kavoriInk(scheme));
     title->addWidget(heading, 1);
     column->addLayout(title);
-    QLabel* body = label(QStringLiteral("This permanently deletes your account, tasks, focus sessions, habits, exams, and "
-                                        "cloud notebooks. This action cannot be undone."),
-        13, QFont::Normal);
+    QLabel* body
+        = label(QStringLiteral("This permanently deletes your account, tasks, focus sessions, habits, exams, and "
+                               "cloud notebooks. This action cannot be undone."),
+            13, QFont::Normal);
     tint(body, kavoriInkSoft(scheme));
     column->addWidget(body);
     auto* confirm = new QVBoxLayout;
@@ -75,9 +76,10 @@ DeleteAccountSheet::DeleteAccountSheet(SettingsState& state, QWidget* parent)
     mono.setStyleHint(QFont::Monospace);
     mono.setPixelSize(13);
     m_field->setFont(mono);
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
-                                          "padding: 8px 12px; color: %3; }")
-                               .arg(kavoriContainerHigh(scheme).name(), kavoriOutline(scheme).name(), kavoriInk(scheme).name()));
+    m_field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
+                       "padding: 8px 12px; color: %3; }")
+            .arg(kavoriContainerHigh(scheme).name(), kavoriOutline(scheme).name(), kavoriInk(scheme).name()));
     m_field->setText(state.deleteConfirmText);
     confirm->addWidget(m_field);
     column->addLayout(confirm);
@@ -91,7 +93,7 @@ DeleteAccountSheet::DeleteAccountSheet(SettingsState& state, QWidget* parent)
 
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& t) { m_state.setDeleteConfirmText(t); });
     // Return in the field never deletes.
-    connect(m_field, &QLineEdit::returnPressed, this, [] { });
+    connect(m_field, &QLineEdit::returnPressed, this, [] {});
     connect(m_cancel, &QAbstractButton::clicked, this, [this] { reject(); });
     connect(m_delete, &QAbstractButton::clicked, this, [this] { m_state.confirmDeleteAccount(); });
     connect(&m_state, &SettingsState::changed, this, [this] { refresh(); });

@@ -43,8 +43,8 @@ void DesktopAppPane::build(QVBoxLayout* column)
         updateButton->setEnabled(updater && !update.isBusy());
         connect(updateButton, &QAbstractButton::clicked, this, [this] { state().checkForUpdates(); });
     }
-    app->addWidget(settingsRow(tr("Software updates"),
-        settingsRules::updateStatusSubtitle(update, st.serviceHost()), updateButton));
+    app->addWidget(settingsRow(
+        tr("Software updates"), settingsRules::updateStatusSubtitle(update, st.serviceHost()), updateButton));
     app->addWidget(rowDivider());
     auto* help = KavoriButton::secondary(tr("Open Help…"), true);
     connect(help, &QAbstractButton::clicked, this, [this] {

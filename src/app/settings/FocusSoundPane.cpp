@@ -9,8 +9,8 @@
 #include "workspace/Workspace.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -38,15 +38,14 @@ void FocusSoundPane::build(QVBoxLayout* column)
         connect(stepper, &SettingsStepper::stepRequested, this, std::move(store));
         return settingsRow(title, subtitle, stepper);
     };
-    timer->addWidget(stepperRow(tr("Focus length"), tr("Default Pomodoro duration"), 5, 120, 5,
-        data.focusMinutes, [this](int v) { state().setFocusMinutes(v); }));
+    timer->addWidget(stepperRow(tr("Focus length"), tr("Default Pomodoro duration"), 5, 120, 5, data.focusMinutes,
+        [this](int v) { state().setFocusMinutes(v); }));
     timer->addWidget(rowDivider());
-    timer->addWidget(stepperRow(tr("Break length"), tr("Short rest between focus rounds"), 1,
-        30, 1, data.breakMinutes, [this](int v) { state().setBreakMinutes(v); }));
+    timer->addWidget(stepperRow(tr("Break length"), tr("Short rest between focus rounds"), 1, 30, 1, data.breakMinutes,
+        [this](int v) { state().setBreakMinutes(v); }));
     timer->addWidget(rowDivider());
-    timer->addWidget(stepperRow(tr("Weekly focus goal"),
-        tr("Minutes target for your 7-day bar chart"), 30, 3000, 30, data.weeklyGoalMinutes,
-        [this](int v) { state().setWeeklyGoalMinutes(v); }));
+    timer->addWidget(stepperRow(tr("Weekly focus goal"), tr("Minutes target for your 7-day bar chart"), 30, 3000, 30,
+        data.weeklyGoalMinutes, [this](int v) { state().setWeeklyGoalMinutes(v); }));
 
     QVBoxLayout* quiet = group(column);
     quiet->addWidget(sectionHeading(tr("Distraction control")));
@@ -55,8 +54,7 @@ void FocusSoundPane::build(QVBoxLayout* column)
     dnd->setChecked(data.dndDuringFocus.value_or(false));
     connect(dnd, &QAbstractButton::clicked, this, [this](bool on) { state().setDndDuringFocus(on); });
     quiet->addWidget(settingsRow(tr("Silence Kavori alerts during focus"),
-        tr("Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running."),
-        dnd));
+        tr("Mutes round-end chimes, desktop notifications, and update alerts while a focus round is running."), dnd));
 
     QVBoxLayout* sound = group(column);
     sound->addWidget(sectionHeading(tr("Sound")));
@@ -78,8 +76,7 @@ void FocusSoundPane::build(QVBoxLayout* column)
     controls->setSpacing(8);
     controls->addWidget(picker);
     controls->addWidget(preview);
-    sound->addWidget(settingsRow(tr("Round-end chime"),
-        tr("Plays when a focus or break round finishes"), controls));
+    sound->addWidget(settingsRow(tr("Round-end chime"), tr("Plays when a focus or break round finishes"), controls));
 }
 
 } // namespace kavori

@@ -29,7 +29,8 @@ public:
     static FreedesktopDailyReminder& shared();
 
     void removePending(const QString& identifier) override;
-    void scheduleDaily(const QString& identifier, const QString& title, const QString& body, int hour, int minute) override;
+    void scheduleDaily(
+        const QString& identifier, const QString& title, const QString& body, int hour, int minute) override;
 
     bool isPending(const QString& identifier) const { return m_pending.contains(identifier); }
     // Milliseconds from now to the next hour:minute in the local time zone.

@@ -76,8 +76,7 @@ void NotificationsPane::build(QVBoxLayout* column)
         stepper->setAccessibleName(tr("Reminder time"));
         stepper->setValue(hour, QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
         connect(stepper, &SettingsStepper::stepRequested, this, [this](int h) { state().setEveningNoteHour(h); });
-        focus->addWidget(settingsRow(tr("Reminder time"),
-            tr("Scheduled every day between 17:00 and 23:00"), stepper));
+        focus->addWidget(settingsRow(tr("Reminder time"), tr("Scheduled every day between 17:00 and 23:00"), stepper));
     }
 
     QVBoxLayout* inbox = group(column, 10);
@@ -118,8 +117,8 @@ void NotificationsPane::build(QVBoxLayout* column)
         }
         inbox->addLayout(rows);
     } else {
-        QLabel* empty = text(tr("You’re all caught up — no account notifications right now."), 12.5,
-            QFont::Normal, kavoriInkSoft(s));
+        QLabel* empty = text(
+            tr("You’re all caught up — no account notifications right now."), 12.5, QFont::Normal, kavoriInkSoft(s));
         empty->setContentsMargins(0, 8, 0, 8);
         inbox->addWidget(empty);
     }

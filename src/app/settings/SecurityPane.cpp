@@ -1,13 +1,13 @@
 #include "SecurityPane.h"
 
-#include "ui/PlatformTexts.h"
+#include "DeviceOwnerAuthenticator.h"
 #include "SettingsRules.h"
 #include "SettingsState.h"
 #include "SettingsSwitch.h"
-#include "DeviceOwnerAuthenticator.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriSpinner.h"
+#include "ui/PlatformTexts.h"
 #include "workspace/Workspace.h"
 
 #include <QGridLayout>
@@ -49,7 +49,8 @@ void SecurityPane::build(QVBoxLayout* column)
     // Only switching on needs a computer that can check its owner; switching off always works.
     lockSwitch->setEnabled(!st.confirmingAppLock && (lockOn || st.appLockAvailable != false));
     connect(lockSwitch, &QAbstractButton::clicked, this, [this](bool on) { state().setAppLockEnabled(on); });
-    lock->addWidget(settingsRow(PlatformTexts::appLockSettingTitle(), PlatformTexts::appLockSettingSubtitle(), lockSwitch));
+    lock->addWidget(
+        settingsRow(PlatformTexts::appLockSettingTitle(), PlatformTexts::appLockSettingSubtitle(), lockSwitch));
     if (st.appLockAvailable == false && !lockOn)
         lock->addWidget(text(DeviceOwnerAuthenticator::unavailableMessage(), 11.5, QFont::Normal, kavoriInkSoft(s)));
     else if (st.appLockError && !lockOn) {
@@ -103,12 +104,13 @@ void SecurityPane::build(QVBoxLayout* column)
         if (st.totpSetupInfo) {
             auto* box = new QVBoxLayout;
             box->setSpacing(12);
-            QLabel* instruction = text(tr("Add this key to your authenticator app, then enter the 6-digit code to finish."),
-                12, QFont::Normal, kavoriInkSoft(s));
+            QLabel* instruction
+                = text(tr("Add this key to your authenticator app, then enter the 6-digit code to finish."), 12,
+                    QFont::Normal, kavoriInkSoft(s));
             instruction->setWordWrap(true);
             box->addWidget(instruction);
-            auto secretRow = [&](const QString& label, const QString& value, qreal size, const QString& button, bool copied,
-                                 void (SettingsState::*action)()) {
+            auto secretRow = [&](const QString& label, const QString& value, qreal size, const QString& button,
+                                 bool copied, void (SettingsState::*action)()) {
                 auto* row = new QHBoxLayout;
                 auto* texts = new QVBoxLayout;
                 texts->setSpacing(2);
@@ -132,15 +134,15 @@ void SecurityPane::build(QVBoxLayout* column)
                 secretRow(tr("Secret key"), *st.totpSetupInfo->secret, 12.5, tr("Copy"), st.copiedSecret,
                     &SettingsState::copySecret);
             if (st.totpSetupInfo->otpauthURL && !st.totpSetupInfo->otpauthURL->isEmpty())
-                secretRow(tr("otpauth URI"), *st.totpSetupInfo->otpauthURL, 11.5, tr("Copy URI"),
-                    st.copiedOTPAuth, &SettingsState::copyOTPAuth);
+                secretRow(tr("otpauth URI"), *st.totpSetupInfo->otpauthURL, 11.5, tr("Copy URI"), st.copiedOTPAuth,
+                    &SettingsState::copyOTPAuth);
             box->addWidget(rowDivider());
             auto* codeRow = new QHBoxLayout;
             codeRow->setSpacing(10);
             codeRow->addWidget(codeField(QStringLiteral("verify"), st.totpVerifyCode, &SettingsState::setTotpVerifyCode,
                 &SettingsState::verifyTOTPSetupFlow));
-            auto* verify = KavoriButton::primary(st.totpBusy ? tr("Verifying…") : tr("Verify & enable"),
-                accent(), true);
+            auto* verify
+                = KavoriButton::primary(st.totpBusy ? tr("Verifying…") : tr("Verify & enable"), accent(), true);
             verify->setEnabled(!st.totpBusy && settingsRules::isCompleteCode(st.totpVerifyCode));
             connect(verify, &QAbstractButton::clicked, this, [this] { state().verifyTOTPSetupFlow(); });
             codeRow->addWidget(verify);
@@ -153,8 +155,8 @@ void SecurityPane::build(QVBoxLayout* column)
         }
     } else {
         auto* regen = KavoriButton::secondary(st.showRegenerateBackup ? tr("Cancel")
-                : st.totpBusy                                          ? tr("Generating…")
-                                                                       : tr("Regenerate codes"),
+                : st.totpBusy                                         ? tr("Generating…")
+                                                                      : tr("Regenerate codes"),
             true);
         regen->setEnabled(!st.totpBusy);
         connect(regen, &QAbstractButton::clicked, this, [this] { state().toggleRegenerateBackup(); });
@@ -166,8 +168,8 @@ void SecurityPane::build(QVBoxLayout* column)
             row->setSpacing(10);
             row->addWidget(codeField(QStringLiteral("backup"), st.totpBackupCode, &SettingsState::setTotpBackupCode,
                 &SettingsState::regenerateBackupCodesFlow));
-            auto* confirm = KavoriButton::primary(st.totpBusy ? tr("Generating…") : tr("Confirm & generate"),
-                accent(), true);
+            auto* confirm
+                = KavoriButton::primary(st.totpBusy ? tr("Generating…") : tr("Confirm & generate"), accent(), true);
             confirm->setEnabled(!st.totpBusy && settingsRules::isCompleteCode(st.totpBackupCode));
             connect(confirm, &QAbstractButton::clicked, this, [this] { state().regenerateBackupCodesFlow(); });
             row->addWidget(confirm);
@@ -185,8 +187,8 @@ void SecurityPane::build(QVBoxLayout* column)
             row->setSpacing(10);
             row->addWidget(codeField(QStringLiteral("disable"), st.totpDisableCode, &SettingsState::setTotpDisableCode,
                 &SettingsState::disableTOTPFlow));
-            auto* off = KavoriButton::primary(st.totpBusy ? tr("Disabling…") : tr("Disable TOTP"),
-                KavoriAccent::pomodoro, true);
+            auto* off = KavoriButton::primary(
+                st.totpBusy ? tr("Disabling…") : tr("Disable TOTP"), KavoriAccent::pomodoro, true);
             off->setEnabled(!st.totpBusy && settingsRules::isCompleteCode(st.totpDisableCode));
             connect(off, &QAbstractButton::clicked, this, [this] { state().disableTOTPFlow(); });
             row->addWidget(off);
@@ -245,10 +247,11 @@ void SecurityPane::build(QVBoxLayout* column)
     const QColor red = dangerRed(s);
     remove->setCursor(Qt::PointingHandCursor);
     remove->setFont(KavoriFont::ui(12.5, QFont::DemiBold));
-    remove->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 14px; "
-                                         "padding: 5px 12px; min-height: 18px; }")
-                              .arg(red.name(), withOpacity(red, 0.12).name(QColor::HexArgb),
-                                  withOpacity(red, 0.45).name(QColor::HexArgb)));
+    remove->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 14px; "
+                       "padding: 5px 12px; min-height: 18px; }")
+            .arg(red.name(), withOpacity(red, 0.12).name(QColor::HexArgb),
+                withOpacity(red, 0.45).name(QColor::HexArgb)));
     connect(remove, &QAbstractButton::clicked, this, [this] { state().openDeleteAccountSheet(); });
     danger->addWidget(settingsRow(tr("Delete account"),
         tr("Permanently remove your Kavori account, tasks, focus history, and notebooks"), remove));

@@ -6,8 +6,8 @@
 #include "ui/KavoriPanel.h"
 #include "ui/KavoriSpinner.h"
 
-#include <QEvent>
 #include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,10 +30,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), m_color());
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), m_color()); }
 
 private:
     std::function<QColor()> m_color;
@@ -246,7 +243,8 @@ QLineEdit* SettingsPane::persistentField(const QString& key)
 
 void SettingsPane::styleField(QLineEdit* field, qreal fontSize, bool monospaced, int width) const
 {
-    QFont font = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : KavoriFont::ui(fontSize, QFont::Normal);
+    QFont font
+        = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : KavoriFont::ui(fontSize, QFont::Normal);
     font.setPixelSize(qRound(fontSize));
     if (monospaced)
         font.setWeight(QFont::Medium);

@@ -62,7 +62,8 @@ protected:
     // A row of a small spinner and a soft line, padded vpad above and below.
     QWidget* loadingRow(const QString& line, int vpad) const;
     // A capsule label (badges).
-    QLabel* capsule(const QString& value, qreal size, const QColor& textColor, const QColor& fill, int padH, int padV) const;
+    QLabel* capsule(
+        const QString& value, qreal size, const QColor& textColor, const QColor& fill, int padH, int padV) const;
     // A field kept across rebuilds; created on first use.
     QLineEdit* persistentField(const QString& key);
     void styleField(QLineEdit* field, qreal fontSize, bool monospaced, int width) const;

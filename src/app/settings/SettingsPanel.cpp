@@ -1,25 +1,25 @@
 #include "SettingsPanel.h"
 
 #include "AccountPane.h"
-#include "SettingsPane.h"
 #include "AppearancePane.h"
 #include "ConfirmIdentitySheet.h"
 #include "DeleteAccountSheet.h"
 #include "DesktopAppPane.h"
-#include "EveningNoteReminder.h"
-#include "FreedesktopDailyReminder.h"
 #include "DeviceOwnerAuthenticator.h"
-#include "SoundPlayer.h"
+#include "EveningNoteReminder.h"
 #include "FocusSoundPane.h"
+#include "FreedesktopDailyReminder.h"
 #include "NotificationsPane.h"
 #include "SecurityPane.h"
-#include "help/HelpSheetView.h"
+#include "SettingsPane.h"
 #include "SettingsRailRow.h"
+#include "SoundPlayer.h"
 #include "StatusPane.h"
 #include "StoragePane.h"
 #include "SyncDataPane.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
+#include "help/HelpSheetView.h"
 #include "ui/Appearance.h"
 #include "ui/DesktopNotifications.h"
 #include "ui/KavoriButton.h"
@@ -29,16 +29,16 @@
 #include "workspace/Workspace.h"
 
 #include <QDataStream>
-#include <QEvent>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
@@ -271,8 +271,8 @@ QByteArray SettingsPanel::railDrawnFrom(const QString& accentName) const
 bool SettingsPanel::showsChange() const
 {
     // Against the accent the rail was drawn with: one chosen meanwhile is a change it shows.
-    return m_state->selectedTab != m_shownTab || railDrawnFrom(m_state->workspace().data().accentName) != m_railBuiltFrom
-        || !m_pane
+    return m_state->selectedTab != m_shownTab
+        || railDrawnFrom(m_state->workspace().data().accentName) != m_railBuiltFrom || !m_pane
         || m_pane->drawnFromChanged();
 }
 
@@ -326,9 +326,8 @@ QCoro::Task<AppLockAuthResult> confirmLockOwner(QPointer<DeviceOwnerAuthenticato
 
 } // namespace
 
-SettingsPanel* SettingsPanel::forMainWindow(
-    Workspace& workspace, AccountSession& session, Updater& updater, std::function<void()> onClose, QWidget* parent,
-    DeviceOwnerAuthenticator* appLock)
+SettingsPanel* SettingsPanel::forMainWindow(Workspace& workspace, AccountSession& session, Updater& updater,
+    std::function<void()> onClose, QWidget* parent, DeviceOwnerAuthenticator* appLock)
 {
     SettingsServices services;
     services.updater = &updater;
@@ -356,8 +355,8 @@ SettingsPanel* SettingsPanel::forMainWindow(
 
 void SettingsPanel::restoreReminders(const Workspace& workspace)
 {
-    eveningNote::restore(FreedesktopDailyReminder::shared(), workspace.data().eveningNoteEnabled,
-        workspace.data().eveningNoteHour);
+    eveningNote::restore(
+        FreedesktopDailyReminder::shared(), workspace.data().eveningNoteEnabled, workspace.data().eveningNoteHour);
 }
 
 void SettingsPanel::recolor()
@@ -365,10 +364,11 @@ void SettingsPanel::recolor()
     const ColorScheme scheme = Appearance::shared().scheme();
     if (m_title)
         m_title->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(kavoriInk(scheme).name()));
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
-                                           "padding: 4px 6px; color: %3; }")
-                                .arg(kavoriContainerHigh(scheme).name(), withOpacity(kavoriOutline(scheme), 0.65).name(QColor::HexArgb),
-                                    kavoriInk(scheme).name()));
+    m_search->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
+                       "padding: 4px 6px; color: %3; }")
+            .arg(kavoriContainerHigh(scheme).name(), withOpacity(kavoriOutline(scheme), 0.65).name(QColor::HexArgb),
+                kavoriInk(scheme).name()));
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(kavoriPaper(scheme).name()));
 }
@@ -404,7 +404,8 @@ void SettingsPanel::rebuildRail()
         const auto& groups = settingsTab::railGroups();
         for (size_t g = 0; g < groups.size(); ++g) {
             for (SettingsTab tab : groups[g]) {
-                auto* row = new SettingsRailRow(settingsTab::symbol(tab), settingsTab::title(tab), 0, false, accentColor);
+                auto* row
+                    = new SettingsRailRow(settingsTab::symbol(tab), settingsTab::title(tab), 0, false, accentColor);
                 connect(row, &QAbstractButton::clicked, this, [this, tab] { m_state->selectTab(tab); });
                 m_railRows->addWidget(row);
                 m_rows.emplace_back(tab, row);
@@ -441,15 +442,33 @@ void SettingsPanel::showPane()
     SettingsState& st = *m_state;
     SettingsPane* pane = nullptr;
     switch (m_shownTab) {
-    case SettingsTab::account: pane = new AccountPane(st, m_accent); break;
-    case SettingsTab::security: pane = new SecurityPane(st, m_accent); break;
-    case SettingsTab::notifications: pane = new NotificationsPane(st, m_accent); break;
-    case SettingsTab::appearance: pane = new AppearancePane(st, m_accent); break;
-    case SettingsTab::focusSound: pane = new FocusSoundPane(st, m_accent); break;
-    case SettingsTab::syncData: pane = new SyncDataPane(st, m_accent); break;
-    case SettingsTab::storage: pane = new StoragePane(st, m_accent); break;
-    case SettingsTab::status: pane = new StatusPane(st, m_accent); break;
-    case SettingsTab::desktopApp: pane = new DesktopAppPane(st, m_accent); break;
+    case SettingsTab::account:
+        pane = new AccountPane(st, m_accent);
+        break;
+    case SettingsTab::security:
+        pane = new SecurityPane(st, m_accent);
+        break;
+    case SettingsTab::notifications:
+        pane = new NotificationsPane(st, m_accent);
+        break;
+    case SettingsTab::appearance:
+        pane = new AppearancePane(st, m_accent);
+        break;
+    case SettingsTab::focusSound:
+        pane = new FocusSoundPane(st, m_accent);
+        break;
+    case SettingsTab::syncData:
+        pane = new SyncDataPane(st, m_accent);
+        break;
+    case SettingsTab::storage:
+        pane = new StoragePane(st, m_accent);
+        break;
+    case SettingsTab::status:
+        pane = new StatusPane(st, m_accent);
+        break;
+    case SettingsTab::desktopApp:
+        pane = new DesktopAppPane(st, m_accent);
+        break;
     }
     pane->rebuildNow();
     // A pane that follows the sync status or the updater marks itself stale while held
@@ -486,10 +505,13 @@ void SettingsPanel::presentHelp()
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(0, 0, 0, 0);
     QPointer<QDialog> guard(dialog);
-    auto* sheet = new HelpSheetView(m_state->workspace().selectedLanguage(), [guard] {
-        if (guard)
-            guard->close();
-    }, dialog);
+    auto* sheet = new HelpSheetView(
+        m_state->workspace().selectedLanguage(),
+        [guard] {
+            if (guard)
+                guard->close();
+        },
+        dialog);
     column->addWidget(sheet);
     dialog->resize(sheet->sizeHint());
     connect(dialog, &QDialog::finished, this, [this] {
@@ -529,8 +551,7 @@ void SettingsPanel::presentRequests()
     };
     if (st.confirmRevokeAll) {
         if (const std::optional<bool> answer = ask(tr("Sign out on all devices?"),
-                tr("This ends every active session, including this computer."), tr("Cancel"),
-                tr("Log out all")))
+                tr("This ends every active session, including this computer."), tr("Cancel"), tr("Log out all")))
             st.answerRevokeAll(*answer);
         return;
     }

@@ -57,7 +57,6 @@ Q_SIGNALS:
     void heldContentChanged();
 
 public:
-
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

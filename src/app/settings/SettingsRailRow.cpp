@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 
 namespace kavori {
@@ -37,13 +36,15 @@ QString drawnSymbol(const QString& name)
 // From a towards b by t (0…1), alpha included.
 QColor blend(const QColor& a, const QColor& b, qreal t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+        float(a.greenF() + (b.greenF() - a.greenF()) * t), float(a.blueF() + (b.blueF() - a.blueF()) * t),
+        float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 } // namespace
 
-SettingsRailRow::SettingsRailRow(QString icon, QString title, int badgeCount, bool isSelected, QColor accent, QWidget* parent)
+SettingsRailRow::SettingsRailRow(
+    QString icon, QString title, int badgeCount, bool isSelected, QColor accent, QWidget* parent)
     : QAbstractButton(parent)
     , m_icon(drawnSymbol(icon))
     , m_badge(badgeCount)
@@ -109,7 +110,8 @@ void SettingsRailRow::paintEvent(QPaintEvent*)
         p.setBrush(withOpacity(kavoriInk(scheme), opacity));
         p.drawRoundedRect(r, 8, 8);
     }
-    const QColor labelColor = m_selected ? kavoriInk(scheme) : blend(kavoriInkSoft(scheme), kavoriInk(scheme), m_hover->value());
+    const QColor labelColor
+        = m_selected ? kavoriInk(scheme) : blend(kavoriInkSoft(scheme), kavoriInk(scheme), m_hover->value());
     const QColor iconColor = m_selected ? m_accent : labelColor;
     icons::paint(p, visual(QRectF(10 + 2, (r.height() - 13) / 2, 13, 13)), m_icon, iconColor);
     p.setPen(labelColor);

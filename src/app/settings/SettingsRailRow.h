@@ -12,7 +12,8 @@ class AnimatedValue;
 class SettingsRailRow : public QAbstractButton {
     Q_OBJECT
 public:
-    SettingsRailRow(QString icon, QString title, int badgeCount, bool isSelected, QColor accent, QWidget* parent = nullptr);
+    SettingsRailRow(
+        QString icon, QString title, int badgeCount, bool isSelected, QColor accent, QWidget* parent = nullptr);
 
     bool isSelected() const { return m_selected; }
     bool isHovering() const { return m_hovering; }

@@ -64,7 +64,8 @@ QString formatDeviceDate(const std::optional<QString>& lastSeenAt, const QLocale
 QString syncBadgeLabel(const SyncState& state, bool streamConnected)
 {
     if (state.isSynced())
-        return streamConnected ? QCoreApplication::translate("SettingsRules", "Live") : QCoreApplication::translate("SettingsRules", "Synced");
+        return streamConnected ? QCoreApplication::translate("SettingsRules", "Live")
+                               : QCoreApplication::translate("SettingsRules", "Synced");
     if (state.isOffline())
         return QCoreApplication::translate("SettingsRules", "Offline");
     if (state.isSyncing())
@@ -86,8 +87,9 @@ QString syncStatusDetail(const SyncState& state, bool streamConnected, const QLo
     if (const Instant* at = state.syncedAt()) {
         const QDateTime when = at->toDateTime().toTimeZone(zone);
         const QString time = locale.toString(when, timeFormat(locale));
-        return (streamConnected ? QCoreApplication::translate("SettingsRules", "Live stream connected · last updated %1")
-                                : QCoreApplication::translate("SettingsRules", "Synced · last updated %1"))
+        return (streamConnected
+                ? QCoreApplication::translate("SettingsRules", "Live stream connected · last updated %1")
+                : QCoreApplication::translate("SettingsRules", "Synced · last updated %1"))
             .arg(time);
     }
     if (const QString* message = state.offlineMessage())
@@ -167,9 +169,12 @@ StatusLevel statusLevel(const QString& word)
 QString overallStatusTitle(const QString& word)
 {
     switch (statusLevel(word)) {
-    case StatusLevel::green: return QCoreApplication::translate("SettingsRules", "All systems operational");
-    case StatusLevel::amber: return QCoreApplication::translate("SettingsRules", "Partial service degradation");
-    case StatusLevel::red: break;
+    case StatusLevel::green:
+        return QCoreApplication::translate("SettingsRules", "All systems operational");
+    case StatusLevel::amber:
+        return QCoreApplication::translate("SettingsRules", "Partial service degradation");
+    case StatusLevel::red:
+        break;
     }
     return QCoreApplication::translate("SettingsRules", "Service disruption");
 }
@@ -178,9 +183,12 @@ QColor statusColor(StatusLevel level, ColorScheme scheme)
 {
     const bool dark = scheme == ColorScheme::dark;
     switch (level) {
-    case StatusLevel::green: return dark ? QColor(159, 202, 165) : QColor(66, 102, 73);
-    case StatusLevel::amber: return QColor(217, 130, 43);
-    case StatusLevel::red: break;
+    case StatusLevel::green:
+        return dark ? QColor(159, 202, 165) : QColor(66, 102, 73);
+    case StatusLevel::amber:
+        return QColor(217, 130, 43);
+    case StatusLevel::red:
+        break;
     }
     return dark ? QColor(230, 106, 80) : QColor(184, 59, 44);
 }
@@ -207,13 +215,20 @@ QString appVersionLabel(const QString& version, const QString& build)
 QString updateStatusSubtitle(const UpdateState& state, const QString& serviceHost)
 {
     switch (state.kind) {
-    case UpdateState::Kind::idle: return QCoreApplication::translate("SettingsRules", "Checks %1 automatically in the background").arg(serviceHost);
-    case UpdateState::Kind::checking: return QCoreApplication::translate("SettingsRules", "Checking for updates…");
-    case UpdateState::Kind::upToDate: return QCoreApplication::translate("SettingsRules", "You’re on the latest version (v%1)").arg(state.version);
-    case UpdateState::Kind::downloading: return QCoreApplication::translate("SettingsRules", "Downloading v%1…").arg(state.version);
+    case UpdateState::Kind::idle:
+        return QCoreApplication::translate("SettingsRules", "Checks %1 automatically in the background")
+            .arg(serviceHost);
+    case UpdateState::Kind::checking:
+        return QCoreApplication::translate("SettingsRules", "Checking for updates…");
+    case UpdateState::Kind::upToDate:
+        return QCoreApplication::translate("SettingsRules", "You’re on the latest version (v%1)").arg(state.version);
+    case UpdateState::Kind::downloading:
+        return QCoreApplication::translate("SettingsRules", "Downloading v%1…").arg(state.version);
     case UpdateState::Kind::readyToRestart:
-        return QCoreApplication::translate("SettingsRules", "v%1 is downloaded and ready to install").arg(state.version);
-    case UpdateState::Kind::failed: return state.message;
+        return QCoreApplication::translate("SettingsRules", "v%1 is downloaded and ready to install")
+            .arg(state.version);
+    case UpdateState::Kind::failed:
+        return state.message;
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Colors.h"
 #include "account/SyncState.h"
 #include "cloud/AccountStorageUsage.h"
+#include "ui/Colors.h"
 #include "updater/UpdateState.h"
 
 #include <QColor>

@@ -2,11 +2,11 @@
 
 #include "DailyReminderScheduler.h"
 #include "EveningNoteReminder.h"
+#include "KavoriAlertTone.h"
 #include "RoundAlerts.h"
 #include "SettingsRules.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "KavoriAlertTone.h"
 #include "kit/Async.h"
 #include "kit/AtomicFile.h"
 #include "kit/Json.h"
@@ -80,9 +80,9 @@ SettingsState::SettingsState(Workspace& workspace, AccountSession& session, Sett
 {
     // The panes draw what the session, the workspace and the updater hold: each change of theirs
     // redraws the open pane (devices, plan, inbox, preferences, the update row).
-    for (auto signal : { &AccountSession::userChanged, &AccountSession::authErrorChanged,
-             &AccountSession::isBusyChanged, &AccountSession::planLabelChanged, &AccountSession::devicesChanged,
-             &AccountSession::notificationsChanged })
+    for (auto signal :
+        { &AccountSession::userChanged, &AccountSession::authErrorChanged, &AccountSession::isBusyChanged,
+            &AccountSession::planLabelChanged, &AccountSession::devicesChanged, &AccountSession::notificationsChanged })
         connect(&m_session, signal, this, &SettingsState::notify);
     // Every sync pass changes the sync state, twice: only the pane with the sync badge follows.
     connect(&m_session, &AccountSession::syncStateChanged, this, &SettingsState::syncChanged);
@@ -610,8 +610,8 @@ void SettingsState::exportAccountJSON(const QString& path)
         }
         if (!self)
             co_return;
-        self->exportStatus = failure ? tr("Export failed: %1").arg(*failure)
-                                     : tr("Exported to %1.").arg(QFileInfo(path).fileName());
+        self->exportStatus
+            = failure ? tr("Export failed: %1").arg(*failure) : tr("Exported to %1.").arg(QFileInfo(path).fileName());
         self->isExportingJSON = false;
         self->notify();
     });
@@ -802,9 +802,8 @@ void SettingsState::regenerateBackupCodesFlow()
             self->backupCodes = *codes;
             self->showRegenerateBackup = false;
             wipe(self->totpBackupCode);
-            self->totpMessage = codes->isEmpty()
-                ? tr("No backup codes returned.")
-                : tr("Generated %n new backup codes.", nullptr, int(codes->size()));
+            self->totpMessage = codes->isEmpty() ? tr("No backup codes returned.")
+                                                 : tr("Generated %n new backup codes.", nullptr, int(codes->size()));
         } else {
             self->totpError = tr("Couldn’t regenerate backup codes: %1").arg(failureText(codes.error()));
         }
@@ -932,8 +931,7 @@ void SettingsState::confirmDeleteAccount()
                         if (self)
                             self->confirmDeleteAccount();
                     }))
-                    self->deleteAccountError
-                        = tr("Couldn’t delete account: %1").arg(failureText(deleted.error()));
+                    self->deleteAccountError = tr("Couldn’t delete account: %1").arg(failureText(deleted.error()));
                 self->deletingAccount = false;
                 self->notify();
             }

@@ -53,13 +53,13 @@ struct SettingsServices {
 // in this object and are wiped when it is destroyed, i.e. when the panel closes.
 //
 // Main thread only. Every change emits changed(), but the sync status's and the updater's, which
-// emit syncChanged() and updateChanged() for the one pane that shows each; a running flow whose panel has gone drops its
-// results (and with them any secret), except the sign-out after a deletion, which always runs.
+// emit syncChanged() and updateChanged() for the one pane that shows each; a running flow whose panel has gone drops
+// its results (and with them any secret), except the sign-out after a deletion, which always runs.
 class SettingsState : public QObject {
     Q_OBJECT
 public:
-    SettingsState(Workspace& workspace, AccountSession& session, SettingsServices services = {},
-        QObject* parent = nullptr);
+    SettingsState(
+        Workspace& workspace, AccountSession& session, SettingsServices services = {}, QObject* parent = nullptr);
     ~SettingsState() override;
 
     Workspace& workspace() const { return m_workspace; }

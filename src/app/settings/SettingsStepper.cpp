@@ -47,8 +47,7 @@ void SettingsStepper::setValue(int value, const QString& text)
 {
     m_value = value;
     m_text->setText(text);
-    m_text->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; }").arg(kavoriInk(Appearance::shared().scheme()).name()));
+    m_text->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(kavoriInk(Appearance::shared().scheme()).name()));
     m_minus->setEnabled(steppedValue(-1) != value);
     m_plus->setEnabled(steppedValue(+1) != value);
 }

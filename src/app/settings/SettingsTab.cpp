@@ -17,15 +17,24 @@ const std::array<SettingsTab, 9>& allCases()
 QString rawValue(SettingsTab tab)
 {
     switch (tab) {
-    case SettingsTab::account: return QStringLiteral("account");
-    case SettingsTab::security: return QStringLiteral("security");
-    case SettingsTab::notifications: return QStringLiteral("notifications");
-    case SettingsTab::appearance: return QStringLiteral("appearance");
-    case SettingsTab::focusSound: return QStringLiteral("focusSound");
-    case SettingsTab::syncData: return QStringLiteral("syncData");
-    case SettingsTab::storage: return QStringLiteral("storage");
-    case SettingsTab::status: return QStringLiteral("status");
-    case SettingsTab::desktopApp: return QStringLiteral("desktopApp");
+    case SettingsTab::account:
+        return QStringLiteral("account");
+    case SettingsTab::security:
+        return QStringLiteral("security");
+    case SettingsTab::notifications:
+        return QStringLiteral("notifications");
+    case SettingsTab::appearance:
+        return QStringLiteral("appearance");
+    case SettingsTab::focusSound:
+        return QStringLiteral("focusSound");
+    case SettingsTab::syncData:
+        return QStringLiteral("syncData");
+    case SettingsTab::storage:
+        return QStringLiteral("storage");
+    case SettingsTab::status:
+        return QStringLiteral("status");
+    case SettingsTab::desktopApp:
+        return QStringLiteral("desktopApp");
     }
     return {};
 }
@@ -33,15 +42,24 @@ QString rawValue(SettingsTab tab)
 QString title(SettingsTab tab)
 {
     switch (tab) {
-    case SettingsTab::account: return QCoreApplication::translate("SettingsTab", "Account");
-    case SettingsTab::security: return QCoreApplication::translate("SettingsTab", "Security");
-    case SettingsTab::notifications: return QCoreApplication::translate("SettingsTab", "Notifications");
-    case SettingsTab::appearance: return QCoreApplication::translate("SettingsTab", "Appearance");
-    case SettingsTab::focusSound: return QCoreApplication::translate("SettingsTab", "Focus & Sound");
-    case SettingsTab::syncData: return QCoreApplication::translate("SettingsTab", "Sync & Data");
-    case SettingsTab::storage: return QCoreApplication::translate("SettingsTab", "Storage");
-    case SettingsTab::status: return QCoreApplication::translate("SettingsTab", "Status");
-    case SettingsTab::desktopApp: return QCoreApplication::translate("SettingsTab", "Desktop app");
+    case SettingsTab::account:
+        return QCoreApplication::translate("SettingsTab", "Account");
+    case SettingsTab::security:
+        return QCoreApplication::translate("SettingsTab", "Security");
+    case SettingsTab::notifications:
+        return QCoreApplication::translate("SettingsTab", "Notifications");
+    case SettingsTab::appearance:
+        return QCoreApplication::translate("SettingsTab", "Appearance");
+    case SettingsTab::focusSound:
+        return QCoreApplication::translate("SettingsTab", "Focus & Sound");
+    case SettingsTab::syncData:
+        return QCoreApplication::translate("SettingsTab", "Sync & Data");
+    case SettingsTab::storage:
+        return QCoreApplication::translate("SettingsTab", "Storage");
+    case SettingsTab::status:
+        return QCoreApplication::translate("SettingsTab", "Status");
+    case SettingsTab::desktopApp:
+        return QCoreApplication::translate("SettingsTab", "Desktop app");
     }
     return {};
 }
@@ -49,15 +67,24 @@ QString title(SettingsTab tab)
 QString symbol(SettingsTab tab)
 {
     switch (tab) {
-    case SettingsTab::account: return QStringLiteral("person.circle");
-    case SettingsTab::security: return QStringLiteral("lock.shield");
-    case SettingsTab::notifications: return QStringLiteral("bell");
-    case SettingsTab::appearance: return QStringLiteral("paintbrush");
-    case SettingsTab::focusSound: return QStringLiteral("timer");
-    case SettingsTab::syncData: return QStringLiteral("arrow.triangle.2.circlepath");
-    case SettingsTab::storage: return QStringLiteral("externaldrive");
-    case SettingsTab::status: return QStringLiteral("waveform.path.ecg");
-    case SettingsTab::desktopApp: return QStringLiteral("macwindow");
+    case SettingsTab::account:
+        return QStringLiteral("person.circle");
+    case SettingsTab::security:
+        return QStringLiteral("lock.shield");
+    case SettingsTab::notifications:
+        return QStringLiteral("bell");
+    case SettingsTab::appearance:
+        return QStringLiteral("paintbrush");
+    case SettingsTab::focusSound:
+        return QStringLiteral("timer");
+    case SettingsTab::syncData:
+        return QStringLiteral("arrow.triangle.2.circlepath");
+    case SettingsTab::storage:
+        return QStringLiteral("externaldrive");
+    case SettingsTab::status:
+        return QStringLiteral("waveform.path.ecg");
+    case SettingsTab::desktopApp:
+        return QStringLiteral("macwindow");
     }
     return {};
 }
@@ -82,15 +109,24 @@ const QStringList& keywords(SettingsTab tab)
     static const QStringList desktopApp { "desktop", "app", "mac", "version", "shortcuts", "keyboard", "help",
         "about" };
     switch (tab) {
-    case SettingsTab::account: return account;
-    case SettingsTab::security: return security;
-    case SettingsTab::notifications: return notifications;
-    case SettingsTab::appearance: return appearance;
-    case SettingsTab::focusSound: return focusSound;
-    case SettingsTab::syncData: return syncData;
-    case SettingsTab::storage: return storage;
-    case SettingsTab::status: return status;
-    case SettingsTab::desktopApp: return desktopApp;
+    case SettingsTab::account:
+        return account;
+    case SettingsTab::security:
+        return security;
+    case SettingsTab::notifications:
+        return notifications;
+    case SettingsTab::appearance:
+        return appearance;
+    case SettingsTab::focusSound:
+        return focusSound;
+    case SettingsTab::syncData:
+        return syncData;
+    case SettingsTab::storage:
+        return storage;
+    case SettingsTab::status:
+        return status;
+    case SettingsTab::desktopApp:
+        return desktopApp;
     }
     return account;
 }

@@ -8,7 +8,17 @@
 namespace kavori {
 
 // The nine panes of the settings panel, in rail order.
-enum class SettingsTab { account, security, notifications, appearance, focusSound, syncData, storage, status, desktopApp };
+enum class SettingsTab {
+    account,
+    security,
+    notifications,
+    appearance,
+    focusSound,
+    syncData,
+    storage,
+    status,
+    desktopApp
+};
 
 namespace settingsTab {
 

@@ -88,7 +88,8 @@ void StoragePane::build(QVBoxLayout* column)
     auto* cardColumn = new QVBoxLayout;
     cardColumn->setSpacing(10);
     auto* figures = new QHBoxLayout;
-    figures->addWidget(text(settingsRules::byteText(usage.usedBytes), 20, QFont::DemiBold, kavoriInk(s)), 0, Qt::AlignBaseline);
+    figures->addWidget(
+        text(settingsRules::byteText(usage.usedBytes), 20, QFont::DemiBold, kavoriInk(s)), 0, Qt::AlignBaseline);
     if (usage.unlimited) {
         figures->addWidget(text(QStringLiteral("used"), 12.5, QFont::Normal, kavoriInkSoft(s)), 0, Qt::AlignBaseline);
         figures->addStretch(1);
@@ -98,8 +99,8 @@ void StoragePane::build(QVBoxLayout* column)
                                12.5, QFont::Normal, kavoriInkSoft(s)),
             0, Qt::AlignBaseline);
         figures->addStretch(1);
-        figures->addWidget(text(QStringLiteral("%1%").arg(settingsRules::storagePercent(usage)), 12, QFont::Medium,
-            kavoriInkSoft(s)));
+        figures->addWidget(
+            text(QStringLiteral("%1%").arg(settingsRules::storagePercent(usage)), 12, QFont::Medium, kavoriInkSoft(s)));
     }
     cardColumn->addLayout(figures);
     if (usage.unlimited) {

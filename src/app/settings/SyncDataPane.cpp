@@ -3,10 +3,10 @@
 #include "SettingsRules.h"
 #include "SettingsState.h"
 #include "account/AccountSession.h"
-#include "ui/KavoriButton.h"
-#include "ui/SyncConflictBanner.h"
 #include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/SyncConflictBanner.h"
 #include "workspace/Workspace.h"
 
 #include <QDir>
@@ -84,22 +84,26 @@ void SyncDataPane::build(QVBoxLayout* column)
     const SyncState& sync = session.syncState();
     QColor dot = kavoriInkSoft(s);
     switch (settingsRules::syncBadgeDot(sync)) {
-    case settingsRules::SyncDot::green: dot = accent::color(KavoriAccent::matcha, s); break;
-    case settingsRules::SyncDot::accent: dot = accent::color(accent(), s); break;
-    case settingsRules::SyncDot::inkSoft: break;
+    case settingsRules::SyncDot::green:
+        dot = accent::color(KavoriAccent::matcha, s);
+        break;
+    case settingsRules::SyncDot::accent:
+        dot = accent::color(accent(), s);
+        break;
+    case settingsRules::SyncDot::inkSoft:
+        break;
     }
     auto* badge = new Badge(dot, settingsRules::syncBadgeLabel(sync, session.streamConnected()));
     badge->setFont(KavoriFont::ui(12, QFont::Medium));
-    cloud->addWidget(settingsRow(tr("Sync status"),
-        settingsRules::syncStatusDetail(sync, session.streamConnected()), badge));
+    cloud->addWidget(
+        settingsRow(tr("Sync status"), settingsRules::syncStatusDetail(sync, session.streamConnected()), badge));
     cloud->addWidget(rowDivider());
     cloud->addWidget(settingsRow(tr("Offline write queue"), tr("Local edits waiting to sync"),
         capsule(QString::number(ws.data().pending.size()), 12.5, kavoriInkSoft(s), kavoriContainerHigh(s), 10, 3)));
 
     QVBoxLayout* exportGroup = group(column);
     exportGroup->addWidget(sectionHeading(tr("Export")));
-    auto* exportButton
-        = KavoriButton::secondary(st.isExportingJSON ? tr("Exporting…") : tr("Export JSON…"), true);
+    auto* exportButton = KavoriButton::secondary(st.isExportingJSON ? tr("Exporting…") : tr("Export JSON…"), true);
     exportButton->setEnabled(!st.isExportingJSON);
     connect(exportButton, &QAbstractButton::clicked, this, [this] {
         // The documents folder when there is one, else home: never the working folder, where a

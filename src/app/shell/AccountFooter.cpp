@@ -1,9 +1,9 @@
 #include "AccountFooter.h"
 
-#include "ui/AccountAvatarView.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudUser.h"
 #include "kit/Instant.h"
+#include "ui/AccountAvatarView.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -14,8 +14,8 @@
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
-#include <QEvent>
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>

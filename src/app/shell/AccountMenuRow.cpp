@@ -43,8 +43,8 @@ qreal AccountMenuRow::contentMinimumWidth() const
 
 void AccountMenuRow::paintContent(QPainter& painter, const QRectF& content, ColorScheme scheme)
 {
-    icons::paint(painter, visual(QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14)), m_icon,
-        foreground(scheme));
+    icons::paint(painter, visual(QRectF(content.left() + (symbolFrame - 14) / 2, content.center().y() - 7, 14, 14)),
+        m_icon, foreground(scheme));
     qreal right = content.right();
     if (m_trailingIcon) {
         icons::paint(painter, visual(QRectF(right - 10.5, content.center().y() - 5.25, 10.5, 10.5)), *m_trailingIcon,
@@ -56,8 +56,8 @@ void AccountMenuRow::paintContent(QPainter& painter, const QRectF& content, Colo
         const qreal w = QFontMetricsF(font).horizontalAdvance(*m_trailingText);
         painter.setFont(font);
         painter.setPen(kavoriInkSoft(scheme));
-        painter.drawText(
-            visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight, *m_trailingText);
+        painter.drawText(visual(QRectF(right - w, content.top(), w, content.height())),
+            Qt::AlignVCenter | Qt::AlignRight, *m_trailingText);
         right -= w + 8;
     }
     const QFont font = KavoriFont::ui(13, QFont::Normal);
@@ -65,8 +65,8 @@ void AccountMenuRow::paintContent(QPainter& painter, const QRectF& content, Colo
         std::max<qreal>(0, right - content.left() - symbolFrame - spacing), content.height());
     painter.setFont(font);
     painter.setPen(kavoriInk(scheme));
-    painter.drawText(
-        visual(text), Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+    painter.drawText(visual(text), Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
 }
 
 void AccountMenuRow::setTitle(const QString& title)

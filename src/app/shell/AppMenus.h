@@ -18,8 +18,8 @@ class NotificationCenter;
 
 // The application's menus: the "Kavori" menu with the update item and Quit, and the "Navigate"
 // menu with the keyboard shortcuts for destinations, the new-task field, search, the desk
-// display, settings and the timer (start, pause and end a round). Titles and enabled states follow refresh(); every navigate
-// action checks the access again, so a stale menu changes nothing while signed out or locked.
+// display, settings and the timer (start, pause and end a round). Titles and enabled states follow refresh(); every
+// navigate action checks the access again, so a stale menu changes nothing while signed out or locked.
 class AppMenus : public QObject {
     Q_OBJECT
 public:
@@ -40,7 +40,19 @@ public:
         std::function<void()> quit;
     };
 
-    enum class Item { today, focus, tasks, notes, progress, newTask, search, deskDisplay, settings, startOrPause, endRound };
+    enum class Item {
+        today,
+        focus,
+        tasks,
+        notes,
+        progress,
+        newTask,
+        search,
+        deskDisplay,
+        settings,
+        startOrPause,
+        endRound
+    };
 
     AppMenus(QMenuBar* menuBar, Callbacks callbacks, NotificationCenter& center, QObject* parent = nullptr);
 

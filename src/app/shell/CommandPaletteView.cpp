@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 

@@ -17,7 +17,8 @@ class KavoriButton;
 class Workspace;
 
 // One result of the palette: a task (status symbol, title, "Focus"), a notebook (cover swatch,
-// title, page count) or a command (its symbol and title). Clicked with the pointer, or with Return, Enter or Space once Tab reached it.
+// title, page count) or a command (its symbol and title). Clicked with the pointer, or with Return, Enter or Space once
+// Tab reached it.
 class PaletteRow : public QAbstractButton {
     Q_OBJECT
 public:

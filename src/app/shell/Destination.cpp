@@ -62,8 +62,8 @@ QList<Destination> allCases()
 
 QList<Destination> primaryDestinations(bool isAdmin)
 {
-    QList<Destination> list { Destination::today, Destination::focus, Destination::tasks,
-        Destination::notes, Destination::progress };
+    QList<Destination> list { Destination::today, Destination::focus, Destination::tasks, Destination::notes,
+        Destination::progress };
     if (isAdmin)
         list.append(Destination::admin);
     return list;

@@ -41,8 +41,8 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
     });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     m_digits = new DigitRoll(this, [this] { update(m_digitsRect); });
-    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
-             &Workspace::remainingSecondsChanged, &Workspace::isBreakChanged, &Workspace::dataChanged })
+    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
+             &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, &HeaderTimerButton::refresh);
     connect(&Appearance::shared(), &Appearance::changed, this, &HeaderTimerButton::refresh);
     refresh();
@@ -169,7 +169,8 @@ void HeaderTimerButton::paintEvent(QPaintEvent* event)
         // the capsule's outline and the countdown's text need not be laid out again.
         p.fillRect(event->rect(), kavoriContainerHigh(scheme));
         if (m_hover->value() > 0)
-            p.fillRect(event->rect(), withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) * m_hover->value()));
+            p.fillRect(
+                event->rect(), withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) * m_hover->value()));
         paintDot(p, scheme);
         return;
     }

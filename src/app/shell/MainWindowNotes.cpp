@@ -1,6 +1,5 @@
 // The main window's Notes destination.
 #include "MainWindowView.h"
-
 #include "NotificationCenter.h"
 #include "library/NotesView.h"
 #include "notes/DocumentLibrary.h"
@@ -23,13 +22,12 @@ QWidget* MainWindowView::buildNotesScreen()
         m_requestedNotebookPage = 0;
         return request;
     };
-    hooks.takeRequestedSharedNotebook
-        = [this] { return std::exchange(m_requestedSharedNotebook, std::nullopt); };
+    hooks.takeRequestedSharedNotebook = [this] { return std::exchange(m_requestedSharedNotebook, std::nullopt); };
     auto* screen = new NotesView(
         m_workspace, m_documentLibrary, m_session, NotesCloudLink::forSession(m_session), std::move(hooks));
     connect(this, &MainWindowView::notebookRequested, screen, &NotesView::serveRequestedNotebook);
-    NotificationCenter::defaultCenter().observe(
-        notificationName::openNotebookPage, screen, [screen](const QVariantMap& info) { screen->handlePageLink(info); });
+    NotificationCenter::defaultCenter().observe(notificationName::openNotebookPage, screen,
+        [screen](const QVariantMap& info) { screen->handlePageLink(info); });
     return screen;
 }
 

@@ -1,19 +1,18 @@
 // The main window's Tasks destination and the task reminders behind it.
-#include "MainWindowView.h"
-
 #include "AppNavigation.h"
-#include "CalendarWeekView.h"
-#include "FreedesktopTaskNotifier.h"
-#include "NotificationCenter.h"
-#include "TaskReminderScheduler.h"
-#include "TasksView.h"
-#include "account/AccountSession.h"
-#include "platform/SystemdUserTimers.h"
 #include "BrainDumpView.h"
+#include "CalendarWeekView.h"
 #include "DialogCsvFilePicker.h"
 #include "ExamEditorSheet.h"
+#include "FreedesktopTaskNotifier.h"
+#include "MainWindowView.h"
+#include "NotificationCenter.h"
 #include "TaskImportSheet.h"
+#include "TaskReminderScheduler.h"
+#include "TasksView.h"
 #include "WeeklyReviewView.h"
+#include "account/AccountSession.h"
+#include "platform/SystemdUserTimers.h"
 #include "ui/TaskUndoToast.h"
 #include "workspace/Workspace.h"
 
@@ -29,8 +28,8 @@ TaskReminderScheduler* reminderScheduler(Workspace& workspace)
     if (auto* existing = workspace.findChild<TaskReminderScheduler*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
     auto* notifier = new FreedesktopTaskNotifier(&workspace);
-    return new TaskReminderScheduler(workspace, *notifier, TaskReminderScheduler::defaultLedgerPath(), &workspace,
-        SystemdUserTimers::forThisUser());
+    return new TaskReminderScheduler(
+        workspace, *notifier, TaskReminderScheduler::defaultLedgerPath(), &workspace, SystemdUserTimers::forThisUser());
 }
 
 } // namespace
@@ -39,7 +38,8 @@ void MainWindowView::startTaskReminders()
 {
     TaskReminderScheduler* reminders = reminderScheduler(m_workspace);
     // Deferred: the start-up path waits for nothing, and the heavy parts of the file come later.
-    QMetaObject::invokeMethod(reminders, [reminders] { reminders->rebuild(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        reminders, [reminders] { reminders->rebuild(); }, Qt::QueuedConnection);
 }
 
 QWidget* MainWindowView::buildTasksScreen()
@@ -50,8 +50,8 @@ QWidget* MainWindowView::buildTasksScreen()
     hooks.clearPendingNewTaskFocus = [this] { m_pendingNewTaskFocus = false; };
     hooks.onOpenFocus = [this] { m_navigation.setSelectedTab(Destination::focus); };
     hooks.onOpenNotebookPage = [](const QString& noteId, int page) {
-        NotificationCenter::defaultCenter().post(
-            notificationName::openNotebookPage, { { QStringLiteral("noteId"), noteId }, { QStringLiteral("page"), page } });
+        NotificationCenter::defaultCenter().post(notificationName::openNotebookPage,
+            { { QStringLiteral("noteId"), noteId }, { QStringLiteral("page"), page } });
     };
     hooks.reminders = reminderScheduler(m_workspace);
     // The same undo toast as on Today: a completed or deleted task can be brought back for 5 s.
@@ -66,10 +66,10 @@ QWidget* MainWindowView::buildTasksScreen()
         static DialogCsvFilePicker picker;
         return new TaskImportSheet(m_workspace, accent, picker, std::move(onClose));
     };
-    hooks.buildExamSheet = [this, accent](const QString& subject, const QStringList& subjects,
-                               std::function<void()> onClose) {
-        return new ExamEditorSheet(m_workspace, accent, subject, subjects, std::move(onClose));
-    };
+    hooks.buildExamSheet
+        = [this, accent](const QString& subject, const QStringList& subjects, std::function<void()> onClose) {
+              return new ExamEditorSheet(m_workspace, accent, subject, subjects, std::move(onClose));
+          };
     hooks.buildCalendarPage = [this, accent](QWidget* parent) -> QWidget* {
         CalendarWeekView::Options options;
         options.accent = accent;

@@ -1,62 +1,62 @@
 #include "MainWindowView.h"
 
 #include "AccountFooter.h"
-#include "DeviceOwnerAuthenticator.h"
 #include "AccountMenuPopup.h"
 #include "AppNavigation.h"
 #include "CommandPaletteView.h"
+#include "DeviceOwnerAuthenticator.h"
 #include "NotificationCenter.h"
 #include "PlaceholderScreen.h"
-#include "SignedInDevicesSheet.h"
 #include "SettingsPanel.h"
 #include "SidebarView.h"
-#include "admin/AdminView.h"
+#include "SignedInDevicesSheet.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
 #include "account/AccountSession.h"
+#include "admin/AdminView.h"
 #include "cloud/CloudAPI.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/AmbientSoundKind.h"
 #include "focus/DeskDisplayView.h"
 #include "focus/FocusView.h"
-#include "progress/ProgressView.h"
 #include "help/HelpSheetView.h"
+#include "progress/ProgressView.h"
 #include "today/TodayView.h"
-#include "ui/ModalSheets.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/ModalSheets.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 #include "ui/Painting.h"
-#include "ui/SaveFailureBanner.h"
 #include "ui/PlainText.h"
+#include "ui/SaveFailureBanner.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
-#include <QTimer>
-#include <QEvent>
 #include <QAction>
 #include <QApplication>
 #include <QBackingStore>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
-#include <QVBoxLayout>
-#include <QWindow>
 
 namespace kavori {
 
@@ -263,7 +263,8 @@ public:
                 p.fillRect(rect(), kavoriPaper(Appearance::shared().scheme()));
             }
             const QRegion source = redraw.translated(pos() - beneath->pos());
-            beneath->render(&m_shot, source.boundingRect().topLeft() + beneath->pos() - pos(), source, QWidget::DrawChildren);
+            beneath->render(
+                &m_shot, source.boundingRect().topLeft() + beneath->pos() - pos(), source, QWidget::DrawChildren);
         }
     }
     // Makes the memory for a picture of this size now. It is kept from one picture to the next:
@@ -366,8 +367,9 @@ protected:
             drawn &= QRect(0, 0, width(), m_bandsTop);
         }
         if (!drawn.isEmpty())
-            p.drawImage(drawn, m_shot, QRectF(QPointF(drawn.topLeft()) * m_shot.devicePixelRatio(),
-                                         QSizeF(drawn.size()) * m_shot.devicePixelRatio()));
+            p.drawImage(drawn, m_shot,
+                QRectF(QPointF(drawn.topLeft()) * m_shot.devicePixelRatio(),
+                    QSizeF(drawn.size()) * m_shot.devicePixelRatio()));
     }
 
 private:
@@ -396,7 +398,8 @@ private:
         }
         const QRegion source = QRegion(rows.translated(pos() - m_bandsOf->pos())) & m_bandsOf->rect();
         if (!source.isEmpty())
-            m_bandsOf->render(&m_shot, source.boundingRect().topLeft() + m_bandsOf->pos() - pos(), source, QWidget::DrawChildren);
+            m_bandsOf->render(
+                &m_shot, source.boundingRect().topLeft() + m_bandsOf->pos() - pos(), source, QWidget::DrawChildren);
         // Not repainted here: the motion over it repaints the window each frame.
         m_bandsTop = rows.bottom() + 1;
         if (m_bandsTop >= height())
@@ -430,7 +433,8 @@ private:
     bool isCurrent(qreal dpr) const
     {
         const QWindow* handle = window()->windowHandle();
-        return m_current && m_keeping && handle && handle->isExposed() && m_tap->geometry() == geometry() && m_shot.devicePixelRatio() == dpr
+        return m_current && m_keeping && handle && handle->isExposed() && m_tap->geometry() == geometry()
+            && m_shot.devicePixelRatio() == dpr
             && m_shot.size() == QSize(qRound(width() * dpr), qRound(height() * dpr));
     }
 
@@ -625,8 +629,8 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     sidebarColumn->addWidget(m_sidebar);
     m_sidebarDivider = new Hairline(0.75, m_mainRow);
     m_sidebarDivider->setFixedWidth(1);
-    m_sidebarMotion = new MotionTransition(m_sidebar,
-        { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? 233 : -233, 0) });
+    m_sidebarMotion = new MotionTransition(
+        m_sidebar, { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? 233 : -233, 0) });
     m_sidebarMotion->jumpTo(true);
     // (A motion starting from where it is settles there first: only its end counts.)
     connect(m_sidebarMotion, &MotionTransition::settled, this, [this] {
@@ -725,9 +729,9 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
             return;
         // An integer or another number counts; anything else, text holding digits included, is 0.
         const QVariant pageValue = info.value(QStringLiteral("page"));
-        static const QSet<int> numberTypes { QMetaType::Int, QMetaType::UInt, QMetaType::LongLong,
-            QMetaType::ULongLong, QMetaType::Long, QMetaType::ULong, QMetaType::Short, QMetaType::UShort,
-            QMetaType::Double, QMetaType::Float };
+        static const QSet<int> numberTypes { QMetaType::Int, QMetaType::UInt, QMetaType::LongLong, QMetaType::ULongLong,
+            QMetaType::Long, QMetaType::ULong, QMetaType::Short, QMetaType::UShort, QMetaType::Double,
+            QMetaType::Float };
         const qint64 page = numberTypes.contains(pageValue.typeId()) ? pageValue.toLongLong() : 0;
         openNotebook(id.toString(), int(std::clamp<qint64>(page, 0, std::numeric_limits<int>::max())));
     });
@@ -802,7 +806,12 @@ void MainWindowView::setAppLock(DeviceOwnerAuthenticator* appLock)
 QWidget* MainWindowView::buildScreen(Destination dest)
 {
     if (dest == Destination::today)
-        return new TodayView(m_workspace, m_session, [this] { m_navigation.setSelectedTab(Destination::focus); }, [](const QString& id, int page) { NotificationCenter::defaultCenter().post(notificationName::openNotebookPage, { { QStringLiteral("noteId"), id }, { QStringLiteral("page"), page } }); });
+        return new TodayView(
+            m_workspace, m_session, [this] { m_navigation.setSelectedTab(Destination::focus); },
+            [](const QString& id, int page) {
+                NotificationCenter::defaultCenter().post(notificationName::openNotebookPage,
+                    { { QStringLiteral("noteId"), id }, { QStringLiteral("page"), page } });
+            });
     if (dest == Destination::tasks)
         return buildTasksScreen();
     if (dest == Destination::notes)
@@ -1190,8 +1199,8 @@ MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
         panel->setProperty("sheetSize", QSize(780, 560));
     } else {
         // The two sheets bring their own "Done" and their own size.
-        content = m_showDevicesSheet ? static_cast<QWidget*>(new SignedInDevicesSheet(
-                      m_session, accent::resolve(m_workspace.data().accentName), close, panel))
+        content = m_showDevicesSheet ? static_cast<QWidget*>(
+                      new SignedInDevicesSheet(m_session, accent::resolve(m_workspace.data().accentName), close, panel))
                                      : new HelpSheetView(m_workspace.selectedLanguage(), close, panel);
         panel->setProperty("sheetSize", content->sizeHint());
     }
@@ -1207,7 +1216,8 @@ MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
         // its effect, and the dim draws its shadow as the effect would.
         layer->setUnderCard([panel, motion](QPainter& p) {
             if (panel->isVisible() && !panel->graphicsEffect())
-                CardShadow::paint(p, QRectF(panel->geometry()), motion->effect()->cardStyle(), p.device()->devicePixelRatio());
+                CardShadow::paint(
+                    p, QRectF(panel->geometry()), motion->effect()->cardStyle(), p.device()->devicePixelRatio());
         });
         motion->setEffectOffAtRest(true);
         motion->addOpaqueInside(static_cast<SettingsPanel*>(content)->searchField());
@@ -1331,7 +1341,8 @@ void MainWindowView::holdBeneath(bool entering)
         return;
     }
     bool started = false;
-    for (MotionTransition* motion : { m_menuMotion, m_settingsMotion.data(), m_paletteMotion.data(), m_deskMotion.data() }) {
+    for (MotionTransition* motion :
+        { m_menuMotion, m_settingsMotion.data(), m_paletteMotion.data(), m_deskMotion.data() }) {
         if (!motion || !motion->isRunning() || m_heldBy.contains(motion))
             continue;
         m_heldBy.append(motion);
@@ -1365,7 +1376,8 @@ void MainWindowView::holdBeneath(bool entering)
     // rest included. It goes up with the first step.
     for (const QPointer<MotionTransition>& motion : std::as_const(m_heldBy)) {
         if (motion)
-            connect(motion, &MotionTransition::progressChanged, this, &MainWindowView::showBeneath, Qt::UniqueConnection);
+            connect(
+                motion, &MotionTransition::progressChanged, this, &MainWindowView::showBeneath, Qt::UniqueConnection);
     }
 }
 

@@ -31,8 +31,8 @@ class TopHeaderView;
 class MainWindowView : public QWidget {
     Q_OBJECT
 public:
-    MainWindowView(Workspace& workspace, AccountSession& session, DocumentLibrary& documentLibrary,
-        Updater& updater, AppNavigation& navigation, QWidget* parent = nullptr);
+    MainWindowView(Workspace& workspace, AccountSession& session, DocumentLibrary& documentLibrary, Updater& updater,
+        AppNavigation& navigation, QWidget* parent = nullptr);
     ~MainWindowView() override;
     // The lock screen's owner check, which Settings › Security asks whether the lock can unlock here.
     void setAppLock(DeviceOwnerAuthenticator* appLock);

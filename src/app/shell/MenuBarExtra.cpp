@@ -41,8 +41,8 @@ MenuBarExtra::MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent)
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
             togglePanel();
     });
-    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged,
-             &Workspace::remainingSecondsChanged, &Workspace::durationSecondsChanged })
+    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
+             &Workspace::durationSecondsChanged })
         connect(&m_workspace, signal, this, &MenuBarExtra::refreshLabel);
     connect(&Appearance::shared(), &Appearance::changed, this, [this] {
         m_label = {};

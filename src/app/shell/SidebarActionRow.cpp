@@ -27,8 +27,8 @@ void SidebarActionRow::paintContent(QPainter& painter, const QRectF& content, Co
         const qreal w = QFontMetricsF(hintFont).horizontalAdvance(m_shortcut);
         painter.setFont(hintFont);
         painter.setPen(withOpacity(kavoriInkSoft(scheme), 0.7));
-        painter.drawText(
-            visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight, m_shortcut);
+        painter.drawText(visual(QRectF(right - w, content.top(), w, content.height())),
+            Qt::AlignVCenter | Qt::AlignRight, m_shortcut);
         right -= w + spacing;
     }
     const QFont font = KavoriFont::ui(13, QFont::Normal);
@@ -36,8 +36,8 @@ void SidebarActionRow::paintContent(QPainter& painter, const QRectF& content, Co
         right - content.left() - symbolFrame - spacing, content.height());
     painter.setFont(font);
     painter.setPen(fg);
-    painter.drawText(
-        visual(text), Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+    painter.drawText(visual(text), Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
 }
 
 void SidebarActionRow::setTitle(const QString& title)

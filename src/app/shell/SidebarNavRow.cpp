@@ -71,8 +71,7 @@ bool SidebarNavRow::onlyBadgeChanges(const Values& next, qreal nextBadgeTextWidt
     same.focusRemainingText = m_values.focusRemainingText;
     same.focusRemainingSeconds = m_values.focusRemainingSeconds;
     // A time of another width moves the ring and changes the title's room.
-    return same == m_values && trailing() == Trailing::focusBadge
-        && nextBadgeTextWidth == m_badgeTextWidth;
+    return same == m_values && trailing() == Trailing::focusBadge && nextBadgeTextWidth == m_badgeTextWidth;
 }
 
 void SidebarNavRow::setValues(const Values& values)
@@ -141,8 +140,8 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         const qreal w = fixedDigitsWidth(markFont, text);
         painter.setFont(markFont);
         painter.setPen(kavoriInkSoft(scheme));
-        drawFixedDigits(
-            painter, visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight, text);
+        drawFixedDigits(painter, visual(QRectF(right - w, content.top(), w, content.height())),
+            Qt::AlignVCenter | Qt::AlignRight, text);
         right -= w + spacing;
         break;
     }
@@ -153,7 +152,8 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         m_badgeDigits->paint(
             painter, visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight);
         right -= w + 5;
-        const QRectF ring = visual(QRectF(right - 12 + 0.75, content.center().y() - 6 + 0.75, ringDiameter, ringDiameter));
+        const QRectF ring
+            = visual(QRectF(right - 12 + 0.75, content.center().y() - 6 + 0.75, ringDiameter, ringDiameter));
         painter.setPen(QPen(kavoriOutline(scheme), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(ring);

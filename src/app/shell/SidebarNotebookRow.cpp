@@ -34,8 +34,8 @@ void SidebarNotebookRow::paintContent(QPainter& painter, const QRectF& content, 
         content.height());
     painter.setFont(font);
     painter.setPen(foreground(scheme));
-    painter.drawText(
-        visual(text), Qt::AlignVCenter | Qt::AlignLeft, QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
+    painter.drawText(visual(text), Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetricsF(font).elidedText(m_title, Qt::ElideRight, text.width()));
 }
 
 } // namespace kavori

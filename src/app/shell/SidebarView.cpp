@@ -23,8 +23,7 @@
 
 namespace kavori {
 
-SidebarView::SidebarView(
-    Workspace& workspace, AccountSession& session, AppNavigation& navigation, QWidget* parent)
+SidebarView::SidebarView(Workspace& workspace, AccountSession& session, AppNavigation& navigation, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_session(session)
@@ -101,9 +100,8 @@ SidebarView::SidebarView(
         rebuildNotebooks();
         refreshNavValues();
     });
-    for (auto signal :
-        { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
-            &Workspace::isBreakChanged, &Workspace::durationSecondsChanged })
+    for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
+             &Workspace::isBreakChanged, &Workspace::durationSecondsChanged })
         connect(&workspace, signal, this, &SidebarView::refreshNavValues);
     connect(&Appearance::shared(), &Appearance::changed, this, &SidebarView::restyle);
 

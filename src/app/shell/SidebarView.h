@@ -28,8 +28,7 @@ public:
     static constexpr int width = 232;
     static constexpr int maxNotebooks = 5;
 
-    SidebarView(
-        Workspace& workspace, AccountSession& session, AppNavigation& navigation, QWidget* parent = nullptr);
+    SidebarView(Workspace& workspace, AccountSession& session, AppNavigation& navigation, QWidget* parent = nullptr);
 
     const QList<SidebarNavRow*>& navRows() const { return m_navRows; }
     const QList<SidebarNotebookRow*>& notebookRows() const { return m_notebookRows; }

@@ -7,10 +7,10 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriInsetDivider.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
 #include "ui/PlatformTexts.h"
-#include "ui/KavoriSpinner.h"
 #include "ui/TokenLabel.h"
 #include "ui/TokenSymbol.h"
 
@@ -64,8 +64,8 @@ SignedInDevicesSheet::SignedInDevicesSheet(
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(new TokenLabel(tr("Signed-in devices"), KavoriFont::titleLarge(), kavoriInk, this));
-    auto* subtitle = new TokenLabel(
-        tr("Manage computers, phones, and browsers connected to your account."), KavoriFont::bodyMedium(), kavoriInkSoft, this);
+    auto* subtitle = new TokenLabel(tr("Manage computers, phones, and browsers connected to your account."),
+        KavoriFont::bodyMedium(), kavoriInkSoft, this);
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     header->addLayout(titles, 1);
@@ -289,7 +289,8 @@ QWidget* SignedInDevicesSheet::makeRow(const AccountDevice& device)
     line->setSpacing(12);
     const KavoriAccent accent = m_accent;
     const bool current = device.current;
-    auto* icon = new TokenSymbol(deviceIcon(device.label), 16, QSize(24, 24),
+    auto* icon = new TokenSymbol(
+        deviceIcon(device.label), 16, QSize(24, 24),
         [accent, current](ColorScheme s) { return current ? accent::color(accent, s) : kavoriInkSoft(s); }, -1, row);
     icon->setObjectName(QStringLiteral("deviceIcon"));
     line->addWidget(icon);
@@ -302,7 +303,8 @@ QWidget* SignedInDevicesSheet::makeRow(const AccountDevice& device)
     label->setObjectName(QStringLiteral("deviceLabel"));
     first->addWidget(label);
     if (current) {
-        auto* badge = new CapsuleBadge(PlatformTexts::thisDeviceBadge(), KavoriFont::ui(11, QFont::DemiBold),
+        auto* badge = new CapsuleBadge(
+            PlatformTexts::thisDeviceBadge(), KavoriFont::ui(11, QFont::DemiBold),
             [accent](ColorScheme s) { return accent::color(accent, s); }, QMarginsF(8, 2, 8, 2), row);
         badge->setObjectName(QStringLiteral("thisDeviceBadge"));
         badge->setFillOpacity(0.12);

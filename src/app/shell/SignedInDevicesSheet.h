@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-
 class QScrollArea;
 class QVBoxLayout;
 
@@ -27,8 +26,8 @@ class TokenLabel;
 class SignedInDevicesSheet : public QWidget {
     Q_OBJECT
 public:
-    SignedInDevicesSheet(AccountSession& session, KavoriAccent accent, std::function<void()> onClose,
-        QWidget* parent = nullptr);
+    SignedInDevicesSheet(
+        AccountSession& session, KavoriAccent accent, std::function<void()> onClose, QWidget* parent = nullptr);
 
     // The symbol for a device label: phone, tablet, browser, else computer.
     static QString deviceIcon(const QString& label);

@@ -31,8 +31,7 @@ UpdatePill::UpdatePill(Workspace& workspace, Updater& updater, QWidget* parent)
     refresh();
 }
 
-UpdatePill::Shown UpdatePill::decide(
-    const UpdateState& state, bool showStatusToast, bool dndDuringFocus, bool running)
+UpdatePill::Shown UpdatePill::decide(const UpdateState& state, bool showStatusToast, bool dndDuringFocus, bool running)
 {
     if (dndDuringFocus && running)
         return Shown::none;

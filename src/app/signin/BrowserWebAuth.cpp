@@ -4,8 +4,8 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QDesktopServices>
 #include <QDialog>
@@ -31,10 +31,13 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(24, 22, 24, 20);
         column->setSpacing(8);
-        auto* title = new QLabel(QCoreApplication::translate("kavori::BrowserWebAuth", "Waiting for %1…").arg(providerName), this);
+        auto* title = new QLabel(
+            QCoreApplication::translate("kavori::BrowserWebAuth", "Waiting for %1…").arg(providerName), this);
         title->setTextFormat(Qt::PlainText);
         title->setFont(KavoriFont::titleMedium());
-        auto* note = new QLabel(QCoreApplication::translate("kavori::BrowserWebAuth", "Finish signing in in your browser. Kavori continues by itself."), this);
+        auto* note = new QLabel(QCoreApplication::translate("kavori::BrowserWebAuth",
+                                    "Finish signing in in your browser. Kavori continues by itself."),
+            this);
         note->setTextFormat(Qt::PlainText);
         note->setWordWrap(true);
         note->setFont(KavoriFont::ui(13, QFont::Normal));
@@ -48,7 +51,8 @@ public:
         column->addSpacing(8);
         auto* row = new QHBoxLayout;
         row->addStretch(1);
-        cancelButton = KavoriButton::secondary(QCoreApplication::translate("kavori::BrowserWebAuth", "Cancel"), true, this);
+        cancelButton
+            = KavoriButton::secondary(QCoreApplication::translate("kavori::BrowserWebAuth", "Cancel"), true, this);
         row->addWidget(cancelButton);
         column->addLayout(row);
         setFixedWidth(340);
@@ -88,8 +92,7 @@ QCoro::Task<WebAuthResult> BrowserWebAuth::authorize(QUrl url, QString providerN
 {
     if (m_attempt)
         co_return CloudFailure { 0, busyMessage() };
-    const CloudFailure refused { 0,
-        tr("Couldn’t open %1 sign-in. Try again.").arg(providerName) };
+    const CloudFailure refused { 0, tr("Couldn’t open %1 sign-in. Try again.").arg(providerName) };
     // Without a state no callback could be told apart from a forged one.
     if (expectedState.isEmpty() || !url.isValid())
         co_return refused;

@@ -98,8 +98,8 @@ void CountdownLabel::paintEvent(QPaintEvent*)
             drawFixedDigits(p, QRectF(x, travel * progress, advance, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                 QString(m_previous.at(i)));
             p.setOpacity(shown);
-            drawFixedDigits(p, QRectF(x, -travel * (1 - progress), advance, lineHeight),
-                Qt::AlignLeft | Qt::AlignVCenter, now);
+            drawFixedDigits(
+                p, QRectF(x, -travel * (1 - progress), advance, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, now);
             p.restore();
         }
         x += advance;

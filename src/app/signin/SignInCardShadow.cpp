@@ -99,7 +99,8 @@ void SignInCardShadow::paint(QPainter& painter, const QRect& card, const QColor&
     }
     // One card size is drawn again and again (every frame of the entrance, every repaint): the
     // pieces are put together once for it and the whole drawn in one go.
-    if (m_assembled.isNull() || m_assembledFor != card.size() || color != m_assembledColor || dpr != m_assembled.devicePixelRatio())
+    if (m_assembled.isNull() || m_assembledFor != card.size() || color != m_assembledColor
+        || dpr != m_assembled.devicePixelRatio())
         assemble(card.size(), color, dpr);
     painter.drawImage(area.topLeft(), m_assembled);
 }

@@ -1,8 +1,8 @@
 #include "SignInLinkButton.h"
 
 #include "SignInPaint.h"
-#include "ui/KavoriFont.h"
 #include "ui/Colors.h"
+#include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 
 #include <QPainter>

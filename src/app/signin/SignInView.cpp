@@ -122,7 +122,8 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     m_cardMotion = new MotionTransition(m_card, { 0.97 }, KavoriMotion::gentle());
     // Only the card and its shadow change while it comes in: the paper around them stays, and
     // redrawing the whole screen each frame put the frames over budget at 2×.
-    connect(m_cardMotion, &MotionTransition::progressChanged, this, [this] { update(shadowAreaAround(m_card->geometry())); });
+    connect(m_cardMotion, &MotionTransition::progressChanged, this,
+        [this] { update(shadowAreaAround(m_card->geometry())); });
     row->addWidget(m_card);
     row->addStretch(1);
     outer->addLayout(row);
@@ -141,8 +142,8 @@ SignInView::SignInView(SignInController& controller, QWidget* parent)
     m_steps->addWidget(buildDiscordStep());
     column->addWidget(m_steps);
     // A new step fades in while moving in from 12 points towards the trailing edge.
-    m_stepMotion = new MotionTransition(
-        m_steps, { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? -12 : 12, 0) }, KavoriMotion::gentle());
+    m_stepMotion = new MotionTransition(m_steps,
+        { 1, { 0.5, 0.5 }, QPointF(layoutDirection() == Qt::RightToLeft ? -12 : 12, 0) }, KavoriMotion::gentle());
     m_stepMotion->jumpTo(true);
 
     m_notice = makeLabel(KavoriFont::ui(12.5, QFont::Normal), m_card);
@@ -265,8 +266,7 @@ QWidget* SignInView::buildEmailStep()
     QWidget* page = column->parentWidget();
     m_email = makeField(Field::email, tr("you@example.com"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    column->addWidget(
-        new SignInField(tr("Email"), m_email, signin::pomodoroRed(Appearance::shared().scheme()), page));
+    column->addWidget(new SignInField(tr("Email"), m_email, signin::pomodoroRed(Appearance::shared().scheme()), page));
     connect(m_email, &QLineEdit::textEdited, this, [this](const QString& text) { m_c.setEmail(text); });
     connect(m_email, &QLineEdit::returnPressed, this, [this] { m_c.continueFromEmail(); });
     m_emailPrimary = addPrimary(page, tr("Continue"), tr("Sending code…"));

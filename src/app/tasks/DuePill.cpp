@@ -45,9 +45,8 @@ void DuePill::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(isEnabled() ? 1.0 : 0.45);
-    const QColor fill = m_active
-        ? withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.1 : 0.075)
-        : kavoriContainerHigh(scheme);
+    const QColor fill = m_active ? withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.1 : 0.075)
+                                 : kavoriContainerHigh(scheme);
     p.fillPath(painting::capsule(QRectF(rect())), fill);
     if (hasFocus()) {
         p.setPen(QPen(withOpacity(kavoriInk(scheme), 0.4), 1));

@@ -1,12 +1,12 @@
 #include "HabitRow.h"
 
-#include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
+#include "ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -18,7 +18,8 @@ HabitRow::HabitRow(const Habit& habit, bool done, std::function<QColor()> accent
     , m_id(habit.id)
     , m_check(new KavoriCheckCircle(done, accent(), this))
     , m_title(new TokenLabel(habit.title, 14.5, QFont::Normal, done ? kavoriInkSoft : kavoriInk, this))
-    , m_count(new TokenLabel(tr("%n days", nullptr, int(habit.completedDays.size())), 12, QFont::Normal, kavoriInkSoft, this))
+    , m_count(new TokenLabel(
+          tr("%n days", nullptr, int(habit.completedDays.size())), 12, QFont::Normal, kavoriInkSoft, this))
     , m_delete(KavoriButton::icon(QStringLiteral("trash"), 24, 11, this))
 {
     auto* row = new QHBoxLayout(this);

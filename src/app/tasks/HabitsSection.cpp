@@ -2,14 +2,14 @@
 
 #include "AddField.h"
 #include "HabitRow.h"
-#include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriInsetDivider.h"
+#include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
 #include <QLineEdit>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -76,10 +76,12 @@ void HabitsSection::refresh()
         const QUuid id = habit.id;
         // Queued: the change may rebuild the rows, the clicked one among them.
         connect(row, &HabitRow::toggleRequested, this, [this, id] {
-            QMetaObject::invokeMethod(this, [this, id] { m_workspace.toggleHabitToday(id); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, id] { m_workspace.toggleHabitToday(id); }, Qt::QueuedConnection);
         });
         connect(row, &HabitRow::deleteRequested, this, [this, id] {
-            QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteHabit(id); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, id] { m_workspace.deleteHabit(id); }, Qt::QueuedConnection);
         });
         m_rowsLayout->addWidget(row);
         m_rows.push_back(row);

@@ -1,12 +1,12 @@
 #include "SubjectCard.h"
 
 #include "FieldWell.h"
-#include "ui/TokenLabel.h"
 #include "ui/Appearance.h"
 #include "ui/HoverLift.h"
 #include "ui/KavoriButton.h"
 #include "ui/MotionEffect.h"
 #include "ui/PlainText.h"
+#include "ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "SubjectCard.h"
 #include "SubjectCardContent.h"
-#include "ui/TokenLabel.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
+#include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
 #include <QGridLayout>
@@ -61,7 +61,8 @@ SubjectCard* SubjectsSection::makeCard(SubjectCardContent content)
     connect(card, &SubjectCard::addExamRequested, this, &SubjectsSection::addExamRequested);
     connect(card, &SubjectCard::focusRequested, this, &SubjectsSection::focusRequested);
     connect(card, &SubjectCard::deleteExamRequested, this, [this](const QUuid& id) {
-        QMetaObject::invokeMethod(this, [this, id] { m_workspace.deleteExam(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { m_workspace.deleteExam(id); }, Qt::QueuedConnection);
     });
     return card;
 }

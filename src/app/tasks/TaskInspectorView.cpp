@@ -4,7 +4,6 @@
 #include "FieldWell.h"
 #include "SymbolGlyph.h"
 #include "TaskReminderScheduler.h"
-#include "ui/TokenLabel.h"
 #include "cloud/CloudAPI.h"
 #include "kit/Text.h"
 #include "ui/Appearance.h"
@@ -13,6 +12,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/PillSegments.h"
 #include "ui/PlainText.h"
+#include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -147,7 +147,8 @@ TaskInspectorView::TaskInspectorView(
     optInButtons->addStretch(1);
     optIn->addLayout(optInButtons);
     steps->addWidget(m_optIn);
-    m_aiMessage = new TokenLabel(QString(), 11.5, QFont::Normal, [this](ColorScheme) { return accentColor(); }, this);
+    m_aiMessage = new TokenLabel(
+        QString(), 11.5, QFont::Normal, [this](ColorScheme) { return accentColor(); }, this);
     m_aiMessage->setWordWrap(true);
     steps->addWidget(m_aiMessage);
     m_stepRows = new QVBoxLayout;
@@ -218,8 +219,8 @@ TaskInspectorView::TaskInspectorView(
     cardColumn->setContentsMargins(10, 10, 10, 10);
     cardColumn->setSpacing(8);
     auto* cardRow = row(8);
-    cardRow->addWidget(new SymbolGlyph(QStringLiteral("book.closed"), 13,
-        [this](ColorScheme) { return accentColor(); }, card));
+    cardRow->addWidget(new SymbolGlyph(
+        QStringLiteral("book.closed"), 13, [this](ColorScheme) { return accentColor(); }, card));
     auto* lines = new QVBoxLayout;
     lines->setSpacing(1);
     m_linkNotebook = new TokenLabel(QString(), 12.5, QFont::DemiBold, ink, card);
@@ -354,8 +355,8 @@ TaskInspectorView::TaskInspectorView(
             if (i == 3)
                 return setReminder(std::nullopt);
             const auto preset = i == 0 ? tasksRules::ReminderPreset::in30Minutes
-                : i == 1                ? tasksRules::ReminderPreset::in1Hour
-                                        : tasksRules::ReminderPreset::tomorrowAt9;
+                : i == 1               ? tasksRules::ReminderPreset::in1Hour
+                                       : tasksRules::ReminderPreset::tomorrowAt9;
             setReminder(tasksRules::reminderInstant(preset, m_workspace.clock().now()));
         });
     }
@@ -482,10 +483,12 @@ void TaskInspectorView::refreshSteps()
         const QString stepID = step.id;
         // Queued: the change rebuilds these rows, the clicked button among them.
         connect(check, &QAbstractButton::clicked, this, [this, taskID, stepID] {
-            QMetaObject::invokeMethod(this, [this, taskID, stepID] { m_workspace.toggleSubtask(taskID, stepID); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, taskID, stepID] { m_workspace.toggleSubtask(taskID, stepID); }, Qt::QueuedConnection);
         });
         connect(remove, &QAbstractButton::clicked, this, [this, taskID, stepID] {
-            QMetaObject::invokeMethod(this, [this, taskID, stepID] { m_workspace.deleteSubtask(taskID, stepID); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, taskID, stepID] { m_workspace.deleteSubtask(taskID, stepID); }, Qt::QueuedConnection);
         });
         m_stepRows->addWidget(line);
         m_stepWidgets.push_back(line);

@@ -167,8 +167,8 @@ void TaskReminderScheduler::arm(const QUuid& taskID)
 {
     const double seconds = m_pending.value(taskID).at.seconds - m_clock.now().seconds;
     const qint64 waitMs = std::clamp<qint64>(qint64(std::ceil(seconds * 1000)), 0, longestWaitMs);
-    m_timers.insert(taskID,
-        m_clock.schedule(std::chrono::milliseconds(waitMs), this, [this, taskID] { check(taskID); }));
+    m_timers.insert(
+        taskID, m_clock.schedule(std::chrono::milliseconds(waitMs), this, [this, taskID] { check(taskID); }));
 }
 
 void TaskReminderScheduler::check(const QUuid& taskID)

@@ -227,7 +227,8 @@ QString formattedReminder(const std::optional<Instant>& at, Instant now, const Q
         return QCoreApplication::translate("TasksView", "Today, %1").arg(time);
     if (local.date() == today.addDays(1))
         return QCoreApplication::translate("TasksView", "Tomorrow, %1").arg(time);
-    return QCoreApplication::translate("TasksView", "%1 %2, %3").arg(locale.monthName(local.date().month(), QLocale::ShortFormat))
+    return QCoreApplication::translate("TasksView", "%1 %2, %3")
+        .arg(locale.monthName(local.date().month(), QLocale::ShortFormat))
         .arg(local.date().day())
         .arg(time);
 }
@@ -277,10 +278,11 @@ PageLinkMenu pageLinkMenu(const std::vector<Notebook>& notebooks, bool hasLink)
 
 PageLinkCard pageLinkCard(const std::vector<Notebook>& notebooks, const TaskPageLink& link)
 {
-    const auto it = std::find_if(
-        notebooks.begin(), notebooks.end(), [&](const Notebook& nb) { return nb.id == link.noteId; });
+    const auto it
+        = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& nb) { return nb.id == link.noteId; });
     const Notebook* notebook = it == notebooks.end() ? nullptr : &*it;
-    return { notebook ? notebook->title : QCoreApplication::translate("TasksView", "Linked notebook"), pageLabel(notebook, link.page) };
+    return { notebook ? notebook->title : QCoreApplication::translate("TasksView", "Linked notebook"),
+        pageLabel(notebook, link.page) };
 }
 
 } // namespace kavori::tasksRules

@@ -116,8 +116,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     auto* list = new QVBoxLayout(m_listPage);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
-    auto* quickAdd = new AddField(
-        tr("New task, try %1").arg(QStringLiteral("\"tomorrow 30m #Chemistry !high\"")), m_listPage);
+    auto* quickAdd
+        = new AddField(tr("New task, try %1").arg(QStringLiteral("\"tomorrow 30m #Chemistry !high\"")), m_listPage);
     m_quickAdd = quickAdd->field();
     list->addWidget(quickAdd);
     m_model = new TaskListModel(this);
@@ -220,8 +220,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     connect(
         &workspace, &Workspace::lastCompletedTaskForUndoChanged, m_rowAnimations, &TaskRowAnimations::slideNextChange);
     connect(&workspace, &Workspace::dataChanged, this, &TasksView::refresh);
-    connect(&workspace, &Workspace::conflictsChanged, this,
-        [this] { m_banner->setConflicts(m_workspace.conflicts()); });
+    connect(
+        &workspace, &Workspace::conflictsChanged, this, [this] { m_banner->setConflicts(m_workspace.conflicts()); });
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     if (m_hooks.attachUndoToast)
         m_hooks.attachUndoToast(this);
@@ -409,8 +409,7 @@ void TasksView::refresh()
         // delayed layout drawing them all again in the next.
         if (m_list->isVisible())
             m_list->doItemsLayout();
-    }
-    else if (!selected && inspectorShown()) {
+    } else if (!selected && inspectorShown()) {
         // Focus inside a column that hides passes to the window's next control, the sidebar's
         // first button, which then shows a focus ring nobody asked for: the screen keeps it.
         QWidget* focus = QApplication::focusWidget();

@@ -138,7 +138,8 @@ void ArrangeTodayPopover::rebuild()
         return layout;
     };
     auto rowWidget = [](QWidget* parent, bool filled) {
-        QWidget* row = filled ? well(8, [](ColorScheme s) { return withOpacity(kavoriContainerHigh(s), 0.6); }, nullptr, parent)
+        QWidget* row = filled ? well(
+                           8, [](ColorScheme s) { return withOpacity(kavoriContainerHigh(s), 0.6); }, nullptr, parent)
                               : static_cast<QWidget*>(new HoverRow(parent));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(8, 5, 8, 5);

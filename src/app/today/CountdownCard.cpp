@@ -44,7 +44,8 @@ void CountdownCard::refresh()
         lines->addWidget(new TodayLabel(shown.title, KavoriFont::ui(14, QFont::DemiBold), kavoriInk, text));
         lines->addWidget(new TodayLabel(shown.subject, KavoriFont::ui(12, QFont::Normal), kavoriInkSoft, text));
         row->addWidget(text, 1);
-        auto* dayText = new TodayLabel(today::examDayText(shown.days), KavoriFont::ui(12.5, QFont::DemiBold), accentToken(), body);
+        auto* dayText = new TodayLabel(
+            today::examDayText(shown.days), KavoriFont::ui(12.5, QFont::DemiBold), accentToken(), body);
         dayText->setObjectName(QStringLiteral("examDays"));
         dayText->setFixedDigits(true);
         row->addWidget(dayText);

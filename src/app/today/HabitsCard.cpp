@@ -25,7 +25,8 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* label = new TodayLabel(title, KavoriFont::ui(13.5, QFont::Normal), done ? kavoriInkSoft : kavoriInk, this);
+        auto* label
+            = new TodayLabel(title, KavoriFont::ui(13.5, QFont::Normal), done ? kavoriInkSoft : kavoriInk, this);
         label->setStrikeOut(done);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         layout->addWidget(label, 1);

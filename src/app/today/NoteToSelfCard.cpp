@@ -31,9 +31,11 @@ NoteToSelfCard::NoteToSelfCard(Workspace& workspace, NoteToSelfDraft& draft, QWi
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(6);
     Workspace* w = &workspace;
-    headerRow->addWidget(todaypieces::symbol(QStringLiteral("note.text"), 12,
+    headerRow->addWidget(todaypieces::symbol(
+        QStringLiteral("note.text"), 12,
         [w](ColorScheme s) { return accent::color(accent::resolve(w->data().accentName), s); }, header));
-    headerRow->addWidget(new TodayLabel(tr("Note to self"), KavoriFont::ui(12, QFont::DemiBold), kavoriInkSoft, header));
+    headerRow->addWidget(
+        new TodayLabel(tr("Note to self"), KavoriFont::ui(12, QFont::DemiBold), kavoriInkSoft, header));
     headerRow->addStretch();
     m_clear = KavoriButton::quiet(tr("Clear"), 11.5, header);
     headerRow->addWidget(m_clear);

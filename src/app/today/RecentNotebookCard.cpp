@@ -39,7 +39,8 @@ void RecentNotebookCard::refresh()
         return;
     }
     const QString cover = notebook->cover;
-    QWidget* swatch = todaypieces::well(7, [cover](ColorScheme) { return notebookCover(cover); }, kavoriOutline, body);
+    QWidget* swatch = todaypieces::well(
+        7, [cover](ColorScheme) { return notebookCover(cover); }, kavoriOutline, body);
     swatch->setFixedSize(34, 42);
     row->addWidget(swatch);
     auto* text = new QWidget(body);
@@ -49,8 +50,8 @@ void RecentNotebookCard::refresh()
     auto* title = new TodayLabel(notebook->title, KavoriFont::ui(14, QFont::DemiBold), kavoriInk, text);
     title->setObjectName(QStringLiteral("notebookTitle"));
     lines->addWidget(title);
-    lines->addWidget(new TodayLabel(today::pageCountText(notebook->pages),
-        KavoriFont::ui(12, QFont::Normal), kavoriInkSoft, text));
+    lines->addWidget(
+        new TodayLabel(today::pageCountText(notebook->pages), KavoriFont::ui(12, QFont::Normal), kavoriInkSoft, text));
     row->addWidget(text, 1);
     KavoriButton* open = KavoriButton::secondary(tr("Open"), true, body);
     open->setObjectName(QStringLiteral("openNotebook"));

@@ -21,7 +21,8 @@ SubjectsCard::SubjectsCard(const TodayCardContext& context, QWidget* parent)
 void SubjectsCard::refresh()
 {
     const WorkspaceSnapshot& data = workspace().data();
-    if (showsAlready(m_shown, Shown { lookNow(), today::topSubjects(data.tasks, data.exams, workspace().clock().now()) }))
+    if (showsAlready(
+            m_shown, Shown { lookNow(), today::topSubjects(data.tasks, data.exams, workspace().clock().now()) }))
         return;
     const std::vector<SubjectSummary>& subjects = m_shown->subjects;
     QWidget* body = freshBody();
@@ -42,7 +43,8 @@ void SubjectsCard::refresh()
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(8);
-        line->addWidget(todaypieces::dot(6, [accentColor](ColorScheme s) { return withOpacity(accentColor(s), 0.75); }, row));
+        line->addWidget(todaypieces::dot(
+            6, [accentColor](ColorScheme s) { return withOpacity(accentColor(s), 0.75); }, row));
         line->addWidget(new TodayLabel(subject.name, KavoriFont::ui(13, QFont::Medium), kavoriInk, row), 1);
         if (subject.nextExamDays) {
             auto* exam = new TodayLabel(
@@ -53,7 +55,8 @@ void SubjectsCard::refresh()
         QWidget* chip = todaypieces::well(100, kavoriContainerHigh, nullptr, row);
         auto* chipRow = new QHBoxLayout(chip);
         chipRow->setContentsMargins(7, 2, 7, 2);
-        auto* count = new TodayLabel(tr("%n open", nullptr, int(subject.openCount)), KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, chip);
+        auto* count = new TodayLabel(
+            tr("%n open", nullptr, int(subject.openCount)), KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, chip);
         count->setFixedDigits(true);
         chipRow->addWidget(count);
         line->addWidget(chip);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TodayCard.h"
-
 #include "TodayFormulas.h"
 
 #include <vector>

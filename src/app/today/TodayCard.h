@@ -48,8 +48,7 @@ protected:
     };
     Look lookNow() const;
     // Whether the body already shows `now`; else remembers it as what the new body shows.
-    template <class Shown>
-    static bool showsAlready(std::optional<Shown>& shown, Shown&& now)
+    template <class Shown> static bool showsAlready(std::optional<Shown>& shown, Shown&& now)
     {
         if (shown == now)
             return true;

@@ -70,9 +70,8 @@ std::vector<FocusTask> upcomingTasks(const std::vector<FocusTask>& laterTasks)
             open.push_back(&task);
     }
     static const QString noDay = QStringLiteral("9999-99-99");
-    std::stable_sort(open.begin(), open.end(), [](const FocusTask* a, const FocusTask* b) {
-        return a->dueDate.value_or(noDay) < b->dueDate.value_or(noDay);
-    });
+    std::stable_sort(open.begin(), open.end(),
+        [](const FocusTask* a, const FocusTask* b) { return a->dueDate.value_or(noDay) < b->dueDate.value_or(noDay); });
     std::vector<FocusTask> out;
     for (size_t i = 0; i < open.size() && i < 3; ++i)
         out.push_back(*open[i]);
@@ -206,7 +205,9 @@ std::optional<QString> bestDayText(const WeeklyReviewSummary& summary)
 {
     if (!summary.bestDayLabel || summary.bestDayMinutes <= 0)
         return std::nullopt;
-    return QCoreApplication::translate("Today", "Best: %1 · %2m").arg(*summary.bestDayLabel).arg(summary.bestDayMinutes);
+    return QCoreApplication::translate("Today", "Best: %1 · %2m")
+        .arg(*summary.bestDayLabel)
+        .arg(summary.bestDayMinutes);
 }
 
 qint64 upNextMinutes(const FocusTask& task, qint64 focusMinutes)

@@ -42,7 +42,10 @@ namespace today {
 
 // The width from which the page puts the card rail beside the task column.
 inline constexpr int wideBreakpoint = 860;
-inline bool isWide(int width) { return width >= wideBreakpoint; }
+inline bool isWide(int width)
+{
+    return width >= wideBreakpoint;
+}
 
 // The first word of the user's name (split at spaces only); empty without a user or a name.
 QString firstName(const std::optional<CloudUser>& user);

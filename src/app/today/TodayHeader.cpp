@@ -51,7 +51,8 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
     auto* pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(14, 8, 14, 8);
     pillRow->setSpacing(8);
-    m_dot = todaypieces::dot(8,
+    m_dot = todaypieces::dot(
+        8,
         [this](ColorScheme s) {
             return m_dotAccent ? accent::color(accent::resolve(m_workspace.data().accentName), s) : kavoriOutline(s);
         },

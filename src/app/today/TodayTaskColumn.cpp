@@ -130,7 +130,8 @@ TodayTaskColumn::TodayTaskColumn(Workspace& workspace, std::function<void()> onO
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 12, 16, 12);
     barRow->setSpacing(10);
-    barRow->addWidget(symbol(QStringLiteral("plus"), 14,
+    barRow->addWidget(symbol(
+        QStringLiteral("plus"), 14,
         [this](ColorScheme s) { return accent::color(accent::resolve(m_workspace.data().accentName), s); }, bar));
     m_field = bareField(tr("Add a task for today… (try: tomorrow 30m #Subject)"), 14.5, bar);
     m_field->setObjectName(QStringLiteral("quickAddField"));
@@ -244,7 +245,8 @@ QAbstractButton* TodayTaskColumn::laterExpander() const
 
 void TodayTaskColumn::wire(TodayTaskList* list)
 {
-    connect(list, &TodayTaskList::toggleRequested, this, [this](const QUuid& id) { m_workspace.toggleTaskWithUndo(id); });
+    connect(
+        list, &TodayTaskList::toggleRequested, this, [this](const QUuid& id) { m_workspace.toggleTaskWithUndo(id); });
     connect(list, &TodayTaskList::selectRequested, this, [this](const QUuid& id) { m_workspace.setActiveTaskID(id); });
     connect(list, &TodayTaskList::startRequested, this, [this](const QUuid& id) {
         m_workspace.start(id);

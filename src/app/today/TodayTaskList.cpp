@@ -167,7 +167,8 @@ void TodayTaskList::paintEvent(QPaintEvent* event)
     if (measureThrough(event->rect().bottom() + 1, -1)) {
         scheduleDelayedItemsLayout();
         executeDelayedItemsLayout();
-        QMetaObject::invokeMethod(this, [this] { fitHeight(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { fitHeight(); }, Qt::QueuedConnection);
     }
     QListView::paintEvent(event);
     measureLater();

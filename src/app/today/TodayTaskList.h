@@ -1,8 +1,8 @@
 #pragma once
 
+#include "TodayFormulas.h"
 #include "ui/KavoriAccent.h"
 #include "ui/TaskRowPainter.h"
-#include "TodayFormulas.h"
 
 #include <QListView>
 #include <QUuid>

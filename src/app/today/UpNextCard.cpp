@@ -55,18 +55,21 @@ void UpNextCard::refresh()
         auto* metaRow = new QHBoxLayout(meta);
         metaRow->setContentsMargins(0, 0, 0, 0);
         metaRow->setSpacing(8);
-        auto* min = new TodayLabel(tr("%1 min").arg(shown.minutes), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta);
+        auto* min
+            = new TodayLabel(tr("%1 min").arg(shown.minutes), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta);
         min->setFixedDigits(true);
         metaRow->addWidget(min);
         if (!shown.subject.isEmpty())
-            metaRow->addWidget(new TodayLabel(shown.subject, KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta), 1);
+            metaRow->addWidget(
+                new TodayLabel(shown.subject, KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta), 1);
         metaRow->addStretch();
         lines->addWidget(meta);
-        button = KavoriButton::primary(tr("Start focus · %1 min").arg(shown.minutes), accentCase(), false, std::nullopt, body);
+        button = KavoriButton::primary(
+            tr("Start focus · %1 min").arg(shown.minutes), accentCase(), false, std::nullopt, body);
     } else {
         lines->addWidget(new TodayLabel(tr("Clear desk"), KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block));
-        auto* line = new TodayLabel(
-            tr("Start an open focus round whenever you’re ready."), KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, block);
+        auto* line = new TodayLabel(tr("Start an open focus round whenever you’re ready."),
+            KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, block);
         line->setWordWrap(true);
         lines->addWidget(line);
         button = KavoriButton::primary(

@@ -27,7 +27,8 @@ void WeeklyReviewCard::refresh()
         summary.completedTasksCount += task.completed ? 1 : 0;
     Shown now { lookNow(),
         { QString::number(summary.totalFocusMinutes) + QStringLiteral("m"), QString::number(summary.completedRounds),
-            QString::number(summary.completedTasksCount), QString::number(summary.activeDaysCount) + QStringLiteral("/7") },
+            QString::number(summary.completedTasksCount),
+            QString::number(summary.activeDaysCount) + QStringLiteral("/7") },
         today::bestDayText(summary).value_or(QString()) };
     if (showsAlready(m_shown, std::move(now)))
         return;

@@ -12,6 +12,9 @@ bool changesNothing(const QWidget* widget, const QEvent* event)
     return activation && widget->palette().isEqual(QPalette::Active, QPalette::Inactive);
 }
 
-bool followsActivation(const QFocusEvent* event) { return event->reason() == Qt::ActiveWindowFocusReason; }
+bool followsActivation(const QFocusEvent* event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason;
+}
 
 } // namespace kavori::activationLook

@@ -13,7 +13,6 @@
 #include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
-
 #include <algorithm>
 
 namespace kavori {
@@ -90,7 +89,8 @@ int ApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
     }
 }
 
-int ApplicationStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
+int ApplicationStyle::styleHint(
+    StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
 {
     // A click in the groove moves the page, as it does on most desktops; no context menu.
     if (hint == SH_ScrollBar_ContextMenu)
@@ -102,7 +102,8 @@ int ApplicationStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QRect ApplicationStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub, const QWidget* widget) const
+QRect ApplicationStyle::subControlRect(
+    ComplexControl control, const QStyleOptionComplex* option, SubControl sub, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_ScrollBar || !bar)
@@ -139,7 +140,8 @@ QRect ApplicationStyle::subControlRect(ComplexControl control, const QStyleOptio
     return visualRect(bar->direction, whole, rect);
 }
 
-void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+void ApplicationStyle::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control == CC_Slider && bar) {
@@ -207,9 +209,11 @@ void ApplicationStyle::drawSlider(const QStyleOptionSlider& slider, QPainter* pa
     // The handle lifts off the track with a soft edge.
     painter->setBrush(QColor(0, 0, 0, scheme == ColorScheme::dark ? 70 : 28));
     painter->drawEllipse(knob.translated(0, 0.75).adjusted(-0.5, -0.5, 0.5, 0.5));
-    const bool active = (slider.state & (State_MouseOver | State_Sunken)) && (slider.activeSubControls & SC_SliderHandle);
-    painter->setBrush(active ? painting::brightened(kavoriContainerRaised(scheme), scheme == ColorScheme::dark ? 0.05 : -0.03)
-                             : kavoriContainerRaised(scheme));
+    const bool active
+        = (slider.state & (State_MouseOver | State_Sunken)) && (slider.activeSubControls & SC_SliderHandle);
+    painter->setBrush(active
+            ? painting::brightened(kavoriContainerRaised(scheme), scheme == ColorScheme::dark ? 0.05 : -0.03)
+            : kavoriContainerRaised(scheme));
     painter->setPen(QPen(kavoriOutline(scheme), 1));
     painter->drawEllipse(knob.adjusted(0.5, 0.5, -0.5, -0.5));
     if (slider.state & State_HasFocus) {
@@ -221,7 +225,8 @@ void ApplicationStyle::drawSlider(const QStyleOptionSlider& slider, QPainter* pa
     painter->restore();
 }
 
-void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void ApplicationStyle::drawControl(
+    ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     if (element == CE_MenuItem) {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -249,7 +254,8 @@ void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* o
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 
-void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+void ApplicationStyle::drawPrimitive(
+    PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     switch (element) {
@@ -266,7 +272,8 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
             painter->setPen(Qt::NoPen);
-            painter->setBrush(withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) + (pressed ? 0.06 : 0)));
+            painter->setBrush(
+                withOpacity(kavoriInk(scheme), painting::hoverWashOpacity(scheme) + (pressed ? 0.06 : 0)));
             const QRectF r = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
             const qreal radius = std::min(r.width(), r.height()) / 2;
             painter->drawRoundedRect(r, radius, radius);
@@ -287,7 +294,8 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-QSize ApplicationStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
+QSize ApplicationStyle::sizeFromContents(
+    ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
 {
     QSize grown = QProxyStyle::sizeFromContents(type, option, size, widget);
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -298,7 +306,8 @@ QSize ApplicationStyle::sizeFromContents(ContentsType type, const QStyleOption* 
     return grown;
 }
 
-QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+QIcon ApplicationStyle::standardIcon(
+    StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
     if (standardIcon == SP_LineEditClearButton)
         return QIcon(new ClearButtonEngine);

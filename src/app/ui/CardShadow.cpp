@@ -17,7 +17,10 @@ namespace {
 int blurs = 0;
 
 // The blur's reach beyond the shape, in device pixels.
-int padFor(qreal blur) { return int(std::ceil(blur)) + 1; }
+int padFor(qreal blur)
+{
+    return int(std::ceil(blur)) + 1;
+}
 
 // The shadow alone of a rounded rectangle of `size` device pixels, blurred the way a drop shadow
 // effect blurs a widget, on a transparent image `pad` pixels larger each side.
@@ -25,7 +28,8 @@ QImage blurredCard(QSize size, qreal radius, qreal blur, const QColor& color, in
 {
     ++blurs;
     QGraphicsScene scene;
-    auto* item = scene.addPath(painting::roundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius), Qt::NoPen, Qt::black);
+    auto* item
+        = scene.addPath(painting::roundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius), Qt::NoPen, Qt::black);
     auto* effect = new QGraphicsDropShadowEffect;
     effect->setBlurRadius(blur);
     effect->setColor(color);

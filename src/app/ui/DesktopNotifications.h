@@ -2,7 +2,6 @@
 
 #include <QDBusConnection>
 #include <QObject>
-
 #include <functional>
 #include <memory>
 #include <optional>

@@ -90,8 +90,7 @@ void InterfaceLanguage::apply(AppLanguage language)
         state.qt = installTranslatorFile(qtCatalogueFile(language));
         state.own = installTranslatorFile(translationFile(language));
     }
-    QGuiApplication::setLayoutDirection(
-        appLanguage::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(appLanguage::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 } // namespace kavori

@@ -267,7 +267,8 @@ void KavoriButton::paintEvent(QPaintEvent*)
         const QColor ink = kavoriInk(scheme);
         const float toInk = m_style == ButtonStyle::quiet && isChecked() ? 1.0f : float(hover);
         label = QColor::fromRgbF(soft.redF() + (ink.redF() - soft.redF()) * toInk,
-            soft.greenF() + (ink.greenF() - soft.greenF()) * toInk, soft.blueF() + (ink.blueF() - soft.blueF()) * toInk);
+            soft.greenF() + (ink.greenF() - soft.greenF()) * toInk,
+            soft.blueF() + (ink.blueF() - soft.blueF()) * toInk);
         break;
     }
     }

@@ -154,8 +154,8 @@ void KavoriCalendar::changeEvent(QEvent* event)
     if (event->type() == QEvent::LayoutDirectionChange) {
         // The month steps point the way the months run.
         const bool rtl = layoutDirection() == Qt::RightToLeft;
-        static_cast<KavoriButton*>(m_previous)->setSymbol(
-            rtl ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 12);
+        static_cast<KavoriButton*>(m_previous)
+            ->setSymbol(rtl ? QStringLiteral("chevron.right") : QStringLiteral("chevron.left"), 12);
         static_cast<KavoriButton*>(m_next)->setSymbol(
             rtl ? QStringLiteral("chevron.left") : QStringLiteral("chevron.right"), 12);
     } else if (event->type() == QEvent::LocaleChange) {

@@ -64,7 +64,8 @@ void KavoriCheckCircle::paintEvent(QPaintEvent*)
     const QRectF box(0, 0, side, side);
 
     // The one circle of every task list, painted or placed.
-    TaskRowPainter::paintCheck(p, box, m_done, m_doneProgress->value(), m_accent, scheme, m_done ? 0 : m_hover->value());
+    TaskRowPainter::paintCheck(
+        p, box, m_done, m_doneProgress->value(), m_accent, scheme, m_done ? 0 : m_hover->value());
     if (hasFocus()) {
         p.setBrush(Qt::NoBrush);
         if (m_doneProgress->value() >= 0.5) {

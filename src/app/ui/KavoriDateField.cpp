@@ -113,7 +113,8 @@ QSize KavoriDateField::sizeHint() const
     // Wide enough for the longest day and month of the format.
     const QString widest = textFromDateTime(QDateTime(QDate(2000, 12, 28), QTime(23, 59)));
     const int textWidth = std::max(fm.horizontalAdvance(widest), fm.horizontalAdvance(text()));
-    return { fieldPaddingH + textWidth + 6 + fieldChevronGap + fieldChevronSide + fieldPaddingH, fm.height() + 2 * fieldPaddingV };
+    return { fieldPaddingH + textWidth + 6 + fieldChevronGap + fieldChevronSide + fieldPaddingH,
+        fm.height() + 2 * fieldPaddingV };
 }
 
 QSize KavoriDateField::minimumSizeHint() const
@@ -123,7 +124,8 @@ QSize KavoriDateField::minimumSizeHint() const
 
 QRect KavoriDateField::chevronRect() const
 {
-    const QRect chevron(width() - fieldPaddingH - fieldChevronSide, (height() - fieldChevronSide) / 2, fieldChevronSide, fieldChevronSide);
+    const QRect chevron(width() - fieldPaddingH - fieldChevronSide, (height() - fieldChevronSide) / 2, fieldChevronSide,
+        fieldChevronSide);
     return QStyle::visualRect(layoutDirection(), rect(), chevron);
 }
 

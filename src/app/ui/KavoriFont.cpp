@@ -8,7 +8,6 @@
 #include <QRawFont>
 #include <QResource>
 #include <QTextLayout>
-
 #include <algorithm>
 
 // Resource initialisers live outside any namespace.
@@ -47,8 +46,8 @@ bool KavoriFont::installBundledFonts()
             // read from a file it would be copied to the heap (3 MB for the seven).
             const QResource resource(QString::fromLatin1(file));
             const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-                ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                      reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
+                ? QFontDatabase::addApplicationFontFromData(
+                    QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())))
                 : QFontDatabase::addApplicationFont(QString::fromLatin1(file));
             all = id >= 0 && all;
         }
@@ -197,9 +196,8 @@ public:
         if (!m_line.isValid())
             return {};
         QList<QGlyphRun> runs = m_line.glyphRuns(int(from), int(length));
-        const auto own = std::find_if(m_digits.begin(), m_digits.end(), [&](const Digit& d) {
-            return length == 1 && d.index == from;
-        });
+        const auto own = std::find_if(
+            m_digits.begin(), m_digits.end(), [&](const Digit& d) { return length == 1 && d.index == from; });
         for (QGlyphRun& run : runs) {
             QList<QPointF> positions = run.positions();
             for (QPointF& at : positions) {

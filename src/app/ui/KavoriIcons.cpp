@@ -2,10 +2,10 @@
 
 #include "KavoriFont.h"
 
+#include <QCache>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QCache>
 #include <QIconEngine>
 #include <QPaintEngine>
 #include <QPainter>
@@ -77,11 +77,12 @@ size_t qHash(const DrawnKey& key, size_t seed = 0)
 // colour is part of the key, so a change of appearance draws the new ink. Only for a painter on
 // screen-like pixels, unscaled beyond the device's own ratio; anything else (a PDF, a pressed
 // button's shrink) draws the symbol itself. False when it drew nothing.
-bool paintFromImage(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color,
-    qreal opacity, const QByteArray& svg)
+bool paintFromImage(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color, qreal opacity,
+    const QByteArray& svg)
 {
     const QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!engine || engine->type() != QPaintEngine::Raster
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QTransform drawn = painter.deviceTransform();
     if (drawn.type() > QTransform::TxScale)
@@ -91,8 +92,8 @@ bool paintFromImage(QPainter& painter, const QRectF& rect, const QString& name, 
     // The device's own ratio and where the painted widget sits in it.
     const QTransform base = painter.deviceTransform();
     const QRectF device = drawn.mapRect(rect);
-    if (base.type() > QTransform::TxScale || drawn.m11() != base.m11() || drawn.m22() != base.m22()
-        || base.m11() <= 0 || device.width() > 512 || device.height() > 512 || device.isEmpty()) {
+    if (base.type() > QTransform::TxScale || drawn.m11() != base.m11() || drawn.m22() != base.m22() || base.m11() <= 0
+        || device.width() > 512 || device.height() > 512 || device.isEmpty()) {
         painter.restore();
         return false;
     }

@@ -3,8 +3,8 @@
 #include "Appearance.h"
 #include "Painting.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
 #include <algorithm>
@@ -165,7 +165,8 @@ QRegion opaqueChildren(const QWidget* widget)
         const auto* w = qobject_cast<const QWidget*>(child);
         if (!w || w->isWindow() || !w->isVisible())
             continue;
-        if (w->testAttribute(Qt::WA_OpaquePaintEvent) || w->testAttribute(Qt::WA_PaintOnScreen) || w->autoFillBackground())
+        if (w->testAttribute(Qt::WA_OpaquePaintEvent) || w->testAttribute(Qt::WA_PaintOnScreen)
+            || w->autoFillBackground())
             opaque += w->geometry();
         else
             opaque += opaqueChildren(w).translated(w->pos());
@@ -309,8 +310,8 @@ void MotionEffect::prepare()
         return;
     const qreal dpr = widget->devicePixelRatioF();
     const QRectF source(QPointF(0, 0), QSizeF(widget->size()));
-    const bool fits = !m_prepared.pixmap.isNull() && m_prepared.size == widget->size() && m_prepared.devicePixelRatio == dpr
-        && m_prepared.style == cardStyle();
+    const bool fits = !m_prepared.pixmap.isNull() && m_prepared.size == widget->size()
+        && m_prepared.devicePixelRatio == dpr && m_prepared.style == cardStyle();
     if (fits && !m_prepared.stale)
         return;
     drawPrepared(widget, [this, widget](QPainter& p) {
@@ -327,7 +328,8 @@ bool MotionEffect::prepareFrom(QImage shown)
     if (!widget || widget->graphicsEffect() != this || !hasCardShape() || shown.isNull())
         return false;
     const qreal dpr = widget->devicePixelRatioF();
-    if (shown.devicePixelRatio() != dpr || shown.size() != QSize(qRound(widget->width() * dpr), qRound(widget->height() * dpr)))
+    if (shown.devicePixelRatio() != dpr
+        || shown.size() != QSize(qRound(widget->width() * dpr), qRound(widget->height() * dpr)))
         return false;
     drawPrepared(widget, [this, &shown, dpr](QPainter& p) {
         const QRectF card(QPointF(0, 0), QSizeF(shown.deviceIndependentSize()));
@@ -372,10 +374,11 @@ void MotionEffect::drawPrepared(QWidget* widget, const std::function<void(QPaint
 {
     const qreal dpr = widget->devicePixelRatioF();
     const QRectF source(QPointF(0, 0), QSizeF(widget->size()));
-    const bool fits = !m_prepared.pixmap.isNull() && m_prepared.size == widget->size() && m_prepared.devicePixelRatio == dpr
-        && m_prepared.style == cardStyle();
-    const QRect area = QGraphicsDropShadowEffect::boundingRectFor(source).united(
-        hasCardShape() ? CardShadow::boundingRect(source, cardStyle()) : source).toAlignedRect();
+    const bool fits = !m_prepared.pixmap.isNull() && m_prepared.size == widget->size()
+        && m_prepared.devicePixelRatio == dpr && m_prepared.style == cardStyle();
+    const QRect area = QGraphicsDropShadowEffect::boundingRectFor(source)
+                           .united(hasCardShape() ? CardShadow::boundingRect(source, cardStyle()) : source)
+                           .toAlignedRect();
     // A drawing of the same size is drawn over in its own memory.
     Prepared frame { fits ? std::exchange(m_prepared.pixmap, {}) : QPixmap(area.size() * dpr), area.topLeft(), dpr,
         widget->size(), cardStyle() };
@@ -498,7 +501,8 @@ void MotionEffect::drawAtRest(QPainter* painter)
         return;
     }
     // Only what is to be repainted of the card is drawn, over its shadow's pieces.
-    CardShadow::paint(*painter, sourceBoundingRect(Qt::LogicalCoordinates), cardStyle(), painter->device()->devicePixelRatio());
+    CardShadow::paint(
+        *painter, sourceBoundingRect(Qt::LogicalCoordinates), cardStyle(), painter->device()->devicePixelRatio());
     const auto* widget = qobject_cast<const QWidget*>(parent());
     if (!widget || !hasEffectInside(*widget)) {
         drawSource(painter);
@@ -565,8 +569,8 @@ void MotionEffect::draw(QPainter* painter)
     prepareFrame(painter, source);
     const QTransform world = painter->worldTransform();
     // The motion in device coordinates, where the frame is drawn unscaled.
-    const QRectF drawn = world.inverted().mapRect(
-        QRectF(m_frame.origin, QSizeF(m_frame.pixmap.deviceIndependentSize())));
+    const QRectF drawn
+        = world.inverted().mapRect(QRectF(m_frame.origin, QSizeF(m_frame.pixmap.deviceIndependentSize())));
     const QTransform motion = world.inverted() * drawnTransformFor(source, drawn, dpr) * world;
     painter->save();
     if (m_clipToSource)

@@ -3,8 +3,8 @@
 #include "KavoriMotion.h"
 
 #include <QImage>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <functional>

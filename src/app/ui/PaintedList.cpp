@@ -26,7 +26,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         // The view's own focus-in picks the first row as current when none is: kept for that.
-        if (activationLook::followsActivation(event) && (currentIndex().isValid() || !model() || model()->rowCount() == 0))
+        if (activationLook::followsActivation(event)
+            && (currentIndex().isValid() || !model() || model()->rowCount() == 0))
             return;
         QListView::focusInEvent(event);
     }

@@ -2,8 +2,8 @@
 
 #include "Colors.h"
 
-#include <QPainterPath>
 #include <QList>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 

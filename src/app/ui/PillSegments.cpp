@@ -246,9 +246,8 @@ void PillSegments::paintEvent(QPaintEvent*)
 
     // One row is a capsule; wrapped rows share a rounded rectangle with the same corners.
     const qreal radius = g.rows > 1 ? (g.segments.empty() ? 0 : g.segments.front().height() / 2 + rowPadding) : 0;
-    const auto trackPath = [&](const QRectF& r) {
-        return g.rows > 1 ? painting::roundedRect(r, radius) : painting::capsule(r);
-    };
+    const auto trackPath
+        = [&](const QRectF& r) { return g.rows > 1 ? painting::roundedRect(r, radius) : painting::capsule(r); };
     p.fillPath(trackPath(g.track), kavoriContainerHigh(scheme));
     p.setPen(QPen(kavoriOutline(scheme), 1));
     p.drawPath(trackPath(g.track.adjusted(0.5, 0.5, -0.5, -0.5)));

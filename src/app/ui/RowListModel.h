@@ -2,7 +2,6 @@
 
 #include <QAbstractListModel>
 #include <QUuid>
-
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -19,7 +18,8 @@ public:
     void setRows(std::vector<Row> rows)
     {
         const bool sameIDs = rows.size() == m_rows.size()
-            && std::equal(rows.begin(), rows.end(), m_rows.begin(), [](const Row& a, const Row& b) { return a.id == b.id; });
+            && std::equal(
+                rows.begin(), rows.end(), m_rows.begin(), [](const Row& a, const Row& b) { return a.id == b.id; });
         if (!sameIDs) {
             beginResetModel();
             m_rows = std::move(rows);

@@ -5,9 +5,9 @@
 #include "Painting.h"
 #include "TextWidthCache.h"
 
-#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -206,18 +206,17 @@ size_t qHash(const RowHeightKey& key, size_t seed = 0)
 }
 
 // How many lines wrapTwoLines gives, without laying the text out where its width decides: a
-// title narrower than its room is one line, a wider one of more than one character two. Titles are measured once (the widths
-// are kept per font); a title within a hair of its room, or holding characters that break or
-// widen lines by themselves, is laid out as it is drawn.
+// title narrower than its room is one line, a wider one of more than one character two. Titles are measured once (the
+// widths are kept per font); a title within a hair of its room, or holding characters that break or widen lines by
+// themselves, is laid out as it is drawn.
 int titleLineCount(const QString& text, bool completed, qreal width)
 {
     if (text.isEmpty() || width <= 0)
         return 1;
     static TextWidthCache openTitles;
     static TextWidthCache doneTitles;
-    const bool plain = std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-    });
+    const bool plain = std::none_of(text.begin(), text.end(),
+        [](QChar c) { return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator; });
     if (plain) {
         // Trailing spaces never start a line of their own.
         qsizetype end = text.size();
@@ -329,8 +328,8 @@ int TaskRowPainter::height(const TaskRowContent& content, qreal width)
     // lists afresh: a height is kept for what decides it (the row's texts, done or not, the
     // width; the fonts never change), so rows seen before are not measured again.
     const std::optional<QString> estimate = estimateText(content);
-    const RowHeightKey key { content.title, content.project, estimate.value_or(QString()), width,
-        content.completed, estimate.has_value() };
+    const RowHeightKey key { content.title, content.project, estimate.value_or(QString()), width, content.completed,
+        estimate.has_value() };
     static QHash<RowHeightKey, int> kept;
     if (const auto it = kept.constFind(key); it != kept.constEnd())
         return *it;
@@ -636,7 +635,8 @@ void TaskRowPainter::paint(QPainter& p, const QRectF& row, const TaskRowContent&
         p.restore();
     }
     if (state.divider)
-        p.fillRect(taskRowInReadingOrder(QRectF(row.left() + textInset, row.bottom() - 1, row.width() - textInset, 1), row),
+        p.fillRect(
+            taskRowInReadingOrder(QRectF(row.left() + textInset, row.bottom() - 1, row.width() - textInset, 1), row),
             kavoriOutline(scheme));
     p.restore();
 }

@@ -1,11 +1,11 @@
 #include "TaskUndoToast.h"
 
-#include "MotionEffect.h"
-#include "MotionTransition.h"
 #include "Appearance.h"
 #include "KavoriButton.h"
 #include "KavoriFont.h"
 #include "KavoriIcons.h"
+#include "MotionEffect.h"
+#include "MotionTransition.h"
 #include "Painting.h"
 #include "workspace/Workspace.h"
 
@@ -126,7 +126,8 @@ TaskUndoToast::TaskUndoToast(Workspace& workspace, QWidget* host)
     connect(&Appearance::shared(), &Appearance::changed, this, recolour);
 
     connect(m_undo, &QAbstractButton::clicked, this, [this] { m_workspace.undoLastTaskCompletion(); });
-    connect(m_close, &QAbstractButton::clicked, this, [this] { m_workspace.setLastCompletedTaskForUndo(std::nullopt); });
+    connect(
+        m_close, &QAbstractButton::clicked, this, [this] { m_workspace.setLastCompletedTaskForUndo(std::nullopt); });
     connect(&workspace, &Workspace::lastCompletedTaskForUndoChanged, this, &TaskUndoToast::slotChanged);
     connect(&workspace, &Workspace::dataChanged, this, [this] {
         if (isVisible())

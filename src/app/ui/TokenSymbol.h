@@ -14,8 +14,8 @@ class TokenSymbol : public QWidget {
 public:
     using ColorFn = std::function<QColor(ColorScheme)>;
 
-    TokenSymbol(QString name, qreal symbolSize, QSize frame, ColorFn color, qreal tileRadius = -1,
-        QWidget* parent = nullptr);
+    TokenSymbol(
+        QString name, qreal symbolSize, QSize frame, ColorFn color, qreal tileRadius = -1, QWidget* parent = nullptr);
     const QString& name() const { return m_name; }
     QColor currentColor() const;
     void setSymbol(QString name, ColorFn color);

@@ -4,8 +4,8 @@
 #include "cloud/CloudAPI.h"
 #include "cloud/RecordConversion.h"
 #include "kit/Text.h"
-#include "workspace/Workspace.h"
 #include "workspace/SampleWorkspace.h"
+#include "workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QIODevice>

@@ -1,7 +1,7 @@
 // The exchanges the sync pass and the workspace callbacks start; each lives in its own class.
+#include "AccountSession.h"
 #include "HubSync.h"
 #include "LibrarySync.h"
-#include "AccountSession.h"
 #include "NotebookSync.h"
 #include "TimerExchange.h"
 

@@ -146,15 +146,14 @@ void AccountSession::scheduleDebouncedSync()
         m_debouncedSyncTask.cancel();
     }
     m_debounceStarted = std::make_shared<bool>(false);
-    m_debouncedSyncTask
-        = TaskHandle::start([this, started = m_debounceStarted, self = QPointer<AccountSession>(this),
-                                &clock = m_clock](std::stop_token stop) -> QCoro::Task<> {
-              co_await sleepFor(clock, debounceDelay, stop);
-              if (stop.stop_requested() || !self)
-                  co_return;
-              *started = true;
-              co_await self->syncAll(stop);
-          });
+    m_debouncedSyncTask = TaskHandle::start([this, started = m_debounceStarted, self = QPointer<AccountSession>(this),
+                                                &clock = m_clock](std::stop_token stop) -> QCoro::Task<> {
+        co_await sleepFor(clock, debounceDelay, stop);
+        if (stop.stop_requested() || !self)
+            co_return;
+        *started = true;
+        co_await self->syncAll(stop);
+    });
 }
 
 QCoro::Task<> AccountSession::syncOnForeground()
@@ -457,8 +456,9 @@ QCoro::Task<> AccountSession::settleDroppedCreates(std::stop_token stop)
             continue;
         }
         const QJsonObject object = reply->toObject();
-        const QJsonObject taskObject
-            = object.value(QStringLiteral("task")).isObject() ? object.value(QStringLiteral("task")).toObject() : object;
+        const QJsonObject taskObject = object.value(QStringLiteral("task")).isObject()
+            ? object.value(QStringLiteral("task")).toObject()
+            : object;
         const CloudResult<FocusTask> task = parseCloudTask(taskObject);
         if (!task || !task.value().remoteID) {
             m_createsInDoubt.remove(create.id);
@@ -586,7 +586,8 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
         }
         if (!reply->isObject()) {
             if (w.kind == PendingWriteKind::saveSession)
-                m_workspace.setLastReceipt(QCoreApplication::translate("AccountSession", "Session saved to your account"));
+                m_workspace.setLastReceipt(
+                    QCoreApplication::translate("AccountSession", "Session saved to your account"));
             co_return;
         }
         const QJsonObject object = reply->toObject();
@@ -638,7 +639,8 @@ QCoro::Task<> AccountSession::flushPendingWrites(std::stop_token stop)
                 break;
             const QString revision = updatedAt.toString();
             const QString serviceID = request->path.mid(QStringLiteral("/api/tasks/").size());
-            if (const QJsonValue sent = request->body ? request->body->value(QStringLiteral("expectedUpdatedAt")) : QJsonValue();
+            if (const QJsonValue sent
+                = request->body ? request->body->value(QStringLiteral("expectedUpdatedAt")) : QJsonValue();
                 sent.isString())
                 replacedVersions[serviceID].insert(sent.toString());
             latestVersion.insert(serviceID, revision);
@@ -856,7 +858,8 @@ QCoro::Task<CloudResult<void>> AccountSession::pullTasksIfChanged(std::stop_toke
                         t.remoteID = learned.value(t.id);
                 }
                 for (PendingWrite& w : snapshot.pending) {
-                    if (w.taskID && learned.contains(*w.taskID) && !w.remoteTaskID && w.kind != PendingWriteKind::createTask)
+                    if (w.taskID && learned.contains(*w.taskID) && !w.remoteTaskID
+                        && w.kind != PendingWriteKind::createTask)
                         w.remoteTaskID = learned.value(*w.taskID);
                 }
             });
@@ -1040,9 +1043,8 @@ private:
 
 void AccountSession::adoptSavedSession(const PendingWrite& save, const QJsonObject& reply)
 {
-    const QJsonObject session = reply.value(QStringLiteral("session")).isObject()
-        ? reply.value(QStringLiteral("session")).toObject()
-        : reply;
+    const QJsonObject session
+        = reply.value(QStringLiteral("session")).isObject() ? reply.value(QStringLiteral("session")).toObject() : reply;
     const QString id = session.value(QStringLiteral("_id")).toString();
     if (!isObjectID(id))
         return;
@@ -1121,7 +1123,8 @@ QCoro::Task<> AccountSession::pullStats(std::stop_token stop)
             break;
         listRead = true;
         const QJsonArray entries = pageList.toArray();
-        const QString first = entries.isEmpty() ? QString() : entries.first().toObject().value(QStringLiteral("_id")).toString();
+        const QString first
+            = entries.isEmpty() ? QString() : entries.first().toObject().value(QStringLiteral("_id")).toString();
         if (page > 1 && first == previousFirst)
             break;
         previousFirst = first;

@@ -131,7 +131,8 @@ QCoro::Task<void> LibrarySync::pushLibraryChanges(std::stop_token stop)
     m_workspace.editData([&](WorkspaceSnapshot& d) {
         if (!d.removedFolderIDs)
             return;
-        std::erase_if(*d.removedFolderIDs, [&](const QString& id) { return settled.contains(libraryFolderPath(id).mid(7)); });
+        std::erase_if(
+            *d.removedFolderIDs, [&](const QString& id) { return settled.contains(libraryFolderPath(id).mid(7)); });
         if (d.removedFolderIDs->empty())
             d.removedFolderIDs.reset();
     });

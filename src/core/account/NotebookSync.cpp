@@ -385,8 +385,8 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
         co_return;
     if (saved) {
         applySavedNoteMetadata(*saved, localID);
-        if (const std::optional<qint64> revision = revisionOf(QJsonValue(QJsonObject { { "note"_L1,
-                reply::object(saved->toObject(), "note").value_or(saved->toObject()) } })))
+        if (const std::optional<qint64> revision = revisionOf(QJsonValue(
+                QJsonObject { { "note"_L1, reply::object(saved->toObject(), "note").value_or(saved->toObject()) } })))
             rememberBase(payload.value("noteId"_L1).toString(localID),
                 fingerprintServicePages(
                     payload.value("document"_L1).toObject().value("pages"_L1).toArray(), *revision));
@@ -436,9 +436,8 @@ QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfter
     if (!ticket.valid())
         co_return std::nullopt;
     const std::optional<qint64> revision = revisionOf(current);
-    std::optional<QJsonObject> note = current && current->isObject()
-        ? reply::object(current->toObject(), "note")
-        : std::nullopt;
+    std::optional<QJsonObject> note
+        = current && current->isObject() ? reply::object(current->toObject(), "note") : std::nullopt;
     if (note && !note->contains("noteId"_L1))
         note->insert("noteId"_L1, noteId);
     const std::optional<Notebook> theirs = note ? parseCloudNotebook(*note, m_clock) : std::nullopt;
@@ -475,10 +474,10 @@ QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfter
         }
     }
     applySavedNoteMetadata(*retried, localID);
-    if (const std::optional<qint64> saved = revisionOf(QJsonValue(QJsonObject { { "note"_L1,
-            reply::object(retried->toObject(), "note").value_or(retried->toObject()) } })))
-        rememberBase(noteId,
-            fingerprintServicePages(retry.value("document"_L1).toObject().value("pages"_L1).toArray(), *saved));
+    if (const std::optional<qint64> saved = revisionOf(QJsonValue(
+            QJsonObject { { "note"_L1, reply::object(retried->toObject(), "note").value_or(retried->toObject()) } })))
+        rememberBase(
+            noteId, fingerprintServicePages(retry.value("document"_L1).toObject().value("pages"_L1).toArray(), *saved));
     confirmSent(localID, noteId);
     m_link.reportError(std::nullopt);
     co_return ConflictMerge { sent, std::move(merged) };
@@ -631,8 +630,8 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         std::erase_if(library.folders, [&](const NoteFolder& f) { return removed.contains(f.id); });
         const QJsonObject fields = libraryFields(*libraryReply);
         for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (it.key().startsWith("folder/"_L1) && it.value().isObject()
-                && it.value().toObject().contains("value"_L1) && it.value().toObject().value("value"_L1).isNull())
+            if (it.key().startsWith("folder/"_L1) && it.value().isObject() && it.value().toObject().contains("value"_L1)
+                && it.value().toObject().value("value"_L1).isNull())
                 removed.insert(it.key().mid(7));
         }
         // Top-level folders of one name made on two devices before either pulled are one folder:
@@ -707,8 +706,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         };
         for (NoteFolder& folder : folders)
             moved(folder.parentID);
-        const bool notebooksMove = std::any_of(m_workspace.data().notebooks.begin(),
-            m_workspace.data().notebooks.end(),
+        const bool notebooksMove = std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(),
             [&](const Notebook& n) { return n.folderID && remap.contains(*n.folderID); });
         // An unchanged register changes nothing here and tells nobody.
         if (folders != m_workspace.data().folders || notebooksMove || !duplicates.isEmpty()) {
@@ -797,7 +795,8 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     // A newer copy of a notebook with no edit on its way here is taken: another device changed it.
     const auto takesNewer = [&](const Notebook& local, qint64 serviceRevision) {
         // A local copy at revision 0 was never stored by the service: it is this device's own edit.
-        return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id) && !hasUnsavedUpload(local.id);
+        return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id)
+            && !hasUnsavedUpload(local.id);
     };
     // A newer copy of a notebook whose last upload failed here (none on its way) is merged page by
     // page: pages with the unsent edits keep them, the others take the service's version, and
@@ -887,8 +886,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         if (!mergedIDs.contains(notebook.id) && !trashed.contains(notebook.id))
             notebooks.push_back(notebook);
     }
-    notebooks.insert(
-        notebooks.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
+    notebooks.insert(notebooks.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
     merged.clear();
     // The same list again changes nothing and tells nobody.
     if (notebooks != m_workspace.data().notebooks) {
@@ -1007,8 +1005,7 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
         co_return;
     forgetEarlierSignIn();
     const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
-    const auto local
-        = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == id; });
+    const auto local = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == id; });
     if (local != notebooks.end()) {
         if (ownedByOther(local->ownerId, user)) {
             (void)co_await loadSharedNotebook(*local->ownerId, id, stop);
@@ -1063,8 +1060,7 @@ std::optional<Notebook> NotebookSync::unsentEdit(const QString& id, const Notebo
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(
-    QString ownerId, QString id, std::stop_token stop)
+QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(QString ownerId, QString id, std::stop_token stop)
 {
     if (!m_link.currentUser() || id.isEmpty())
         co_return std::nullopt;

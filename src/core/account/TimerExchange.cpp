@@ -75,7 +75,8 @@ QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
         co_return;
     if (sent && sent->isObject()) {
         learnServiceTime(sent->toObject());
-        const QJsonValue stamped = sent->toObject().value(QStringLiteral("sync")).toObject().value(QStringLiteral("updatedAtMs"));
+        const QJsonValue stamped
+            = sent->toObject().value(QStringLiteral("sync")).toObject().value(QStringLiteral("updatedAtMs"));
         // The service's own stamp replaces the estimate.
         if (push == m_pushes && stamped.isDouble())
             m_localUpdatedAtMs = stamped.toDouble();

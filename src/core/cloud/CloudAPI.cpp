@@ -2,8 +2,8 @@
 
 #include "CloudHelpers.h"
 #include "CookieJar.h"
-#include "LinuxDeviceInfo.h"
 #include "DeviceDescriptor.h"
+#include "LinuxDeviceInfo.h"
 #include "ReplyReading.h"
 #include "kit/Clock.h"
 #include "kit/Json.h"
@@ -16,10 +16,10 @@
 #include <QNetworkReply>
 #include <QStandardPaths>
 #include <QThreadPool>
-#include <QUrlQuery>
-#include <future>
 #include <QTimer>
+#include <QUrlQuery>
 #include <chrono>
+#include <future>
 
 #ifndef KAVORI_SERVICE_ORIGIN
 #define KAVORI_SERVICE_ORIGIN "https://localhost:8443"
@@ -177,7 +177,9 @@ void CloudAPI::load(const CloudResult<std::optional<QByteArray>>& stored)
         if (std::optional<SavedSession> session = json::decode<SavedSession>(**stored, &error)) {
             m_saved = std::move(*session);
         } else {
-            m_vaultFailure = VaultError { QCoreApplication::translate("CloudAPI", "The saved sign-in couldn’t be read: %1").arg(error) };
+            m_vaultFailure = VaultError {
+                QCoreApplication::translate("CloudAPI", "The saved sign-in couldn’t be read: %1").arg(error)
+            };
             m_vaultFailureIsRead = false;
         }
     }
@@ -356,8 +358,8 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     // The body is taken as it arrives: a large reply is never held both in the network stack's
     // buffers and in the copy read out of them.
     QByteArray received;
-    const QMetaObject::Connection draining = QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(),
-        [&received, &cut, &stopReply, limit, r = reply.get()] {
+    const QMetaObject::Connection draining = QObject::connect(
+        reply.get(), &QIODevice::readyRead, reply.get(), [&received, &cut, &stopReply, limit, r = reply.get()] {
             if (cut != Cut::none)
                 return;
             if (received.size() + r->bytesAvailable() > limit) {
@@ -366,11 +368,11 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
             }
             receiveInto(received, *r);
         });
-    const QMetaObject::Connection announced
-        = QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&stopReply, limit, r = reply.get()] {
-              if (r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
-                  stopReply(Cut::tooLarge);
-          });
+    const QMetaObject::Connection announced = QObject::connect(
+        reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&stopReply, limit, r = reply.get()] {
+            if (r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
+                stopReply(Cut::tooLarge);
+        });
     // One deadline for the whole request: the transfer timeout starts again with every byte.
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -386,9 +388,11 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     QObject::disconnect(draining);
     QObject::disconnect(announced);
     if (cut == Cut::tooLarge)
-        co_return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "The Kavori service sent a reply that is too large.") };
+        co_return CloudFailure { 0,
+            QCoreApplication::translate("CloudAPI", "The Kavori service sent a reply that is too large.") };
     if (cut == Cut::tooSlow)
-        co_return TransferError { QNetworkReply::TimeoutError, QCoreApplication::translate("CloudAPI", "The Kavori service took too long to answer.") };
+        co_return TransferError { QNetworkReply::TimeoutError,
+            QCoreApplication::translate("CloudAPI", "The Kavori service took too long to answer.") };
     const QNetworkReply::NetworkError error = reply->error();
     // Network-layer and proxy errors end the transfer whatever arrived before them, and so does a
     // broken reply (a body that cannot be decompressed among them): what arrived is not the reply.
@@ -494,7 +498,8 @@ CloudResult<QJsonValue> CloudAPI::jsonResult(const HttpReply& received, ReplySha
     failure.message
         = reply::text(object, "error")
               .value_or(
-                  reply::text(object, "message").value_or(QCoreApplication::translate("CloudAPI", "Something went wrong. Please try again.")));
+                  reply::text(object, "message")
+                      .value_or(QCoreApplication::translate("CloudAPI", "Something went wrong. Please try again.")));
     failure.code = reply::text(object, "code");
     failure.authenticatorRequired = failure.code == QStringLiteral("TOTP_REQUIRED");
     failure.linkSuggested = failure.code == QStringLiteral("LINK_SUGGESTED");
@@ -532,7 +537,8 @@ QCoro::Task<CloudResult<QJsonObject>> CloudAPI::form(QString path, QMap<QString,
     if (answer->status >= 200 && answer->status <= 399)
         co_return object;
     co_return CloudFailure { answer->status,
-        reply::text(object, "error").value_or(QCoreApplication::translate("CloudAPI", "Check your sign-in details and try again.")) };
+        reply::text(object, "error")
+            .value_or(QCoreApplication::translate("CloudAPI", "Check your sign-in details and try again.")) };
 }
 
 QByteArray CloudAPI::encodeForm(const QMap<QString, QString>& values)
@@ -569,13 +575,16 @@ std::optional<CloudFailure> CloudAPI::callbackError(const QString& address)
         failure.message = QCoreApplication::translate("CloudAPI", "Enter the code from your authenticator app.");
         failure.authenticatorRequired = true;
     } else if (value == u"Invalid 2FA code") {
-        failure.message = QCoreApplication::translate("CloudAPI", "That authenticator code didn’t match. Try the current code.");
+        failure.message
+            = QCoreApplication::translate("CloudAPI", "That authenticator code didn’t match. Try the current code.");
     } else if (value == u"Account not verified") {
         failure.message = QCoreApplication::translate("CloudAPI", "Verify your email before signing in.");
     } else if (value == u"rate limited") {
-        failure.message = QCoreApplication::translate("CloudAPI", "Too many attempts. Please wait before trying again.");
+        failure.message
+            = QCoreApplication::translate("CloudAPI", "Too many attempts. Please wait before trying again.");
     } else if (value == u"Invalid OTP" || value == u"Expired OTP") {
-        failure.message = QCoreApplication::translate("CloudAPI", "That email code is invalid or expired. Request a new code.");
+        failure.message
+            = QCoreApplication::translate("CloudAPI", "That email code is invalid or expired. Request a new code.");
     }
     return failure;
 }
@@ -600,7 +609,8 @@ CloudResult<void> CloudAPI::persist()
     QString error;
     const std::optional<QByteArray> bytes = json::encode(m_saved, &error);
     if (!bytes) {
-        m_vaultFailure = VaultError { QCoreApplication::translate("CloudAPI", "The sign-in couldn’t be saved: %1").arg(error) };
+        m_vaultFailure
+            = VaultError { QCoreApplication::translate("CloudAPI", "The sign-in couldn’t be saved: %1").arg(error) };
         m_vaultFailureIsRead = false;
         return *m_vaultFailure;
     }

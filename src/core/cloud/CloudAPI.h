@@ -1,10 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include "AccountDevice.h"
 #include "AccountNotification.h"
-#include "AdminSnapshot.h"
 #include "AccountStorageUsage.h"
+#include "AdminSnapshot.h"
 #include "CloudError.h"
 #include "CloudUser.h"
 #include "DocumentReadingPlace.h"
@@ -24,6 +23,7 @@
 #include <QObject>
 #include <QSslConfiguration>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -374,7 +374,10 @@ private:
     // A GET naming the copy held (etag, when any). The reply is unchanged when it is a 304 to a
     // tag that was sent; its tag is then the sent one unless the service gave another.
     QCoro::Task<CloudResult<HttpReply>> getIfChanged(QString path, QByteArray etag, std::stop_token stop);
-    static bool unchanged(const HttpReply& reply, const QByteArray& etag) { return reply.status == 304 && !etag.isEmpty(); }
+    static bool unchanged(const HttpReply& reply, const QByteArray& etag)
+    {
+        return reply.status == 304 && !etag.isEmpty();
+    }
     Instant now() const;
     // One share-link call ("accept" or "preview") and the notebook it names.
     QCoro::Task<CloudResult<SharedNotebookSummary>> shareLinkCall(QString action, QString link, std::stop_token stop);

@@ -156,7 +156,8 @@ std::optional<AccountDevice> CloudAPI::parseAccountDevice(const QJsonObject& obj
         = reply::text(object, "id").has_value() ? reply::text(object, "id") : reply::text(object, "_id");
     if (!id || id->isEmpty())
         return std::nullopt;
-    return AccountDevice { *id, reply::nonEmptyText(object, "label").value_or(QCoreApplication::translate("CloudAPI", "Signed-in device")),
+    return AccountDevice { *id,
+        reply::nonEmptyText(object, "label").value_or(QCoreApplication::translate("CloudAPI", "Signed-in device")),
         reply::flag(object, "current").value_or(false), reply::nonEmptyText(object, "lastSeenAt") };
 }
 
@@ -245,7 +246,8 @@ QCoro::Task<CloudResult<QByteArray>> CloudAPI::exportAccountJSON(std::stop_token
         co_return answer.error();
     // A page from something in between, or a body cut short, is not an export to hand the user.
     if (answer->status < 200 || answer->status > 299 || !isJsonObject(answer->body))
-        co_return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "Couldn’t export your account data right now.") };
+        co_return CloudFailure { 502,
+            QCoreApplication::translate("CloudAPI", "Couldn’t export your account data right now.") };
     co_return answer->body;
 }
 

@@ -1,12 +1,12 @@
 // The administrator dashboard's reads: four admin endpoints folded into one snapshot.
 #include "AdminSnapshot.h"
-
-#include <QCoreApplication>
 #include "CloudAPI.h"
 #include "ReplyReading.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
+
+#include <QCoreApplication>
 
 namespace kavori {
 
@@ -86,7 +86,9 @@ AdminUserSummary AdminUserSummary::fromJson(const QJsonObject& o)
         if (const std::optional<QJsonObject> premium = reply::object(o, "premium"))
             tier = integer(*premium, "tier");
     }
-    user.plan = !tier || *tier <= 0 ? QStringLiteral("Free") : *tier == 1 ? QStringLiteral("Plus") : QStringLiteral("Pro");
+    user.plan = !tier || *tier <= 0 ? QStringLiteral("Free")
+        : *tier == 1                ? QStringLiteral("Plus")
+                                    : QStringLiteral("Pro");
     user.lastSeen = reply::text(o, "lastSeenAt");
     return user;
 }
@@ -129,7 +131,8 @@ void AdminSnapshot::readLive(const QJsonValue& value)
     const QJsonArray writing = objects(o, "writing");
     for (qsizetype i = 0; i < writing.size(); ++i) {
         liveEntries.push_back({ QStringLiteral("w-%1").arg(i), QStringLiteral("writing"),
-            QCoreApplication::translate("CloudAPI", "Writing in notebook"), platform(writing.at(i).toObject()).value_or(QStringLiteral("Tablet")) });
+            QCoreApplication::translate("CloudAPI", "Writing in notebook"),
+            platform(writing.at(i).toObject()).value_or(QStringLiteral("Tablet")) });
     }
 }
 

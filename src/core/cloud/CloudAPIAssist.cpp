@@ -1,10 +1,10 @@
 // Study help and AI calls of CloudAPI: each sends one request and reads the reply member by
 // member, so a reply of an unexpected shape gives an empty result rather than a failure.
 #include "CloudAPI.h"
-
-#include <QCoreApplication>
 #include "ReplyReading.h"
 #include "kit/Text.h"
+
+#include <QCoreApplication>
 
 namespace kavori {
 

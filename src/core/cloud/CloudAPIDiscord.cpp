@@ -31,7 +31,8 @@ CloudFailure startFailed()
 
 CloudFailure callbackRefused()
 {
-    return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Discord sign-in couldn’t be verified. Start again.") };
+    return CloudFailure { 0,
+        QCoreApplication::translate("CloudAPI", "Discord sign-in couldn’t be verified. Start again.") };
 }
 
 CloudFailure discordUnfinished()
@@ -127,7 +128,8 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::exchangeDiscordAuth(
     proof = text::trimmed(proof);
     totpCode = text::asciiDigits(text::trimmed(totpCode));
     if (code.isEmpty() || state.isEmpty() || proof.isEmpty())
-        co_return CloudFailure { 400, QCoreApplication::translate("CloudAPI", "Discord sign-in couldn’t be verified. Start again.") };
+        co_return CloudFailure { 400,
+            QCoreApplication::translate("CloudAPI", "Discord sign-in couldn’t be verified. Start again.") };
 
     // The service reads each value under either of its two names.
     const QJsonObject body { { QStringLiteral("id"), state }, { QStringLiteral("verifier"), proof },
@@ -141,7 +143,8 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::exchangeDiscordAuth(
         const QJsonObject object = answer->toObject();
         if (reply::flag(object, "pending") == true)
             co_return CloudFailure { 202,
-                QCoreApplication::translate("CloudAPI", "Finish signing in with Discord in your browser, then try again.") };
+                QCoreApplication::translate(
+                    "CloudAPI", "Finish signing in with Discord in your browser, then try again.") };
         if (reply::flag(object, "linked") == false)
             co_return discordUnfinished();
     }

@@ -252,7 +252,8 @@ QCoro::Task<CloudResult<SharedNotebookSummary>> CloudAPI::shareLinkCall(
     const QJsonObject note = reply::object(asObject(*answer), "note").value_or(QJsonObject());
     if (std::optional<SharedNotebookSummary> summary = SharedNotebookSummary::fromJson(note))
         co_return std::move(*summary);
-    co_return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Kavori didn’t say which notebook was shared.") };
+    co_return CloudFailure { 0,
+        QCoreApplication::translate("CloudAPI", "Kavori didn’t say which notebook was shared.") };
 }
 
 } // namespace kavori

@@ -72,7 +72,6 @@ std::vector<StorageNotebookItem> firstEight(const QJsonArray& list)
     return items;
 }
 
-
 TOTPStatusInfo parseStatus(const QJsonValue& answer)
 {
     if (!answer.isObject())
@@ -190,7 +189,8 @@ SystemStatusSnapshot SystemStatusSnapshot::fromJson(const QJsonValue& answer)
             const QJsonObject s = services->at(n).toObject();
             snapshot.services.push_back(ServiceStatusItem {
                 reply::text(s, "id").value_or(QStringLiteral("svc-%1").arg(n)),
-                firstOf<QString>({ reply::text(s, "name"), reply::text(s, "label") }).value_or(QStringLiteral("Service")),
+                firstOf<QString>({ reply::text(s, "name"), reply::text(s, "label") })
+                    .value_or(QStringLiteral("Service")),
                 firstOf<QString>({ reply::text(s, "state"), reply::text(s, "status") })
                     .value_or(QStringLiteral("operational")),
             });
@@ -288,8 +288,7 @@ QCoro::Task<CloudResult<void>> CloudAPI::confirmIdentity(
         body.insert(QStringLiteral("password"), *password);
     if (code)
         body.insert(QStringLiteral("code"), text::asciiDigits(text::trimmed(*code)));
-    CloudResult<QJsonValue> answer
-        = co_await json(QStringLiteral("/api/account/reauthenticate"), "POST", body, stop);
+    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/account/reauthenticate"), "POST", body, stop);
     if (!answer)
         co_return answer.error();
     co_return CloudResult<void>();
@@ -298,8 +297,7 @@ QCoro::Task<CloudResult<void>> CloudAPI::confirmIdentity(
 QCoro::Task<CloudResult<void>> CloudAPI::emailIdentityCode(std::stop_token stop)
 {
     const QJsonObject body { { QStringLiteral("action"), QStringLiteral("email") } };
-    CloudResult<QJsonValue> answer
-        = co_await json(QStringLiteral("/api/account/reauthenticate"), "POST", body, stop);
+    CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/account/reauthenticate"), "POST", body, stop);
     if (!answer)
         co_return answer.error();
     co_return CloudResult<void>();

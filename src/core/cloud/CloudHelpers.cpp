@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QRegularExpression>
-
 #include <cmath>
 
 namespace kavori {
@@ -62,8 +61,8 @@ std::optional<Instant> parseCloudDate(QStringView text)
         return std::nullopt;
     // Whole milliseconds are counted exactly and converted once, so a millisecond text always
     // gives the same instant as Instant::fromUnixMs of its count.
-    qint64 ms = (QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() + hour * 3600 + minute * 60
-                    + std::min(second, 59))
+    qint64 ms
+        = (QDateTime(date, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() + hour * 3600 + minute * 60 + std::min(second, 59))
         * 1000;
     double belowMs = 0;
     if (m.capturedLength(7) > 0) {

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 
 // Small pure helpers shared by the service client, the sync engine and the workspace.

@@ -37,8 +37,8 @@ CloudResult<void> makeFolder(const QString& folder)
     for (const QString& path : missing) {
         // mkdir's permissions are narrowed by the umask; set them exactly afterwards.
         if (!QDir().mkdir(path, ownerOnlyFolder) || !QFile::setPermissions(path, ownerOnlyFolder))
-            return vaultError(
-                QCoreApplication::translate("CloudAPI", "Couldn’t create the folder"), path, QCoreApplication::translate("CloudAPI", "permission denied or no space"));
+            return vaultError(QCoreApplication::translate("CloudAPI", "Couldn’t create the folder"), path,
+                QCoreApplication::translate("CloudAPI", "permission denied or no space"));
     }
     return {};
 }

@@ -1,7 +1,5 @@
 #include "RecordConversion.h"
 
-#include <QCoreApplication>
-
 #include "CloudHelpers.h"
 #include "ReplyReading.h"
 #include "kit/DayKey.h"
@@ -10,18 +8,22 @@
 #include "kit/Uuid.h"
 #include "workspace/TaskRecordParsing.h"
 
+#include <QCoreApplication>
+
 namespace kavori {
 
 namespace {
 
 CloudFailure unreadableTask()
 {
-    return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "A task couldn’t be read. Your saved copy is safe.") };
+    return CloudFailure { 502,
+        QCoreApplication::translate("CloudAPI", "A task couldn’t be read. Your saved copy is safe.") };
 }
 
 CloudFailure unreadableSession()
 {
-    return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "A focus session couldn’t be read. Your saved copy is safe.") };
+    return CloudFailure { 502,
+        QCoreApplication::translate("CloudAPI", "A focus session couldn’t be read. Your saved copy is safe.") };
 }
 
 // Any JSON number as a whole number, the fraction dropped.

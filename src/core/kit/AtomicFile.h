@@ -3,7 +3,6 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
-
 #include <initializer_list>
 #include <memory>
 
@@ -61,7 +60,7 @@ private:
     bool fail(const QString& what);
     static QString temporaryPrefix(const QString& target);
 
-    QString m_path;   // as given
+    QString m_path; // as given
     QString m_target; // the file really replaced: a link's target
     Access m_access;
     std::unique_ptr<QFile> m_temporary;

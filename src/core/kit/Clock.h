@@ -3,7 +3,6 @@
 #include "Instant.h"
 
 #include <QObject>
-
 #include <chrono>
 #include <functional>
 

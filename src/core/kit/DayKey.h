@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <optional>
 
 // Day keys: a calendar day as "yyyy-MM-dd" in the Gregorian calendar with ASCII digits, in the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-
 #include <compare>
 
 namespace kavori {
@@ -15,8 +14,8 @@ struct Instant {
 
     static constexpr double unixOffset = 978307200.0; // seconds from 1970 to 2001
 
-    static Instant fromUnixSeconds(double unix) { return {unix - unixOffset}; }
-    static Instant fromUnixMs(double ms) { return {ms / 1000.0 - unixOffset}; }
+    static Instant fromUnixSeconds(double unix) { return { unix - unixOffset }; }
+    static Instant fromUnixMs(double ms) { return { ms / 1000.0 - unixOffset }; }
     static Instant fromDateTime(const QDateTime& dt);
     // The system's wall clock with sub-millisecond precision.
     static Instant systemNow();
@@ -24,7 +23,7 @@ struct Instant {
     double unixSeconds() const { return seconds + unixOffset; }
     double unixMs() const { return unixSeconds() * 1000.0; }
     QDateTime toDateTime() const; // millisecond precision, UTC
-    Instant addingSeconds(double s) const { return {seconds + s}; }
+    Instant addingSeconds(double s) const { return { seconds + s }; }
 };
 
 } // namespace kavori

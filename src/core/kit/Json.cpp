@@ -5,15 +5,13 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
-
-#include <simdjson.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <simdjson.h>
 
 namespace kavori::json {
 
@@ -133,15 +131,29 @@ static void appendEscaped(QByteArray& out, const char* data, qsizetype size)
         out.append(data + runStart, i - runStart);
         runStart = i + 1;
         switch (c) {
-        case '"': out.append("\\\"", 2); break;
-        case '\\': out.append("\\\\", 2); break;
-        case '\n': out.append("\\n", 2); break;
-        case '\r': out.append("\\r", 2); break;
-        case '\t': out.append("\\t", 2); break;
-        case '\b': out.append("\\b", 2); break;
-        case '\f': out.append("\\f", 2); break;
+        case '"':
+            out.append("\\\"", 2);
+            break;
+        case '\\':
+            out.append("\\\\", 2);
+            break;
+        case '\n':
+            out.append("\\n", 2);
+            break;
+        case '\r':
+            out.append("\\r", 2);
+            break;
+        case '\t':
+            out.append("\\t", 2);
+            break;
+        case '\b':
+            out.append("\\b", 2);
+            break;
+        case '\f':
+            out.append("\\f", 2);
+            break;
         default: {
-            const char esc[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+            const char esc[6] = { '\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF] };
             out.append(esc, 6);
         }
         }
@@ -181,8 +193,12 @@ void Writer::writeValue(const QJsonValue& v)
 {
     switch (v.type()) {
     case QJsonValue::Null:
-    case QJsonValue::Undefined: writeNull(); break;
-    case QJsonValue::Bool: writeBool(v.toBool()); break;
+    case QJsonValue::Undefined:
+        writeNull();
+        break;
+    case QJsonValue::Bool:
+        writeBool(v.toBool());
+        break;
     case QJsonValue::Double: {
         const QVariant var = v.toVariant();
         if (var.typeId() == QMetaType::LongLong)
@@ -191,7 +207,9 @@ void Writer::writeValue(const QJsonValue& v)
             writeDouble(v.toDouble());
         break;
     }
-    case QJsonValue::String: writeString(QStringView(v.toString())); break;
+    case QJsonValue::String:
+        writeString(QStringView(v.toString()));
+        break;
     case QJsonValue::Array: {
         beginArray();
         for (const QJsonValue& e : v.toArray()) {
@@ -278,7 +296,7 @@ bool readJson(const QJsonValue& v, Instant& out, ReadContext& ctx)
 {
     if (!v.isDouble())
         return ctx.fail(QStringLiteral("expected a time as a number"));
-    out = Instant{v.toDouble()};
+    out = Instant { v.toDouble() };
     return true;
 }
 
@@ -341,7 +359,10 @@ bool isJsonSpace(char c)
 // them, which lasts until the document parses again.
 class NodeBuilder {
 public:
-    explicit NodeBuilder(std::vector<TextDocument::Node>& nodes) : m_nodes(nodes) { }
+    explicit NodeBuilder(std::vector<TextDocument::Node>& nodes)
+        : m_nodes(nodes)
+    {
+    }
 
     void value(simdjson::dom::element e)
     {
@@ -491,7 +512,11 @@ qsizetype closingQuote(const char* data, qsizetype size, qsizetype start)
 // the caller parses every part strictly, so a text this lets through unchecked is refused there.
 class Scanner {
 public:
-    explicit Scanner(QByteArrayView text) : m_data(text.data()), m_size(text.size()) { }
+    explicit Scanner(QByteArrayView text)
+        : m_data(text.data())
+        , m_size(text.size())
+    {
+    }
 
     qsizetype at() const { return m_at; }
     void skipTo(qsizetype at) { m_at = at; }
@@ -726,11 +751,16 @@ QJsonValue TextDocument::toJsonValue(quint32 index) const
 {
     const Node& n = m_nodes[index];
     switch (n.kind) {
-    case Null: return QJsonValue(QJsonValue::Null);
-    case False: return QJsonValue(false);
-    case True: return QJsonValue(true);
-    case Number: return n.integer ? QJsonValue(n.number.i) : QJsonValue(n.number.d);
-    case String: return QJsonValue(string(index));
+    case Null:
+        return QJsonValue(QJsonValue::Null);
+    case False:
+        return QJsonValue(false);
+    case True:
+        return QJsonValue(true);
+    case Number:
+        return n.integer ? QJsonValue(n.number.i) : QJsonValue(n.number.d);
+    case String:
+        return QJsonValue(string(index));
     case Array: {
         QJsonArray array;
         for (quint32 e = index + 1; e < n.end; e = m_nodes[e].end)
@@ -854,7 +884,7 @@ bool readText(const TextDocument& doc, quint32 i, Instant& out, ReadContext& ctx
     const TextDocument::Node& n = doc.node(i);
     if (n.kind != TextDocument::Number)
         return ctx.fail(QStringLiteral("expected a time as a number"));
-    out = Instant{n.integer ? double(n.number.i) : n.number.d};
+    out = Instant { n.integer ? double(n.number.i) : n.number.d };
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include <QMap>
 #include <QString>
 #include <QUuid>
-
 #include <concepts>
 #include <iterator>
 #include <memory>
@@ -72,7 +71,10 @@ private:
 // Appends compact JSON text to a byte buffer.
 class Writer {
 public:
-    explicit Writer(QByteArray& out) : m_out(out) { }
+    explicit Writer(QByteArray& out)
+        : m_out(out)
+    {
+    }
 
     bool failed() const { return m_failed; }
     const QString& error() const { return m_error; }
@@ -119,11 +121,26 @@ bool readJson(const QJsonValue& v, QUuid& out, ReadContext& ctx);
 bool readJson(const QJsonValue& v, Instant& out, ReadContext& ctx);
 bool readJson(const QJsonValue& v, QJsonValue& out, ReadContext& ctx);
 
-inline void writeJson(Writer& w, bool v) { w.writeBool(v); }
-inline void writeJson(Writer& w, qint64 v) { w.writeInt(v); }
-inline void writeJson(Writer& w, int v) { w.writeInt(v); }
-inline void writeJson(Writer& w, double v) { w.writeDouble(v); }
-inline void writeJson(Writer& w, const QString& v) { w.writeString(QStringView(v)); }
+inline void writeJson(Writer& w, bool v)
+{
+    w.writeBool(v);
+}
+inline void writeJson(Writer& w, qint64 v)
+{
+    w.writeInt(v);
+}
+inline void writeJson(Writer& w, int v)
+{
+    w.writeInt(v);
+}
+inline void writeJson(Writer& w, double v)
+{
+    w.writeDouble(v);
+}
+inline void writeJson(Writer& w, const QString& v)
+{
+    w.writeString(QStringView(v));
+}
 void writeJson(Writer& w, const QUuid& v);
 inline void writeJson(Writer& w, Instant v)
 {
@@ -134,7 +151,10 @@ inline void writeJson(Writer& w, Instant v)
         w.writeDouble(v.seconds);
     }
 }
-inline void writeJson(Writer& w, const QJsonValue& v) { w.writeValue(v); }
+inline void writeJson(Writer& w, const QJsonValue& v)
+{
+    w.writeValue(v);
+}
 
 // --- records --------------------------------------------------------------------------------
 
@@ -142,41 +162,37 @@ class ObjectReader;
 class ObjectWriter;
 
 template <class T>
-concept Record = requires(ObjectReader& r, ObjectWriter& w, T& t, const T& ct) {
+concept Record = requires(ObjectReader& r, ObjectWriter& w, T& t, const T& ct)
+{
     T::fields(r, t);
     T::fields(w, ct);
 };
 
-template <class T>
-bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx);
-template <class T>
-void writeJson(Writer& w, const std::vector<T>& list);
+template <class T> bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx);
+template <class T> void writeJson(Writer& w, const std::vector<T>& list);
 // A QList reads and writes as a std::vector does: the same JSON array.
-template <class T>
-bool readJson(const QJsonValue& v, QList<T>& out, ReadContext& ctx);
-template <class T>
-void writeJson(Writer& w, const QList<T>& list);
-template <class T>
-bool readJson(const QJsonValue& v, QMap<QString, T>& out, ReadContext& ctx);
-template <class T>
-void writeJson(Writer& w, const QMap<QString, T>& map);
-template <Record T>
-bool readJson(const QJsonValue& v, T& out, ReadContext& ctx);
-template <Record T>
-void writeJson(Writer& w, const T& record);
+template <class T> bool readJson(const QJsonValue& v, QList<T>& out, ReadContext& ctx);
+template <class T> void writeJson(Writer& w, const QList<T>& list);
+template <class T> bool readJson(const QJsonValue& v, QMap<QString, T>& out, ReadContext& ctx);
+template <class T> void writeJson(Writer& w, const QMap<QString, T>& map);
+template <Record T> bool readJson(const QJsonValue& v, T& out, ReadContext& ctx);
+template <Record T> void writeJson(Writer& w, const T& record);
 
 class ObjectReader {
 public:
     static constexpr bool reading = true;
 
-    ObjectReader(const QJsonObject& object, ReadContext& ctx) : m_object(object), m_ctx(ctx) { }
+    ObjectReader(const QJsonObject& object, ReadContext& ctx)
+        : m_object(object)
+        , m_ctx(ctx)
+    {
+    }
 
     bool ok() const { return !m_ctx.failed(); }
     ReadContext& context() { return m_ctx; }
     const QJsonObject& object() const { return m_object; }
 
-    template <class T>
-    void operator()(const char* key, T& field)
+    template <class T> void operator()(const char* key, T& field)
     {
         if (m_ctx.failed())
             return;
@@ -191,8 +207,7 @@ public:
             m_ctx.prefix(name);
     }
 
-    template <class T>
-    void operator()(const char* key, std::optional<T>& field)
+    template <class T> void operator()(const char* key, std::optional<T>& field)
     {
         if (m_ctx.failed())
             return;
@@ -202,7 +217,7 @@ public:
             field.reset();
             return;
         }
-        T value{};
+        T value {};
         if (!readJson(v, value, m_ctx)) {
             m_ctx.prefix(name);
             return;
@@ -212,8 +227,7 @@ public:
 
     // A key that may be missing or null on read, in which case the field takes fallback();
     // always written.
-    template <class T, class F>
-    void orElse(const char* key, T& field, F fallback)
+    template <class T, class F> void orElse(const char* key, T& field, F fallback)
     {
         std::optional<T> value;
         (*this)(key, value);
@@ -230,35 +244,31 @@ class ObjectWriter {
 public:
     static constexpr bool reading = false;
 
-    explicit ObjectWriter(Writer& w) : m_w(w) { }
+    explicit ObjectWriter(Writer& w)
+        : m_w(w)
+    {
+    }
     Writer& writer() { return m_w; }
 
-    template <class T>
-    void operator()(const char* key, const T& field)
+    template <class T> void operator()(const char* key, const T& field)
     {
         m_w.key(QLatin1StringView(key));
         writeJson(m_w, field);
     }
 
-    template <class T>
-    void operator()(const char* key, const std::optional<T>& field)
+    template <class T> void operator()(const char* key, const std::optional<T>& field)
     {
         if (field)
             (*this)(key, *field);
     }
 
-    template <class T, class F>
-    void orElse(const char* key, const T& field, F)
-    {
-        (*this)(key, field);
-    }
+    template <class T, class F> void orElse(const char* key, const T& field, F) { (*this)(key, field); }
 
 private:
     Writer& m_w;
 };
 
-template <class T>
-bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx)
+template <class T> bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx)
 {
     if (!v.isArray())
         return ctx.fail(QStringLiteral("expected an array"));
@@ -267,7 +277,7 @@ bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx)
     result.reserve(size_t(array.size()));
     qsizetype index = 0;
     for (const QJsonValue& element : array) {
-        T item{};
+        T item {};
         if (element.isNull() || element.isUndefined()) {
             ctx.fail(QStringLiteral("null in a list"));
             ctx.prefix(index);
@@ -284,8 +294,7 @@ bool readJson(const QJsonValue& v, std::vector<T>& out, ReadContext& ctx)
     return true;
 }
 
-template <class T>
-void writeJson(Writer& w, const std::vector<T>& list)
+template <class T> void writeJson(Writer& w, const std::vector<T>& list)
 {
     w.beginArray();
     for (const T& item : list) {
@@ -295,8 +304,7 @@ void writeJson(Writer& w, const std::vector<T>& list)
     w.endArray();
 }
 
-template <class T>
-bool readJson(const QJsonValue& v, QList<T>& out, ReadContext& ctx)
+template <class T> bool readJson(const QJsonValue& v, QList<T>& out, ReadContext& ctx)
 {
     std::vector<T> read;
     if (!readJson(v, read, ctx))
@@ -305,8 +313,7 @@ bool readJson(const QJsonValue& v, QList<T>& out, ReadContext& ctx)
     return true;
 }
 
-template <class T>
-void writeJson(Writer& w, const QList<T>& list)
+template <class T> void writeJson(Writer& w, const QList<T>& list)
 {
     w.beginArray();
     for (const T& item : list) {
@@ -316,15 +323,14 @@ void writeJson(Writer& w, const QList<T>& list)
     w.endArray();
 }
 
-template <class T>
-bool readJson(const QJsonValue& v, QMap<QString, T>& out, ReadContext& ctx)
+template <class T> bool readJson(const QJsonValue& v, QMap<QString, T>& out, ReadContext& ctx)
 {
     if (!v.isObject())
         return ctx.fail(QStringLiteral("expected an object"));
     const QJsonObject object = v.toObject();
     QMap<QString, T> result;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        T item{};
+        T item {};
         if (!readJson(it.value(), item, ctx)) {
             ctx.prefix(QLatin1StringView(it.key().toUtf8()));
             return false;
@@ -335,8 +341,7 @@ bool readJson(const QJsonValue& v, QMap<QString, T>& out, ReadContext& ctx)
     return true;
 }
 
-template <class T>
-void writeJson(Writer& w, const QMap<QString, T>& map)
+template <class T> void writeJson(Writer& w, const QMap<QString, T>& map)
 {
     w.beginObject();
     for (auto it = map.begin(); it != map.end(); ++it) {
@@ -348,8 +353,7 @@ void writeJson(Writer& w, const QMap<QString, T>& map)
     w.endObject();
 }
 
-template <Record T>
-bool readJson(const QJsonValue& v, T& out, ReadContext& ctx)
+template <Record T> bool readJson(const QJsonValue& v, T& out, ReadContext& ctx)
 {
     if (!v.isObject())
         return ctx.fail(QStringLiteral("expected an object"));
@@ -359,8 +363,7 @@ bool readJson(const QJsonValue& v, T& out, ReadContext& ctx)
     return !ctx.failed();
 }
 
-template <Record T>
-void writeJson(Writer& w, const T& record)
+template <Record T> void writeJson(Writer& w, const T& record)
 {
     w.beginObject();
     ObjectWriter writer(w);
@@ -371,8 +374,7 @@ void writeJson(Writer& w, const T& record)
 // --- entry points ---------------------------------------------------------------------------
 
 // Encodes a value as compact JSON; no value when it holds something JSON cannot carry.
-template <class T>
-std::optional<QByteArray> encode(const T& value, QString* error = nullptr)
+template <class T> std::optional<QByteArray> encode(const T& value, QString* error = nullptr)
 {
     QByteArray out;
     Writer w(out);
@@ -389,11 +391,10 @@ std::optional<QByteArray> encode(const T& value, QString* error = nullptr)
 std::optional<QJsonValue> parse(const QByteArray& text, QString* error = nullptr);
 
 // Decodes one value of a parsed document strictly.
-template <class T>
-std::optional<T> fromJson(const QJsonValue& v, QString* error = nullptr)
+template <class T> std::optional<T> fromJson(const QJsonValue& v, QString* error = nullptr)
 {
     ReadContext ctx;
-    T value{};
+    T value {};
     if (!readJson(v, value, ctx)) {
         if (error)
             *error = ctx.error();
@@ -403,8 +404,7 @@ std::optional<T> fromJson(const QJsonValue& v, QString* error = nullptr)
 }
 
 // Parses and decodes JSON text strictly.
-template <class T>
-std::optional<T> decode(const QByteArray& text, QString* error = nullptr)
+template <class T> std::optional<T> decode(const QByteArray& text, QString* error = nullptr)
 {
     const std::optional<QJsonValue> v = parse(text, error);
     if (!v)
@@ -426,7 +426,7 @@ public:
     // 24 bytes: a large document has millions of nodes.
     struct Node {
         Kind kind = Null;
-        bool integer = false;  // a number written without fraction or exponent that fits 64 bits
+        bool integer = false; // a number written without fraction or exponent that fits 64 bits
         bool nonAscii = false; // a string with bytes above 0x7F
         quint32 end = 0;
         quint32 count = 0; // elements of an array, members of an object, bytes of a string
@@ -472,32 +472,31 @@ bool readText(const TextDocument& doc, quint32 i, Instant& out, ReadContext& ctx
 bool readText(const TextDocument& doc, quint32 i, QJsonValue& out, ReadContext& ctx);
 
 // Any other type reads through its own readJson from a QJsonValue of just that value.
-template <class T>
-bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
+template <class T> bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
 {
     return readJson(doc.toJsonValue(i), out, ctx);
 }
-template <class T>
-bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx);
-template <class T>
-bool readText(const TextDocument& doc, quint32 i, QList<T>& out, ReadContext& ctx);
-template <class T>
-bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadContext& ctx);
-template <Record T>
-bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx);
+template <class T> bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx);
+template <class T> bool readText(const TextDocument& doc, quint32 i, QList<T>& out, ReadContext& ctx);
+template <class T> bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadContext& ctx);
+template <Record T> bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx);
 
 // The reading side of a record's field list, over a TextDocument object.
 class TextObjectReader {
 public:
     static constexpr bool reading = true;
 
-    TextObjectReader(const TextDocument& doc, quint32 object, ReadContext& ctx) : m_doc(doc), m_object(object), m_ctx(ctx) { }
+    TextObjectReader(const TextDocument& doc, quint32 object, ReadContext& ctx)
+        : m_doc(doc)
+        , m_object(object)
+        , m_ctx(ctx)
+    {
+    }
 
     bool ok() const { return !m_ctx.failed(); }
     ReadContext& context() { return m_ctx; }
 
-    template <class T>
-    void operator()(const char* key, T& field)
+    template <class T> void operator()(const char* key, T& field)
     {
         if (m_ctx.failed())
             return;
@@ -512,8 +511,7 @@ public:
             m_ctx.prefix(name);
     }
 
-    template <class T>
-    void operator()(const char* key, std::optional<T>& field)
+    template <class T> void operator()(const char* key, std::optional<T>& field)
     {
         if (m_ctx.failed())
             return;
@@ -523,7 +521,7 @@ public:
             field.reset();
             return;
         }
-        T value{};
+        T value {};
         if (!readText(m_doc, v, value, m_ctx)) {
             m_ctx.prefix(name);
             return;
@@ -531,8 +529,7 @@ public:
         field = std::move(value);
     }
 
-    template <class T, class F>
-    void orElse(const char* key, T& field, F fallback)
+    template <class T, class F> void orElse(const char* key, T& field, F fallback)
     {
         std::optional<T> value;
         (*this)(key, value);
@@ -547,8 +544,7 @@ private:
 };
 
 // A list reads the same whichever container holds it.
-template <class List>
-bool readTextList(const TextDocument& doc, quint32 i, List& out, ReadContext& ctx)
+template <class List> bool readTextList(const TextDocument& doc, quint32 i, List& out, ReadContext& ctx)
 {
     const TextDocument::Node& n = doc.node(i);
     if (n.kind != TextDocument::Array)
@@ -562,7 +558,7 @@ bool readTextList(const TextDocument& doc, quint32 i, List& out, ReadContext& ct
             ctx.prefix(index);
             return false;
         }
-        typename List::value_type item{};
+        typename List::value_type item {};
         if (!readText(doc, e, item, ctx)) {
             ctx.prefix(index);
             return false;
@@ -573,20 +569,17 @@ bool readTextList(const TextDocument& doc, quint32 i, List& out, ReadContext& ct
     return true;
 }
 
-template <class T>
-bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx)
+template <class T> bool readText(const TextDocument& doc, quint32 i, std::vector<T>& out, ReadContext& ctx)
 {
     return readTextList(doc, i, out, ctx);
 }
 
-template <class T>
-bool readText(const TextDocument& doc, quint32 i, QList<T>& out, ReadContext& ctx)
+template <class T> bool readText(const TextDocument& doc, quint32 i, QList<T>& out, ReadContext& ctx)
 {
     return readTextList(doc, i, out, ctx);
 }
 
-template <class T>
-bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadContext& ctx)
+template <class T> bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadContext& ctx)
 {
     const TextDocument::Node& n = doc.node(i);
     if (n.kind != TextDocument::Object)
@@ -594,7 +587,7 @@ bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadCon
     QMap<QString, T> result;
     for (quint32 k = i + 1; k < n.end; k = doc.node(k + 1).end) {
         const QString key = doc.string(k);
-        T item{};
+        T item {};
         if (!readText(doc, k + 1, item, ctx)) {
             ctx.prefix(QLatin1StringView(key.toUtf8()));
             return false;
@@ -605,8 +598,7 @@ bool readText(const TextDocument& doc, quint32 i, QMap<QString, T>& out, ReadCon
     return true;
 }
 
-template <Record T>
-bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
+template <Record T> bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
 {
     if (doc.node(i).kind != TextDocument::Object)
         return ctx.fail(QStringLiteral("expected an object"));
@@ -616,11 +608,10 @@ bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx)
 }
 
 // Decodes what the document parsed last.
-template <class T>
-std::optional<T> decodeText(const TextDocument& doc, QString* error)
+template <class T> std::optional<T> decodeText(const TextDocument& doc, QString* error)
 {
     ReadContext ctx;
-    T value{};
+    T value {};
     if (!readText(doc, 0, value, ctx)) {
         if (error)
             *error = ctx.error();
@@ -630,8 +621,7 @@ std::optional<T> decodeText(const TextDocument& doc, QString* error)
 }
 
 // Parses and decodes JSON text strictly, like decode<T>, without building a QJsonDocument.
-template <class T>
-std::optional<T> decodeText(const QByteArray& text, QString* error = nullptr)
+template <class T> std::optional<T> decodeText(const QByteArray& text, QString* error = nullptr)
 {
     TextDocument doc;
     if (!doc.parse(text, error))
@@ -680,8 +670,7 @@ std::optional<SplitText> splitArrays(const QByteArray& text, const std::vector<Q
 std::optional<qsizetype> findMember(QByteArrayView text, const std::vector<QLatin1StringView>& keys);
 
 // The value as a QJsonValue, for request bodies and other Qt JSON users.
-template <class T>
-std::optional<QJsonValue> toJson(const T& value, QString* error = nullptr)
+template <class T> std::optional<QJsonValue> toJson(const T& value, QString* error = nullptr)
 {
     const std::optional<QByteArray> bytes = encode(value, error);
     if (!bytes)

@@ -11,6 +11,9 @@ qsizetype characterCount(const QString& s);
 // The first n user-perceived characters; the whole text when it is shorter.
 QString prefixCharacters(const QString& s, qsizetype n);
 // Lower-casing for comparisons: the locale-independent Unicode mapping.
-inline QString folded(const QString& s) { return s.toLower(); }
+inline QString folded(const QString& s)
+{
+    return s.toLower();
+}
 
 } // namespace kavori::text

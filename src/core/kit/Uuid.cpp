@@ -1,7 +1,6 @@
 #include "Uuid.h"
 
 #include <QRandomGenerator>
-
 #include <cctype>
 
 namespace kavori {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 
 namespace kavori {
@@ -14,6 +13,9 @@ std::optional<QUuid> parseUuid(QStringView text);
 // A fresh random UUID from the system's secure generator.
 QUuid newUuid();
 // A fresh random UUID as canonical text, for ids that are texts.
-inline QString newUuidText() { return uuidText(newUuid()); }
+inline QString newUuidText()
+{
+    return uuidText(newUuid());
+}
 
 } // namespace kavori

@@ -10,7 +10,6 @@
 
 #include <QJsonArray>
 #include <QSet>
-
 #include <cmath>
 
 namespace kavori {
@@ -78,7 +77,8 @@ std::optional<QJsonObject> writeStroke(const InkStroke& stroke, qint64 n, Identi
     const qsizetype count = std::min<qsizetype>(stroke.points.size(), 10'000);
     for (qsizetype i = 0; i < count; ++i) {
         const InkPoint& p = stroke.points[i];
-        points.append(QJsonObject{{"x"_L1, clamped01(p.x)}, {"y"_L1, clamped01(p.y)}, {"pressure"_L1, clamped01(p.pressure)}});
+        points.append(QJsonObject {
+            { "x"_L1, clamped01(p.x) }, { "y"_L1, clamped01(p.y) }, { "pressure"_L1, clamped01(p.pressure) } });
     }
     object.insert("points"_L1, points);
     if (stroke.nib == "italic"_L1 && !highlighter)
@@ -102,7 +102,7 @@ std::optional<QJsonObject> writeTextBox(const TextBox& box, qint64 n, Identifier
     QJsonArray marks;
     const auto mark = [&](const std::optional<bool>& flag, const QString& style) {
         if (flag.value_or(false)) // marks count UTF-16 code units, as the service's editor does
-            marks.append(QJsonObject{{"start"_L1, 0}, {"end"_L1, qint64(text.size())}, {"style"_L1, style}});
+            marks.append(QJsonObject { { "start"_L1, 0 }, { "end"_L1, qint64(text.size()) }, { "style"_L1, style } });
     };
     mark(box.isBold, u"bold"_s);
     mark(box.isItalic, u"italic"_s);
@@ -147,14 +147,14 @@ std::optional<QJsonObject> writeLive(const NoteLive& live, const Clock& clock)
     if (live.type == "today"_L1) {
         const qint64 minutes = live.minutes ? numbers::clamped(*live.minutes, qint64(0), qint64(1440)) : 0;
         const qint64 goal = live.goal ? numbers::clamped(*live.goal, qint64(1), qint64(1440)) : 60;
-        const QJsonObject snapshot{{"minutes"_L1, minutes}, {"goal"_L1, goal}, {"tasks"_L1, QJsonArray()}};
-        return QJsonObject{{"type"_L1, u"today"_s}, {"date"_L1, day()}, {"snapshot"_L1, snapshot}};
+        const QJsonObject snapshot { { "minutes"_L1, minutes }, { "goal"_L1, goal }, { "tasks"_L1, QJsonArray() } };
+        return QJsonObject { { "type"_L1, u"today"_s }, { "date"_L1, day() }, { "snapshot"_L1, snapshot } };
     }
     if (live.type == "week"_L1)
-        return QJsonObject{{"type"_L1, u"week"_s}, {"start"_L1, day()}};
+        return QJsonObject { { "type"_L1, u"week"_s }, { "start"_L1, day() } };
     if (live.type == "session"_L1)
-        return QJsonObject{{"type"_L1, u"session"_s},
-                           {"taskId"_L1, sanitizeNoteIdentifier(live.date.value_or(u"task-1"_s), u"task"_s)}};
+        return QJsonObject { { "type"_L1, u"session"_s },
+            { "taskId"_L1, sanitizeNoteIdentifier(live.date.value_or(u"task-1"_s), u"task"_s) } };
     return std::nullopt;
 }
 
@@ -216,7 +216,7 @@ QJsonObject writePage(const NotePage& page, qint64 n, IdentifierScope& pages, co
 
     if (isFinite(page.aspect) && *page.aspect >= 0.2 && *page.aspect <= 5)
         object.insert("aspect"_L1, *page.aspect);
-    static const QSet<QString> formats{u"portrait"_s, u"landscape"_s, u"square"_s, u"phone"_s};
+    static const QSet<QString> formats { u"portrait"_s, u"landscape"_s, u"square"_s, u"phone"_s };
     if (page.format && formats.contains(*page.format))
         object.insert("format"_L1, *page.format);
     if (isFinite(page.extent) && *page.extent > 1 && *page.extent <= 40)
@@ -226,11 +226,9 @@ QJsonObject writePage(const NotePage& page, qint64 n, IdentifierScope& pages, co
             object.insert("live"_L1, *live);
     }
     if (isUploadableImage(page.backgroundImageBase64)) {
-        object.insert("image"_L1, QJsonObject{{"id"_L1, sanitizeNoteIdentifier("img-"_L1 + id, u"img"_s)},
-                                              {"mime"_L1, u"image/jpeg"_s},
-                                              {"data"_L1, *page.backgroundImageBase64},
-                                              {"width"_L1, 1200},
-                                              {"height"_L1, 1600}});
+        object.insert("image"_L1,
+            QJsonObject { { "id"_L1, sanitizeNoteIdentifier("img-"_L1 + id, u"img"_s) }, { "mime"_L1, u"image/jpeg"_s },
+                { "data"_L1, *page.backgroundImageBase64 }, { "width"_L1, 1200 }, { "height"_L1, 1600 } });
     }
     return object;
 }
@@ -298,15 +296,13 @@ std::optional<InkStroke> readStroke(const QJsonObject& object)
         const std::optional<double> x = numberAt(p, "x"_L1);
         const std::optional<double> y = numberAt(p, "y"_L1);
         if (x && y)
-            points.push_back({clamped01(*x), clamped01(*y), clamped01(numberAt(p, "pressure"_L1).value_or(0.5))});
+            points.push_back({ clamped01(*x), clamped01(*y), clamped01(numberAt(p, "pressure"_L1).value_or(0.5)) });
     }
     if (points.empty())
         return std::nullopt;
     return InkStroke::make(textAt(object, "id"_L1).value_or(newUuidText()),
-                              textAt(object, "tool"_L1).value_or(u"pen"_s),
-                              textAt(object, "color"_L1).value_or(inkColour),
-                              numberAt(object, "width"_L1).value_or(0.005), textAt(object, "nib"_L1),
-                              std::move(points));
+        textAt(object, "tool"_L1).value_or(u"pen"_s), textAt(object, "color"_L1).value_or(inkColour),
+        numberAt(object, "width"_L1).value_or(0.005), textAt(object, "nib"_L1), std::move(points));
 }
 
 std::optional<TextBox> readTextBox(const QJsonObject& object)
@@ -319,7 +315,8 @@ std::optional<TextBox> readTextBox(const QJsonObject& object)
     // Another device or a collaborator wrote these: held to the page as the writer holds them.
     box.x = clamped01(numberAt(object, "x"_L1).value_or(0.08));
     box.y = clamped01(numberAt(object, "y"_L1).value_or(0.52));
-    box.width = numbers::clamped(numberAt(object, "w"_L1).value_or(numberAt(object, "width"_L1).value_or(0.8)), 0.02, 1.0);
+    box.width
+        = numbers::clamped(numberAt(object, "w"_L1).value_or(numberAt(object, "width"_L1).value_or(0.8)), 0.02, 1.0);
     box.text = *text;
     for (const QJsonObject& mark : objectsAt(object, "marks"_L1).value_or(std::vector<QJsonObject>())) {
         const QString style = textAt(mark, "style"_L1).value_or(QString());
@@ -369,7 +366,7 @@ std::optional<NoteLive> readLive(const QJsonObject& page)
         return std::nullopt;
     NoteLive live;
     live.type = *type;
-    for (QLatin1StringView key : {"date"_L1, "start"_L1, "taskId"_L1}) {
+    for (QLatin1StringView key : { "date"_L1, "start"_L1, "taskId"_L1 }) {
         if ((live.date = textAt(object, key)))
             break;
     }
@@ -384,8 +381,8 @@ NotePage readPage(const QJsonObject& object, qint64 position)
 {
     NotePage page;
     page.id = textAt(object, "id"_L1).value_or("page-"_L1 + QString::number(position));
-    page.templateName = displayNoteTemplate(
-        textAt(object, "template"_L1).value_or(textAt(object, "format"_L1).value_or(u"ruled"_s)));
+    page.templateName
+        = displayNoteTemplate(textAt(object, "template"_L1).value_or(textAt(object, "format"_L1).value_or(u"ruled"_s)));
     page.paper = textAt(object, "background"_L1).value_or(textAt(object, "paper"_L1).value_or(u"cream"_s));
     page.title = textAt(object, "name"_L1);
     if (!page.title)
@@ -461,10 +458,10 @@ QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Fl
     return buildCloudNotePayload(notebook, flashcards, Clock::system());
 }
 
-QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards,
-                                  const Clock& clock)
+QJsonObject buildCloudNotePayload(
+    const Notebook& notebook, const std::vector<Flashcard>& flashcards, const Clock& clock)
 {
-    const std::vector<NotePage> fallback{NotePage::defaultPage()};
+    const std::vector<NotePage> fallback { NotePage::defaultPage() };
     const std::vector<NotePage>& localPages = notebook.pages.empty() ? fallback : notebook.pages;
     IdentifierScope pageIds;
     QJsonArray pages;
@@ -480,11 +477,12 @@ QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Fl
     const QString coverLabel = text::trimmed(notebook.coverLabel.value_or(QString()));
     if (!coverLabel.isEmpty())
         document.insert("coverLabel"_L1, text::prefixCharacters(coverLabel, 80));
-    static const QSet<QString> sourceTypes{u"pdf"_s, u"word"_s, u"slides"_s, u"image"_s, u"text"_s, u"markdown"_s};
+    static const QSet<QString> sourceTypes { u"pdf"_s, u"word"_s, u"slides"_s, u"image"_s, u"text"_s, u"markdown"_s };
     const QString sourceName = text::trimmed(notebook.sourceName.value_or(QString()));
     if (!sourceName.isEmpty() && notebook.sourceType && sourceTypes.contains(*notebook.sourceType)) {
         document.insert("source"_L1,
-                        QJsonObject{{"name"_L1, text::prefixCharacters(sourceName, 200)}, {"type"_L1, *notebook.sourceType}});
+            QJsonObject {
+                { "name"_L1, text::prefixCharacters(sourceName, 200) }, { "type"_L1, *notebook.sourceType } });
     }
 
     IdentifierScope cardIds;
@@ -516,7 +514,7 @@ std::optional<Notebook> parseCloudNotebook(const QJsonObject& object)
 std::optional<QString> cloudNotebookID(const QJsonObject& envelope)
 {
     std::optional<QString> id;
-    for (QLatin1StringView key : {"noteId"_L1, "_id"_L1, "id"_L1}) {
+    for (QLatin1StringView key : { "noteId"_L1, "_id"_L1, "id"_L1 }) {
         if ((id = textAt(envelope, key)))
             break;
     }
@@ -587,8 +585,7 @@ std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& object, const QSt
     return parseCloudFlashcards(object, notebookID, Clock::system());
 }
 
-std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& envelope, const QString& notebookID,
-                                               const Clock& clock)
+std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& envelope, const QString& notebookID, const Clock& clock)
 {
     std::vector<Flashcard> cards;
     for (const QJsonObject& object : objectsAt(documentOf(envelope), "cards"_L1).value_or(std::vector<QJsonObject>())) {

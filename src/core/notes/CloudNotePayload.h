@@ -4,7 +4,6 @@
 #include "tasks/Flashcard.h"
 
 #include <QJsonObject>
-
 #include <optional>
 #include <vector>
 
@@ -18,8 +17,8 @@ class Clock;
 // The upload body of one notebook with its cards (those of `flashcards` that belong to it).
 // The clock gives today's day for living blocks.
 QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards);
-QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards,
-                                  const Clock& clock);
+QJsonObject buildCloudNotePayload(
+    const Notebook& notebook, const std::vector<Flashcard>& flashcards, const Clock& clock);
 
 // The identifier a notebook object from the service goes by; none when it has no identifier text
 // or an empty one.
@@ -32,8 +31,7 @@ std::optional<Notebook> parseCloudNotebook(const QJsonObject& object, const Cloc
 
 // The cards of a notebook object from the service, attached to the local notebook id.
 std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID);
-std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID,
-                                               const Clock& clock);
+std::vector<Flashcard> parseCloudFlashcards(const QJsonObject& object, const QString& notebookID, const Clock& clock);
 
 // Strict standard Base64 (padded, no character ignored); none for anything else.
 std::optional<QByteArray> decodeStrictBase64(QStringView text);

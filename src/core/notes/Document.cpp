@@ -9,16 +9,19 @@ namespace documentKind {
 QString rawValue(DocumentKind kind)
 {
     switch (kind) {
-    case DocumentKind::pdf: return QStringLiteral("pdf");
-    case DocumentKind::markdown: return QStringLiteral("markdown");
-    case DocumentKind::text: return QStringLiteral("text");
+    case DocumentKind::pdf:
+        return QStringLiteral("pdf");
+    case DocumentKind::markdown:
+        return QStringLiteral("markdown");
+    case DocumentKind::text:
+        return QStringLiteral("text");
     }
     return {};
 }
 
 std::optional<DocumentKind> fromRaw(QStringView text)
 {
-    for (DocumentKind kind : {DocumentKind::pdf, DocumentKind::markdown, DocumentKind::text}) {
+    for (DocumentKind kind : { DocumentKind::pdf, DocumentKind::markdown, DocumentKind::text }) {
         if (text == rawValue(kind))
             return kind;
     }

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 
 namespace kavori {
@@ -39,8 +38,7 @@ struct Document {
     QString symbolName() const;
 
     bool operator==(const Document&) const = default;
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("name", s.name);

@@ -8,13 +8,16 @@ QString DocumentError::message() const
 {
     switch (m_kind) {
     case Kind::fileTooLarge:
-        return QCoreApplication::translate("DocumentError", "This file is too large. Choose a file smaller than %1 MB.").arg(m_limitMB);
+        return QCoreApplication::translate("DocumentError", "This file is too large. Choose a file smaller than %1 MB.")
+            .arg(m_limitMB);
     case Kind::unsupportedFormat:
         return QCoreApplication::translate("DocumentError", "Choose a PDF, Markdown (.md), or plain text (.txt) file.");
     case Kind::unreadableFile:
-        return QCoreApplication::translate("DocumentError", "This file couldn’t be read. It may be empty, damaged, or password-protected.");
+        return QCoreApplication::translate(
+            "DocumentError", "This file couldn’t be read. It may be empty, damaged, or password-protected.");
     case Kind::storageUnavailable:
-        return QCoreApplication::translate("DocumentError", "Your local document library couldn’t be opened. Existing files were kept untouched.");
+        return QCoreApplication::translate(
+            "DocumentError", "Your local document library couldn’t be opened. Existing files were kept untouched.");
     case Kind::system:
         return m_description;
     }

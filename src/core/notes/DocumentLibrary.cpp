@@ -52,8 +52,8 @@ std::optional<CopyFailure> copyInto(const QString& source, const QString& destin
     if (!in.open(QIODevice::ReadOnly))
         return CopyFailure { true, in.errorString() };
     QFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
-            QFile::ReadOwner | QFile::WriteOwner))
+    if (!out.open(
+            QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered, QFile::ReadOwner | QFile::WriteOwner))
         return CopyFailure { false, out.errorString() };
     qint64 copied = 0;
     while (copied <= limit) {
@@ -83,8 +83,8 @@ std::optional<CopyFailure> copyInto(const QString& source, const QString& destin
 
 const QSet<QString>& DocumentLibrary::supportedExtensions()
 {
-    static const QSet<QString> extensions{QStringLiteral("pdf"), QStringLiteral("md"), QStringLiteral("markdown"),
-                                          QStringLiteral("txt")};
+    static const QSet<QString> extensions { QStringLiteral("pdf"), QStringLiteral("md"), QStringLiteral("markdown"),
+        QStringLiteral("txt") };
     return extensions;
 }
 
@@ -118,7 +118,9 @@ DocumentLibrary::DocumentLibrary(const QString& directory, QObject* parent)
 }
 
 DocumentLibrary::DocumentLibrary(const QString& directory, Clock& clock, QObject* parent)
-    : QObject(parent), m_clock(clock), m_directory(directory.isEmpty() ? defaultDirectory() : directory)
+    : QObject(parent)
+    , m_clock(clock)
+    , m_directory(directory.isEmpty() ? defaultDirectory() : directory)
 {
     open();
 }
@@ -224,8 +226,8 @@ std::optional<Document> DocumentLibrary::importFile(const QString& path, Documen
     const auto notStored = [&](QString reason) {
         while (reason.endsWith(u'.'))
             reason.chop(1);
-        return discard(DocumentError::system(
-            tr("This file couldn’t be copied into your document library: %1.").arg(reason)));
+        return discard(
+            DocumentError::system(tr("This file couldn’t be copied into your document library: %1.").arg(reason)));
     };
     errno = 0;
     if (!AtomicFile::makeOwnerOnlyFolder(folder)) {
@@ -254,11 +256,11 @@ std::optional<Document> DocumentLibrary::importFile(const QString& path, Documen
     } else {
         DocumentError textError = DocumentError::unreadableFile();
         if (!readText(copy, &textError))
-            return discard(textError.kind() == DocumentError::Kind::system ? DocumentError::unreadableFile()
-                                                                              : textError);
+            return discard(
+                textError.kind() == DocumentError::Kind::system ? DocumentError::unreadableFile() : textError);
     }
 
-    Document document{id, name, *kind, copied.size(), m_clock.now(), pageCount, 0};
+    Document document { id, name, *kind, copied.size(), m_clock.now(), pageCount, 0 };
     std::vector<Document> list;
     list.reserve(m_documents.size() + 1);
     list.push_back(document);
@@ -281,8 +283,7 @@ std::optional<QString> DocumentLibrary::loadText(const Document& document, Docum
 
 void DocumentLibrary::rememberPage(const QUuid& id, qint64 page)
 {
-    const auto it = std::find_if(m_documents.begin(), m_documents.end(),
-                                 [&](const Document& d) { return d.id == id; });
+    const auto it = std::find_if(m_documents.begin(), m_documents.end(), [&](const Document& d) { return d.id == id; });
     if (it == m_documents.end())
         return;
     const qint64 highest = std::max<qint64>(it->pageCount.value_or(1) - 1, 0);
@@ -302,7 +303,7 @@ void DocumentLibrary::remove(const QUuid& id)
     std::vector<Document> list;
     list.reserve(m_documents.size());
     std::copy_if(m_documents.begin(), m_documents.end(), std::back_inserter(list),
-                 [&](const Document& d) { return d.id != id; });
+        [&](const Document& d) { return d.id != id; });
     if (const std::optional<DocumentError> failure = commit(list)) {
         setLastError(failure->message());
         return;
@@ -317,7 +318,8 @@ std::optional<DocumentError> DocumentLibrary::commit(const std::vector<Document>
     if (!m_isReadable)
         return DocumentError::storageUnavailable();
     if (!AtomicFile::makeOwnerOnlyFolder(m_directory))
-        return DocumentError::system(tr("The folder “%1” couldn’t be created.").arg(QDir::toNativeSeparators(m_directory)));
+        return DocumentError::system(
+            tr("The folder “%1” couldn’t be created.").arg(QDir::toNativeSeparators(m_directory)));
     QString encodeError;
     const std::optional<QByteArray> bytes = json::encode(documents, &encodeError);
     if (!bytes)
@@ -358,8 +360,8 @@ std::optional<QString> DocumentLibrary::readText(const QString& path, DocumentEr
     if (littleEndian || data.startsWith("\xFE\xFF")) {
         // Odd bytes cannot be UTF-16.
         if (data.size() % 2 == 0) {
-            if (std::optional<QString> text =
-                    decodeStrictly(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, data))
+            if (std::optional<QString> text
+                = decodeStrictly(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, data))
                 return text;
         }
     }

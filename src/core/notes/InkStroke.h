@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace kavori {
@@ -15,8 +14,7 @@ struct InkPoint {
 
     bool operator==(const InkPoint&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("x", s.x);
         io("y", s.y);
@@ -42,12 +40,11 @@ struct InkStroke {
 
     // Builds a stroke with the width held in 0.001…0.05 (NaN becomes 0.001); the file reader
     // keeps stored widths as they are.
-    static InkStroke make(QString id, QString tool, QString color, double width, std::optional<QString> nib,
-                             InkPoints points);
+    static InkStroke make(
+        QString id, QString tool, QString color, double width, std::optional<QString> nib, InkPoints points);
     static double clampedWidth(double width);
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("tool", s.tool);

@@ -6,7 +6,6 @@
 #include "notes/NoteNormalization.h"
 
 #include <QCollator>
-
 #include <algorithm>
 
 namespace kavori {
@@ -46,8 +45,8 @@ CloudLibrary parseCloudLibrary(const QJsonObject& reply)
             if (!value.isObject() || !title.isString() || title.toString().isEmpty())
                 continue;
             const QString parent = text::trimmed(folder.value("parent"_L1).toString());
-            result.folders.push_back({path.mid(7), title.toString(),
-                                      parent.isEmpty() ? std::nullopt : std::optional<QString>(parent)});
+            result.folders.push_back(
+                { path.mid(7), title.toString(), parent.isEmpty() ? std::nullopt : std::optional<QString>(parent) });
         } else if (path.startsWith("note/"_L1) && path.endsWith("/folder"_L1)) {
             if (!value.isString() || value.toString().isEmpty())
                 continue;
@@ -58,7 +57,7 @@ CloudLibrary parseCloudLibrary(const QJsonObject& reply)
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(result.folders.begin(), result.folders.end(),
-                     [&](const NoteFolder& a, const NoteFolder& b) { return collator.compare(a.name, b.name) < 0; });
+        [&](const NoteFolder& a, const NoteFolder& b) { return collator.compare(a.name, b.name) < 0; });
     return result;
 }
 
@@ -78,8 +77,9 @@ QJsonValue libraryFolderValue(const std::optional<NoteFolder>& folder)
         return QJsonValue::Null;
     QJsonObject value;
     value.insert("title"_L1, text::prefixCharacters(folder->name, 80));
-    value.insert("parent"_L1, folder->parentID ? QJsonValue(sanitizeNoteIdentifier(*folder->parentID, u"folder"_s))
-                                               : QJsonValue(QJsonValue::Null));
+    value.insert("parent"_L1,
+        folder->parentID ? QJsonValue(sanitizeNoteIdentifier(*folder->parentID, u"folder"_s))
+                         : QJsonValue(QJsonValue::Null));
     return value;
 }
 

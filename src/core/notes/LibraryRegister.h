@@ -6,7 +6,6 @@
 #include <QJsonValue>
 #include <QMap>
 #include <QString>
-
 #include <optional>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace kavori {
@@ -16,8 +15,7 @@ struct NoteLive {
 
     bool operator==(const NoteLive&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("type", s.type);
         io("date", s.date);

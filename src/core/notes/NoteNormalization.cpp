@@ -4,7 +4,6 @@
 #include "kit/Uuid.h"
 
 #include <QTextBoundaryFinder>
-
 #include <array>
 
 namespace kavori {
@@ -19,14 +18,14 @@ struct Cover {
     std::array<QLatin1StringView, 3> readAs; // lower case; unused slots empty
 };
 
-const std::array<Cover, 6> covers = {{
-    {"terracotta"_L1, "#B84A39"_L1, {"#b84a39"_L1, "#b83b2c"_L1, "#c65d47"_L1}},
-    {"olive"_L1, "#5A6E4E"_L1, {"#5a6e4e"_L1, "#5b6e52"_L1, "#4e6b52"_L1}},
-    {"blue"_L1, "#3D6B88"_L1, {"#3d6b88"_L1, "#286588"_L1, "#3a6682"_L1}},
-    {"cream"_L1, "#E6DEC8"_L1, {"#e6dec8"_L1, "#f3efe4"_L1, "#ede6d6"_L1}},
-    {"slate"_L1, "#4A525A"_L1, {"#4a525a"_L1, "#3d434a"_L1, {}}},
-    {"lilac"_L1, "#7B6894"_L1, {"#7b6894"_L1, "#7e6b96"_L1, {}}},
-}};
+const std::array<Cover, 6> covers = { {
+    { "terracotta"_L1, "#B84A39"_L1, { "#b84a39"_L1, "#b83b2c"_L1, "#c65d47"_L1 } },
+    { "olive"_L1, "#5A6E4E"_L1, { "#5a6e4e"_L1, "#5b6e52"_L1, "#4e6b52"_L1 } },
+    { "blue"_L1, "#3D6B88"_L1, { "#3d6b88"_L1, "#286588"_L1, "#3a6682"_L1 } },
+    { "cream"_L1, "#E6DEC8"_L1, { "#e6dec8"_L1, "#f3efe4"_L1, "#ede6d6"_L1 } },
+    { "slate"_L1, "#4A525A"_L1, { "#4a525a"_L1, "#3d434a"_L1, {} } },
+    { "lilac"_L1, "#7B6894"_L1, { "#7b6894"_L1, "#7e6b96"_L1, {} } },
+} };
 
 bool isAsciiAlnum(QChar c)
 {

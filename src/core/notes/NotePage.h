@@ -6,7 +6,6 @@
 #include "notes/TextBox.h"
 
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -36,8 +35,7 @@ struct NotePage {
     // Width ÷ height: from a usable aspect, else from the format and extent; always above 0.
     double widthToHeightRatio() const;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("title", s.title);

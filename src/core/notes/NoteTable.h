@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 namespace kavori {
@@ -17,8 +16,7 @@ struct NoteTable {
 
     bool operator==(const NoteTable&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("x", s.x);

@@ -3,14 +3,13 @@
 namespace kavori {
 
 Notebook Notebook::make(QString id, QString title, QString cover, std::optional<QString> coverLabel,
-                              std::optional<QString> folderID, Instant updatedAt, std::vector<NotePage> pages,
-                              std::optional<QString> sourceName, std::optional<QString> sourceType, qint64 revision,
-                              std::optional<QString> ownerId, bool isCloudSynced)
+    std::optional<QString> folderID, Instant updatedAt, std::vector<NotePage> pages, std::optional<QString> sourceName,
+    std::optional<QString> sourceType, qint64 revision, std::optional<QString> ownerId, bool isCloudSynced)
 {
     if (pages.empty())
         pages.push_back(NotePage::defaultPage());
-    return {std::move(id), std::move(title), std::move(cover), std::move(coverLabel), std::move(folderID), updatedAt,
-            std::move(pages), std::move(sourceName), std::move(sourceType), revision, std::move(ownerId), isCloudSynced};
+    return { std::move(id), std::move(title), std::move(cover), std::move(coverLabel), std::move(folderID), updatedAt,
+        std::move(pages), std::move(sourceName), std::move(sourceType), revision, std::move(ownerId), isCloudSynced };
 }
 
 } // namespace kavori

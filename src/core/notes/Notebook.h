@@ -4,7 +4,6 @@
 #include "notes/NotePage.h"
 
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -36,12 +35,11 @@ struct Notebook {
     bool operator==(const Notebook&) const = default;
 
     static Notebook make(QString id, QString title, QString cover, std::optional<QString> coverLabel,
-                            std::optional<QString> folderID, Instant updatedAt, std::vector<NotePage> pages,
-                            std::optional<QString> sourceName, std::optional<QString> sourceType, qint64 revision,
-                            std::optional<QString> ownerId, bool isCloudSynced);
+        std::optional<QString> folderID, Instant updatedAt, std::vector<NotePage> pages,
+        std::optional<QString> sourceName, std::optional<QString> sourceType, qint64 revision,
+        std::optional<QString> ownerId, bool isCloudSynced);
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("title", s.title);

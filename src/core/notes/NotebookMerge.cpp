@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
-
 #include <algorithm>
 #include <cmath>
 
@@ -74,14 +73,16 @@ PageFingerprint fingerprintWire(const QJsonObject& wire)
     f.text = digest(wire.value("text"_L1));
     for (const ElementKind& kind : elementKinds) {
         for (const QJsonValue& element : wire.value(kind.key).toArray())
-            f.elements.push_back({ elementKey(kind.prefix + element.toObject().value("id"_L1).toString()), digest(element) });
+            f.elements.push_back(
+                { elementKey(kind.prefix + element.toObject().value("id"_L1).toString()), digest(element) });
     }
-    const auto byKey = [](const PageFingerprint::Element& a, const PageFingerprint::Element& b) { return a.key < b.key; };
+    const auto byKey
+        = [](const PageFingerprint::Element& a, const PageFingerprint::Element& b) { return a.key < b.key; };
     // An id given twice keeps its last element, as a map by id kept it.
     std::reverse(f.elements.begin(), f.elements.end());
     std::stable_sort(f.elements.begin(), f.elements.end(), byKey);
-    f.elements.erase(std::unique(f.elements.begin(), f.elements.end(),
-                         [](const auto& a, const auto& b) { return a.key == b.key; }),
+    f.elements.erase(
+        std::unique(f.elements.begin(), f.elements.end(), [](const auto& a, const auto& b) { return a.key == b.key; }),
         f.elements.end());
     f.elements.shrink_to_fit();
     return f;
@@ -134,12 +135,11 @@ QString derivedId(const QString& id, const ContentDigest& serviceDigest)
 }
 
 // The elements of one kind from both pages, as the page merge describes.
-QJsonArray mergedElements(const QJsonArray& local, const QJsonArray& service, const ElementKind& kind,
-    const PageFingerprint* base)
+QJsonArray mergedElements(
+    const QJsonArray& local, const QJsonArray& service, const ElementKind& kind, const PageFingerprint* base)
 {
-    const auto baseOf = [&](const QString& id) -> const ContentDigest* {
-        return base ? base->element(kind.prefix + id) : nullptr;
-    };
+    const auto baseOf
+        = [&](const QString& id) -> const ContentDigest* { return base ? base->element(kind.prefix + id) : nullptr; };
     QHash<QString, QJsonObject> serviceById;
     for (const QJsonValue& v : service)
         serviceById.insert(v.toObject().value("id"_L1).toString(), v.toObject());
@@ -207,8 +207,8 @@ QJsonArray mergedElements(const QJsonArray& local, const QJsonArray& service, co
 }
 
 // Two versions of one page changed apart, element by element.
-NotePage mergedPage(const NotePage& localPage, const QJsonObject& local, const QJsonObject& service,
-    const PageFingerprint* base)
+NotePage mergedPage(
+    const NotePage& localPage, const QJsonObject& local, const QJsonObject& service, const PageFingerprint* base)
 {
     QJsonObject page = local;
     for (const ElementKind& kind : elementKinds) {
@@ -219,7 +219,8 @@ NotePage mergedPage(const NotePage& localPage, const QJsonObject& local, const Q
         page.insert(kind.key, elements);
     }
     page.insert("text"_L1,
-        mergedText(local.value("text"_L1).toString(), service.value("text"_L1).toString(), base ? &base->text : nullptr));
+        mergedText(
+            local.value("text"_L1).toString(), service.value("text"_L1).toString(), base ? &base->text : nullptr));
     // What only the service's version has set is taken from it.
     for (QLatin1StringView key : { "name"_L1, "background"_L1, "image"_L1, "live"_L1, "recording"_L1 }) {
         if (!page.contains(key) && service.contains(key))
@@ -412,8 +413,8 @@ std::vector<NotePage> mergeNotebookPages(
             continue;
         auto position = result.begin();
         for (std::size_t j = i; j-- > 0;) {
-            const auto found = std::find_if(
-                result.begin(), result.end(), [&](const NotePage& p) { return p.id == service[j].id; });
+            const auto found
+                = std::find_if(result.begin(), result.end(), [&](const NotePage& p) { return p.id == service[j].id; });
             if (found != result.end()) {
                 position = found + 1;
                 break;
@@ -441,8 +442,7 @@ bool samePagesForService(const std::vector<NotePage>& a, const std::vector<NoteP
 void keepLocalOnlyPageFields(std::vector<NotePage>& pages, const std::vector<NotePage>& local)
 {
     for (NotePage& page : pages) {
-        const auto same
-            = std::find_if(local.begin(), local.end(), [&](const NotePage& p) { return p.id == page.id; });
+        const auto same = std::find_if(local.begin(), local.end(), [&](const NotePage& p) { return p.id == page.id; });
         if (same == local.end())
             continue;
         if (!page.recordingFileName && same->recordingFileName && isPlainFileName(*same->recordingFileName))

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QString>
 #include <QStringView>
-
 #include <array>
 #include <optional>
 #include <vector>

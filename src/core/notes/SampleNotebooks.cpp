@@ -31,9 +31,8 @@ NotePage page(const char* id, const char* title, const char* templateName, std::
 Notebook notebook(const char* id, const char* title, const char* cover, std::optional<QString> folderID,
     Instant updatedAt, std::vector<NotePage> pages)
 {
-    return Notebook::make(QString::fromLatin1(id), QString::fromUtf8(title), QString::fromLatin1(cover),
-        std::nullopt, std::move(folderID), updatedAt, std::move(pages), std::nullopt, std::nullopt, 0, std::nullopt,
-        false);
+    return Notebook::make(QString::fromLatin1(id), QString::fromUtf8(title), QString::fromLatin1(cover), std::nullopt,
+        std::move(folderID), updatedAt, std::move(pages), std::nullopt, std::nullopt, 0, std::nullopt, false);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 
 namespace kavori {
@@ -27,8 +26,7 @@ struct Exam {
     // no value when the date does not parse.
     std::optional<qint64> daysRemaining(Instant now) const;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("title", s.title);

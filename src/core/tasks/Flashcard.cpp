@@ -10,18 +10,22 @@ namespace flashcardRating {
 
 const std::array<FlashcardRating, 4>& allCases()
 {
-    static const std::array<FlashcardRating, 4> cases{FlashcardRating::again, FlashcardRating::hard,
-                                                      FlashcardRating::good, FlashcardRating::easy};
+    static const std::array<FlashcardRating, 4> cases { FlashcardRating::again, FlashcardRating::hard,
+        FlashcardRating::good, FlashcardRating::easy };
     return cases;
 }
 
 QString rawValue(FlashcardRating rating)
 {
     switch (rating) {
-    case FlashcardRating::again: return QStringLiteral("Again");
-    case FlashcardRating::hard: return QStringLiteral("Hard");
-    case FlashcardRating::good: return QStringLiteral("Good");
-    case FlashcardRating::easy: return QStringLiteral("Easy");
+    case FlashcardRating::again:
+        return QStringLiteral("Again");
+    case FlashcardRating::hard:
+        return QStringLiteral("Hard");
+    case FlashcardRating::good:
+        return QStringLiteral("Good");
+    case FlashcardRating::easy:
+        return QStringLiteral("Easy");
     }
     return {};
 }
@@ -62,8 +66,9 @@ Flashcard Flashcard::reviewed(FlashcardRating rating, Instant now) const
     const QDateTime local = now.toDateTime().toLocalTime();
     const QDateTime due = local.isValid() ? local.addDays(card.intervalDays) : QDateTime();
     // Keep the sub-millisecond part of the review time; calendar days move the clock time with DST.
-    card.dueDate = due.isValid() ? Instant{Instant::fromDateTime(due).seconds + (now.seconds - Instant::fromDateTime(local).seconds)}
-                                 : now;
+    card.dueDate = due.isValid()
+        ? Instant { Instant::fromDateTime(due).seconds + (now.seconds - Instant::fromDateTime(local).seconds) }
+        : now;
     return card;
 }
 

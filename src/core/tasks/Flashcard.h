@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <array>
 #include <optional>
 
@@ -34,8 +33,7 @@ struct Flashcard {
     Flashcard reviewed(FlashcardRating rating, Instant now) const;
     static qint64 nextInterval(qint64 interval, FlashcardRating rating);
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("notebookID", s.notebookID);

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <vector>
 
 namespace kavori {
@@ -20,8 +19,7 @@ struct Habit {
 
     bool isDone(const QString& dayKey) const;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("title", s.title);

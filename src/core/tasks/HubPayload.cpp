@@ -186,8 +186,8 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& 
         exam.subject = subject;
         exam.dateKey = date.toString();
         const QJsonValue goal = object.value(QLatin1StringView("goalHours"));
-        exam.goalHours = Exam::clampedGoalHours(
-            goal.isDouble() ? wholeNumber(goal) : (matched ? matched->goalHours : qint64(20)));
+        exam.goalHours
+            = Exam::clampedGoalHours(goal.isDouble() ? wholeNumber(goal) : (matched ? matched->goalHours : qint64(20)));
         exam.updatedAtMs = stampOf(object, nowMs);
         result.exams.push_back(std::move(exam));
     }

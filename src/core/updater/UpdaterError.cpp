@@ -25,7 +25,8 @@ QString UpdaterError::message() const
         return QCoreApplication::translate("UpdaterError", "Update server returned an unexpected response.");
     case Kind::unsupportedSystem:
         // The manifest's minimum is a macOS version, so the text names that system.
-        return QCoreApplication::translate("UpdaterError", "Kavori v%1 requires macOS %2 or newer.").arg(version, required);
+        return QCoreApplication::translate("UpdaterError", "Kavori v%1 requires macOS %2 or newer.")
+            .arg(version, required);
     case Kind::invalidManifest:
         return QCoreApplication::translate("UpdaterError", "Update manifest was unreadable.");
     case Kind::invalidVersion:

@@ -13,19 +13,19 @@ struct Entry {
 };
 
 constexpr Entry entries[] = {
-    {AppLanguage::en, u"en", u"English"},
-    {AppLanguage::ar, u"ar", u"العربية"},
-    {AppLanguage::de, u"de", u"Deutsch"},
-    {AppLanguage::es, u"es", u"Español"},
-    {AppLanguage::fr, u"fr", u"Français"},
-    {AppLanguage::hi, u"hi", u"हिन्दी"},
-    {AppLanguage::id, u"id", u"Bahasa Indonesia"},
-    {AppLanguage::it, u"it", u"Italiano"},
-    {AppLanguage::ja, u"ja", u"日本語"},
-    {AppLanguage::ko, u"ko", u"한국어"},
-    {AppLanguage::ptBR, u"pt-BR", u"Português (Brasil)"},
-    {AppLanguage::tr, u"tr", u"Türkçe"},
-    {AppLanguage::zhCN, u"zh-CN", u"简体中文"},
+    { AppLanguage::en, u"en", u"English" },
+    { AppLanguage::ar, u"ar", u"العربية" },
+    { AppLanguage::de, u"de", u"Deutsch" },
+    { AppLanguage::es, u"es", u"Español" },
+    { AppLanguage::fr, u"fr", u"Français" },
+    { AppLanguage::hi, u"hi", u"हिन्दी" },
+    { AppLanguage::id, u"id", u"Bahasa Indonesia" },
+    { AppLanguage::it, u"it", u"Italiano" },
+    { AppLanguage::ja, u"ja", u"日本語" },
+    { AppLanguage::ko, u"ko", u"한국어" },
+    { AppLanguage::ptBR, u"pt-BR", u"Português (Brasil)" },
+    { AppLanguage::tr, u"tr", u"Türkçe" },
+    { AppLanguage::zhCN, u"zh-CN", u"简体中文" },
 };
 
 const Entry& entry(AppLanguage language)
@@ -38,7 +38,7 @@ const Entry& entry(AppLanguage language)
 const std::array<AppLanguage, 13>& allCases()
 {
     static const std::array<AppLanguage, 13> cases = [] {
-        std::array<AppLanguage, 13> a{};
+        std::array<AppLanguage, 13> a {};
         for (int i = 0; i < 13; ++i)
             a[i] = entries[i].language;
         return a;

@@ -4,7 +4,6 @@
 
 #include <QMap>
 #include <QString>
-
 #include <optional>
 
 namespace kavori {
@@ -14,15 +13,14 @@ struct CloudStats {
     Instant day;
     qint64 todayMinutes = 0;
     qint64 streak = 0;
-    std::optional<QMap<QString, qint64>> days;    // day key → minutes
+    std::optional<QMap<QString, qint64>> days; // day key → minutes
     std::optional<QMap<QString, qint64>> heatmap; // day key → minutes
     std::optional<qint64> freezes;
     std::optional<qint64> focusScore;
 
     bool operator==(const CloudStats&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("day", s.day);
         io("todayMinutes", s.todayMinutes);

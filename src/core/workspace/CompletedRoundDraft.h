@@ -3,7 +3,6 @@
 #include "kit/Instant.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace kavori {

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 
 namespace kavori {
@@ -23,8 +22,7 @@ struct FocusRecord {
 
     bool operator==(const FocusRecord&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("endedAt", s.endedAt);

@@ -12,8 +12,7 @@ struct FocusSubtask {
 
     bool operator==(const FocusSubtask&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("title", s.title);

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 #include <vector>
 
@@ -38,8 +37,7 @@ struct FocusTask {
     // Open and on that day's list.
     bool isOpenBy(const QString& dayKey) const { return !completed && isDueBy(dayKey); }
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("title", s.title);

@@ -15,8 +15,7 @@ struct ParkingLotItem {
 
     bool operator==(const ParkingLotItem&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("text", s.text);

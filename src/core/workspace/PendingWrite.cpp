@@ -5,18 +5,22 @@ namespace kavori {
 QString rawValue(PendingWriteKind kind)
 {
     switch (kind) {
-    case PendingWriteKind::createTask: return QStringLiteral("createTask");
-    case PendingWriteKind::updateTask: return QStringLiteral("updateTask");
-    case PendingWriteKind::deleteTask: return QStringLiteral("deleteTask");
-    case PendingWriteKind::saveSession: return QStringLiteral("saveSession");
+    case PendingWriteKind::createTask:
+        return QStringLiteral("createTask");
+    case PendingWriteKind::updateTask:
+        return QStringLiteral("updateTask");
+    case PendingWriteKind::deleteTask:
+        return QStringLiteral("deleteTask");
+    case PendingWriteKind::saveSession:
+        return QStringLiteral("saveSession");
     }
     return {};
 }
 
 std::optional<PendingWriteKind> pendingWriteKindFromRaw(QStringView text)
 {
-    for (PendingWriteKind kind : {PendingWriteKind::createTask, PendingWriteKind::updateTask,
-                                  PendingWriteKind::deleteTask, PendingWriteKind::saveSession}) {
+    for (PendingWriteKind kind : { PendingWriteKind::createTask, PendingWriteKind::updateTask,
+             PendingWriteKind::deleteTask, PendingWriteKind::saveSession }) {
         if (text == rawValue(kind))
             return kind;
     }

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 #include <vector>
 
@@ -49,8 +48,7 @@ struct PendingWrite {
 
     bool operator==(const PendingWrite&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("kind", s.kind);

@@ -19,8 +19,7 @@ struct TaskConflict {
 
     bool operator==(const TaskConflict&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("taskID", s.taskID);

@@ -12,8 +12,7 @@ struct TaskPageLink {
 
     bool operator==(const TaskPageLink&) const = default;
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("noteId", s.noteId);
         io("pageId", s.pageId);

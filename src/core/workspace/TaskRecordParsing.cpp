@@ -3,7 +3,6 @@
 #include "kit/Uuid.h"
 
 #include <QJsonObject>
-
 #include <cmath>
 
 namespace kavori {
@@ -37,7 +36,7 @@ std::optional<TaskPageLink> parsePageLink(const QJsonValue& value)
         return std::nullopt;
     if (!isLinkIdentifier(noteId.toString()) || !isLinkIdentifier(pageId.toString()))
         return std::nullopt;
-    return TaskPageLink{noteId.toString(), pageId.toString(), qint64(number)};
+    return TaskPageLink { noteId.toString(), pageId.toString(), qint64(number) };
 }
 
 std::optional<FocusSubtask> parseCloudSubtask(const QJsonValue& element)
@@ -50,8 +49,8 @@ std::optional<FocusSubtask> parseCloudSubtask(const QJsonValue& element)
         return std::nullopt;
     const QJsonValue id = o.value(QLatin1StringView("id"));
     const QJsonValue completed = o.value(QLatin1StringView("completed"));
-    return FocusSubtask{id.isString() ? id.toString() : newUuidText(), title.toString(),
-                        completed.isBool() && completed.toBool()};
+    return FocusSubtask { id.isString() ? id.toString() : newUuidText(), title.toString(),
+        completed.isBool() && completed.toBool() };
 }
 
 } // namespace kavori

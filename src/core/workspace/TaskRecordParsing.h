@@ -4,7 +4,6 @@
 #include "workspace/TaskPageLink.h"
 
 #include <QJsonValue>
-
 #include <optional>
 
 // Lenient readers of pieces of the service's task JSON: anything unusable gives no value.

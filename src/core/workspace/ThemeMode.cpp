@@ -8,16 +8,19 @@ namespace kavori::themeMode {
 
 const std::array<ThemeMode, 3>& allCases()
 {
-    static const std::array<ThemeMode, 3> cases{ThemeMode::system, ThemeMode::light, ThemeMode::dark};
+    static const std::array<ThemeMode, 3> cases { ThemeMode::system, ThemeMode::light, ThemeMode::dark };
     return cases;
 }
 
 QString rawValue(ThemeMode mode)
 {
     switch (mode) {
-    case ThemeMode::system: return QStringLiteral("system");
-    case ThemeMode::light: return QStringLiteral("light");
-    case ThemeMode::dark: return QStringLiteral("dark");
+    case ThemeMode::system:
+        return QStringLiteral("system");
+    case ThemeMode::light:
+        return QStringLiteral("light");
+    case ThemeMode::dark:
+        return QStringLiteral("dark");
     }
     return {};
 }
@@ -25,9 +28,12 @@ QString rawValue(ThemeMode mode)
 QString displayName(ThemeMode mode)
 {
     switch (mode) {
-    case ThemeMode::system: return QCoreApplication::translate("ThemeMode", "System");
-    case ThemeMode::light: return QCoreApplication::translate("ThemeMode", "Light");
-    case ThemeMode::dark: return QCoreApplication::translate("ThemeMode", "Dark");
+    case ThemeMode::system:
+        return QCoreApplication::translate("ThemeMode", "System");
+    case ThemeMode::light:
+        return QCoreApplication::translate("ThemeMode", "Light");
+    case ThemeMode::dark:
+        return QCoreApplication::translate("ThemeMode", "Dark");
     }
     return {};
 }

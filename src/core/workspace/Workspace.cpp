@@ -251,7 +251,8 @@ struct Workspace::PieceType {
                     const auto& kept = *static_cast<const std::vector<T>*>(then.kept.get());
                     return qsizetype(kept.size()) == now.count && std::equal(kept.begin(), kept.end(), first);
                 } else {
-                    return now.count == then.count && digestOf<T>(now) == *static_cast<const QByteArray*>(then.kept.get());
+                    return now.count == then.count
+                        && digestOf<T>(now) == *static_cast<const QByteArray*>(then.kept.get());
                 }
             },
             [](json::Writer& w, const Piece& piece) {
@@ -294,7 +295,9 @@ struct Workspace::PieceType {
                     const auto& kept = *static_cast<const std::vector<T>*>(then.kept.get());
                     return std::equal(kept.begin(), kept.end(), first, [](const NotePage& a, const NotePage& b) {
                         return std::equal(a.strokes.begin(), a.strokes.end(), b.strokes.begin(), b.strokes.end(),
-                            [](const InkStroke& x, const InkStroke& y) { return x.points.constData() == y.points.constData(); });
+                            [](const InkStroke& x, const InkStroke& y) {
+                                return x.points.constData() == y.points.constData();
+                            });
                     });
                 } else {
                     return true;
@@ -405,16 +408,15 @@ EncodedPiece encodePiece(const Workspace::Piece& piece)
 // each piece's encoding. A piece unchanged since the last save is not encoded again: its text is
 // read back from where the held file has it. The next few others are encoded on other threads
 // while visit takes the earlier ones, and each keeps its text. Each piece learns where its text
-// goes in the bytes visited (walkedAt), which is where the file holds it once the walk is done. Stops when visit returns false; counts the pieces encoded.
-// The layout's values must not change until this returns.
+// goes in the bytes visited (walkedAt), which is where the file holds it once the walk is done. Stops when visit
+// returns false; counts the pieces encoded. The layout's values must not change until this returns.
 enum class Walk { done, stopped, notEncodable };
 template <class Visit>
 Walk forEachRun(
     Workspace::Layout& layout, const Workspace::HeldFile* held, QString* error, int* encodedCount, Visit&& visit)
 {
-    const auto inHeld = [held](const Workspace::Piece& piece) {
-        return held && piece.encoded.isEmpty() && piece.fileAt >= 0;
-    };
+    const auto inHeld
+        = [held](const Workspace::Piece& piece) { return held && piece.encoded.isEmpty() && piece.fileAt >= 0; };
     QByteArray copied; // an unchanged piece's text, read back; one at a time
     qsizetype visited = 0;
     // Pieces are pages and runs of list elements, mostly small: as many in hand as there are cores.
@@ -557,7 +559,8 @@ std::unique_ptr<Workspace::StartedRead> Workspace::startReading(std::optional<QS
     auto read = std::make_unique<StartedRead>();
     read->m_storageURL = std::move(storageURL);
     if (read->m_storageURL)
-        read->m_result = std::async(std::launch::async, [path = *read->m_storageURL, loading] { return readFile(path, loading); });
+        read->m_result
+            = std::async(std::launch::async, [path = *read->m_storageURL, loading] { return readFile(path, loading); });
     return read;
 }
 
@@ -682,7 +685,8 @@ Workspace::FileRead Workspace::readFile(const QString& path, Loading loading)
         if (std::optional<Layout> layout = layOut(*decoded, nullptr)) {
             qsizetype at = 0;
             const Walk walk = forEachRun(*layout, nullptr, nullptr, nullptr, [&](QByteArrayView run) {
-                const bool equal = at + run.size() <= bytes.size() && QByteArrayView(bytes).sliced(at, run.size()) == run;
+                const bool equal
+                    = at + run.size() <= bytes.size() && QByteArrayView(bytes).sliced(at, run.size()) == run;
                 at += run.size();
                 return equal;
             });
@@ -740,8 +744,8 @@ std::optional<WorkspaceSnapshot> Workspace::readLeadingMembers(QFile& file)
     return json::decodeText<WorkspaceSnapshot>(text);
 }
 
-bool Workspace::readHeavyParts(const QByteArray& bytes, const std::vector<json::SplitText::Array>& arrays,
-    WorkspaceSnapshot& into, QString* error)
+bool Workspace::readHeavyParts(
+    const QByteArray& bytes, const std::vector<json::SplitText::Array>& arrays, WorkspaceSnapshot& into, QString* error)
 {
     const QByteArray* text = &bytes;
     // A slice shares the text's bytes, which live as long as this call.
@@ -1148,7 +1152,6 @@ bool Workspace::setDamagedFileAside()
     return false;
 }
 
-
 Workspace::FileStamp Workspace::fileStamp() const
 {
     return stampOf(*m_storageURL);
@@ -1156,7 +1159,7 @@ Workspace::FileStamp Workspace::fileStamp() const
 
 Workspace::FileStamp Workspace::stampOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
@@ -1165,7 +1168,7 @@ Workspace::FileStamp Workspace::stampOf(const QString& path)
 
 Workspace::FileStamp Workspace::stampOf(int fd)
 {
-    struct stat st {};
+    struct stat st { };
     if (fd < 0 || ::fstat(fd, &st) != 0)
         return {};
     const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };

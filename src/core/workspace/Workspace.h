@@ -1,34 +1,33 @@
 #pragma once
 
+#include "AppLanguage.h"
 #include "CompletedRoundDraft.h"
 #include "FocusTask.h"
-#include "AppLanguage.h"
-#include "ThemeMode.h"
 #include "ParkingLotItem.h"
 #include "TaskConflict.h"
+#include "ThemeMode.h"
 #include "WorkspaceSnapshot.h"
-#include "workspace/RemoteTimer.h"
-#include "workspace/SessionSuggestion.h"
-#include "workspace/TaskEdit.h"
-#include "workspace/TodayCardKind.h"
-#include "tasks/DayCalendar.h"
-#include "tasks/FocusStatistics.h"
-#include "tasks/WeeklyReview.h"
-#include "tasks/ImportedTaskDraft.h"
-#include "tasks/Flashcard.h"
 #include "kit/Clock.h"
 #include "kit/Instant.h"
 #include "kit/Json.h"
 #include "notes/Notebook.h"
+#include "tasks/DayCalendar.h"
+#include "tasks/Flashcard.h"
+#include "tasks/FocusStatistics.h"
+#include "tasks/ImportedTaskDraft.h"
+#include "tasks/WeeklyReview.h"
+#include "workspace/RemoteTimer.h"
+#include "workspace/SessionSuggestion.h"
+#include "workspace/TaskEdit.h"
+#include "workspace/TodayCardKind.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QThread>
 #include <QString>
+#include <QThread>
 #include <QUuid>
-
 #include <functional>
 #include <future>
 #include <map>
@@ -64,8 +63,8 @@ public:
     // inBackground reads all of it and also encodes it for the first save, as
     // finishLoadingInBackground() does on its own thread.
     enum class Loading { whole, heavyPartsLater, inBackground };
-    Workspace(std::optional<QString> storageURL, Loading loading, Clock& clock = Clock::system(),
-        QObject* parent = nullptr);
+    Workspace(
+        std::optional<QString> storageURL, Loading loading, Clock& clock = Clock::system(), QObject* parent = nullptr);
     // The file's reading begun on a thread of its own, so that start-up connects to the display
     // and loads its fonts meanwhile; the constructor given it waits only for what is left of it.
     class StartedRead;
@@ -97,8 +96,7 @@ public:
     // Replaces the snapshot; notifies only when it differs. Does not persist.
     void setData(WorkspaceSnapshot data);
     // Edits the snapshot in place and always notifies. Does not persist: call persist() after.
-    template <class Edit>
-    void editData(Edit&& edit)
+    template <class Edit> void editData(Edit&& edit)
     {
         finishLoading();
         std::forward<Edit>(edit)(m_data);
@@ -261,16 +259,16 @@ public:
     // large workspace takes.
     struct PieceType;
     struct Piece {
-        qsizetype offset = 0;              // where its encoding goes in the head text
-        const void* value = nullptr;       // in the snapshot being saved; none once kept
-        std::shared_ptr<const void> kept;  // the value the file holds
+        qsizetype offset = 0; // where its encoding goes in the head text
+        const void* value = nullptr; // in the snapshot being saved; none once kept
+        std::shared_ptr<const void> kept; // the value the file holds
         const PieceType* type = nullptr;
-        QByteArray encoded;                // its encoding while a save or a read compares it
-        qsizetype count = 0;               // a run of a list's elements: how many
-        qsizetype sizeHint = 0;            // the length of its last encoding, to encode into
-        qsizetype fileAt = -1;             // where its encoding is in the file held; -1: nowhere
-        qsizetype fileSize = 0;            // and its length
-        qsizetype walkedAt = -1;           // where the last walk over the file's bytes put it
+        QByteArray encoded; // its encoding while a save or a read compares it
+        qsizetype count = 0; // a run of a list's elements: how many
+        qsizetype sizeHint = 0; // the length of its last encoding, to encode into
+        qsizetype fileAt = -1; // where its encoding is in the file held; -1: nowhere
+        qsizetype fileSize = 0; // and its length
+        qsizetype walkedAt = -1; // where the last walk over the file's bytes put it
     };
     // The workspace file as this object last wrote or read it, held open so that the text of
     // unchanged pieces can be read back from it. A file replaced by another program stays readable
@@ -298,8 +296,7 @@ public:
 
     // Adds a task from quick-add text at the front of the list; none when the text names nothing.
     std::optional<FocusTask> addTask(const QString& title, std::optional<QString> dueDate = std::nullopt,
-                                     std::optional<qint64> estimatedMinutes = std::nullopt,
-                                     std::optional<QString> project = std::nullopt);
+        std::optional<qint64> estimatedMinutes = std::nullopt, std::optional<QString> project = std::nullopt);
     void updateTask(const QUuid& id, const TaskEdit& edit);
     void toggleTask(const QUuid& id);
     void deleteTask(const QUuid& id);
@@ -368,8 +365,8 @@ public:
     void toggleHabitToday(const QUuid& id);
     void deleteHabit(const QUuid& id);
     void addExam(const QString& title, const QString& subject, const QString& dateKey);
-    void updateExam(const QUuid& id, std::optional<QString> title, std::optional<QString> subject,
-                    std::optional<QString> dateKey);
+    void updateExam(
+        const QUuid& id, std::optional<QString> title, std::optional<QString> subject, std::optional<QString> dateKey);
     void deleteExam(const QUuid& id);
     // The exam with the fewest days left that has not passed; the earlier in the list on a tie.
     std::optional<Exam> nextUpcomingExam() const;
@@ -379,7 +376,7 @@ public:
     // --- notebooks, pages, text boxes and folders ----------------------------------------------
 
     Notebook createNotebook(const QString& title, const QString& cover, const QString& templateName,
-                               std::optional<QString> folderID = std::nullopt);
+        std::optional<QString> folderID = std::nullopt);
     void addPage(const QString& notebookID, const QString& templateName);
     void deletePage(const QString& notebookID, qint64 pageIndex);
     void movePage(const QString& notebookID, qint64 from, qint64 to);
@@ -400,11 +397,11 @@ public:
 
     std::optional<NoteFolder> createNestedFolder(const QString& name, std::optional<QString> parentID);
     // true sets a style; false and none both clear it.
-    void updateTextBoxStyle(const QString& notebookID, qint64 pageIndex, const QString& boxID, std::optional<bool> isBold,
-                            std::optional<bool> isItalic, std::optional<bool> isUnderline);
+    void updateTextBoxStyle(const QString& notebookID, qint64 pageIndex, const QString& boxID,
+        std::optional<bool> isBold, std::optional<bool> isItalic, std::optional<bool> isUnderline);
     void addTable(const QString& notebookID, qint64 pageIndex, qint64 rows, qint64 cols);
     void updateTableCell(const QString& notebookID, qint64 pageIndex, const QString& tableID, qint64 row, qint64 col,
-                         const QString& value);
+        const QString& value);
     void deleteTable(const QString& notebookID, qint64 pageIndex, const QString& tableID);
     // Appends a page with a snapshot of today's focus figures ("today", "week" or "session").
     void addLivingPage(const QString& notebookID, const QString& kind);
@@ -453,8 +450,8 @@ private:
     std::optional<size_t> notebookWithPage(const QString& id, qint64 pageIndex);
     // Applies edit to one text box of a page, stamps the notebook's update time and saves;
     // nothing when the notebook, the page or the box is missing.
-    void editTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID,
-        const std::function<void(TextBox&)>& edit);
+    void editTextBox(
+        const QString& notebookID, qint64 pageIndex, const QString& boxID, const std::function<void(TextBox&)>& edit);
     void syncConflictsToSnapshot();
     void cancelTickLoop();
     void scheduleNextTick();
@@ -467,7 +464,6 @@ private:
     std::optional<QString> m_completedDraftOrigin;
 
 public:
-
 Q_SIGNALS:
     void dataChanged();
     void conflictsChanged();
@@ -534,10 +530,10 @@ private:
     // What reading the file gave; thread-safe (touches no workspace).
     struct FileRead {
         std::optional<WorkspaceSnapshot> snapshot; // none: the default snapshot
-        bool damaged = false;                      // the file exists but cannot be used
+        bool damaged = false; // the file exists but cannot be used
         bool headOnly = false;
-        std::optional<Saved> saved;                // with Loading::inBackground, when the file
-                                                   // holds exactly the snapshot's encoding
+        std::optional<Saved> saved; // with Loading::inBackground, when the file
+                                    // holds exactly the snapshot's encoding
     };
     static FileRead readFile(const QString& path, Loading loading);
     void adoptRead(FileRead read);
@@ -551,8 +547,7 @@ private:
     // The file held, when it still holds what it held when saved or read.
     const HeldFile* heldFile() const;
     // Unchanged pieces are read from source; held, the file compared when it holds them.
-    Compared fileHolds(
-        Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held);
+    Compared fileHolds(Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held);
     // Writes the file, unchanged pieces read from source; held, the file written, opened again.
     Stored writeFile(Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held);
     // Keeps the layout as what the file holds: each piece's value is copied, or taken over from

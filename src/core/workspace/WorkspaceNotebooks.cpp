@@ -204,8 +204,8 @@ void Workspace::addTextBox(const QString& notebookID, qint64 pageIndex, const QS
     persist();
 }
 
-void Workspace::editTextBox(const QString& notebookID, qint64 pageIndex, const QString& boxID,
-    const std::function<void(TextBox&)>& edit)
+void Workspace::editTextBox(
+    const QString& notebookID, qint64 pageIndex, const QString& boxID, const std::function<void(TextBox&)>& edit)
 {
     const auto index = notebookWithPage(notebookID, pageIndex);
     if (!index)
@@ -312,8 +312,8 @@ void Workspace::updateTableCell(
     const NotePage& page = m_data.notebooks[*index].pages[size_t(pageIndex)];
     if (!page.tables || page.tables->empty())
         return;
-    const auto table = std::find_if(
-        page.tables->begin(), page.tables->end(), [&](const NoteTable& t) { return t.id == tableID; });
+    const auto table
+        = std::find_if(page.tables->begin(), page.tables->end(), [&](const NoteTable& t) { return t.id == tableID; });
     if (table == page.tables->end())
         return;
     if (row < 0 || row >= qint64(table->cells.size()))
@@ -355,8 +355,8 @@ void Workspace::addLivingPage(const QString& notebookID, const QString& kind)
     if (!index)
         return;
     const QString title = kind == QLatin1String("today") ? QCoreApplication::translate("Workspace", "Today snapshot")
-        : kind == QLatin1String("week")                  ? QCoreApplication::translate("Workspace", "This week snapshot")
-                                                         : QCoreApplication::translate("Workspace", "Focus session");
+        : kind == QLatin1String("week") ? QCoreApplication::translate("Workspace", "This week snapshot")
+                                        : QCoreApplication::translate("Workspace", "Focus session");
     const Instant now = m_clock.now();
     NoteLive live;
     live.type = kind;
@@ -427,8 +427,8 @@ void Workspace::moveNotebook(const QString& id, std::optional<QString> folderID)
 void Workspace::deleteFolder(const QString& id)
 {
     finishLoading();
-    const auto folder = std::find_if(
-        m_data.folders.begin(), m_data.folders.end(), [&](const NoteFolder& f) { return f.id == id; });
+    const auto folder
+        = std::find_if(m_data.folders.begin(), m_data.folders.end(), [&](const NoteFolder& f) { return f.id == id; });
     const bool found = folder != m_data.folders.end();
     // Subfolders move up to the deleted folder's parent, so they and their notebooks stay reachable.
     std::optional<QString> parent = found ? folder->parentID : std::nullopt;

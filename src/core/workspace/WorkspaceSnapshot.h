@@ -13,7 +13,6 @@
 #include "workspace/TaskConflict.h"
 
 #include <QString>
-
 #include <optional>
 #include <vector>
 
@@ -69,8 +68,7 @@ struct WorkspaceSnapshot {
     // A new random UUID in canonical upper-case text.
     static QString newDeviceID();
 
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("tasks", s.tasks);
         io("pending", s.pending);

@@ -393,7 +393,8 @@ SessionSuggestion Workspace::suggestNextSession() const
         if (task.isOpenBy(todayKey))
             return suggestion(task, QCoreApplication::translate("Workspace", "Next open task on your Today list"));
     }
-    return SessionSuggestion { 25, std::nullopt, QCoreApplication::translate("Workspace", "Standard 25-minute focus round") };
+    return SessionSuggestion { 25, std::nullopt,
+        QCoreApplication::translate("Workspace", "Standard 25-minute focus round") };
 }
 
 void Workspace::selectTask(const QUuid& id)

@@ -127,7 +127,9 @@ QString Workspace::dynamicGreeting(const QString& firstName, Instant now, const 
     };
 
     if (m_completedRoundsToday >= 3)
-        return pick(QT_TRANSLATE_NOOP("Workspace", "Daily goal reached"), QT_TRANSLATE_NOOP("Workspace", "Strong day so far")) + suffix;
+        return pick(QT_TRANSLATE_NOOP("Workspace", "Daily goal reached"),
+                   QT_TRANSLATE_NOOP("Workspace", "Strong day so far"))
+            + suffix;
 
     if (const std::optional<Exam> exam = nextUpcomingExam()) {
         const std::optional<qint64> days = exam->daysRemaining(now);
@@ -145,17 +147,23 @@ QString Workspace::dynamicGreeting(const QString& firstName, Instant now, const 
             + suffix;
 
     if (hour >= 22 || hour <= 4)
-        return pick(QT_TRANSLATE_NOOP("Workspace", "Quiet late session"), QT_TRANSLATE_NOOP("Workspace", "Burning the midnight oil")) + suffix;
+        return pick(QT_TRANSLATE_NOOP("Workspace", "Quiet late session"),
+                   QT_TRANSLATE_NOOP("Workspace", "Burning the midnight oil"))
+            + suffix;
 
     const bool weekend = weekday == 6 || weekday == 7;
     const bool monday = weekday == 1;
     QString headline;
     if (hour <= 11)
-        headline = weekend ? pick(QT_TRANSLATE_NOOP("Workspace", "Easy weekend"), QT_TRANSLATE_NOOP("Workspace", "Calm weekend focus"))
-            : monday       ? pick(QT_TRANSLATE_NOOP("Workspace", "Fresh week"), QT_TRANSLATE_NOOP("Workspace", "Happy Monday"))
-                           : QCoreApplication::translate("Workspace", "Good morning");
+        headline = weekend
+            ? pick(QT_TRANSLATE_NOOP("Workspace", "Easy weekend"), QT_TRANSLATE_NOOP("Workspace", "Calm weekend focus"))
+            : monday
+            ? pick(QT_TRANSLATE_NOOP("Workspace", "Fresh week"), QT_TRANSLATE_NOOP("Workspace", "Happy Monday"))
+            : QCoreApplication::translate("Workspace", "Good morning");
     else if (hour <= 14)
-        headline = weekend ? pick(QT_TRANSLATE_NOOP("Workspace", "Easy weekend"), QT_TRANSLATE_NOOP("Workspace", "Calm weekend focus")) : QCoreApplication::translate("Workspace", "Good afternoon");
+        headline = weekend
+            ? pick(QT_TRANSLATE_NOOP("Workspace", "Easy weekend"), QT_TRANSLATE_NOOP("Workspace", "Calm weekend focus"))
+            : QCoreApplication::translate("Workspace", "Good afternoon");
     else if (hour <= 16)
         headline = QCoreApplication::translate("Workspace", "Good afternoon");
     else

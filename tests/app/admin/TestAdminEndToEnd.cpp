@@ -32,8 +32,9 @@ class TestAdminEndToEnd : public QObject {
         QString error;
         if (!m_service->addPasswordUser(email, m_password, email.section('@', 0, 0), admin, &error))
             return nullptr;
-        auto api = std::make_unique<CloudAPI>(m_service->baseUrl(), &m_network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, m_authorities, QStringLiteral("1.0.0") });
+        auto api
+            = std::make_unique<CloudAPI>(m_service->baseUrl(), &m_network, std::make_shared<InMemorySessionVault>(),
+                CloudEnvironment { nullptr, nullptr, m_authorities, QStringLiteral("1.0.0") });
         if (!run(api->signInWithPassword(email, m_password, QString())).ok())
             return nullptr;
         return api;

@@ -33,11 +33,13 @@ private Q_SLOTS:
     {
         const std::vector<MetricCard> cards = metricCards(AdminSnapshot {});
         QCOMPARE(cards.size(), size_t(4));
-        QCOMPARE(cards[0], (MetricCard { "Active users today", "0", "Signed-in activity today", "person.2", Tint::accent }));
+        QCOMPARE(
+            cards[0], (MetricCard { "Active users today", "0", "Signed-in activity today", "person.2", Tint::accent }));
         QCOMPARE(cards[1], (MetricCard { "Sessions today", "0", "Completed focus rounds", "timer", Tint::green }));
         QCOMPARE(cards[2],
             (MetricCard { "Open feedback", "0", "Inbox clear", "bubble.left.and.bubble.right", Tint::inkSoft }));
-        QCOMPARE(cards[3], (MetricCard { "Open errors", "0", "No unresolved errors", "exclamationmark.circle", Tint::green }));
+        QCOMPARE(cards[3],
+            (MetricCard { "Open errors", "0", "No unresolved errors", "exclamationmark.circle", Tint::green }));
     }
 
     void cardTexts_data()
@@ -52,8 +54,9 @@ private Q_SLOTS:
         QTest::addColumn<Tint>("errorsTint");
         QTest::newRow("one of each") << qint64(1) << qint64(1) << qint64(1) << "of 1 total accounts"
                                      << "Waiting for review" << Tint::amber << "Needs attention" << Tint::red;
-        QTest::newRow("thousands, no grouping") << qint64(12345) << qint64(0) << qint64(0) << "of 12345 total accounts"
-                                                << "Inbox clear" << Tint::inkSoft << "No unresolved errors" << Tint::green;
+        QTest::newRow("thousands, no grouping")
+            << qint64(12345) << qint64(0) << qint64(0) << "of 12345 total accounts"
+            << "Inbox clear" << Tint::inkSoft << "No unresolved errors" << Tint::green;
         // Negative counts: the detail asks for exactly 0, the tint for below 1.
         QTest::newRow("negative") << qint64(-3) << qint64(-1) << qint64(-2) << "Signed-in activity today"
                                   << "Waiting for review" << Tint::inkSoft << "Needs attention" << Tint::green;
@@ -97,17 +100,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("color"); // green, amber, red
         QTest::addColumn<QString>("capital");
-        QTest::newRow("operational") << "operational" << "green" << "Operational";
-        QTest::newRow("OK") << "OK" << "green" << "Ok";
-        QTest::newRow("Healthy") << "Healthy" << "green" << "Healthy";
-        QTest::newRow("Partial") << "Partial" << "amber" << "Partial";
-        QTest::newRow("DEGRADED") << "DEGRADED" << "amber" << "Degraded";
-        QTest::newRow("minor") << "minor" << "amber" << "Minor";
-        QTest::newRow("leading space") << " operational" << "red" << " Operational";
-        QTest::newRow("maintenance") << "maintenance" << "red" << "Maintenance";
-        QTest::newRow("two words") << "major outage" << "red" << "Major Outage";
-        QTest::newRow("underscore") << "partial_outage" << "red" << "Partial_outage";
-        QTest::newRow("empty") << "" << "red" << "";
+        QTest::newRow("operational") << "operational"
+                                     << "green"
+                                     << "Operational";
+        QTest::newRow("OK") << "OK"
+                            << "green"
+                            << "Ok";
+        QTest::newRow("Healthy") << "Healthy"
+                                 << "green"
+                                 << "Healthy";
+        QTest::newRow("Partial") << "Partial"
+                                 << "amber"
+                                 << "Partial";
+        QTest::newRow("DEGRADED") << "DEGRADED"
+                                  << "amber"
+                                  << "Degraded";
+        QTest::newRow("minor") << "minor"
+                               << "amber"
+                               << "Minor";
+        QTest::newRow("leading space") << " operational"
+                                       << "red"
+                                       << " Operational";
+        QTest::newRow("maintenance") << "maintenance"
+                                     << "red"
+                                     << "Maintenance";
+        QTest::newRow("two words") << "major outage"
+                                   << "red"
+                                   << "Major Outage";
+        QTest::newRow("underscore") << "partial_outage"
+                                    << "red"
+                                    << "Partial_outage";
+        QTest::newRow("empty") << ""
+                               << "red"
+                               << "";
     }
 
     void statusWords()
@@ -116,7 +141,9 @@ private Q_SLOTS:
         QFETCH(QString, color);
         QFETCH(QString, capital);
         const ColorScheme scheme = ColorScheme::light;
-        const QColor expected = color == u"green" ? statusGreen(scheme) : color == u"amber" ? statusAmber(scheme) : statusRed(scheme);
+        const QColor expected = color == u"green" ? statusGreen(scheme)
+            : color == u"amber"                   ? statusAmber(scheme)
+                                                  : statusRed(scheme);
         QCOMPARE(statusColor(word, scheme), expected);
         QCOMPARE(capitalized(word), capital);
     }
@@ -127,10 +154,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QColor>("color");
         const ColorScheme dark = ColorScheme::dark;
-        QTest::newRow("Timer") << "Timer" << "timer" << accent::color(KavoriAccent::sunset, dark);
-        QTest::newRow("WRITING") << "WRITING" << "pencil.and.outline" << QColor(143, 201, 232);
-        QTest::newRow("other") << "sync" << "dot.radiowaves.left.and.right" << statusGreen(dark);
-        QTest::newRow("untrimmed") << " timer" << "dot.radiowaves.left.and.right" << statusGreen(dark);
+        QTest::newRow("Timer") << "Timer"
+                               << "timer" << accent::color(KavoriAccent::sunset, dark);
+        QTest::newRow("WRITING") << "WRITING"
+                                 << "pencil.and.outline" << QColor(143, 201, 232);
+        QTest::newRow("other") << "sync"
+                               << "dot.radiowaves.left.and.right" << statusGreen(dark);
+        QTest::newRow("untrimmed") << " timer"
+                                   << "dot.radiowaves.left.and.right" << statusGreen(dark);
     }
 
     void liveKinds()
@@ -186,14 +217,14 @@ private Q_SLOTS:
                                             << "All systems operational" << passing << "operational";
         QTest::newRow("unhealthy, operational") << true << std::optional<bool>(false) << "operational" << false
                                                 << "Operational" << flagged << "operational";
-        QTest::newRow("healthy, degraded") << true << std::optional<bool>(true) << "degraded" << false << "Degraded"
-                                           << passing << "degraded";
+        QTest::newRow("healthy, degraded")
+            << true << std::optional<bool>(true) << "degraded" << false << "Degraded" << passing << "degraded";
         QTest::newRow("healthy, OK") << true << std::optional<bool>(true) << "OK" << false << "Ok" << passing << "OK";
-        QTest::newRow("healthy, maintenance") << true << std::optional<bool>(true) << "maintenance" << false
-                                              << "Maintenance" << passing << "maintenance";
+        QTest::newRow("healthy, maintenance")
+            << true << std::optional<bool>(true) << "maintenance" << false << "Maintenance" << passing << "maintenance";
         // Health that could not be read is never shown as passing.
-        QTest::newRow("health unknown, operational") << true << std::optional<bool>() << "operational" << false
-                                                     << "Operational" << unread << "operational";
+        QTest::newRow("health unknown, operational")
+            << true << std::optional<bool>() << "operational" << false << "Operational" << unread << "operational";
         QTest::newRow("no snapshot") << false << std::optional<bool>() << "-" << false << "Operational" << unread
                                      << "operational";
     }

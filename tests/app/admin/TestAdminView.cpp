@@ -140,7 +140,8 @@ private Q_SLOTS:
         // The sections show the empty snapshot.
         QVERIFY(view->sectionTexts().contains(QStringLiteral("Signed-in activity today")));
         view->state().setSelectedTab(AdminTab::people);
-        QCOMPARE(view->sectionTexts(), (QStringList { "Recent users", "0 shown", "No recent user activity returned." }));
+        QCOMPARE(
+            view->sectionTexts(), (QStringList { "Recent users", "0 shown", "No recent user activity returned." }));
     }
 
     void snapshotFailureStopsTheStatusRead()
@@ -253,8 +254,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("healthy") << std::optional<bool>(true)
                                  << QStringList { "All systems operational",
-                                        "API, sync, and storage health checks passing.", "Healthy", "Services",
-                                        "API", "Operational", "Active incidents", "Slow sync", "Critical" };
+                                        "API, sync, and storage health checks passing.", "Healthy", "Services", "API",
+                                        "Operational", "Active incidents", "Slow sync", "Critical" };
         QTest::newRow("unknown") << std::optional<bool>()
                                  << QStringList { "Operational", "Health checks could not be read.", "Attention",
                                         "Services", "API", "Operational", "Active incidents", "Slow sync", "Critical" };

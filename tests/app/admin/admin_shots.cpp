@@ -1,10 +1,10 @@
 // Not a test: renders the admin dashboard's four tabs, the help sheet and the signed-in devices
 // sheet, light and dark, to PNG files for looking at them. Usage: admin_shots [folder]
 // (default /tmp/admin-shots).
-#include "AdminView.h"
 #include "AccountFooter.h"
 #include "AccountMenuPopup.h"
 #include "AccountMenuRow.h"
+#include "AdminView.h"
 #include "MainWindowView.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
@@ -51,7 +51,8 @@ SystemStatusSnapshot sampleStatus(const QString& overall, bool incidents)
 {
     SystemStatusSnapshot s;
     s.overall = overall;
-    s.services = { { "api", "API", "operational" }, { "sync", "Sync", "degraded" }, { "storage", "Storage", "operational" } };
+    s.services
+        = { { "api", "API", "operational" }, { "sync", "Sync", "degraded" }, { "storage", "Storage", "operational" } };
     if (incidents)
         s.incidents = { { "i1", "Slow notebook sync", "minor", "We are moving the sync queue to a larger disk." } };
     return s;
@@ -82,8 +83,8 @@ int main(int argc, char** argv)
 
         // The dashboard, every tab, with a health check that passed.
         {
-            AdminView view(scripted(sampleSnapshot(true), sampleStatus(QStringLiteral("operational"), true)),
-                KavoriAccent::ocean);
+            AdminView view(
+                scripted(sampleSnapshot(true), sampleStatus(QStringLiteral("operational"), true)), KavoriAccent::ocean);
             view.resize(980, 680);
             view.setAttribute(Qt::WA_DontShowOnScreen);
             view.show();
@@ -103,7 +104,8 @@ int main(int argc, char** argv)
             shoot(view, folder + QStringLiteral("/admin-running-unknown-%1.png").arg(scheme));
         }
         {
-            AdminView view(scripted(sampleSnapshot(false), CloudFailure { 0, QStringLiteral("Couldn’t reach Kavori.") }),
+            AdminView view(
+                scripted(sampleSnapshot(false), CloudFailure { 0, QStringLiteral("Couldn’t reach Kavori.") }),
                 KavoriAccent::matcha);
             view.resize(980, 520);
             view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -119,7 +121,8 @@ int main(int argc, char** argv)
         data.themeMode = themeMode::rawValue(mode);
         data.accentName = QStringLiteral("lavender");
         app->workspace().setData(data);
-        MainWindowView view(app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
         view.resize(1120, 760);
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.show();

@@ -1,12 +1,12 @@
 #include "AmbientAudioEngine.h"
 #include "FakeAmbientBackend.h"
 #include "FreedesktopNotifier.h"
-#include "ui/DesktopNotifications.h"
 #include "KavoriAlertTone.h"
-#include "SoundPlayer.h"
 #include "RecordingAlerts.h"
 #include "RoundCompletedHandler.h"
+#include "SoundPlayer.h"
 #include "WorkspaceProbe.h"
+#include "ui/DesktopNotifications.h"
 
 #include <QFile>
 #include <QSoundEffect>

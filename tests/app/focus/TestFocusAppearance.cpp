@@ -125,7 +125,8 @@ private Q_SLOTS:
 
         // The scroll area lets the window's paper through instead of the system's light colour.
         QCOMPARE(pixel(&f.window, QPoint(4, 4)), kavoriPaper(ColorScheme::dark));
-        QCOMPARE(pixel(&f.window, QPoint(f.window.width() - 20, f.window.height() / 2)), kavoriPaper(ColorScheme::dark));
+        QCOMPARE(
+            pixel(&f.window, QPoint(f.window.width() - 20, f.window.height() / 2)), kavoriPaper(ColorScheme::dark));
         QCOMPARE(unreadableLabels(f.view, ColorScheme::dark), QStringList {});
         if (state == u"round done") {
             const auto labels = f.view->roundDone()->findChildren<QLabel*>();

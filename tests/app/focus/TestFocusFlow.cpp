@@ -321,8 +321,8 @@ private Q_SLOTS:
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("after"); // "ended", "reset" or "paused"
         QTest::newRow("return ends") << true << Qt::Key_Return << Qt::KeyboardModifiers() << "ended";
-        QTest::newRow("keypad enter ends") << true << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                           << "ended";
+        QTest::newRow("keypad enter ends")
+            << true << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << "ended";
         QTest::newRow("return resets") << false << Qt::Key_Return << Qt::KeyboardModifiers() << "reset";
         QTest::newRow("enter resets") << false << Qt::Key_Enter << Qt::KeyboardModifiers() << "reset";
         QTest::newRow("space on end pauses") << true << Qt::Key_Space << Qt::KeyboardModifiers() << "paused";

@@ -62,10 +62,7 @@ private Q_SLOTS:
         QVERIFY(!m_address.isEmpty());
     }
 
-    void cleanupTestCase()
-    {
-        m_bus.stop();
-    }
+    void cleanupTestCase() { m_bus.stop(); }
 
     void bodyFollowsTheServersCapabilities_data()
     {

@@ -10,18 +10,18 @@
 #include "MenuBarTimerView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
-#include "ui/AnimatedValue.h"
-#include "ui/DigitRoll.h"
 #include "WorkspaceProbe.h"
+#include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
+#include "ui/DigitRoll.h"
 #include "ui/KavoriFont.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QVariantAnimation>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <cstdio>
 #include <sys/resource.h>
 

@@ -60,14 +60,14 @@ private Q_SLOTS:
         QTest::newRow("no topics key") << QByteArray("{\"items\": [" + a + "]}") << QStringList();
         QTest::newRow("topics an object") << file(a) << QStringList();
         QTest::newRow("topics empty") << file("[]") << QStringList();
-        QTest::newRow("no usable topic")
-            << file(R"([{"id": 1, "title": "A"}, {"title": "B"}, {"id": "c"}])") << QStringList();
+        QTest::newRow("no usable topic") << file(R"([{"id": 1, "title": "A"}, {"title": "B"}, {"id": "c"}])")
+                                         << QStringList();
         QTest::newRow("one number among topics") << file("[" + a + ", 7, " + b + "]") << QStringList();
         QTest::newRow("one null among topics") << file("[" + a + ", null]") << QStringList();
-        QTest::newRow("numeric id dropped") << file("[" + a + R"(, {"id": 2, "title": "T"}, )" + b + "]")
-                                            << QStringList { "a", "b" };
-        QTest::newRow("title not text dropped") << file("[" + a + R"(, {"id": "x", "title": ["T"]}])")
-                                                << QStringList { "a" };
+        QTest::newRow("numeric id dropped")
+            << file("[" + a + R"(, {"id": 2, "title": "T"}, )" + b + "]") << QStringList { "a", "b" };
+        QTest::newRow("title not text dropped")
+            << file("[" + a + R"(, {"id": "x", "title": ["T"]}])") << QStringList { "a" };
         QTest::newRow("empty id and title kept") << file(R"([{"id": "", "title": ""}])") << QStringList { "" };
     }
 
@@ -94,17 +94,15 @@ private Q_SLOTS:
         QTest::newRow("empty body, two steps")
             << QByteArray(R"({"id": "t", "title": "T", "body": "", "steps": ["One", "Two"]})") << QString()
             << QStringLiteral("• One\n• Two");
-        QTest::newRow("body not text, steps")
-            << QByteArray(R"({"id": "t", "title": "T", "body": 5, "steps": ["One"]})") << QString()
-            << QStringLiteral("• One");
+        QTest::newRow("body not text, steps") << QByteArray(R"({"id": "t", "title": "T", "body": 5, "steps": ["One"]})")
+                                              << QString() << QStringLiteral("• One");
         QTest::newRow("a number among steps")
             << QByteArray(R"({"id": "t", "title": "T", "steps": ["One", 2, "Three"]})") << QString() << QString();
         QTest::newRow("steps not a list")
             << QByteArray(R"({"id": "t", "title": "T", "steps": "One"})") << QString() << QString();
         QTest::newRow("neither") << QByteArray(R"({"id": "t", "title": "T", "summary": 3})") << QString() << QString();
-        QTest::newRow("lines kept as written")
-            << QByteArray(R"({"id": "t", "title": "T", "body": "a\nb <b>c</b>"})") << QString()
-            << QStringLiteral("a\nb <b>c</b>");
+        QTest::newRow("lines kept as written") << QByteArray(R"({"id": "t", "title": "T", "body": "a\nb <b>c</b>"})")
+                                               << QString() << QStringLiteral("a\nb <b>c</b>");
     }
 
     void topicFields()
@@ -183,7 +181,9 @@ private Q_SLOTS:
     {
         QFETCH(AppLanguage, language);
         const std::optional<QString> path = HelpLoader::resolveHelpURL(language);
-        QCOMPARE(path, std::optional<QString>(QStringLiteral(":/Help/") + appLanguage::rawValue(language) + QStringLiteral(".json")));
+        QCOMPARE(path,
+            std::optional<QString>(
+                QStringLiteral(":/Help/") + appLanguage::rawValue(language) + QStringLiteral(".json")));
         const std::vector<HelpTopic> topics = HelpLoader::loadTopics(language);
         QCOMPARE(ids(topics),
             (QStringList { "focus", "quick-add", "tasks-habits", "notebooks", "sync", "app-lock", "shortcuts" }));

@@ -48,7 +48,8 @@ private Q_SLOTS:
 
     void cardsShowTheirTexts()
     {
-        HelpSheetView sheet(AppLanguage::en, [] { }, nullptr, m_dir.path());
+        HelpSheetView sheet(
+            AppLanguage::en, [] {}, nullptr, m_dir.path());
         QCOMPARE(cardNames(sheet), (QStringList { "plain", "bare", "steps" }));
         const QList<QWidget*> cards = sheet.cards();
         // An empty summary shows no line; the title is shown as written, not as markup.
@@ -62,7 +63,8 @@ private Q_SLOTS:
 
     void typingFilters()
     {
-        HelpSheetView sheet(AppLanguage::en, [] { }, nullptr, m_dir.path());
+        HelpSheetView sheet(
+            AppLanguage::en, [] {}, nullptr, m_dir.path());
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         sheet.searchField()->setFocus();
@@ -80,8 +82,10 @@ private Q_SLOTS:
     {
         test::TempDir dir;
         dir.write(QStringLiteral("Help/en.json"), R"({"topics": [{"id": "e", "title": "Timer"}]})");
-        dir.write(QStringLiteral("Help/fr.json"), R"({"topics": [{"id": "f", "title": "Minuteur"}, {"id": "g", "title": "Notes"}]})");
-        HelpSheetView sheet(AppLanguage::en, [] { }, nullptr, dir.path());
+        dir.write(QStringLiteral("Help/fr.json"),
+            R"({"topics": [{"id": "f", "title": "Minuteur"}, {"id": "g", "title": "Notes"}]})");
+        HelpSheetView sheet(
+            AppLanguage::en, [] {}, nullptr, dir.path());
         sheet.setQuery(QStringLiteral("minut"));
         QVERIFY(sheet.cards().isEmpty());
         sheet.setLanguage(AppLanguage::fr);
@@ -92,7 +96,8 @@ private Q_SLOTS:
     void doneAndEscapeClose()
     {
         int closes = 0;
-        HelpSheetView sheet(AppLanguage::en, [&closes] { ++closes; }, nullptr, m_dir.path());
+        HelpSheetView sheet(
+            AppLanguage::en, [&closes] { ++closes; }, nullptr, m_dir.path());
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         QTest::mouseClick(sheet.doneButton(), Qt::LeftButton);
@@ -106,7 +111,8 @@ private Q_SLOTS:
 
     void arabicIsMirrored()
     {
-        HelpSheetView sheet(AppLanguage::ar, [] { }, nullptr, m_dir.path());
+        HelpSheetView sheet(
+            AppLanguage::ar, [] {}, nullptr, m_dir.path());
         sheet.resize(580, 520);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -122,7 +128,8 @@ private Q_SLOTS:
         QLabel* cardTitle = sheet.cards().first()->findChildren<QLabel*>().first();
         QVERIFY(QStyle::visualAlignment(cardTitle->layoutDirection(), cardTitle->alignment()) & Qt::AlignRight);
 
-        HelpSheetView english(AppLanguage::en, [] { }, nullptr, m_dir.path());
+        HelpSheetView english(
+            AppLanguage::en, [] {}, nullptr, m_dir.path());
         QCOMPARE(english.layoutDirection(), Qt::LeftToRight);
     }
 };

@@ -57,14 +57,22 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("value");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("title");
-        QTest::newRow("0") << qint64(0) << "0m" << "This week";
-        QTest::newRow("-1") << qint64(-1) << "-1m" << "Last week";
-        QTest::newRow("-5") << qint64(-5) << "-5m" << "5 weeks ago";
-        QTest::newRow("59") << qint64(59) << "59m" << "-59 weeks ago";
-        QTest::newRow("60") << qint64(60) << "1h" << "-60 weeks ago";
-        QTest::newRow("61") << qint64(61) << "1h 1m" << "-61 weeks ago";
-        QTest::newRow("135") << qint64(135) << "2h 15m" << "-135 weeks ago";
-        QTest::newRow("600") << qint64(600) << "10h" << "-600 weeks ago";
+        QTest::newRow("0") << qint64(0) << "0m"
+                           << "This week";
+        QTest::newRow("-1") << qint64(-1) << "-1m"
+                            << "Last week";
+        QTest::newRow("-5") << qint64(-5) << "-5m"
+                            << "5 weeks ago";
+        QTest::newRow("59") << qint64(59) << "59m"
+                            << "-59 weeks ago";
+        QTest::newRow("60") << qint64(60) << "1h"
+                            << "-60 weeks ago";
+        QTest::newRow("61") << qint64(61) << "1h 1m"
+                            << "-61 weeks ago";
+        QTest::newRow("135") << qint64(135) << "2h 15m"
+                             << "-135 weeks ago";
+        QTest::newRow("600") << qint64(600) << "10h"
+                             << "-600 weeks ago";
     }
     void minutesAndTitles()
     {
@@ -82,9 +90,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fullDate");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QString>("range");
-        QTest::newRow("en_US") << "en_US" << "Dec 11" << "Friday, Dec 11" << "March 2025" << "Dec 5 – Dec 11";
-        QTest::newRow("de_DE") << "de_DE" << "11. Dez." << "Freitag, 11. Dez." << "März 2025" << "5. Dez. – 11. Dez.";
-        QTest::newRow("ja_JP") << "ja_JP" << "12月11日" << "12月11日金曜日" << "2025年3月" << "12月5日 – 12月11日";
+        QTest::newRow("en_US") << "en_US"
+                               << "Dec 11"
+                               << "Friday, Dec 11"
+                               << "March 2025"
+                               << "Dec 5 – Dec 11";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "11. Dez."
+                               << "Freitag, 11. Dez."
+                               << "März 2025"
+                               << "5. Dez. – 11. Dez.";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "12月11日"
+                               << "12月11日金曜日"
+                               << "2025年3月"
+                               << "12月5日 – 12月11日";
     }
     void dates()
     {
@@ -158,12 +178,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("streakLine");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one") << qint64(1) << qint64(1) << "freeze" << "1 day streak"
+        QTest::newRow("one") << qint64(1) << qint64(1) << "freeze"
+                             << "1 day streak"
                              << "This uses 1 of your 1 available streak freeze to protect your current 1-day streak.";
-        QTest::newRow("three") << qint64(3) << qint64(12) << "freezes" << "12 day streak"
+        QTest::newRow("three") << qint64(3) << qint64(12) << "freezes"
+                               << "12 day streak"
                                << "This uses 1 of your 3 available streak freezes to protect your current 12-day "
                                   "streak.";
-        QTest::newRow("none") << qint64(0) << qint64(0) << "freezes" << "0 day streak"
+        QTest::newRow("none") << qint64(0) << qint64(0) << "freezes"
+                              << "0 day streak"
                               << "This uses 1 of your 0 available streak freezes to protect your current 0-day streak.";
     }
     void freezeTexts()
@@ -193,8 +216,8 @@ private Q_SLOTS:
         QCOMPARE(grid.back().back(), qint64(25)); // today, bottom of the last column
         // Service 50 over local 20 shows 50; service 30 under local 45 shows 45.
         WorkspaceSnapshot mixed = s;
-        mixed.stats->heatmap = QMap<QString, qint64> { { QStringLiteral("2025-03-31"), 50 },
-            { QStringLiteral("2025-03-30"), 30 } };
+        mixed.stats->heatmap
+            = QMap<QString, qint64> { { QStringLiteral("2025-03-31"), 50 }, { QStringLiteral("2025-03-30"), 30 } };
         mixed.records.push_back(round(at(2025, 3, 30, 12, 0), 900, QStringLiteral("Read")));
         const auto last = heatmapWeeks(mixed, 1, fixtureNow(), berlinCalendar()).back();
         QCOMPARE(last[5], qint64(65));
@@ -253,14 +276,14 @@ private Q_SLOTS:
                                               << 0.5 << qint64(60) << "50% of weekly goal · 15m focused";
         QTest::newRow("1 of 300 rounds down") << Minutes { 1 } << Minutes {} << qint64(300) << qint64(300) << qint64(0)
                                               << 1.0 / 300 << qint64(60) << "0% of weekly goal · 1m focused";
-        QTest::newRow("1 of 200 is half, away from zero") << Minutes { 1 } << Minutes {} << qint64(200) << qint64(200)
-                                                          << qint64(1) << 0.005 << qint64(60)
-                                                          << "1% of weekly goal · 1m focused";
+        QTest::newRow("1 of 200 is half, away from zero")
+            << Minutes { 1 } << Minutes {} << qint64(200) << qint64(200) << qint64(1) << 0.005 << qint64(60)
+            << "1% of weekly goal · 1m focused";
         QTest::newRow("150 of 300") << Minutes { 100, 50 } << Minutes { 150 } << qint64(300) << qint64(300)
                                     << qint64(50) << 0.5 << qint64(100) << "50% of weekly goal · 2h 30m focused";
-        QTest::newRow("10000 caps at 999") << Minutes { 10000 } << Minutes {} << qint64(300) << qint64(300)
-                                           << qint64(999) << 1.0 << qint64(10000)
-                                           << "999% of weekly goal · 166h 40m focused";
+        QTest::newRow("10000 caps at 999")
+            << Minutes { 10000 } << Minutes {} << qint64(300) << qint64(300) << qint64(999) << 1.0 << qint64(10000)
+            << "999% of weekly goal · 166h 40m focused";
         QTest::newRow("busiest 90") << Minutes { 30, 0, 90 } << Minutes {} << qint64(300) << qint64(300) << qint64(40)
                                     << 0.4 << qint64(90) << "40% of weekly goal · 2h focused";
     }
@@ -318,9 +341,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("symbol");
-        QTest::newRow("+15") << qint64(15) << int(DeltaKind::up) << "+15m vs previous week" << "arrow.up.right";
-        QTest::newRow("-15") << qint64(-15) << int(DeltaKind::down) << "-15m vs previous week" << "arrow.down.right";
-        QTest::newRow("0") << qint64(0) << int(DeltaKind::same) << "Same as last week" << "equal";
+        QTest::newRow("+15") << qint64(15) << int(DeltaKind::up) << "+15m vs previous week"
+                             << "arrow.up.right";
+        QTest::newRow("-15") << qint64(-15) << int(DeltaKind::down) << "-15m vs previous week"
+                             << "arrow.down.right";
+        QTest::newRow("0") << qint64(0) << int(DeltaKind::same) << "Same as last week"
+                           << "equal";
     }
     void deltaPills()
     {
@@ -339,8 +365,10 @@ private Q_SLOTS:
         const auto rows = subjectRows(focusMinutesBySubject(s, 30, fixtureNow(), berlinCalendar()));
         QCOMPARE(rows.size(), size_t(3));
         QCOMPARE(rows[0], (SubjectRow { QStringLiteral("Focus"), 60, 41, 1.0, 1.0, QStringLiteral("1h · 41%") }));
-        QCOMPARE(rows[1], (SubjectRow { QStringLiteral("English"), 55, 37, 55.0 / 60, 1.0 - 0.12, QStringLiteral("55m · 37%") }));
-        QCOMPARE(rows[2], (SubjectRow { QStringLiteral("History"), 33, 22, 33.0 / 60, 1.0 - 0.12 * 2, QStringLiteral("33m · 22%") }));
+        QCOMPARE(rows[1],
+            (SubjectRow { QStringLiteral("English"), 55, 37, 55.0 / 60, 1.0 - 0.12, QStringLiteral("55m · 37%") }));
+        QCOMPARE(rows[2],
+            (SubjectRow { QStringLiteral("History"), 33, 22, 33.0 / 60, 1.0 - 0.12 * 2, QStringLiteral("33m · 22%") }));
     }
 
     void subjectRules_data()
@@ -350,13 +378,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("bars");
         QTest::newRow("30, 10, 10") << Minutes { 30, 10, 10 } << Minutes { 60, 20, 20 }
                                     << QList<double> { 1.0, 1.0 / 3, 1.0 / 3 };
-        QTest::newRow("1 of 8 is 12.5, shown 13") << Minutes { 7, 1 } << Minutes { 88, 13 }
-                                                  << QList<double> { 1.0, 1.0 / 7 };
-        QTest::newRow("1 beside 600 keeps 6%") << Minutes { 600, 1 } << Minutes { 100, 0 }
-                                               << QList<double> { 1.0, 0.06 };
-        QTest::newRow("eight subjects show six") << Minutes { 8, 7, 6, 5, 4, 3, 2, 1 }
-                                                 << Minutes { 22, 19, 17, 14, 11, 8 }
-                                                 << QList<double> { 1.0, 7.0 / 8, 6.0 / 8, 5.0 / 8, 4.0 / 8, 3.0 / 8 };
+        QTest::newRow("1 of 8 is 12.5, shown 13")
+            << Minutes { 7, 1 } << Minutes { 88, 13 } << QList<double> { 1.0, 1.0 / 7 };
+        QTest::newRow("1 beside 600 keeps 6%")
+            << Minutes { 600, 1 } << Minutes { 100, 0 } << QList<double> { 1.0, 0.06 };
+        QTest::newRow("eight subjects show six")
+            << Minutes { 8, 7, 6, 5, 4, 3, 2, 1 } << Minutes { 22, 19, 17, 14, 11, 8 }
+            << QList<double> { 1.0, 7.0 / 8, 6.0 / 8, 5.0 / 8, 4.0 / 8, 3.0 / 8 };
         QTest::newRow("a single minute") << Minutes { 1 } << Minutes { 100 } << QList<double> { 1.0 };
     }
     void subjectRules()
@@ -436,7 +464,8 @@ private Q_SLOTS:
         QCOMPARE(recent.rows.front().label, QStringLiteral("R6"));
         // Equal end times keep the stored order.
         WorkspaceSnapshot tie;
-        tie.records = { round(fixtureNow(), 60, QStringLiteral("first")), round(fixtureNow(), 60, QStringLiteral("second")) };
+        tie.records
+            = { round(fixtureNow(), 60, QStringLiteral("first")), round(fixtureNow(), 60, QStringLiteral("second")) };
         QCOMPARE(recentSessions(tie, 6, berlinCalendar(), usEnglish).rows.front().label, QStringLiteral("first"));
     }
 
@@ -448,15 +477,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::newRow("300 gives 42") << qint64(300) << qint64(63) << qint64(42)
                                       << "63 min focused · 150% of 42m daily goal";
-        QTest::newRow("104 gives 15") << qint64(104) << qint64(0) << qint64(15) << "0 min focused · 0% of 15m daily goal";
+        QTest::newRow("104 gives 15") << qint64(104) << qint64(0) << qint64(15)
+                                      << "0 min focused · 0% of 15m daily goal";
         QTest::newRow("105 gives 15") << qint64(105) << qint64(15) << qint64(15)
                                       << "15 min focused · 100% of 15m daily goal";
         QTest::newRow("140 gives 20") << qint64(140) << qint64(10) << qint64(20)
                                       << "10 min focused · 50% of 20m daily goal";
         QTest::newRow("30 gives 15") << qint64(30) << qint64(500) << qint64(15)
                                      << "500 min focused · 999% of 15m daily goal";
-        QTest::newRow("negative gives 15") << qint64(-70) << qint64(1) << qint64(15)
-                                           << "1 min focused · 7% of 15m daily goal";
+        QTest::newRow("negative gives 15")
+            << qint64(-70) << qint64(1) << qint64(15) << "1 min focused · 7% of 15m daily goal";
     }
     void dayDetail()
     {
@@ -474,9 +504,11 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("synced");
         QTest::addColumn<QString>("text");
         QTest::newRow("nothing") << qint64(0) << qint64(0) << "No recorded focus sessions on this day.";
-        QTest::newRow("from the account") << qint64(12) << qint64(12) << "Focus minutes synced from your account for this day.";
+        QTest::newRow("from the account")
+            << qint64(12) << qint64(12) << "Focus minutes synced from your account for this day.";
         // Only a round stopped early: nothing was synced, so the panel does not say so.
-        QTest::newRow("stopped rounds only") << qint64(3) << qint64(0) << "Focus minutes from rounds stopped early on this day.";
+        QTest::newRow("stopped rounds only")
+            << qint64(3) << qint64(0) << "Focus minutes from rounds stopped early on this day.";
     }
     void dayDetailEmptyTexts()
     {
@@ -492,8 +524,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("blanks"); // before 1 March 2025, a Saturday
-        QTest::newRow("en_US starts Sunday") << "en_US" << "Sun" << "Sat" << 6;
-        QTest::newRow("de_DE starts Monday") << "de_DE" << "Mo." << "So." << 5;
+        QTest::newRow("en_US starts Sunday") << "en_US"
+                                             << "Sun"
+                                             << "Sat" << 6;
+        QTest::newRow("de_DE starts Monday") << "de_DE"
+                                             << "Mo."
+                                             << "So." << 5;
         QTest::newRow("ar starts Saturday") << "ar" << QLocale(QStringLiteral("ar")).dayName(6, QLocale::ShortFormat)
                                             << QLocale(QStringLiteral("ar")).dayName(5, QLocale::ShortFormat) << 0;
     }
@@ -544,10 +580,15 @@ private Q_SLOTS:
         QCOMPARE(f.firstOfMonth, QDate(2025, 3, 1));
         const auto tiles = monthSummaryTiles(f, qint64(days.size()), freezeBalance(s), usEnglish);
         QCOMPARE(tiles.size(), size_t(4));
-        QCOMPARE(tiles[0], (SummaryTile { QStringLiteral("Total focus"), QStringLiteral("178 min"), QStringLiteral("2h 58m") }));
-        QCOMPARE(tiles[1], (SummaryTile { QStringLiteral("Active days"), QStringLiteral("5"), QStringLiteral("of 31 days") }));
-        QCOMPARE(tiles[2], (SummaryTile { QStringLiteral("Best day"), QStringLiteral("60 min"), QStringLiteral("Mar 24") }));
-        QCOMPARE(tiles[3], (SummaryTile { QStringLiteral("Streak freezes"), QStringLiteral("2"), QStringLiteral("2 freezes available") }));
+        QCOMPARE(tiles[0],
+            (SummaryTile { QStringLiteral("Total focus"), QStringLiteral("178 min"), QStringLiteral("2h 58m") }));
+        QCOMPARE(tiles[1],
+            (SummaryTile { QStringLiteral("Active days"), QStringLiteral("5"), QStringLiteral("of 31 days") }));
+        QCOMPARE(
+            tiles[2], (SummaryTile { QStringLiteral("Best day"), QStringLiteral("60 min"), QStringLiteral("Mar 24") }));
+        QCOMPARE(tiles[3],
+            (SummaryTile {
+                QStringLiteral("Streak freezes"), QStringLiteral("2"), QStringLiteral("2 freezes available") }));
     }
 
     void monthTiles_data()
@@ -557,10 +598,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("details");
         QTest::newRow("no minutes") << Minutes { 0, 0, 0 } << qint64(0) << QStringList { "0 min", "0", "—", "0" }
-                                    << QStringList { "This month", "of 3 days", "No sessions yet", "0 freezes available" };
-        QTest::newRow("59 minutes, a tie") << Minutes { 0, 29, 29, 1 } << qint64(1)
-                                           << QStringList { "59 min", "3", "29 min", "1" }
-                                           << QStringList { "This month", "of 4 days", "Mar 2", "1 freeze available" };
+                                    << QStringList { "This month", "of 3 days", "No sessions yet",
+                                           "0 freezes available" };
+        QTest::newRow("59 minutes, a tie")
+            << Minutes { 0, 29, 29, 1 } << qint64(1) << QStringList { "59 min", "3", "29 min", "1" }
+            << QStringList { "This month", "of 4 days", "Mar 2", "1 freeze available" };
         QTest::newRow("60 minutes") << Minutes { 60 } << qint64(5) << QStringList { "60 min", "1", "60 min", "5" }
                                     << QStringList { "1h", "of 1 day", "Mar 1", "5 freezes available" };
         QTest::newRow("no days") << Minutes {} << qint64(0) << QStringList { "0 min", "0", "—", "0" }
@@ -574,7 +616,8 @@ private Q_SLOTS:
         QFETCH(QStringList, details);
         std::vector<MonthDayMinutes> days;
         for (size_t i = 0; i < minutes.size(); ++i)
-            days.push_back({ qint64(i + 1), QStringLiteral("2025-03-%1").arg(i + 1, 2, 10, QChar(u'0')), minutes[i], false });
+            days.push_back(
+                { qint64(i + 1), QStringLiteral("2025-03-%1").arg(i + 1, 2, 10, QChar(u'0')), minutes[i], false });
         const auto tiles = monthSummaryTiles(
             monthFigures(days, 0, fixtureNow(), berlinCalendar(), usEnglish), qint64(days.size()), freezes, usEnglish);
         for (int i = 0; i < 4; ++i) {

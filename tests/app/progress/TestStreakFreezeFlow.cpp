@@ -2,9 +2,9 @@
 // the balance drops, the banner reads the outcome and a sync pass follows; a refusal shows the
 // service's words; one attempt at a time; the attempt finishes without the screen.
 #include "FakeClock.h"
+#include "FreezeBanner.h"
 #include "LocalService.h"
 #include "ProgressFigures.h"
-#include "FreezeBanner.h"
 #include "ProgressView.h"
 #include "StreakFreezeFlow.h"
 #include "StreakFreezePill.h"
@@ -17,9 +17,9 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,7 +47,8 @@ struct Fixture {
         service = std::make_unique<service::LocalService>(
             service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
-        if (!service->start(&error) || !service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error)) {
+        if (!service->start(&error)
+            || !service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error)) {
             qWarning() << error;
             return false;
         }
@@ -60,8 +61,8 @@ struct Fixture {
                 ++freezeRequests;
         });
         api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
-                QStringLiteral("1.0.0") });
+            CloudEnvironment {
+                &clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.0.0") });
         ws = std::make_unique<Workspace>(std::nullopt, clock);
         session = std::make_unique<AccountSession>(*api, *ws);
         if (!QCoro::waitFor(session->signInWithPassword(email, password, QString())))

@@ -23,7 +23,8 @@ public:
         ++removals;
         pending.remove(identifier);
     }
-    void scheduleDaily(const QString& identifier, const QString& title, const QString& body, int hour, int minute) override
+    void scheduleDaily(
+        const QString& identifier, const QString& title, const QString& body, int hour, int minute) override
     {
         pending.insert(identifier, { title, body, hour, minute });
     }

@@ -20,11 +20,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageAuthenticationCode>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -103,7 +103,8 @@ struct Fixture {
         service = std::make_unique<service::LocalService>(
             service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, &clock });
         QString error;
-        if (!service->start(&error) || !service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error)) {
+        if (!service->start(&error)
+            || !service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error)) {
             qWarning() << error;
             return false;
         }
@@ -112,8 +113,8 @@ struct Fixture {
             return false;
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         api = std::make_unique<CloudAPI>(service->baseUrl(), &network, vault,
-            CloudEnvironment { &clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
-                QStringLiteral("1.0.0") });
+            CloudEnvironment {
+                &clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.0.0") });
         ws = std::make_unique<Workspace>(dir.filePath(QStringLiteral("workspace.json")), clock);
         session = std::make_unique<AccountSession>(*api, *ws);
         newPanel();
@@ -208,8 +209,8 @@ private Q_SLOTS:
         QVERIFY(s.identityError);
         QVERIFY(sheet.isVisible());
         const auto shown = sheet.findChildren<QLabel*>();
-        QVERIFY(std::any_of(shown.begin(), shown.end(),
-            [&](QLabel* l) { return l->isVisible() && l->text() == *s.identityError; }));
+        QVERIFY(std::any_of(
+            shown.begin(), shown.end(), [&](QLabel* l) { return l->isVisible() && l->text() == *s.identityError; }));
 
         sheet.field()->selectAll();
         QTest::keyClicks(sheet.field(), f.password);
@@ -441,13 +442,15 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.signIn());
         SettingsState& s = *f.state;
-        QCOMPARE(s.suggestedExportName(), QStringLiteral("kavori-export-") + f.ws->todayKey() + QStringLiteral(".json"));
+        QCOMPARE(
+            s.suggestedExportName(), QStringLiteral("kavori-export-") + f.ws->todayKey() + QStringLiteral(".json"));
 
         const QString path = f.dir.filePath(s.suggestedExportName());
         s.exportAccountJSON(path);
         QVERIFY(s.isExportingJSON);
         QTRY_VERIFY(!s.isExportingJSON);
-        QCOMPARE(s.exportStatus, std::optional<QString>(QStringLiteral("Exported to ") + s.suggestedExportName() + "."));
+        QCOMPARE(
+            s.exportStatus, std::optional<QString>(QStringLiteral("Exported to ") + s.suggestedExportName() + "."));
         const CloudResult<QByteArray> direct = run(f.api->exportAccountJSON());
         QVERIFY(direct);
         QFile written(path);
@@ -459,7 +462,8 @@ private Q_SLOTS:
         runVoid(f.session->signOut());
         s.exportAccountJSON(path);
         QTRY_VERIFY(!s.isExportingJSON);
-        QCOMPARE(s.exportStatus, std::optional<QString>(QStringLiteral("Exported to ") + s.suggestedExportName() + "."));
+        QCOMPARE(
+            s.exportStatus, std::optional<QString>(QStringLiteral("Exported to ") + s.suggestedExportName() + "."));
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray local = written.readAll();
         QVERIFY(local.contains("\n    \"accentName\": \"pomodoro\""));
@@ -488,7 +492,8 @@ private Q_SLOTS:
         ws.addHabit(QStringLiteral("Stretch"));
         ws.addExam(QStringLiteral("Biology final"), QStringLiteral("Biology"), QStringLiteral("2031-06-01"));
         QVERIFY(ws.createFolder(QStringLiteral("Science")));
-        const Notebook n = ws.createNotebook(QStringLiteral("Cell biology"), QStringLiteral("sage"), QStringLiteral("blank"));
+        const Notebook n
+            = ws.createNotebook(QStringLiteral("Cell biology"), QStringLiteral("sage"), QStringLiteral("blank"));
         ws.addTextBox(n.id, 0, QStringLiteral("Mitochondria"));
         // A pass the changes started may be under way: the explicit one runs after it.
         QTRY_VERIFY(!f.session->isSyncInFlight());
@@ -513,7 +518,8 @@ private Q_SLOTS:
         QCOMPARE(listed("tasks").size(), 1);
         QCOMPARE(listed("focusSessions").size(), 1);
         QCOMPARE(listed("habits").size(), 1);
-        QCOMPARE(listed("exams").first().toObject().value(QStringLiteral("title")).toString(), QStringLiteral("Biology final"));
+        QCOMPARE(listed("exams").first().toObject().value(QStringLiteral("title")).toString(),
+            QStringLiteral("Biology final"));
         QCOMPARE(listed("notebooks").size(), 1);
         QVERIFY(QJsonDocument(listed("notebooks")).toJson().contains("Mitochondria"));
         QVERIFY(QJsonDocument(exported.value(QStringLiteral("library")).toObject()).toJson().contains("Science"));
@@ -573,7 +579,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.start());
         QVERIFY(f.signIn());
-        SettingsPanel panel(*f.ws, *f.session, KavoriAccent::ocean, SettingsServices {}, true, [] { });
+        SettingsPanel panel(*f.ws, *f.session, KavoriAccent::ocean, SettingsServices {}, true, [] {});
         panel.resize(780, 560);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
@@ -602,7 +608,8 @@ private Q_SLOTS:
         auto badge = [&] {
             for (QWidget* w : panel.findChildren<QWidget*>())
                 if (w->isVisible()
-                    && QStringList { "Live", "Synced", "Offline", "Syncing…", "Signed out" }.contains(w->accessibleName()))
+                    && QStringList { "Live", "Synced", "Offline", "Syncing…", "Signed out" }.contains(
+                        w->accessibleName()))
                     return w->accessibleName();
             return QString();
         };
@@ -622,13 +629,13 @@ private Q_SLOTS:
         QFile ca(f.service->caCertificatePath());
         QVERIFY(ca.open(QIODevice::ReadOnly));
         CloudAPI otherApi(f.service->baseUrl(), &f.network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &f.clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
-                QStringLiteral("1.0.0") });
+            CloudEnvironment {
+                &f.clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.0.0") });
         Workspace otherWs(f.dir.filePath(QStringLiteral("other.json")), f.clock);
         AccountSession other(otherApi, otherWs);
         QVERIFY(run(other.signInWithPassword(f.email, f.password, {})));
 
-        SettingsPanel panel(*f.ws, *f.session, KavoriAccent::ocean, SettingsServices {}, true, [] { });
+        SettingsPanel panel(*f.ws, *f.session, KavoriAccent::ocean, SettingsServices {}, true, [] {});
         panel.resize(780, 560);
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));

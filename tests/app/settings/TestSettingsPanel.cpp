@@ -1,13 +1,13 @@
 // The settings panel driven with the keyboard and the mouse: search and the rail, the code
 // field rule through the widget, the deletion sheet's keys, the rail row badge and closing.
 #include "DeleteAccountSheet.h"
-#include "FakeDesktopAppearance.h"
 #include "FakeClock.h"
+#include "FakeDesktopAppearance.h"
 #include "SecurityPane.h"
 #include "SettingsPanel.h"
 #include "SettingsRailRow.h"
-#include "TempDir.h"
 #include "StoragePane.h"
+#include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -48,8 +48,8 @@ struct Fixture {
     Fixture(bool header = true, SettingsServices services = {})
     {
         useIsolatedStandardPaths();
-        panel = std::make_unique<SettingsPanel>(ws, session, KavoriAccent::ocean, std::move(services), header,
-            [this] { ++closed; });
+        panel = std::make_unique<SettingsPanel>(
+            ws, session, KavoriAccent::ocean, std::move(services), header, [this] { ++closed; });
         panel->resize(780, 560);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
@@ -363,7 +363,8 @@ private Q_SLOTS:
         Fixture f(true, services);
         f.panel->state().selectTab(SettingsTab::desktopApp);
         QTRY_VERIFY(f.buttonLabelled(QStringLiteral("Check for Updates")));
-        QVERIFY(f.labelSaying(QStringLiteral("1.4.0 (214)")) || f.labelSaying(QCoreApplication::applicationVersion() + " (214)"));
+        QVERIFY(f.labelSaying(QStringLiteral("1.4.0 (214)"))
+            || f.labelSaying(QCoreApplication::applicationVersion() + " (214)"));
         [](Updater& u) -> QCoro::Task<> { co_await u.checkForUpdates(true); }(updater);
         QTRY_VERIFY(f.buttonLabelled(QStringLiteral("Checking…")));
         QVERIFY(!f.buttonLabelled(QStringLiteral("Checking…"))->isEnabled());
@@ -391,11 +392,14 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QFontMetrics metrics(capsule->font());
         QVERIFY2(capsule->width() >= metrics.horizontalAdvance(key) + 2 * 8,
-            qPrintable(QStringLiteral("%1 px wide for %2 px of text").arg(capsule->width()).arg(metrics.horizontalAdvance(key))));
+            qPrintable(QStringLiteral("%1 px wide for %2 px of text")
+                           .arg(capsule->width())
+                           .arg(metrics.horizontalAdvance(key))));
         QVERIFY(capsule->height() >= metrics.height() + 2 * 3);
         // The fill shows in the padding at the left, midway down (inside the rounded end).
         const QImage picture = capsule->grab().toImage();
-        const QColor ground = capsule->parentWidget()->grab(QRect(capsule->geometry().topLeft() - QPoint(3, 0), QSize(1, 1)))
+        const QColor ground = capsule->parentWidget()
+                                  ->grab(QRect(capsule->geometry().topLeft() - QPoint(3, 0), QSize(1, 1)))
                                   .toImage()
                                   .pixelColor(0, 0);
         const qreal dpr = picture.devicePixelRatio();

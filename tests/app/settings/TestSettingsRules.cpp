@@ -56,13 +56,14 @@ private Q_SLOTS:
                                    << SettingsTab::focusSound;
         QTest::newRow("app") << "app" << SettingsTab::account << QStringList { "Appearance", "Desktop app" }
                              << SettingsTab::appearance;
-        QTest::newRow("mixed case, spaces") << "  SoUnD " << SettingsTab::account << QStringList { "Focus & Sound" }
-                                            << SettingsTab::focusSound;
-        QTest::newRow("touch") << "touch" << SettingsTab::account << QStringList { "Security" } << SettingsTab::security;
+        QTest::newRow("mixed case, spaces")
+            << "  SoUnD " << SettingsTab::account << QStringList { "Focus & Sound" } << SettingsTab::focusSound;
+        QTest::newRow("touch") << "touch" << SettingsTab::account << QStringList { "Security" }
+                               << SettingsTab::security;
         QTest::newRow("do not") << "do not" << SettingsTab::account << QStringList { "Focus & Sound" }
                                 << SettingsTab::focusSound;
-        QTest::newRow("no match keeps selection") << "update" << SettingsTab::status << QStringList()
-                                                  << SettingsTab::status;
+        QTest::newRow("no match keeps selection")
+            << "update" << SettingsTab::status << QStringList() << SettingsTab::status;
         QTest::newRow("a keeps a matching selection") << "a" << SettingsTab::security << all << SettingsTab::security;
     }
     void searchAndAutoSelection()
@@ -94,12 +95,14 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(bool, live);
         const Instant at = Instant::fromDateTime(QDateTime(QDate(2025, 3, 14), QTime(15, 42), QTimeZone::utc()));
-        const SyncState states[] = { SyncState::synced(at), SyncState::offline(QStringLiteral("Offline — using saved copy")),
-            SyncState::signedOut(), SyncState::syncing() };
+        const SyncState states[]
+            = { SyncState::synced(at), SyncState::offline(QStringLiteral("Offline — using saved copy")),
+                  SyncState::signedOut(), SyncState::syncing() };
         const SyncState& state = states[kind];
         QTEST(syncBadgeLabel(state, live), "badge");
         QTEST(int(syncBadgeDot(state)), "dot");
-        QTEST(syncStatusDetail(state, live, QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc()), "detail");
+        QTEST(syncStatusDetail(state, live, QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc()),
+            "detail");
     }
 
     void storageFigures_data()
@@ -112,15 +115,20 @@ private Q_SLOTS:
         QTest::addColumn<double>("fraction");
         QTest::addColumn<bool>("warning");
         const qint64 gib = 1073741824LL;
-        QTest::newRow("5 GiB beats plan") << 0LL << 5 * gib << "Plus" << "5 GB Free" << 0 << 0.0 << false;
-        QTest::newRow("5.5 GiB reads bytes") << 0LL << 5905580032LL << "Plus" << byteText(5905580032LL) + " Plus" << 0
-                                             << 0.0 << false;
-        QTest::newRow("50 GiB") << 0LL << 50 * gib << "Free" << "50 GB Plus" << 0 << 0.0 << false;
-        QTest::newRow("51 GiB reads bytes") << 0LL << 54760833024LL << "Pro" << byteText(54760833024LL) + " Pro" << 0
-                                            << 0.0 << false;
-        QTest::newRow("no limit") << 10LL << -1LL << "Free" << "5 GB Free" << 0 << 0.0 << false;
-        QTest::newRow("one byte") << 1LL << 5 * gib << "Free" << "5 GB Free" << 0 << 1.0 / double(5 * gib) << false;
-        QTest::newRow("just under 90 %") << 899LL << 1000LL << "Free" << byteText(1000) + " Free" << 90 << 0.899 << false;
+        QTest::newRow("5 GiB beats plan") << 0LL << 5 * gib << "Plus"
+                                          << "5 GB Free" << 0 << 0.0 << false;
+        QTest::newRow("5.5 GiB reads bytes")
+            << 0LL << 5905580032LL << "Plus" << byteText(5905580032LL) + " Plus" << 0 << 0.0 << false;
+        QTest::newRow("50 GiB") << 0LL << 50 * gib << "Free"
+                                << "50 GB Plus" << 0 << 0.0 << false;
+        QTest::newRow("51 GiB reads bytes")
+            << 0LL << 54760833024LL << "Pro" << byteText(54760833024LL) + " Pro" << 0 << 0.0 << false;
+        QTest::newRow("no limit") << 10LL << -1LL << "Free"
+                                  << "5 GB Free" << 0 << 0.0 << false;
+        QTest::newRow("one byte") << 1LL << 5 * gib << "Free"
+                                  << "5 GB Free" << 0 << 1.0 / double(5 * gib) << false;
+        QTest::newRow("just under 90 %") << 899LL << 1000LL << "Free" << byteText(1000) + " Free" << 90 << 0.899
+                                         << false;
         QTest::newRow("exactly 90 %") << 900LL << 1000LL << "Free" << byteText(1000) + " Free" << 90 << 0.9 << true;
         QTest::newRow("over") << 1500LL << 1000LL << "Free" << byteText(1000) + " Free" << 100 << 1.0 << true;
         QTest::newRow("negative") << -5LL << 1000LL << "Free" << byteText(1000) + " Free" << 0 << 0.0 << false;
@@ -152,17 +160,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("capitalized");
-        QTest::newRow("OK") << "OK" << int(StatusLevel::green) << "All systems operational" << "Ok";
+        QTest::newRow("OK") << "OK" << int(StatusLevel::green) << "All systems operational"
+                            << "Ok";
         QTest::newRow("leading space") << " operational" << int(StatusLevel::red) << "Service disruption"
                                        << " Operational";
-        QTest::newRow("maintenance") << "maintenance" << int(StatusLevel::red) << "Service disruption" << "Maintenance";
-        QTest::newRow("Partial") << "Partial" << int(StatusLevel::amber) << "Partial service degradation" << "Partial";
-        QTest::newRow("empty") << "" << int(StatusLevel::red) << "Service disruption" << "";
+        QTest::newRow("maintenance") << "maintenance" << int(StatusLevel::red) << "Service disruption"
+                                     << "Maintenance";
+        QTest::newRow("Partial") << "Partial" << int(StatusLevel::amber) << "Partial service degradation"
+                                 << "Partial";
+        QTest::newRow("empty") << "" << int(StatusLevel::red) << "Service disruption"
+                               << "";
         QTest::newRow("DEGRADED") << "DEGRADED" << int(StatusLevel::amber) << "Partial service degradation"
                                   << "Degraded";
         QTest::newRow("underscore") << "partial_outage" << int(StatusLevel::red) << "Service disruption"
                                     << "Partial_outage";
-        QTest::newRow("two words") << "major outage" << int(StatusLevel::red) << "Service disruption" << "Major Outage";
+        QTest::newRow("two words") << "major outage" << int(StatusLevel::red) << "Service disruption"
+                                   << "Major Outage";
     }
     void statusWords()
     {
@@ -205,18 +218,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("lastSeen"); // "<none>" for absent
         QTest::addColumn<QString>("shown");
-        QTest::newRow("none") << "<none>" << "Active";
-        QTest::newRow("empty") << "" << "Active";
-        QTest::newRow("fractional") << "2025-03-05T15:07:09.123Z" << "Mar 5, 3:07 PM";
-        QTest::newRow("whole seconds") << "2025-03-05T15:07:09Z" << "Mar 5, 3:07 PM";
-        QTest::newRow("offset") << "2025-03-05T16:07:09+01:00" << "Mar 5, 3:07 PM";
-        QTest::newRow("relative phrase") << "2 hours ago" << "2 hours ago";
-        QTest::newRow("no zone") << "2025-03-05T15:07:09" << "2025-03-05T15:07:09";
+        QTest::newRow("none") << "<none>"
+                              << "Active";
+        QTest::newRow("empty") << ""
+                               << "Active";
+        QTest::newRow("fractional") << "2025-03-05T15:07:09.123Z"
+                                    << "Mar 5, 3:07 PM";
+        QTest::newRow("whole seconds") << "2025-03-05T15:07:09Z"
+                                       << "Mar 5, 3:07 PM";
+        QTest::newRow("offset") << "2025-03-05T16:07:09+01:00"
+                                << "Mar 5, 3:07 PM";
+        QTest::newRow("relative phrase") << "2 hours ago"
+                                         << "2 hours ago";
+        QTest::newRow("no zone") << "2025-03-05T15:07:09"
+                                 << "2025-03-05T15:07:09";
     }
     void deviceDates()
     {
         QFETCH(QString, lastSeen);
-        const std::optional<QString> value = lastSeen == QLatin1String("<none>") ? std::nullopt : std::optional(lastSeen);
+        const std::optional<QString> value
+            = lastSeen == QLatin1String("<none>") ? std::nullopt : std::optional(lastSeen);
         QTEST(formatDeviceDate(value, QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc()), "shown");
     }
 
@@ -242,8 +263,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("complete");
-        QTest::newRow("mixed paste") << "ab 12-34 x56 7890" << "123456" << true;
-        QTest::newRow("five digits") << "12345" << "12345" << false;
+        QTest::newRow("mixed paste") << "ab 12-34 x56 7890"
+                                     << "123456" << true;
+        QTest::newRow("five digits") << "12345"
+                                     << "12345" << false;
         QTest::newRow("arabic-indic digits as ascii") << QString::fromUtf8("١٢٣٤٥٦") << "123456" << true;
         QTest::newRow("fullwidth digits as ascii") << QString::fromUtf8("１２３456") << "123456" << true;
         QTest::newRow("devanagari among spaces") << QString::fromUtf8("४ २ 1") << "421" << false;
@@ -262,12 +285,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("account"); // "<none>" for no name
         QTest::addColumn<bool>("changed");
         QTest::addColumn<QString>("initial");
-        QTest::newRow("spaces only") << "   " << "Ada" << false << "A";
-        QTest::newRow("surrounding spaces") << " Ada " << "Ada" << false << "A";
-        QTest::newRow("letter case") << "ada" << "Ada" << true << "A";
-        QTest::newRow("no account name") << "Ada" << "<none>" << true << "K";
-        QTest::newRow("blank account name") << "" << "  " << false << "K";
-        QTest::newRow("leading spaces in name") << "x" << "  zed" << true << "Z";
+        QTest::newRow("spaces only") << "   "
+                                     << "Ada" << false << "A";
+        QTest::newRow("surrounding spaces") << " Ada "
+                                            << "Ada" << false << "A";
+        QTest::newRow("letter case") << "ada"
+                                     << "Ada" << true << "A";
+        QTest::newRow("no account name") << "Ada"
+                                         << "<none>" << true << "K";
+        QTest::newRow("blank account name") << ""
+                                            << "  " << false << "K";
+        QTest::newRow("leading spaces in name") << "x"
+                                                << "  zed" << true << "Z";
     }
     void nameChangeAndInitial()
     {

@@ -271,9 +271,8 @@ private Q_SLOTS:
     {
         FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(19, 30))));
         QStringList posted;
-        FreedesktopDailyReminder reminder(clock, [&](const QString& title, const QString& body) {
-            posted.append(title + QLatin1Char('|') + body);
-        });
+        FreedesktopDailyReminder reminder(
+            clock, [&](const QString& title, const QString& body) { posted.append(title + QLatin1Char('|') + body); });
         eveningNote::sync(reminder, true, 20);
         clock.advance(std::chrono::minutes(29));
         QVERIFY(posted.isEmpty());
@@ -300,7 +299,8 @@ private Q_SLOTS:
         QStringList posted;
         FreedesktopDailyReminder reminder(
             clock, [&](const QString& title, const QString&) { posted.append(title); }, nullptr, &timers);
-        const QString timerFile = dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer"));
+        const QString timerFile
+            = dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer"));
         const auto calendar = [&] {
             const QByteArray text = TempDir::read(timerFile);
             const qsizetype at = text.indexOf("OnCalendar=");
@@ -333,8 +333,8 @@ private Q_SLOTS:
         QCOMPARE(calendar(), QStringLiteral("*-*-* 17:00:00"));
         QVERIFY(settle(timers));
         systemctl.take();
-        FreedesktopDailyReminder nextRun(clock, [&](const QString& title, const QString&) { posted.append(title); },
-            nullptr, &timers);
+        FreedesktopDailyReminder nextRun(
+            clock, [&](const QString& title, const QString&) { posted.append(title); }, nullptr, &timers);
         // The next start with the same preferences leaves the timer as it is.
         eveningNote::restore(nextRun, true, 5);
         QCoreApplication::processEvents();

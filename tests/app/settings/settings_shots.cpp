@@ -1,7 +1,7 @@
 // Not a test: renders every settings pane (light and dark) against the in-process local service
 // to PNG files for looking at them. Usage: settings_shots [folder] (default /tmp/settings-shots).
-#include "LocalService.h"
 #include "ConfirmIdentitySheet.h"
+#include "LocalService.h"
 #include "SettingsPanel.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
@@ -43,18 +43,20 @@ int main(int argc, char** argv)
     ca.open(QIODevice::ReadOnly);
     QNetworkAccessManager network;
     CloudAPI api(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-        CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.4.0") });
+        CloudEnvironment {
+            nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.4.0") });
     Workspace workspace(dir.filePath(QStringLiteral("workspace.json")));
     workspace.editData([](WorkspaceSnapshot& s) {
         s.eveningNoteEnabled = true;
         s.eveningNoteHour = 21;
     });
     AccountSession session(api, workspace);
-    QCoro::waitFor(session.signInWithPassword(QStringLiteral("ada@example.com"), QStringLiteral("correct horse battery"), QString()));
+    QCoro::waitFor(session.signInWithPassword(
+        QStringLiteral("ada@example.com"), QStringLiteral("correct horse battery"), QString()));
 
     for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         appearance.setThemeMode(mode);
-        SettingsPanel panel(workspace, session, KavoriAccent::ocean, SettingsServices {}, true, [] { });
+        SettingsPanel panel(workspace, session, KavoriAccent::ocean, SettingsServices {}, true, [] {});
         panel.resize(780, 560);
         panel.setAttribute(Qt::WA_DontShowOnScreen);
         panel.show();

@@ -9,8 +9,8 @@
 #include "ScreenPixels.h"
 #include "ShellFixture.h"
 #include "library/NotesView.h"
-#include "notes/DocumentLibrary.h"
 #include "library/NotesViewState.h"
+#include "notes/DocumentLibrary.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -123,7 +123,8 @@ private Q_SLOTS:
         QVERIFY(main);
         const QMap<QString, Destination> destinations { { QStringLiteral("today"), Destination::today },
             { QStringLiteral("focus"), Destination::focus }, { QStringLiteral("tasks"), Destination::tasks },
-            { QStringLiteral("progress"), Destination::progress }, { QStringLiteral("settings"), Destination::settings } };
+            { QStringLiteral("progress"), Destination::progress },
+            { QStringLiteral("settings"), Destination::settings } };
         if (destinations.contains(screen)) {
             app->navigation().setSelectedTab(destinations.value(screen));
         } else {

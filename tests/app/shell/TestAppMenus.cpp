@@ -224,16 +224,15 @@ private Q_SLOTS:
         QTest::newRow("idle") << UpdateState::idle() << "Check for Updates…" << true << QStringList { "check" };
         QTest::newRow("up to date") << UpdateState::upToDate("1.2.0") << "Check for Updates…" << true
                                     << QStringList { "check" };
-        QTest::newRow("failed") << UpdateState::failed("x") << "Check for Updates…" << true
-                                << QStringList { "check" };
+        QTest::newRow("failed") << UpdateState::failed("x") << "Check for Updates…" << true << QStringList { "check" };
         QTest::newRow("checking") << UpdateState::checking() << "Checking for Updates…" << false << QStringList {};
         QTest::newRow("downloading") << UpdateState::downloading("1.3.0") << "Downloading Update…" << false
                                      << QStringList {};
-        QTest::newRow("ready") << UpdateState::readyToRestart("1.3.0", {}, {}) << "Restart to Update (v1.3.0)…"
-                               << true << QStringList { "restart:1.3.0" };
+        QTest::newRow("ready") << UpdateState::readyToRestart("1.3.0", {}, {}) << "Restart to Update (v1.3.0)…" << true
+                               << QStringList { "restart:1.3.0" };
         // A version from the feed is shown as it is, not read as a mnemonic.
-        QTest::newRow("ampersand") << UpdateState::readyToRestart("1&2", {}, {}) << "Restart to Update (v1&&2)…"
-                                   << true << QStringList { "restart:1&2" };
+        QTest::newRow("ampersand") << UpdateState::readyToRestart("1&2", {}, {}) << "Restart to Update (v1&&2)…" << true
+                                   << QStringList { "restart:1&2" };
     }
 
     void updateItem()

@@ -208,7 +208,7 @@ private Q_SLOTS:
     {
         WorkspaceProbe probe(library());
         probe.ws().start();
-        CommandPaletteView view(probe.ws(), { {}, {}, {}, [] { }, [] { } }, nullptr);
+        CommandPaletteView view(probe.ws(), { {}, {}, {}, [] {}, [] {} }, nullptr);
         QCOMPARE(view.headings().first(), QStringLiteral("Timer"));
         probe.ws().reset();
         QVERIFY(!view.headings().contains(QStringLiteral("Timer")));

@@ -60,8 +60,8 @@ struct Desktop {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         // No desktop session here: xdg-open takes its generic path, the one that reads the
         // user's handler list; it does so only when it believes there is a display.
-        for (const char* name : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                 "BROWSER", "WAYLAND_DISPLAY" })
+        for (const char* name : { "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                 "GNOME_DESKTOP_SESSION_ID", "BROWSER", "WAYLAND_DISPLAY" })
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":kavori-test"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -135,8 +135,8 @@ private Q_SLOTS:
         // Exec quoting: double quotes around the path, \" \` \$ \\ inside, each backslash
         // doubled again as the entry's string value, % written %%.
         QTest::newRow("space") << QStringLiteral("my build") << QStringLiteral("\"%1/my build/kavori\"");
-        QTest::newRow("shell characters") << QStringLiteral("a$b`c\"d")
-                                          << QStringLiteral("\"%1/a\\\\$b\\\\`c\\\\\"d/kavori\"");
+        QTest::newRow("shell characters")
+            << QStringLiteral("a$b`c\"d") << QStringLiteral("\"%1/a\\\\$b\\\\`c\\\\\"d/kavori\"");
         QTest::newRow("percent") << QStringLiteral("100% done") << QStringLiteral("\"%1/100%% done/kavori\"");
     }
     void registersTheProgramOnce()
@@ -151,8 +151,7 @@ private Q_SLOTS:
         QByteArray output;
         QCOMPARE(desktop.script({ QStringLiteral("register"), program }, &output), 0);
 
-        const QString exec
-            = quotedFolder.isEmpty() ? program : quotedFolder.arg(desktop.dir.path());
+        const QString exec = quotedFolder.isEmpty() ? program : quotedFolder.arg(desktop.dir.path());
         QCOMPARE(desktop.execLines(),
             QStringList({ exec + QStringLiteral(" %u"), exec + QStringLiteral(" --action start-focus"),
                 exec + QStringLiteral(" --action open-today"), exec + QStringLiteral(" --action quick-add") }));
@@ -188,7 +187,8 @@ private Q_SLOTS:
     void refusesWhatIsNotAProgram_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("missing file") << QStringList { QStringLiteral("register"), QStringLiteral("/nonexistent/kavori") };
+        QTest::newRow("missing file") << QStringList { QStringLiteral("register"),
+            QStringLiteral("/nonexistent/kavori") };
         QTest::newRow("a folder") << QStringList { QStringLiteral("register"), QStringLiteral("/tmp") };
         QTest::newRow("no program") << QStringList { QStringLiteral("register") };
         QTest::newRow("unknown command") << QStringList { QStringLiteral("install"), QStringLiteral("/bin/sh") };
@@ -211,7 +211,8 @@ private Q_SLOTS:
         QByteArray output;
         const QString installScript
             = QFileInfo(QStringLiteral(KAVORI_DESKTOP_SCRIPT)).dir().filePath(QStringLiteral("install.sh"));
-        QCOMPARE(desktop.run(QStringLiteral("bash"), { installScript, QStringLiteral("--prefix"), prefix }, &output), 1);
+        QCOMPARE(
+            desktop.run(QStringLiteral("bash"), { installScript, QStringLiteral("--prefix"), prefix }, &output), 1);
         QVERIFY2(output.contains("its path has a space, and kavori: links would not open it."), output.constData());
         QVERIFY(output.contains("Choose a folder without spaces with --prefix."));
         QVERIFY(!QFileInfo::exists(prefix));

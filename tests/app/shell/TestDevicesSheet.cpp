@@ -128,7 +128,8 @@ private Q_SLOTS:
         QTest::newRow("tablet") << QStringLiteral("Kavori Tablet") << QStringLiteral("ipad");
         QTest::newRow("browser only") << QStringLiteral("Firefox browser") << QStringLiteral("globe");
         QTest::newRow("web inside a word") << QStringLiteral("Cobweb") << QStringLiteral("globe");
-        QTest::newRow("computer") << QStringLiteral("Kavori for Linux · ada-desktop") << QStringLiteral("laptopcomputer");
+        QTest::newRow("computer") << QStringLiteral("Kavori for Linux · ada-desktop")
+                                  << QStringLiteral("laptopcomputer");
         QTest::newRow("empty") << QString() << QStringLiteral("laptopcomputer");
     }
 
@@ -161,7 +162,8 @@ private Q_SLOTS:
         QVERIFY(!rows[1]->findChild<CapsuleBadge*>());
         QVERIFY(!rows[1]->findChild<TokenLabel*>(QStringLiteral("deviceLastSeen")));
         QVERIFY(sheet->removeButton(QStringLiteral("b")));
-        QCOMPARE(rows[2]->findChild<TokenLabel*>(QStringLiteral("deviceLabel"))->text(), QStringLiteral("Signed-in device"));
+        QCOMPARE(
+            rows[2]->findChild<TokenLabel*>(QStringLiteral("deviceLabel"))->text(), QStringLiteral("Signed-in device"));
         QVERIFY(sheet->removeButton(QStringLiteral("c")));
         for (QLabel* label : sheet->findChildren<QLabel*>())
             QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -201,7 +203,8 @@ private Q_SLOTS:
         QCOMPARE(sheet->rows().size(), 3);
         QCOMPARE(sheet->placeholderText(), QString());
         QTRY_COMPARE(m_server.seen.size(), 2);
-        QVERIFY(m_server.answerHeld(QStringLiteral("/api/account/devices"), answer(200, R"({"devices": [{"id": "a"}]})")));
+        QVERIFY(
+            m_server.answerHeld(QStringLiteral("/api/account/devices"), answer(200, R"({"devices": [{"id": "a"}]})")));
         QTRY_COMPARE(rowIDs(*sheet), QStringList { "a" });
         QVERIFY(sheet->refreshButton()->isEnabled());
     }

@@ -55,7 +55,8 @@ private Q_SLOTS:
         QVERIFY2(!app->workspace().isLoaded(), "the notebooks wait until the window is up");
         QVERIFY(app->session().user());
 
-        MainWindowView view(app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
         view.resize(1120, 740);
         view.show();
         view.activateWindow();

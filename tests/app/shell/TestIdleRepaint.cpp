@@ -168,7 +168,6 @@ struct RunningShell {
     }
 };
 
-
 // The sidebar's focus row alone in a shown window.
 struct FocusRowWindow {
     QWidget window;
@@ -212,8 +211,8 @@ SidebarNavRow::Values focusValues(qint64 length, qint64 elapsed)
     v.showFocusBadge = true;
     v.focusProgress = double(elapsed) / double(length);
     v.focusRemainingSeconds = length - elapsed;
-    v.focusRemainingText = QStringLiteral("%1:%2").arg((length - elapsed) / 60).arg((length - elapsed) % 60, 2, 10,
-        QLatin1Char('0'));
+    v.focusRemainingText
+        = QStringLiteral("%1:%2").arg((length - elapsed) / 60).arg((length - elapsed) % 60, 2, 10, QLatin1Char('0'));
     return v;
 }
 
@@ -273,8 +272,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("elapsed");
         QTest::addColumn<qint64>("step");
         QTest::newRow("start") << qint64(0) << qint64(0);
-        QTest::newRow("just before the first step") << qint64(HeaderTimerButton::pulseFrameMs - 20)
-                                                   << qint64(HeaderTimerButton::pulseFrameMs);
+        QTest::newRow("just before the first step")
+            << qint64(HeaderTimerButton::pulseFrameMs - 20) << qint64(HeaderTimerButton::pulseFrameMs);
         QTest::newRow("a second between steps") << qint64(1000) << qint64(900);
         QTest::newRow("the turn, late") << qint64(1200 + 40) << qint64(1200);
         QTest::newRow("a later breath") << qint64(2400 * 3 + 10) << qint64(0);
@@ -894,9 +893,9 @@ private Q_SLOTS:
         for (auto it = largest.cbegin(); it != largest.cend(); ++it) {
             QVERIFY2(it.value().width() * it.value().height() < cardArea / 20,
                 qPrintable(QStringLiteral("%1 painted %2×%3")
-                        .arg(QString::fromLatin1(it.key()->metaObject()->className()))
-                        .arg(it.value().width())
-                        .arg(it.value().height())));
+                               .arg(QString::fromLatin1(it.key()->metaObject()->className()))
+                               .arg(it.value().width())
+                               .arg(it.value().height())));
         }
         window.hide();
     }

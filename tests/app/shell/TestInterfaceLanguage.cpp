@@ -12,14 +12,14 @@
 #include "SidebarNavRow.h"
 #include "SidebarView.h"
 #include "TopHeaderView.h"
-#include "today/TodayLabel.h"
-#include "today/TodayView.h"
-#include "ui/InterfaceLanguage.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/AmbientSoundKind.h"
 #include "focus/FocusView.h"
 #include "focus/MenuBarTimerView.h"
 #include "progress/ProgressFigures.h"
+#include "today/TodayLabel.h"
+#include "today/TodayView.h"
+#include "ui/InterfaceLanguage.h"
 #include "ui/KavoriButton.h"
 #include "ui/PillSegments.h"
 #include "ui/TaskRowPainter.h"
@@ -61,10 +61,7 @@ class TestInterfaceLanguage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        InterfaceLanguage::apply(AppLanguage::en);
-    }
+    void cleanup() { InterfaceLanguage::apply(AppLanguage::en); }
 
     void switchingRetranslatesTheOpenWindow()
     {
@@ -82,7 +79,8 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleTexts(panel).contains(QStringLiteral("Accent color")));
         QVERIFY(visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
 
-        MenuBarTimerView tray(app->workspace(), AmbientAudioEngine::shared(), [] { }, [] { });
+        MenuBarTimerView tray(
+            app->workspace(), AmbientAudioEngine::shared(), [] {}, [] {});
         const auto trayButtonTexts = [&tray] {
             QStringList texts;
             for (const QAbstractButton* b : tray.findChildren<QAbstractButton*>())
@@ -155,7 +153,7 @@ private Q_SLOTS:
         data.language = appLanguage::rawValue(AppLanguage(language));
         auto app = fixture.make(data, testUser());
         QCOMPARE(InterfaceLanguage::current(), AppLanguage(language));
-        FocusView focus(app->workspace(), AmbientAudioEngine::shared(), [] { });
+        FocusView focus(app->workspace(), AmbientAudioEngine::shared(), [] {});
         QCOMPARE(focus.presets()->options().at(1), preset);
         QCOMPARE(focus.ambientButton()->text(), sounds.first());
     }

@@ -115,7 +115,8 @@ private Q_SLOTS:
             "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
             "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
         m_bus.start(QStringLiteral("dbus-daemon"),
-            { QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address") });
+            { QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                QStringLiteral("--print-address") });
         QVERIFY(m_bus.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 10000);
         const QByteArray address = m_bus.readLine().trimmed();
@@ -161,8 +162,7 @@ private Q_SLOTS:
         // A later start makes a vault of its own and finds the same item.
         QCOMPARE(bytesOf(KeychainSessionVault(origin).read()), session);
         // One item per account service.
-        QCOMPARE(bytesOf(KeychainSessionVault(QStringLiteral("https://127.0.0.1:9443")).read()),
-            QByteArray("<none>"));
+        QCOMPARE(bytesOf(KeychainSessionVault(QStringLiteral("https://127.0.0.1:9443")).read()), QByteArray("<none>"));
         // Writing again replaces the one item.
         const QByteArray later = R"({"user":{"id":"u1","name":"Ada L."},"cookies":[]})";
         QCOMPARE(stored(vault, later), QString());
@@ -185,7 +185,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("inKeyring"); // empty: nothing there yet
         QTest::addColumn<QByteArray>("kept");
         QTest::newRow("keyring empty") << QByteArray() << session;
-        QTest::newRow("keyring already signed in") << QByteArray(R"({"cookies":[]})") << QByteArray(R"({"cookies":[]})");
+        QTest::newRow("keyring already signed in")
+            << QByteArray(R"({"cookies":[]})") << QByteArray(R"({"cookies":[]})");
     }
     void aFileSessionMovesIntoTheKeyringOnce()
     {
@@ -314,7 +315,8 @@ private Q_SLOTS:
 
         const CloudResult<std::optional<QByteArray>> read = vault.read();
         QVERIFY(!read.ok());
-        QCOMPARE(read.failure()->message, QStringLiteral("Unlock your computer’s keyring to access your Kavori account."));
+        QCOMPARE(
+            read.failure()->message, QStringLiteral("Unlock your computer’s keyring to access your Kavori account."));
         QCOMPARE(read.failure()->status, 0);
         QStringList failures;
         vault.setLateWriteHandler([&](const CloudError& error) { failures << errorDescription(error); });

@@ -1,7 +1,7 @@
+#include "FakeDesktopAppearance.h"
 #include "LockedMenuBarView.h"
 #include "MenuBarExtra.h"
 #include "MenuBarRing.h"
-#include "FakeDesktopAppearance.h"
 #include "WorkspaceProbe.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -300,7 +300,8 @@ private Q_SLOTS:
             QCOMPARE(inkOf(extra.trayIcon()->icon()), ink);
             // The desktop turns the other way: the glyph follows at once.
             desk.set(desktop == int(ColorScheme::light) ? ColorScheme::dark : ColorScheme::light, false);
-            QCOMPARE(inkOf(extra.trayIcon()->icon()), desktop == int(ColorScheme::light) ? QColor(Qt::white) : QColor(Qt::black));
+            QCOMPARE(inkOf(extra.trayIcon()->icon()),
+                desktop == int(ColorScheme::light) ? QColor(Qt::white) : QColor(Qt::black));
         }
         Appearance::setShared(nullptr);
     }

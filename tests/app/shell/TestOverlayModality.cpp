@@ -3,21 +3,21 @@
 #include "AccountFooter.h"
 #include "AccountMenuPopup.h"
 #include "AccountMenuRow.h"
+#include "ExamEditorSheet.h"
 #include "MainWindowView.h"
 #include "NotificationCenter.h"
 #include "PlaceholderScreen.h"
 #include "SettingsPanel.h"
 #include "ShellFixture.h"
 #include "SidebarActionRow.h"
+#include "SidebarNavRow.h"
 #include "SidebarView.h"
 #include "SignedInDevicesSheet.h"
-#include "ExamEditorSheet.h"
-#include "library/NewNotebookSheet.h"
-#include "library/NotesView.h"
-#include "SidebarNavRow.h"
 #include "TaskImportSheet.h"
 #include "TasksView.h"
 #include "help/HelpSheetView.h"
+#include "library/NewNotebookSheet.h"
+#include "library/NotesView.h"
 #include "ui/KavoriButton.h"
 
 #include <QApplication>
@@ -135,8 +135,8 @@ private Q_SLOTS:
         for (int i = 0; i < 30; ++i) {
             pressInFocus(i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
             QVERIFY2(focusIn(panel),
-                qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
-                                                       : "no focus"));
+                qPrintable(
+                    QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus"));
         }
 
         // Escape from a text field closes the card, and focus goes back where it was.
@@ -223,8 +223,8 @@ private Q_SLOTS:
         for (int i = 0; i < 24; ++i) {
             pressInFocus(i % 4 == 3 ? Qt::Key_Backtab : Qt::Key_Tab);
             QTRY_VERIFY2(focusIn(shown),
-                qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
-                                                       : "no focus"));
+                qPrintable(
+                    QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "no focus"));
         }
 
         const QPointer<QWidget> closing(shown);
@@ -340,8 +340,8 @@ private Q_SLOTS:
         pressInFocus(Qt::Key_Escape);
         QTRY_VERIFY(!w.view->showHelpSheet() && !w.view->showDevicesSheet());
         QTRY_VERIFY(QApplication::focusWidget() && w.view->isAncestorOf(QApplication::focusWidget()));
-        QVERIFY(w.view->detailScreen()->isAncestorOf(QApplication::focusWidget())
-            || QApplication::focusWidget() == before);
+        QVERIFY(
+            w.view->detailScreen()->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == before);
     }
 
     void openHelpFromSettingsShowsTheHelpSheet()
@@ -385,7 +385,8 @@ private Q_SLOTS:
         QFETCH(QVariant, page);
         ShellFixture fixture;
         auto app = fixture.make(WorkspaceSnapshot {}, testUser());
-        MainWindowView view(app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
         QVariantMap info { { QStringLiteral("noteId"), QStringLiteral("nb-1") } };
         if (page.isValid())
             info.insert(QStringLiteral("page"), page);

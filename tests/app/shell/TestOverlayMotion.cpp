@@ -70,7 +70,8 @@ struct Window {
     {
         desktop.set(std::nullopt, reduceMotion);
         Appearance::setShared(&appearance);
-        app = workspace ? fixture.make(std::move(workspace), testUser()) : fixture.make(WorkspaceSnapshot {}, testUser());
+        app = workspace ? fixture.make(std::move(workspace), testUser())
+                        : fixture.make(WorkspaceSnapshot {}, testUser());
         view = std::make_unique<MainWindowView>(
             app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
         view->resize(1120, 760);
@@ -489,7 +490,8 @@ private Q_SLOTS:
                     const QRgb over = covered.pixel(x, y);
                     const QRgb under = bare.pixel(x, y);
                     for (const int shift : { 16, 8, 0 })
-                        worst = std::max(worst, qAbs(int((over >> shift) & 0xff) - qRound(int((under >> shift) & 0xff) * through)));
+                        worst = std::max(
+                            worst, qAbs(int((over >> shift) & 0xff) - qRound(int((under >> shift) & 0xff) * through)));
                 }
             }
             QVERIFY2(worst <= 3, qPrintable(QStringLiteral("off by %1").arg(worst)));
@@ -791,7 +793,8 @@ private Q_SLOTS:
         WorkspaceSnapshot stored;
         stored.records.push_back({ QUuid::createUuid(), Instant(1000), 1500, QStringLiteral("Read") });
         const QString path = files.write(QStringLiteral("workspace.json"), *json::encode(stored));
-        const Workspace::Loading loading = read.isEmpty() ? Workspace::Loading::whole : Workspace::Loading::heavyPartsLater;
+        const Workspace::Loading loading
+            = read.isEmpty() ? Workspace::Loading::whole : Workspace::Loading::heavyPartsLater;
         Window w(std::make_unique<Workspace>(path, loading));
         Workspace& workspace = w.app->workspace();
         QCOMPARE(workspace.isLoaded(), read.isEmpty());
@@ -876,7 +879,8 @@ private Q_SLOTS:
         const auto settled = [](Window& w) {
             w.open(QStringLiteral("settings"));
             MotionTransition* motion = w.motion(QStringLiteral("settings"));
-            QTest::qWaitFor([&] { return motion && !motion->isRunning() && !w.view->beneathSnapshot()->isVisible(); }, 5000);
+            QTest::qWaitFor(
+                [&] { return motion && !motion->isRunning() && !w.view->beneathSnapshot()->isVisible(); }, 5000);
             QTest::qWait(50);
             return w.view->grab().toImage();
         };
@@ -1128,7 +1132,8 @@ private Q_SLOTS:
         const auto settled = [](Window& w) {
             w.open(QStringLiteral("settings"));
             MotionTransition* motion = w.motion(QStringLiteral("settings"));
-            QTest::qWaitFor([&] { return motion && !motion->isRunning() && !w.view->beneathSnapshot()->isVisible(); }, 5000);
+            QTest::qWaitFor(
+                [&] { return motion && !motion->isRunning() && !w.view->beneathSnapshot()->isVisible(); }, 5000);
             QTest::qWait(50);
             return w.view->grab().toImage();
         };
@@ -1453,7 +1458,8 @@ private Q_SLOTS:
         for (int y = 0; y < taken.height(); ++y) {
             for (int x = 0; x < taken.width(); ++x) {
                 const int differ = test::channelDifference(taken.pixel(x, y), fresh.pixel(x, y));
-                const bool inCorner = (x < corner || x >= taken.width() - corner) && (y < corner || y >= taken.height() - corner);
+                const bool inCorner
+                    = (x < corner || x >= taken.width() - corner) && (y < corner || y >= taken.height() - corner);
                 if (differ > 1 && !inCorner)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs by %3").arg(x).arg(y).arg(differ)));
                 if (differ > 1)
@@ -1534,7 +1540,8 @@ private Q_SLOTS:
         marker->intoPictures = 0;
         marker->intoWindow = 0;
         std::optional<int> drawnLive;
-        QObject::connect(motion.data(), &MotionTransition::settled, w.view.get(), [&] { drawnLive = marker->intoWindow; });
+        QObject::connect(
+            motion.data(), &MotionTransition::settled, w.view.get(), [&] { drawnLive = marker->intoWindow; });
 
         w.close(QStringLiteral("desk"));
         // It moves at once, over the picture.
@@ -1709,7 +1716,8 @@ private Q_SLOTS:
         if (changeDuring) {
             QTest::qWait(60);
             QVERIFY(motion->isRunning());
-            w.app->workspace().createNotebook(QStringLiteral("Physics"), QStringLiteral("ocean"), QStringLiteral("blank"));
+            w.app->workspace().createNotebook(
+                QStringLiteral("Physics"), QStringLiteral("ocean"), QStringLiteral("blank"));
         }
         QTRY_VERIFY(!motion->isRunning());
         QTest::qWait(50);

@@ -3,14 +3,14 @@
 // fixed English text left unwrapped. Texts computed at run time (the workspace's titles, names,
 // numbers, dates) and the few the interface keeps verbatim are told apart from fixed texts by
 // taking every known value out of a text first.
+#include "AccountFooter.h"
 #include "AppWindow.h"
 #include "MainWindowView.h"
 #include "PseudoTranslator.h"
 #include "SettingsPanel.h"
 #include "SettingsState.h"
-#include "SidebarView.h"
-#include "AccountFooter.h"
 #include "ShellFixture.h"
+#include "SidebarView.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/MenuBarTimerView.h"
 #include "today/TodayLabel.h"
@@ -147,8 +147,8 @@ private Q_SLOTS:
         auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
         QVERIFY(main);
 
-        for (Destination dest : { Destination::today, Destination::focus, Destination::tasks, Destination::notes,
-                 Destination::progress }) {
+        for (Destination dest :
+            { Destination::today, Destination::focus, Destination::tasks, Destination::notes, Destination::progress }) {
             app->navigation().setSelectedTab(dest);
             QTest::qWait(50);
             check(destination::rawValue(dest), main, app->workspace(), app->session());
@@ -169,7 +169,8 @@ private Q_SLOTS:
         }
         main->setShowSettingsModal(false);
 
-        MenuBarTimerView tray(app->workspace(), AmbientAudioEngine::shared(), [] { }, [] { });
+        MenuBarTimerView tray(
+            app->workspace(), AmbientAudioEngine::shared(), [] {}, [] {});
         tray.show();
         QTest::qWait(50);
         check(QStringLiteral("tray panel"), &tray, app->workspace(), app->session());
@@ -178,7 +179,9 @@ private Q_SLOTS:
         m_faults.removeDuplicates();
         for (const QString& fault : std::as_const(m_faults))
             qWarning().noquote() << fault;
-        QVERIFY2(m_faults.isEmpty(), qPrintable(QString::number(m_faults.size()) + QStringLiteral(" fixed texts not translated:\n") + m_faults.join(QLatin1Char('\n'))));
+        QVERIFY2(m_faults.isEmpty(),
+            qPrintable(QString::number(m_faults.size()) + QStringLiteral(" fixed texts not translated:\n")
+                + m_faults.join(QLatin1Char('\n'))));
     }
 };
 

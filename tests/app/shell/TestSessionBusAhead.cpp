@@ -1,9 +1,9 @@
 // The session bus connected ahead on a pooled thread, as start-up does, against a private bus:
 // the objects of the main thread still get their replies, signals and calls on it.
+#include "NotificationCenter.h"
 #include "PrivateSessionBus.h"
 #include "SessionBusAhead.h"
 #include "ShortcutsDBusService.h"
-#include "NotificationCenter.h"
 #include "ui/PortalDesktopAppearance.h"
 
 #include <QDBusConnection>
@@ -50,10 +50,7 @@ private Q_SLOTS:
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
     }
 
-    void cleanupTestCase()
-    {
-        m_bus.stop();
-    }
+    void cleanupTestCase() { m_bus.stop(); }
 
     void mainThreadObjectsUseTheConnectionMadeAhead()
     {

@@ -174,7 +174,8 @@ private Q_SLOTS:
         const QString url = inviteFor(QStringLiteral("mine"), QStringLiteral("Physics"));
         QVERIFY(!url.isEmpty());
         const Outcome outcome = redeem(url, *m_ann, m_annId);
-        QCOMPARE(outcome.messages, QStringList { QStringLiteral("“Physics” is your own notebook: it is on your Notebooks shelf.") });
+        QCOMPARE(outcome.messages,
+            QStringList { QStringLiteral("“Physics” is your own notebook: it is on your Notebooks shelf.") });
         QCOMPARE(outcome.openedOwn, QStringList { QStringLiteral("mine") });
         QVERIFY(outcome.questions.isEmpty()); // one's own notebook needs no asking
         QCOMPARE(outcome.accepts, 0);
@@ -196,15 +197,16 @@ private Q_SLOTS:
             url = inviteFor(QStringLiteral("gone"), QStringLiteral("Gone"));
             QVERIFY(!url.isEmpty());
             const QString token = url.section(u'/', -1);
-            QVERIFY(run(m_ann->json(QStringLiteral("/api/notes/share"), "DELETE",
-                QJsonObject { { QStringLiteral("token"), token } })));
+            QVERIFY(run(m_ann->json(
+                QStringLiteral("/api/notes/share"), "DELETE", QJsonObject { { QStringLiteral("token"), token } })));
         }
         const Outcome outcome = redeem(url, *m_ben, m_benId);
         QCOMPARE(outcome.previews, 1);
         QCOMPARE(outcome.accepts, 0);
         QVERIFY(outcome.questions.isEmpty());
         QCOMPARE(outcome.messages,
-            QStringList { QStringLiteral("Couldn’t open the shared notebook (That share link doesn’t work any more.).") });
+            QStringList {
+                QStringLiteral("Couldn’t open the shared notebook (That share link doesn’t work any more.).") });
         QVERIFY(outcome.openedShared.isEmpty());
         const CloudResult<std::vector<SharedNotebookSummary>> shelf = run(m_ben->fetchSharedNotebooks());
         QVERIFY(shelf);
@@ -229,8 +231,8 @@ private Q_SLOTS:
         QTest::newRow("no token") << QStringLiteral("kavori://invite") << true << true << notALink;
         QTest::newRow("extra path") << QStringLiteral("kavori://invite/AAAAAAAAAAAAAAAAAAAAAAAA/../../api") << true
                                     << true << notALink;
-        QTest::newRow("escaped characters") << QStringLiteral("kavori://invite/AAAAAAAAAAAAAAAA%2F%3F%23") << true
-                                            << true << notALink;
+        QTest::newRow("escaped characters")
+            << QStringLiteral("kavori://invite/AAAAAAAAAAAAAAAA%2F%3F%23") << true << true << notALink;
         QTest::newRow("another host") << QStringLiteral("kavori://today") << true << true << QString();
         QTest::newRow("another scheme") << QStringLiteral("https://invite/AAAAAAAAAAAAAAAAAAAAAAAA") << true << true
                                         << QString();

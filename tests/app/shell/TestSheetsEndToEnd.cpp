@@ -10,11 +10,11 @@
 #include "SidebarView.h"
 #include "SignedInDevicesSheet.h"
 #include "help/HelpSheetView.h"
-#include <QLineEdit>
 #include "ui/KavoriButton.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -31,7 +31,8 @@ private Q_SLOTS:
         WorkspaceSnapshot snapshot;
         snapshot.language = QStringLiteral("de");
         auto app = fixture.make(std::move(snapshot), testUser());
-        MainWindowView view(app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
         view.resize(1100, 760);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -105,8 +106,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(sheet.rows().size(), 2, 10000);
         QTRY_VERIFY(!sheet.loading());
         const std::vector<AccountDevice> listed = session.devices();
-        const auto current = std::find_if(listed.begin(), listed.end(), [](const AccountDevice& d) { return d.current; });
-        const auto second = std::find_if(listed.begin(), listed.end(), [](const AccountDevice& d) { return !d.current; });
+        const auto current
+            = std::find_if(listed.begin(), listed.end(), [](const AccountDevice& d) { return d.current; });
+        const auto second
+            = std::find_if(listed.begin(), listed.end(), [](const AccountDevice& d) { return !d.current; });
         QVERIFY(current != listed.end() && second != listed.end());
         QCOMPARE(sheet.removeButton(current->id), nullptr);
 

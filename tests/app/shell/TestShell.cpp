@@ -151,7 +151,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         NotebookCoverCache& cache = NotebookCoverCache::shared();
         const auto firstTiles = [&] {
-            return NotesView::firstTiles(app->workspace().data(), view.detailScreen()->size(), view.devicePixelRatioF());
+            return NotesView::firstTiles(
+                app->workspace().data(), view.detailScreen()->size(), view.devicePixelRatioF());
         };
         const auto allKept = [&] {
             const auto tiles = firstTiles();
@@ -589,8 +590,8 @@ private Q_SLOTS:
         const QString yesterday = QDate::fromString(today, Qt::ISODate).addDays(-1).toString(Qt::ISODate);
         const QString tomorrow = QDate::fromString(today, Qt::ISODate).addDays(1).toString(Qt::ISODate);
         workspace.editTasks([&](std::vector<FocusTask>& tasks) {
-            for (const std::optional<QString>& due : { std::optional(yesterday), std::optional(today),
-                     std::optional(tomorrow), std::optional<QString>() }) {
+            for (const std::optional<QString>& due :
+                { std::optional(yesterday), std::optional(today), std::optional(tomorrow), std::optional<QString>() }) {
                 for (bool completed : { false, true }) {
                     FocusTask task;
                     task.id = QUuid::createUuid();

@@ -51,9 +51,10 @@ int main(int argc, char** argv)
             auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
             if (!main)
                 return 1;
-            const QString suffix = QStringLiteral("-%1-%2-%3.png")
-                                       .arg(code, mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark"))
-                                       .arg(width);
+            const QString suffix
+                = QStringLiteral("-%1-%2-%3.png")
+                      .arg(code, mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark"))
+                      .arg(width);
             for (Destination dest : { Destination::today, Destination::tasks, Destination::focus, Destination::notes,
                      Destination::progress }) {
                 app->navigation().setSelectedTab(dest);

@@ -4,11 +4,11 @@
 #include "AppNavigation.h"
 #include "AppWindow.h"
 #include "MainWindowView.h"
+#include "SettingsPanel.h"
+#include "ShellFixture.h"
 #include "focus/FocusView.h"
 #include "today/TodayTaskColumn.h"
 #include "today/TodayTaskList.h"
-#include "SettingsPanel.h"
-#include "ShellFixture.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
@@ -93,7 +93,8 @@ int main(int argc, char** argv)
             main->setShowSettingsModal(true);
             if (qEnvironmentVariableIsSet("SHOTS_PANE"))
                 main->findChild<SettingsPanel*>()->state().selectTab(SettingsTab::appearance);
-            frames(window, main->settingsMotion(), folder + QStringLiteral("/settings-%1").arg(tag), { 0, 40, 90, 420 });
+            frames(
+                window, main->settingsMotion(), folder + QStringLiteral("/settings-%1").arg(tag), { 0, 40, 90, 420 });
             main->setShowSettingsModal(false);
             QTest::qWait(500);
 
@@ -132,7 +133,8 @@ int main(int argc, char** argv)
             // Today's Completed rows coming in under their expander.
             if (auto* column = main->findChild<TodayTaskColumn*>()) {
                 column->completedExpander()->click();
-                frames(window, column->completedList()->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly),
+                frames(window,
+                    column->completedList()->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly),
                     folder + QStringLiteral("/completed-rows-%1").arg(tag), { 60 });
                 column->completedExpander()->click();
                 QTest::qWait(500);
@@ -160,7 +162,8 @@ int main(int argc, char** argv)
             app->workspace().finishCurrentRound(Clock::system().now());
             QApplication::processEvents();
             if (auto* focus = qobject_cast<FocusView*>(main->detailScreen()))
-                frames(window, focus->roundDoneMotion(), folder + QStringLiteral("/round-done-%1").arg(tag), { 60, 150 });
+                frames(
+                    window, focus->roundDoneMotion(), folder + QStringLiteral("/round-done-%1").arg(tag), { 60, 150 });
             app->workspace().discardCompletedDraft();
             app->navigation().setSelectedTab(Destination::today);
             QTest::qWait(300);

@@ -109,7 +109,8 @@ int main(int argc, char** argv)
             shoot(window, folder + QStringLiteral("/today-%1.png").arg(tag));
             if (auto* today = qobject_cast<TodayView*>(main->detailScreen())) {
                 today->toggleArrangePopover();
-                shootWithPopup(window, today->arrangePopover(), folder + QStringLiteral("/today-arrange-%1.png").arg(tag));
+                shootWithPopup(
+                    window, today->arrangePopover(), folder + QStringLiteral("/today-arrange-%1.png").arg(tag));
                 today->toggleArrangePopover();
             }
 

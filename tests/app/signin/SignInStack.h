@@ -19,7 +19,6 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QUrlQuery>
-
 #include <memory>
 #include <optional>
 

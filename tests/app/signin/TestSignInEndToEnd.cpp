@@ -48,7 +48,8 @@ private Q_SLOTS:
         f.controller->submitSignUp();
         QVERIFY(f.controller->isBusy());
         QTRY_COMPARE_WITH_TIMEOUT(f.controller->step(), Step::code, 10000);
-        QCOMPARE(f.controller->infoMessage(), std::optional(QStringLiteral("We sent a sign-in code to ada@example.com.")));
+        QCOMPARE(
+            f.controller->infoMessage(), std::optional(QStringLiteral("We sent a sign-in code to ada@example.com.")));
         const QString code = f.service->lastEmailCode(QStringLiteral("ada@example.com"));
         QCOMPARE(code.size(), 6);
         f.controller->setCode(code); // the sixth digit submits
@@ -70,7 +71,8 @@ private Q_SLOTS:
         const int shakes = f.controller->shakeCount();
         f.controller->setCode(real == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
         QTRY_VERIFY_WITH_TIMEOUT(f.controller->shownError().has_value(), 10000);
-        QCOMPARE(*f.controller->shownError(), QStringLiteral("That email code is invalid or expired. Request a new code."));
+        QCOMPARE(
+            *f.controller->shownError(), QStringLiteral("That email code is invalid or expired. Request a new code."));
         QCOMPARE(f.controller->shakeCount(), shakes + 1);
         QVERIFY(!f.session->user());
         QVERIFY(!f.controller->needsTwoStep());
@@ -93,7 +95,8 @@ private Q_SLOTS:
         f.controller->submitPassword();
         QTRY_VERIFY_WITH_TIMEOUT(f.controller->needsTwoStep(), 10000);
         QCOMPARE(f.controller->focusedField(), std::optional(Field::totp));
-        QCOMPARE(f.controller->shownError(), std::optional(QStringLiteral("Enter the code from your authenticator app.")));
+        QCOMPARE(
+            f.controller->shownError(), std::optional(QStringLiteral("Enter the code from your authenticator app.")));
         QVERIFY(!f.session->user());
 
         f.controller->setTotpCode(service::totp::code(secret, QDateTime::currentSecsSinceEpoch()));
@@ -141,7 +144,8 @@ private Q_SLOTS:
             QStringLiteral("eve@example.com"), QStringLiteral("long enough pw"), QStringLiteral("Eve"), false, &error));
         drop(f.controller->startDiscordSignIn());
         QTRY_COMPARE_WITH_TIMEOUT(f.opened.size(), 1, 10000);
-        drop(f.controller->handleCallbackURL(f.authorizeInBrowser(QStringLiteral("eve_d"), QStringLiteral("eve@example.com"))));
+        drop(f.controller->handleCallbackURL(
+            f.authorizeInBrowser(QStringLiteral("eve_d"), QStringLiteral("eve@example.com"))));
         QTRY_COMPARE_WITH_TIMEOUT(f.controller->step(), Step::discordChallenge, 10000);
         QVERIFY(f.controller->pendingDiscord()->linkSuggested);
         QCOMPARE(f.controller->pendingDiscord()->maskedEmail, std::optional(QStringLiteral("e***@example.com")));

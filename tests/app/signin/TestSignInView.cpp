@@ -173,7 +173,8 @@ private Q_SLOTS:
         // The shadow reaches 24 points out and falls 10 points down.
         const QRect around = s.view.card()->geometry().adjusted(-25, -15, 25, 35);
         QVERIFY2(whileMoving->subtracted(around).isEmpty(),
-            qPrintable(QStringLiteral("painted %1 outside the card's area").arg(QDebug::toString(whileMoving->subtracted(around)))));
+            qPrintable(QStringLiteral("painted %1 outside the card's area")
+                           .arg(QDebug::toString(whileMoving->subtracted(around)))));
     }
 
     // The card's shadow is painted around it by the view. When a step makes the card shorter,
@@ -455,7 +456,10 @@ private Q_SLOTS:
             int dark = 0;
             for (int y = 10; y < 40; ++y)
                 for (int x = 10; x < 40; ++x)
-                    dark += qMax(qMax(qRed(frame.pixel(x, y)), qGreen(frame.pixel(x, y))), qBlue(frame.pixel(x, y))) < 110 ? 1 : 0;
+                    dark += qMax(qMax(qRed(frame.pixel(x, y)), qGreen(frame.pixel(x, y))), qBlue(frame.pixel(x, y)))
+                            < 110
+                        ? 1
+                        : 0;
             return dark;
         };
         QCOMPARE(inkAtFirstBox(), 0);

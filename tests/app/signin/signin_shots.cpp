@@ -8,17 +8,17 @@
 #include "SignInCodeBoxes.h"
 #include "SignInView.h"
 #include "ui/AnimatedValue.h"
-#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
+#include "ui/MotionTransition.h"
 
 #include <QApplication>
 #include <QCoroSignal>
 #include <QDir>
 #include <QScreen>
 #include <QTest>
-#include <QVariantAnimation>
 #include <QTimer>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;

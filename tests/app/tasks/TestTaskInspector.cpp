@@ -4,10 +4,10 @@
 #include "TaskInspectorView.h"
 #include "TasksFixture.h"
 #include "TasksRules.h"
-#include "ui/TokenLabel.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/PillSegments.h"
+#include "ui/TokenLabel.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,8 +30,7 @@ struct InspectorHarness {
         : task(std::move(t))
     {
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
-        view = std::make_unique<TaskInspectorView>(
-            *f.workspace, *f.api, KavoriAccent::ocean, f.reminders.get());
+        view = std::make_unique<TaskInspectorView>(*f.workspace, *f.api, KavoriAccent::ocean, f.reminders.get());
         QObject::connect(f.workspace.get(), &Workspace::dataChanged, view.get(), [this] {
             if (const FocusTask* t = f.task(task.id))
                 view->setTask(*t);
@@ -68,9 +67,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shownEstimate");
         QTest::addColumn<qint64>("savedEstimate");
         QTest::addColumn<QString>("savedSubject");
-        QTest::newRow("1 minute shows 1, saves 5") << 1 << "Maths" << "Estimate: 1 min" << qint64(5) << "Maths";
-        QTest::newRow("no estimate shows and saves 25") << -1 << "Maths" << "Estimate: 25 min" << qint64(25) << "Maths";
-        QTest::newRow("empty subject saves Inbox") << 30 << "" << "Estimate: 30 min" << qint64(30) << "Inbox";
+        QTest::newRow("1 minute shows 1, saves 5") << 1 << "Maths"
+                                                   << "Estimate: 1 min" << qint64(5) << "Maths";
+        QTest::newRow("no estimate shows and saves 25") << -1 << "Maths"
+                                                        << "Estimate: 25 min" << qint64(25) << "Maths";
+        QTest::newRow("empty subject saves Inbox") << 30 << ""
+                                                   << "Estimate: 30 min" << qint64(30) << "Inbox";
     }
     void loadAndSave()
     {
@@ -104,7 +106,8 @@ private Q_SLOTS:
         QTest::keyClick(h.view->titleField(), Qt::Key_End);
         QTest::keyClicks(h.view->titleField(), QStringLiteral(" draft"));
         // A sync changes the note and the subject of the same task while it is shown.
-        h.f.workspace->updateTask(h.task.id, TaskEdit { .note = QStringLiteral("From the phone"), .project = QStringLiteral("History") });
+        h.f.workspace->updateTask(
+            h.task.id, TaskEdit { .note = QStringLiteral("From the phone"), .project = QStringLiteral("History") });
         QCOMPARE(h.view->notesField()->toPlainText(), QStringLiteral("From the phone"));
         QCOMPARE(h.view->titleField()->text(), QStringLiteral("Essay draft"));
         QTest::keyClick(h.view->titleField(), Qt::Key_Return);

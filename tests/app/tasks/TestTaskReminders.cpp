@@ -138,7 +138,8 @@ private Q_SLOTS:
             QCOMPARE(f.notifier.shown[0].title, QStringLiteral("Task reminder"));
             const QString due = QLocale().toString(task.reminderAt->toDateTime().toLocalTime(), QLocale::ShortFormat);
             QCOMPARE(f.notifier.shown[0].body,
-                task.title + QStringLiteral("\nLate: it was due ") + due + QStringLiteral(", while Kavori was closed."));
+                task.title + QStringLiteral("\nLate: it was due ") + due
+                    + QStringLiteral(", while Kavori was closed."));
         }
         QVERIFY(next.pending().isEmpty());
 

@@ -6,8 +6,8 @@
 #include "TaskInspectorView.h"
 #include "TasksFixture.h"
 #include "TempDir.h"
-#include "ui/TokenLabel.h"
 #include "ui/KavoriButton.h"
+#include "ui/TokenLabel.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -34,8 +34,8 @@ struct SignedInClient {
         if (!ca.open(QIODevice::ReadOnly))
             return false;
         api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
-                QStringLiteral("0.1.0") });
+            CloudEnvironment {
+                nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
         return run(api->signInWithPassword(email, password, QString())).ok();
     }
 };
@@ -126,10 +126,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("modelStatus");
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no endpoint") << false << 200 << "" << "AI help is not set up on this Kavori service.";
+        QTest::newRow("no endpoint") << false << 200 << ""
+                                     << "AI help is not set up on this Kavori service.";
         QTest::newRow("model fails") << true << 500 << ""
                                      << "AI help couldn’t answer right now. Try again in a moment.";
-        QTest::newRow("no steps") << true << 200 << "[]" << "No steps suggested right now.";
+        QTest::newRow("no steps") << true << 200 << "[]"
+                                  << "No steps suggested right now.";
     }
     void failuresShowTheirMessage()
     {

@@ -1,7 +1,7 @@
 // The Tasks screen's rules, without painting: lists, subjects, keys, countdowns, due keys,
 // reminder presets and labels, and the page-link menu.
-#include "TasksFixture.h"
 #include "SubjectCardContent.h"
+#include "TasksFixture.h"
 #include "TasksRules.h"
 
 #include <QTest>
@@ -36,8 +36,8 @@ private Q_SLOTS:
         QTest::newRow("today: undated, due, overdue, open only")
             << int(TasksFilter::today) << QStringList { "undated", "due today", "overdue" };
         QTest::newRow("later: open, due after today") << int(TasksFilter::later) << QStringList { "tomorrow" };
-        QTest::newRow("done: every completed task") << int(TasksFilter::completed)
-                                                    << QStringList { "done today", "done later" };
+        QTest::newRow("done: every completed task")
+            << int(TasksFilter::completed) << QStringList { "done today", "done later" };
         QTest::newRow("tool tab: nothing") << int(TasksFilter::habits) << QStringList {};
     }
     void listTabsFilterTheTasks()
@@ -46,9 +46,9 @@ private Q_SLOTS:
         QFETCH(QStringList, titles);
         TasksFixture f;
         f.workspace->editData([&](WorkspaceSnapshot& d) {
-            d.tasks = { makeTask("undated"), makeTask("due today", f.today()),
-                makeTask("tomorrow", f.dayFromToday(1)), makeTask("done today", f.today(), true),
-                makeTask("overdue", f.dayFromToday(-3)), makeTask("done later", f.dayFromToday(5), true) };
+            d.tasks = { makeTask("undated"), makeTask("due today", f.today()), makeTask("tomorrow", f.dayFromToday(1)),
+                makeTask("done today", f.today(), true), makeTask("overdue", f.dayFromToday(-3)),
+                makeTask("done later", f.dayFromToday(5), true) };
         });
         QStringList got;
         for (const FocusTask& t : rules::filteredTasks(*f.workspace, TasksFilter(filter)))
@@ -159,9 +159,9 @@ private Q_SLOTS:
             << QList<bool> { true, false };
         QTest::newRow("no open task: all caught up, its exams still listed")
             << "Chemistry" << 0 << QStringList {} << QStringList { "2d", "10d" } << QList<bool> { true, false };
-        QTest::newRow("past, today and unknown days") << "History" << 1 << QStringList { "h1" }
-                                                      << QStringList { "3d ago", "Today", "someday" }
-                                                      << QList<bool> { false, true, false };
+        QTest::newRow("past, today and unknown days")
+            << "History" << 1 << QStringList { "h1" } << QStringList { "3d ago", "Today", "someday" }
+            << QList<bool> { false, true, false };
         QTest::newRow("subject of nothing") << "Art" << 0 << QStringList {} << QStringList {} << QList<bool> {};
     }
     void subjectCardShowsItsSubject()
@@ -273,15 +273,14 @@ private Q_SLOTS:
         const Instant at1410 = localInstant(2025, 3, 12, 14, 10, 20).addingSeconds(0.25);
         QTest::newRow("30 minutes keep seconds and fractions")
             << at1410 << int(rules::ReminderPreset::in30Minutes) << at1410.addingSeconds(1800);
-        QTest::newRow("1 hour past midnight") << localInstant(2025, 3, 12, 23, 30)
-                                              << int(rules::ReminderPreset::in1Hour)
-                                              << localInstant(2025, 3, 13, 0, 30);
-        QTest::newRow("tomorrow 9 just after midnight") << localInstant(2025, 3, 12, 0, 1)
-                                                        << int(rules::ReminderPreset::tomorrowAt9)
-                                                        << localInstant(2025, 3, 13, 9);
-        QTest::newRow("tomorrow 9 at year end") << localInstant(2025, 12, 31, 22)
-                                                << int(rules::ReminderPreset::tomorrowAt9)
-                                                << localInstant(2026, 1, 1, 9);
+        QTest::newRow("1 hour past midnight")
+            << localInstant(2025, 3, 12, 23, 30) << int(rules::ReminderPreset::in1Hour)
+            << localInstant(2025, 3, 13, 0, 30);
+        QTest::newRow("tomorrow 9 just after midnight")
+            << localInstant(2025, 3, 12, 0, 1) << int(rules::ReminderPreset::tomorrowAt9)
+            << localInstant(2025, 3, 13, 9);
+        QTest::newRow("tomorrow 9 at year end")
+            << localInstant(2025, 12, 31, 22) << int(rules::ReminderPreset::tomorrowAt9) << localInstant(2026, 1, 1, 9);
     }
     void reminderPresets()
     {
@@ -311,20 +310,24 @@ private Q_SLOTS:
         QFETCH(QString, label);
         const QLocale c(QLocale::English, QLocale::UnitedKingdom);
         QCOMPARE(rules::formattedReminder(at, localInstant(2025, 3, 12, 10), c), label);
-        QCOMPARE(rules::formattedReminder(std::nullopt, localInstant(2025, 3, 12, 10), c), QStringLiteral("No reminder"));
+        QCOMPARE(
+            rules::formattedReminder(std::nullopt, localInstant(2025, 3, 12, 10), c), QStringLiteral("No reminder"));
     }
 
     void reminderBodyAndIdentifier()
     {
-        QCOMPARE(rules::reminderBody(QStringLiteral("  Edited  "), QStringLiteral("Stored")), QStringLiteral("  Edited  "));
+        QCOMPARE(
+            rules::reminderBody(QStringLiteral("  Edited  "), QStringLiteral("Stored")), QStringLiteral("  Edited  "));
         QCOMPARE(rules::reminderBody(QStringLiteral(" \n "), QStringLiteral("Stored")), QStringLiteral("Stored"));
         const QUuid id(QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}"));
-        QCOMPARE(rules::reminderIdentifier(id), QStringLiteral("kavori-task-reminder-0F8FAD5B-D9CB-469F-A165-70867728950E"));
+        QCOMPARE(
+            rules::reminderIdentifier(id), QStringLiteral("kavori-task-reminder-0F8FAD5B-D9CB-469F-A165-70867728950E"));
     }
 
     void suggestionTitleFallsBackToTheStoredTitle()
     {
-        QCOMPARE(rules::suggestionTitle(QStringLiteral("  Edited "), QStringLiteral("Stored")), QStringLiteral("Edited"));
+        QCOMPARE(
+            rules::suggestionTitle(QStringLiteral("  Edited "), QStringLiteral("Stored")), QStringLiteral("Edited"));
         QCOMPARE(rules::suggestionTitle(QStringLiteral("   "), QStringLiteral(" Stored ")), QStringLiteral("Stored"));
         QCOMPARE(rules::suggestionTitle(QStringLiteral(""), QStringLiteral("  ")), std::nullopt);
     }

@@ -335,7 +335,8 @@ private Q_SLOTS:
     {
         std::vector<FocusTask> tasks;
         for (int i = 0; i < 40; ++i)
-            tasks.push_back(makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
+            tasks.push_back(
+                makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
         Screen s(std::move(tasks));
         QListView* list = s.view->listView();
         const int wide = list->viewport()->width();
@@ -363,8 +364,8 @@ private Q_SLOTS:
         QTest::qWait(300); // past the list's delayed layout
         list->viewport()->removeEventFilter(&paints);
         const QRect whole = list->viewport()->rect();
-        const auto drawnWhole = std::count_if(paints.rects.cbegin(), paints.rects.cend(),
-            [&whole](const QRect& rect) { return rect.contains(whole); });
+        const auto drawnWhole = std::count_if(
+            paints.rects.cbegin(), paints.rects.cend(), [&whole](const QRect& rect) { return rect.contains(whole); });
         QCOMPARE(drawnWhole, 1);
     }
 
@@ -374,7 +375,8 @@ private Q_SLOTS:
     {
         std::vector<FocusTask> tasks;
         for (int i = 0; i < 40; ++i)
-            tasks.push_back(makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
+            tasks.push_back(
+                makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
         Screen s(std::move(tasks));
         struct Host : QWidget {
             bool counting = false;
@@ -447,7 +449,8 @@ private Q_SLOTS:
         QFETCH(bool, in);
         std::vector<FocusTask> tasks;
         for (int i = 0; i < 40; ++i)
-            tasks.push_back(makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
+            tasks.push_back(
+                makeTask(QStringLiteral("Revise chapter %1 of the reading list before the seminar").arg(i)));
         Screen s(std::move(tasks));
         QListView* list = s.view->listView();
         MotionTransition* motion = s.view->inspectorMotion();
@@ -686,7 +689,8 @@ private Q_SLOTS:
         const QRect shown = inView(strip);
         QVERIFY(!shown.intersects(inView(s.view->importButton())));
         if (inspector)
-            QVERIFY(QGuiApplication::layoutDirection() == Qt::RightToLeft ? shown.left() > 312 : shown.right() < s.view->width() - 312);
+            QVERIFY(QGuiApplication::layoutDirection() == Qt::RightToLeft ? shown.left() > 312
+                                                                          : shown.right() < s.view->width() - 312);
         const bool narrow = tabs->width() > strip->width();
         if (screenWidth < 700)
             QVERIFY(narrow); // the case this is about
@@ -759,9 +763,10 @@ private Q_SLOTS:
     void rowsAreTheSharedTaskRow()
     {
         std::vector<FocusTask> tasks = threeTasks();
-        tasks[0].title = QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the error "
-                                        "analysis the tutor asked for last week, then check every citation against the reading list "
-                                        "and send it before Friday");
+        tasks[0].title = QStringLiteral(
+            "Write the lab report on enzyme kinetics with all four graphs and the error "
+            "analysis the tutor asked for last week, then check every citation against the reading list "
+            "and send it before Friday");
         tasks[1].project = QString();
         Screen s(std::move(tasks));
         QListView* list = s.view->listView();
@@ -794,7 +799,8 @@ private Q_SLOTS:
             TaskRowPainter::State state;
             state.divider = true;
             TaskRowPainter::paint(p, QRectF(QPoint(0, 0), second.size()), content,
-                accent::color(KavoriAccent::ocean, Appearance::shared().scheme()), state, Appearance::shared().scheme());
+                accent::color(KavoriAccent::ocean, Appearance::shared().scheme()), state,
+                Appearance::shared().scheme());
         }
         QCOMPARE(byList, byPainter);
 
@@ -879,8 +885,8 @@ private Q_SLOTS:
         Screen s(threeTasks());
         const QRect row = s.rowRect(0);
         QTest::mouseMove(s.view->listView()->viewport(), row.center());
-        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {},
-            TaskRowDelegate::startRect(row).center().toPoint());
+        QTest::mouseClick(
+            s.view->listView()->viewport(), Qt::LeftButton, {}, TaskRowDelegate::startRect(row).center().toPoint());
         QCOMPARE(s.openedFocus, 1);
         QCOMPARE(s.f.workspace->activeTaskID(), std::optional(s.f.workspace->data().tasks[0].id));
         QVERIFY(s.f.workspace->running());
@@ -999,9 +1005,8 @@ private Q_SLOTS:
             for (size_t i = 0; i < before.size(); ++i)
                 QCOMPARE(habits->rows()[i], before[i].data());
         } else {
-            QVERIFY(std::none_of(habits->rows().begin(), habits->rows().end(), [&](HabitRow* row) {
-                return std::find(before.begin(), before.end(), row) != before.end();
-            }));
+            QVERIFY(std::none_of(habits->rows().begin(), habits->rows().end(),
+                [&](HabitRow* row) { return std::find(before.begin(), before.end(), row) != before.end(); }));
         }
     }
 
@@ -1192,7 +1197,8 @@ private Q_SLOTS:
             habit.id = QUuid::createUuid();
             habit.title = QStringLiteral("Stretch");
             QWidget window;
-            auto* row = new HabitRow(habit, false, [] { return QColor(Qt::blue); }, &window);
+            auto* row = new HabitRow(
+                habit, false, [] { return QColor(Qt::blue); }, &window);
             row->setGeometry(0, 0, 400, 44);
             window.resize(400, 44);
             window.show();
@@ -1274,7 +1280,8 @@ private Q_SLOTS:
     {
         std::vector<FocusTask> tasks;
         for (int i = 0; i < 6; ++i)
-            tasks.push_back(makeTask(QStringLiteral("Chem %1").arg(i), std::nullopt, false, QStringLiteral("chemistry")));
+            tasks.push_back(
+                makeTask(QStringLiteral("Chem %1").arg(i), std::nullopt, false, QStringLiteral("chemistry")));
         tasks.push_back(makeTask(QStringLiteral("Done"), std::nullopt, true, QStringLiteral("History")));
         Screen s(tasks);
         s.f.workspace->addExam(QStringLiteral("Final"), QStringLiteral("Chemistry"), s.f.dayFromToday(2));
@@ -1306,7 +1313,8 @@ private Q_SLOTS:
 
     void subjectCardsChangeOnlyWhereTheirSubjectChanged()
     {
-        std::vector<FocusTask> tasks { makeTask(QStringLiteral("Atoms"), std::nullopt, false, QStringLiteral("Chemistry")),
+        std::vector<FocusTask> tasks { makeTask(
+                                           QStringLiteral("Atoms"), std::nullopt, false, QStringLiteral("Chemistry")),
             makeTask(QStringLiteral("Rome"), std::nullopt, false, QStringLiteral("History")),
             makeTask(QStringLiteral("Cells"), std::nullopt, false, QStringLiteral("Biology")) };
         Screen s(tasks);

@@ -69,7 +69,10 @@ int main(int argc, char** argv)
             return 1;
         for (TasksFilter f : tasksRules::allFilters()) {
             tasks->setFilter(f);
-            shoot(window, folder + QStringLiteral("/tasks-%1-%2.png").arg(tasksRules::filterTitle(f).toLower().replace(u' ', u'-'), scheme));
+            shoot(window,
+                folder
+                    + QStringLiteral("/tasks-%1-%2.png")
+                          .arg(tasksRules::filterTitle(f).toLower().replace(u' ', u'-'), scheme));
         }
         // Subjects at the two narrower window widths, then with the pointer over its first card
         // and keyboard focus on that card's add-exam button.
@@ -81,7 +84,8 @@ int main(int argc, char** argv)
         if (auto* grid = tasks->subjectsSection(); grid && !grid->cards().empty()) {
             SubjectCard* card = grid->cards().front();
             QTest::mouseMove(card, card->rect().center());
-            QEnterEvent enter(QPointF(card->rect().center()), QPointF(card->rect().center()), QPointF(card->rect().center()));
+            QEnterEvent enter(
+                QPointF(card->rect().center()), QPointF(card->rect().center()), QPointF(card->rect().center()));
             QApplication::sendEvent(card, &enter);
             card->addExamButton()->setFocus(Qt::TabFocusReason);
             shoot(window, folder + QStringLiteral("/tasks-subjects-hover-%1.png").arg(scheme));

@@ -45,8 +45,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<std::optional<QString>>("stored");
-        QTest::newRow("spaces kept around text") << QStringLiteral("  call mum  ")
-                                                 << std::optional<QString>(QStringLiteral("  call mum  "));
+        QTest::newRow("spaces kept around text")
+            << QStringLiteral("  call mum  ") << std::optional<QString>(QStringLiteral("  call mum  "));
         QTest::newRow("blanks are no note") << QStringLiteral(" \n\t ") << std::optional<QString>();
         QTest::newRow("empty is no note") << QString() << std::optional<QString>();
     }

@@ -64,8 +64,8 @@ private Q_SLOTS:
         QTest::newRow("spaces only") << true << std::optional<QString>(QStringLiteral("   ")) << QString();
         QTest::newRow("no name") << true << std::optional<QString>() << QString();
         QTest::newRow("signed out") << false << std::optional<QString>() << QString();
-        QTest::newRow("tab stays inside") << true << std::optional<QString>(QStringLiteral("Ada\tK Lovelace"))
-                                          << QStringLiteral("Ada\tK");
+        QTest::newRow("tab stays inside")
+            << true << std::optional<QString>(QStringLiteral("Ada\tK Lovelace")) << QStringLiteral("Ada\tK");
     }
     void firstName()
     {
@@ -104,10 +104,10 @@ private Q_SLOTS:
         test::FakeClock clock;
         Workspace workspace(WorkspaceSnapshot {}, clock);
         const QString todayKey = workspace.todayKey();
-        const QString yesterday = DayCalendar::addingDays(QDate::fromString(todayKey, Qt::ISODate), -1)
-                                      .toString(Qt::ISODate);
-        const QString tomorrow = DayCalendar::addingDays(QDate::fromString(todayKey, Qt::ISODate), 1)
-                                     .toString(Qt::ISODate);
+        const QString yesterday
+            = DayCalendar::addingDays(QDate::fromString(todayKey, Qt::ISODate), -1).toString(Qt::ISODate);
+        const QString tomorrow
+            = DayCalendar::addingDays(QDate::fromString(todayKey, Qt::ISODate), 1).toString(Qt::ISODate);
         WorkspaceSnapshot data;
         data.tasks = { task(QStringLiteral("a"), todayKey), task(QStringLiteral("b"), yesterday, true),
             task(QStringLiteral("c"), std::nullopt), task(QStringLiteral("d"), tomorrow),
@@ -135,16 +135,13 @@ private Q_SLOTS:
         QTest::newRow("by day, stable on a tie")
             << std::vector<FocusTask> { task("x", "2030-01-05"), task("y", "2030-01-02"), task("z", "2030-01-02") }
             << QStringList { "y", "z", "x" };
-        QTest::newRow("completed never listed")
-            << std::vector<FocusTask> { task("done", "2030-01-01", true), task("open", "2030-01-03") }
-            << QStringList { "open" };
-        QTest::newRow("fourth cut")
-            << std::vector<FocusTask> { task("4", "2030-01-04"), task("1", "2030-01-01"), task("3", "2030-01-03"),
-                   task("2", "2030-01-02") }
-            << QStringList { "1", "2", "3" };
-        QTest::newRow("no day sorts last")
-            << std::vector<FocusTask> { task("undated", std::nullopt), task("dated", "2030-01-01") }
-            << QStringList { "dated", "undated" };
+        QTest::newRow("completed never listed") << std::vector<FocusTask> { task("done", "2030-01-01", true),
+            task("open", "2030-01-03") } << QStringList { "open" };
+        QTest::newRow("fourth cut") << std::vector<FocusTask> { task("4", "2030-01-04"), task("1", "2030-01-01"),
+            task("3", "2030-01-03"), task("2", "2030-01-02") }
+                                    << QStringList { "1", "2", "3" };
+        QTest::newRow("no day sorts last") << std::vector<FocusTask> { task("undated", std::nullopt),
+            task("dated", "2030-01-01") } << QStringList { "dated", "undated" };
         QTest::newRow("none") << std::vector<FocusTask> {} << QStringList {};
     }
     void upcomingTasks()
@@ -185,8 +182,7 @@ private Q_SLOTS:
             << std::vector<Exam> { exam("Art", "2025-01-04") }
             << std::vector<SubjectSummary> { { "Maths", 1, std::nullopt }, { "Art", 0, 3 } };
         QTest::newRow("past exam and unreadable date give no days")
-            << std::vector<FocusTask> {}
-            << std::vector<Exam> { exam("Art", "2024-12-30"), exam("Chem", "soon") }
+            << std::vector<FocusTask> {} << std::vector<Exam> { exam("Art", "2024-12-30"), exam("Chem", "soon") }
             << std::vector<SubjectSummary> { { "Art", 0, std::nullopt }, { "Chem", 0, std::nullopt } };
         QTest::newRow("nearest exam, today is 0")
             << std::vector<FocusTask> { task("1", {}, false, "History") }

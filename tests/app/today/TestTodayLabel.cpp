@@ -24,7 +24,6 @@ QImage drawn(TodayLabel& label, qreal dpr)
     return image;
 }
 
-
 } // namespace
 
 class TestTodayLabel : public QObject {

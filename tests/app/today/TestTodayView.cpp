@@ -125,7 +125,8 @@ struct Screen {
     explicit Screen(WorkspaceSnapshot data = {}, int width = 1200, bool shown = true)
     {
         app = fixture.make(std::move(data), testUser());
-        view = std::make_unique<TodayView>(app->workspace(), app->session(), [this] { ++openedFocus; },
+        view = std::make_unique<TodayView>(
+            app->workspace(), app->session(), [this] { ++openedFocus; },
             [this](const QString& id, int page) { openedNotebooks << QStringLiteral("%1@%2").arg(id).arg(page); });
         view->resize(width, 900);
         if (shown)
@@ -164,15 +165,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("openRows");
         QTest::addColumn<int>("laterCount");
         QTest::addColumn<QString>("fieldAfter");
-        QTest::newRow("plain title, trimmed") << QStringLiteral("  Read chapter 3  ")
-                                              << QStringList { "Read chapter 3", "Existing" } << 0 << QString();
-        QTest::newRow("blank stays") << QStringLiteral("   ") << QStringList { "Existing" } << 0 << QStringLiteral("   ");
+        QTest::newRow("plain title, trimmed")
+            << QStringLiteral("  Read chapter 3  ") << QStringList { "Read chapter 3", "Existing" } << 0 << QString();
+        QTest::newRow("blank stays") << QStringLiteral("   ") << QStringList { "Existing" } << 0
+                                     << QStringLiteral("   ");
         // The workspace's grammar keeps the whole text as the title when only grammar words are
         // given; the field is emptied either way.
-        QTest::newRow("grammar words only") << QStringLiteral("tomorrow 30m") << QStringList { "Existing" } << 1
-                                            << QString();
-        QTest::newRow("due tomorrow goes to Later") << QStringLiteral("Revise cells tomorrow 30m #Biology")
-                                                    << QStringList { "Existing" } << 1 << QString();
+        QTest::newRow("grammar words only")
+            << QStringLiteral("tomorrow 30m") << QStringList { "Existing" } << 1 << QString();
+        QTest::newRow("due tomorrow goes to Later")
+            << QStringLiteral("Revise cells tomorrow 30m #Biology") << QStringList { "Existing" } << 1 << QString();
     }
     void quickAdd()
     {
@@ -348,10 +350,13 @@ private Q_SLOTS:
         QVERIFY2(date->text().contains(QStringLiteral("streak")), qPrintable(date->text()));
         QTRY_VERIFY(date->width() > 0);
         const QFontMetricsF metrics(KavoriFont::ui(13, QFont::Medium));
-        const QRectF needed
-            = metrics.boundingRect(QRectF(0, 0, date->width(), 1e5), Qt::TextWordWrap, date->text());
+        const QRectF needed = metrics.boundingRect(QRectF(0, 0, date->width(), 1e5), Qt::TextWordWrap, date->text());
         QVERIFY2(needed.height() <= date->height() + 0.5 && needed.width() <= date->width() + 0.5,
-            qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height()).arg(date->width()).arg(date->height())));
+            qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(date->width())
+                           .arg(date->height())));
         // Nothing else of the header lies over it.
         const QRect inHeader(date->mapTo(s.view->header(), QPoint()), date->size());
         for (QWidget* w : s.view->header()->findChildren<QWidget*>(QStringLiteral("figuresPill")))
@@ -363,9 +368,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps"); // "hide:thisWeek", "up:habits", "add:thisWeek"
         QTest::addColumn<QStringList>("showing");
         QTest::addColumn<QStringList>("adding");
-        QTest::newRow("never arranged")
-            << QStringList {} << QStringList { "Up next", "This week", "Exam countdown", "Habits", "Note to self" }
-            << QStringList { "Coming up", "Recent notebook", "Subjects", "Brain dump", "Weekly review" };
+        QTest::newRow("never arranged") << QStringList {}
+                                        << QStringList { "Up next", "This week", "Exam countdown", "Habits",
+                                               "Note to self" }
+                                        << QStringList { "Coming up", "Recent notebook", "Subjects", "Brain dump",
+                                               "Weekly review" };
         QTest::newRow("hide then add returns to its place")
             << QStringList { "hide:thisWeek", "add:thisWeek" }
             << QStringList { "Up next", "This week", "Exam countdown", "Habits", "Note to self" }
@@ -496,8 +503,9 @@ private Q_SLOTS:
     // number of tasks changing and after the window narrows and widens again.
     void listHeightFollowsTitlesAndWidth()
     {
-        const QString longTitle = QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the "
-                                                 "error analysis the tutor asked for last week, then check every citation");
+        const QString longTitle
+            = QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the "
+                             "error analysis the tutor asked for last week, then check every citation");
         WorkspaceSnapshot data;
         data.tasks = { task(QStringLiteral("Call the library")), task(QStringLiteral("Read chapter four")) };
         Screen s(data);
@@ -733,9 +741,10 @@ private Q_SLOTS:
     void rowsAreTheSharedTaskRow()
     {
         WorkspaceSnapshot data;
-        FocusTask longOne = task(QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the "
-                                                "error analysis the tutor asked for last week, then check every citation against the "
-                                                "reading list and send it before Friday"));
+        FocusTask longOne
+            = task(QStringLiteral("Write the lab report on enzyme kinetics with all four graphs and the "
+                                  "error analysis the tutor asked for last week, then check every citation against the "
+                                  "reading list and send it before Friday"));
         FocusTask bare = task(QStringLiteral("Call the library"));
         bare.project = QString();
         data.tasks = { longOne, bare };
@@ -781,7 +790,11 @@ private Q_SLOTS:
         QVERIFY(popover->isVisible());
         const QRect window(s.view->mapToGlobal(QPoint(0, 0)), s.view->size());
         QVERIFY2(window.contains(popover->geometry()),
-            qPrintable(QStringLiteral("%1,%2 %3×%4").arg(popover->x()).arg(popover->y()).arg(popover->width()).arg(popover->height())));
+            qPrintable(QStringLiteral("%1,%2 %3×%4")
+                           .arg(popover->x())
+                           .arg(popover->y())
+                           .arg(popover->width())
+                           .arg(popover->height())));
         // A hidden card's row washes under the pointer.
         // The row on show (rows of an earlier build wait for deletion, hidden).
         QWidget* row = nullptr;
@@ -1075,7 +1088,8 @@ private Q_SLOTS:
         QCOMPARE(s.view->header()->minutesText()->text(), QStringLiteral("0 min today"));
         const QString weekBefore = s.labels(TodayCardKind::thisWeek).join(u'|');
 
-        TodayView later(s.workspace(), s.app->session(), [] {}, [](const QString&, int) {});
+        TodayView later(
+            s.workspace(), s.app->session(), [] {}, [](const QString&, int) {});
         later.resize(1200, 900);
         later.show();
         QCOMPARE(figures.computations(), atFirstVisit);
@@ -1212,7 +1226,8 @@ private Q_SLOTS:
             QVERIFY(titles(kept->taskColumn()->openList()).contains(QStringLiteral("Revise cells")));
 
         // Pixel for pixel what a screen built now shows, beside it in the same window.
-        TodayView fresh(ws, app->session(), [] {}, [](const QString&, int) {}, kept->parentWidget());
+        TodayView fresh(
+            ws, app->session(), [] {}, [](const QString&, int) {}, kept->parentWidget());
         fresh.setGeometry(kept->geometry());
         fresh.show();
         // Once both have settled (the new one lays itself out over a few events).
@@ -1255,13 +1270,16 @@ private Q_SLOTS:
         QTest::newRow("coming up") << TodayCardKind::comingUp
                                    << QStringList { "Coming up", "No upcoming tasks scheduled after today." };
         QTest::newRow("habits") << TodayCardKind::habits
-                                << QStringList { "Habits", "Add daily habits in Tasks → Habits to check them off here." };
+                                << QStringList { "Habits",
+                                       "Add daily habits in Tasks → Habits to check them off here." };
         QTest::newRow("countdown") << TodayCardKind::countdown
                                    << QStringList { "Exam countdown", "No upcoming exams scheduled." };
         QTest::newRow("notebook") << TodayCardKind::notebook
-                                  << QStringList { "Recent notebook", "Create a notebook in Notes to jump back in here." };
+                                  << QStringList { "Recent notebook",
+                                         "Create a notebook in Notes to jump back in here." };
         QTest::newRow("subjects") << TodayCardKind::subjects
-                                  << QStringList { "Subjects", "Tag a task with #Subject to see your active subjects here." };
+                                  << QStringList { "Subjects",
+                                         "Tag a task with #Subject to see your active subjects here." };
         QTest::newRow("brain dump") << TodayCardKind::brainDump << QStringList { "Brain dump" };
         QTest::newRow("weekly review") << TodayCardKind::weeklyReview
                                        << QStringList { "Weekly review", "0m", "Focus", "0", "Rounds", "0", "Done",
@@ -1335,7 +1353,8 @@ private Q_SLOTS:
         data.tasks = { t };
         Screen s(data);
         QCOMPARE(s.labels(TodayCardKind::countdown), QStringList({ "Cell test", " Biology ", "In 3d" }));
-        QCOMPARE(s.labels(TodayCardKind::subjects), QStringList({ "Subjects", "Biology", "Exam 3d", "1 open", "Art", "0 open" }));
+        QCOMPARE(s.labels(TodayCardKind::subjects),
+            QStringList({ "Subjects", "Biology", "Exam 3d", "1 open", "Art", "0 open" }));
     }
 
     void habitsTick()
@@ -1527,7 +1546,8 @@ private Q_SLOTS:
         for (const WorkspaceChange& change : changes) {
             change(ws);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            TodayView fresh(ws, s.app->session(), [] { }, [](const QString&, int) { });
+            TodayView fresh(
+                ws, s.app->session(), [] {}, [](const QString&, int) {});
             fresh.resize(s.view->size());
             fresh.show();
             // Both laid out as they would be on screen by the next frame.
@@ -1630,7 +1650,8 @@ private Q_SLOTS:
         for (qsizetype i = 1; i < visited.size(); ++i) {
             QWidget* a = visited[i - 1];
             QWidget* b = visited[i];
-            QVERIFY2(sectionOf(a) <= sectionOf(b), qPrintable(QString::fromLatin1(a->metaObject()->className()) + QStringLiteral(" → ")
+            QVERIFY2(sectionOf(a) <= sectionOf(b),
+                qPrintable(QString::fromLatin1(a->metaObject()->className()) + QStringLiteral(" → ")
                     + QString::fromLatin1(b->metaObject()->className())));
             if (sectionOf(a) != sectionOf(b) || sectionOf(a) < 2)
                 continue;
@@ -1663,7 +1684,8 @@ private Q_SLOTS:
         QCOMPARE(s.workspace().data().noteToSelf,
             std::optional<QString>(QStringLiteral("Bring <b>calculator</b> and ruler")));
 
-        s.view = std::make_unique<TodayView>(s.app->workspace(), s.app->session(), [] {}, [](const QString&, int) {});
+        s.view = std::make_unique<TodayView>(
+            s.app->workspace(), s.app->session(), [] {}, [](const QString&, int) {});
         QSignalSpy changes(&s.workspace(), &Workspace::dataChanged);
         s.view.reset();
         QCOMPARE(changes.count(), 0);

@@ -12,10 +12,10 @@
 #include "ui/KavoriFont.h"
 
 #include <QApplication>
-#include <QHoverEvent>
-#include <QVariantAnimation>
 #include <QDir>
+#include <QHoverEvent>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -51,10 +51,10 @@ int main(int argc, char** argv)
                 window.setAttribute(Qt::WA_DontShowOnScreen);
                 window.show();
                 QTest::qWait(500);
-                const QString name = QStringLiteral("%1/today-%2-%3-%4.png")
-                                         .arg(folder, sample ? u"sample" : u"empty",
-                                             mode == ThemeMode::light ? u"light" : u"dark",
-                                             width > 1100 ? u"wide" : u"narrow");
+                const QString name
+                    = QStringLiteral("%1/today-%2-%3-%4.png")
+                          .arg(folder, sample ? u"sample" : u"empty", mode == ThemeMode::light ? u"light" : u"dark",
+                              width > 1100 ? u"wide" : u"narrow");
                 window.grab().save(name);
                 auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
                 auto* today = main ? qobject_cast<TodayView*>(main->detailScreen()) : nullptr;
@@ -64,7 +64,8 @@ int main(int argc, char** argv)
                     today->arrangePopover()->grab().save(
                         QStringLiteral("%1/arrange-%2.png").arg(folder, mode == ThemeMode::light ? u"light" : u"dark"));
                     // A hidden card's row with its wash part way in under the pointer.
-                    for (QWidget* row : today->arrangePopover()->findChildren<QWidget*>(QStringLiteral("hidden:comingUp"))) {
+                    for (QWidget* row :
+                        today->arrangePopover()->findChildren<QWidget*>(QStringLiteral("hidden:comingUp"))) {
                         if (!row->isVisible())
                             continue;
                         const QPointF at = QPointF(row->rect().center());
@@ -73,14 +74,16 @@ int main(int argc, char** argv)
                         if (auto* wash = row->findChild<QVariantAnimation*>()) {
                             wash->pause();
                             wash->setCurrentTime(40);
-                            today->arrangePopover()->grab().save(QStringLiteral("%1/motion-arrange-hover-40ms-%2.png")
+                            today->arrangePopover()->grab().save(
+                                QStringLiteral("%1/motion-arrange-hover-40ms-%2.png")
                                     .arg(folder, mode == ThemeMode::light ? u"light" : u"dark"));
                             wash->resume();
                         }
                     }
                     QTest::qWait(200);
                     today->arrangePopover()->grab().save(
-                        QStringLiteral("%1/motion-arrange-hover-end-%2.png").arg(folder, mode == ThemeMode::light ? u"light" : u"dark"));
+                        QStringLiteral("%1/motion-arrange-hover-end-%2.png")
+                            .arg(folder, mode == ThemeMode::light ? u"light" : u"dark"));
                     today->toggleArrangePopover();
                 }
                 window.hide();

@@ -21,7 +21,8 @@ inline ScreenPixels screenPixels(QWidget* widget)
     const QImage shown = window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
     const QImage fresh = window->grab().toImage();
     const QRect area(QPoint(widget->mapTo(window, QPoint(0, 0)) * dpr), widget->size() * dpr);
-    return { shown.copy(area).convertToFormat(QImage::Format_RGB32), fresh.copy(area).convertToFormat(QImage::Format_RGB32) };
+    return { shown.copy(area).convertToFormat(QImage::Format_RGB32),
+        fresh.copy(area).convertToFormat(QImage::Format_RGB32) };
 }
 
 } // namespace kavori

@@ -34,8 +34,7 @@ private Q_SLOTS:
             << ThemeMode::system << std::optional(ColorScheme::dark) << false << ColorScheme::dark;
         QTest::newRow("desktop beats the palette")
             << ThemeMode::system << std::optional(ColorScheme::light) << true << ColorScheme::light;
-        QTest::newRow("no desktop preference: dark palette")
-            << ThemeMode::system << none << true << ColorScheme::dark;
+        QTest::newRow("no desktop preference: dark palette") << ThemeMode::system << none << true << ColorScheme::dark;
         QTest::newRow("no desktop preference: light palette")
             << ThemeMode::system << none << false << ColorScheme::light;
     }

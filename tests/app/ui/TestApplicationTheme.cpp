@@ -23,13 +23,13 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStyleOption>
-#include <QToolButton>
-#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
 #include <vector>
@@ -176,7 +176,9 @@ private Q_SLOTS:
             return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
         };
         const bool reversed = !vertical && direction == Qt::RightToLeft;
-        const auto start = [&](const QRect& r) { return vertical ? r.top() : reversed ? 200 - 1 - r.right() : r.left(); };
+        const auto start = [&](const QRect& r) {
+            return vertical ? r.top() : reversed ? 200 - 1 - r.right() : r.left();
+        };
         const auto length = [&](const QRect& r) { return vertical ? r.height() : r.width(); };
         QCOMPARE(start(handle()), 0);
         QCOMPARE(length(handle()), 50); // a quarter of the bar: a page of the 400 shown in all

@@ -57,8 +57,10 @@ private Q_SLOTS:
         QTest::addColumn<qreal>("blur");
         QTest::addColumn<QPointF>("offset");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("settings card, light") << QSize(780, 560) << 16.0 << 28.0 << QPointF(0, 12) << QColor(0, 0, 0, 51);
-        QTest::newRow("settings card, dark") << QSize(780, 560) << 16.0 << 28.0 << QPointF(0, 12) << QColor(0, 0, 0, 140);
+        QTest::newRow("settings card, light")
+            << QSize(780, 560) << 16.0 << 28.0 << QPointF(0, 12) << QColor(0, 0, 0, 51);
+        QTest::newRow("settings card, dark")
+            << QSize(780, 560) << 16.0 << 28.0 << QPointF(0, 12) << QColor(0, 0, 0, 140);
         QTest::newRow("small menu") << QSize(216, 160) << 12.0 << 24.0 << QPointF(0, 8) << QColor(0, 0, 0, 50);
         QTest::newRow("no offset") << QSize(300, 200) << 18.0 << 10.0 << QPointF(0, 0) << QColor(20, 40, 60, 120);
     }
@@ -161,7 +163,8 @@ private Q_SLOTS:
         const QList<int> two = shadowBelow(2);
         QCOMPARE(one.size(), two.size());
         for (qsizetype i = 0; i < one.size(); ++i)
-            QVERIFY2(std::abs(one[i] - two[i]) <= 6, qPrintable(QStringLiteral("at %1: %2 vs %3").arg(i).arg(one[i]).arg(two[i])));
+            QVERIFY2(std::abs(one[i] - two[i]) <= 6,
+                qPrintable(QStringLiteral("at %1: %2 vs %3").arg(i).arg(one[i]).arg(two[i])));
         QVERIFY(one.front() < 200);
         QCOMPARE(one.back(), 255);
     }

@@ -385,7 +385,8 @@ private Q_SLOTS:
         else if (kind == u"icon")
             b = KavoriButton::icon(QStringLiteral("xmark"), 30, 13, &window);
         else
-            b = new KavoriCheckCircle(kind == u"check done", accent::color(KavoriAccent::ocean, m_appearance->scheme()), &window);
+            b = new KavoriCheckCircle(
+                kind == u"check done", accent::color(KavoriAccent::ocean, m_appearance->scheme()), &window);
         box->addWidget(b, 0, Qt::AlignLeft);
         window.show();
         window.activateWindow();

@@ -170,9 +170,9 @@ private Q_SLOTS:
                                       << QDate(2025, 3, 20);
         QTest::newRow("Alt+Down, a month on")
             << int(Qt::Key_Down) << int(Qt::AltModifier) << QList<int> { Qt::Key_PageDown } << QDate(2025, 4, 19);
-        QTest::newRow("back into the past") << int(Qt::Key_F4) << int(Qt::NoModifier)
-                                            << QList<int> { Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Up }
-                                            << QDate(2025, 1, 12);
+        QTest::newRow("back into the past")
+            << int(Qt::Key_F4) << int(Qt::NoModifier) << QList<int> { Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_Up }
+            << QDate(2025, 1, 12);
     }
     void keyboardOpensAndChooses()
     {
@@ -243,7 +243,9 @@ private Q_SLOTS:
         // draw, as it shifted the field's.
         const QPoint frame = anchor.topLeft() - where;
         const QRect popup = field->calendar()->geometry().translated(-frame);
-        QVERIFY2(screen.contains(popup), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())));
+        QVERIFY2(screen.contains(popup),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(popup.x()).arg(popup.y()).arg(popup.width()).arg(popup.height())));
         // It never covers the field it belongs to.
         QVERIFY(!popup.intersects(anchor));
     }

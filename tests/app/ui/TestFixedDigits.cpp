@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextLayout>
-
 #include <functional>
 
 using namespace kavori;
@@ -93,10 +92,7 @@ class TestFixedDigits : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(KavoriFont::installBundledFonts());
-    }
+    void initTestCase() { QVERIFY(KavoriFont::installBundledFonts()); }
 
     void textIsShapedAsQtShapesIt_data()
     {
@@ -194,8 +190,8 @@ private slots:
         QFETCH(bool, onTheRight);
         const QImage image = drawn(direction, [&](QPainter& p) {
             p.setFont(KavoriFont::ui(20, QFont::Normal));
-            drawFixedDigits(p, QRectF(QPointF(0, 0), QSizeF(canvas)), alignment | Qt::AlignVCenter,
-                QStringLiteral("منجزة 0/3"));
+            drawFixedDigits(
+                p, QRectF(QPointF(0, 0), QSizeF(canvas)), alignment | Qt::AlignVCenter, QStringLiteral("منجزة 0/3"));
         });
         const int half = canvas.width() / 2;
         QCOMPARE(inkPixels(image.copy(half, 0, half, canvas.height())) > 0, onTheRight);

@@ -9,10 +9,10 @@
 #include <QBackingStore>
 #include <QPainter>
 #include <QPushButton>
-#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 
 using namespace kavori;
 
@@ -54,7 +54,9 @@ QImage onScreen(QWidget& window)
     QBackingStore* store = window.backingStore();
     if (!store || !store->paintDevice() || store->paintDevice()->devType() != QInternal::Image)
         return {};
-    return static_cast<QImage*>(store->paintDevice())->copy(QRect(QPoint(0, 0), window.size())).convertToFormat(QImage::Format_RGB32);
+    return static_cast<QImage*>(store->paintDevice())
+        ->copy(QRect(QPoint(0, 0), window.size()))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // A solid red square with a button in it, on a white window.
@@ -557,8 +559,8 @@ private Q_SLOTS:
         } else if (input == QLatin1String("click")) {
             QTest::mouseClick(stage.button, Qt::LeftButton);
         } else {
-            QWheelEvent wheel(QPointF(10, 10), stage.button->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120), Qt::NoButton,
-                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(QPointF(10, 10), stage.button->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(stage.button, &wheel);
         }
         QVERIFY(!motion.isRunning());

@@ -18,10 +18,7 @@ class TestSaveFailureBanner : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Appearance::setShared(&m_appearance);
-    }
+    void initTestCase() { Appearance::setShared(&m_appearance); }
 
     void message_data()
     {

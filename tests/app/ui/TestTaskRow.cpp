@@ -126,15 +126,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("completed");
         QTest::addColumn<bool>("wraps"); // one line when wide, two when narrow
         const std::optional<qint64> none;
-        QTest::newRow("short") << "Essay" << "Inbox" << none << false << true;
+        QTest::newRow("short") << "Essay"
+                               << "Inbox" << none << false << true;
         QTest::newRow("sentence with chip and estimate")
-            << "Read chapter four of the organic chemistry notes before the lab" << "Chemistry"
-            << std::optional<qint64>(45) << false << true;
-        QTest::newRow("done: struck out") << "Revise the French vocabulary list for Monday" << "Inbox" << none << true
-                                          << true;
-        QTest::newRow("trailing spaces") << "Plan the week   " << "Inbox" << std::optional<qint64>(5) << false << true;
+            << "Read chapter four of the organic chemistry notes before the lab"
+            << "Chemistry" << std::optional<qint64>(45) << false << true;
+        QTest::newRow("done: struck out") << "Revise the French vocabulary list for Monday"
+                                          << "Inbox" << none << true << true;
+        QTest::newRow("trailing spaces") << "Plan the week   "
+                                         << "Inbox" << std::optional<qint64>(5) << false << true;
         QTest::newRow("one long word") << QString(60, QLatin1Char('m')) << "Maths" << none << false << true;
-        QTest::newRow("empty title") << "" << "" << none << false << false;
+        QTest::newRow("empty title") << ""
+                                     << "" << none << false << false;
         QTest::newRow("own line break") << QStringLiteral("First line\u2028second line") << "Inbox" << none << false
                                         << false;
         QTest::newRow("right to left") << QStringLiteral("\u05E7\u05E8\u05D0 \u05D0\u05EA \u05D4\u05E4\u05E8\u05E7")
@@ -325,12 +328,15 @@ private Q_SLOTS:
         // A line holds one character however narrow.
         QTest::newRow("one character") << QStringLiteral("線") << QStringLiteral("Inbox") << false << 1;
         QTest::newRow("one emoji") << QStringLiteral("👩‍🔬") << QStringLiteral("Inbox") << false << 1;
-        QTest::newRow("one letter with its accent") << QStringLiteral("e\u0301") << QStringLiteral("Inbox") << false << 1;
+        QTest::newRow("one letter with its accent")
+            << QStringLiteral("e\u0301") << QStringLiteral("Inbox") << false << 1;
         QTest::newRow("sentence") << sentence << QStringLiteral("Inbox") << false << 2;
         QTest::newRow("sentence with chip and done") << sentence << QStringLiteral("Chemistry") << true << 2;
-        QTest::newRow("trailing spaces") << sentence + QStringLiteral("      ") << QStringLiteral("Inbox") << false << 2;
+        QTest::newRow("trailing spaces") << sentence + QStringLiteral("      ") << QStringLiteral("Inbox") << false
+                                         << 2;
         // Two lines at any width.
-        QTest::newRow("line separator") << QStringLiteral("Read\u2028chapter two") << QStringLiteral("Inbox") << false << 1;
+        QTest::newRow("line separator") << QStringLiteral("Read\u2028chapter two") << QStringLiteral("Inbox") << false
+                                        << 1;
         QTest::newRow("one long word") << QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmütze")
                                        << QStringLiteral("") << false << 2;
         QTest::newRow("mixed scripts") << QStringLiteral("線形代数 Übung café review lecture notes problem set")
@@ -368,15 +374,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("otherWidth"); // the same row at a narrower width
         const QString sentence = QStringLiteral("Compare the two enzyme assays from the second lab session");
         const TaskRowContent plain { sentence, QStringLiteral("Inbox"), std::nullopt, false };
-        QTest::newRow("title lengthens") << TaskRowContent { QStringLiteral("Essay"), QStringLiteral("Inbox"), std::nullopt, false }
-                                         << plain << false;
+        QTest::newRow("title lengthens") << TaskRowContent { QStringLiteral("Essay"), QStringLiteral("Inbox"),
+            std::nullopt, false } << plain
+                                         << false;
         QTest::newRow("title shortens") << plain
-                                        << TaskRowContent { QStringLiteral("Essay"), QStringLiteral("Inbox"), std::nullopt, false }
+                                        << TaskRowContent { QStringLiteral("Essay"), QStringLiteral("Inbox"),
+                                               std::nullopt, false }
                                         << false;
-        QTest::newRow("subject chip comes") << plain
-                                            << TaskRowContent { sentence, QStringLiteral("Biochemistry"), std::nullopt, false }
-                                            << false;
-        QTest::newRow("estimate comes") << plain << TaskRowContent { sentence, QStringLiteral("Inbox"), qint64(120), false }
+        QTest::newRow("subject chip comes")
+            << plain << TaskRowContent { sentence, QStringLiteral("Biochemistry"), std::nullopt, false } << false;
+        QTest::newRow("estimate comes") << plain
+                                        << TaskRowContent { sentence, QStringLiteral("Inbox"), qint64(120), false }
                                         << false;
         QTest::newRow("narrower") << plain << plain << true;
     }
@@ -386,7 +394,8 @@ private Q_SLOTS:
         QFETCH(TaskRowContent, first);
         QFETCH(TaskRowContent, second);
         QFETCH(bool, otherWidth);
-        const auto laidOut = [](const TaskRowContent& c, int width) { return int(TaskRowPainter::laidOut(c, width, true).height); };
+        const auto laidOut
+            = [](const TaskRowContent& c, int width) { return int(TaskRowPainter::laidOut(c, width, true).height); };
         int firstWidth = -1;
         int secondWidth = -1;
         for (int width = 120; width <= 900 && firstWidth < 0; ++width) {
@@ -416,16 +425,20 @@ private Q_SLOTS:
         QFETCH(bool, otherWidth);
         const auto same = [](const TaskRowPainter::Layout& a, const TaskRowPainter::Layout& b) {
             return a.titleLines == b.titleLines && a.title == b.title && a.check == b.check && a.chip == b.chip
-                && a.estimate == b.estimate && a.start == b.start && a.height == b.height && a.lineHeight == b.lineHeight;
+                && a.estimate == b.estimate && a.start == b.start && a.height == b.height
+                && a.lineHeight == b.lineHeight;
         };
         for (const int width : { 180, 260, 420, 700 }) {
             for (const bool start : { true, false }) {
                 // Asked twice, so the first is surely kept, then the second.
                 for (int pass = 0; pass < 2; ++pass)
-                    QVERIFY(same(TaskRowPainter::layout(first, width, start), TaskRowPainter::laidOut(first, width, start)));
+                    QVERIFY(same(
+                        TaskRowPainter::layout(first, width, start), TaskRowPainter::laidOut(first, width, start)));
                 const int other = otherWidth ? width - 40 : width;
-                QVERIFY(same(TaskRowPainter::layout(second, other, start), TaskRowPainter::laidOut(second, other, start)));
-                QVERIFY(same(TaskRowPainter::layout(first, width, !start), TaskRowPainter::laidOut(first, width, !start)));
+                QVERIFY(
+                    same(TaskRowPainter::layout(second, other, start), TaskRowPainter::laidOut(second, other, start)));
+                QVERIFY(
+                    same(TaskRowPainter::layout(first, width, !start), TaskRowPainter::laidOut(first, width, !start)));
             }
         }
         const TaskRowPainter::Layout wide = TaskRowPainter::layout(first, 700, true);
@@ -448,9 +461,11 @@ private Q_SLOTS:
         const qreal smallWidth = widths.advance(small, text);
         QCOMPARE(widths.advance(large, text), QFontMetricsF(large).horizontalAdvance(text));
         QVERIFY(widths.advance(large, text) > smallWidth * 1.5);
-        QCOMPARE(widths.advance(large, QStringLiteral("Essay")), QFontMetricsF(large).horizontalAdvance(QStringLiteral("Essay")));
+        QCOMPARE(widths.advance(large, QStringLiteral("Essay")),
+            QFontMetricsF(large).horizontalAdvance(QStringLiteral("Essay")));
         QCOMPARE(widths.size(), 2);
-        QCOMPARE(widths.advance(large, QStringLiteral("Lab")), QFontMetricsF(large).horizontalAdvance(QStringLiteral("Lab")));
+        QCOMPARE(widths.advance(large, QStringLiteral("Lab")),
+            QFontMetricsF(large).horizontalAdvance(QStringLiteral("Lab")));
         QCOMPARE(widths.size(), 1);
     }
 
@@ -551,8 +566,9 @@ private Q_SLOTS:
                                           << ColorScheme::dark << window << Qt::LeftToRight;
         QTest::newRow("1.5x selected") << 1.5 << QPointF(300.3, 12.7) << QStringLiteral("العربية") << true << 0.0
                                        << ColorScheme::light << premultiplied << Qt::LeftToRight;
-        QTest::newRow("2x right to left, closing mark") << 2.0 << QPointF(300, 12.5) << QStringLiteral("Lab 2!") << false
-                                                  << 0.0 << ColorScheme::light << window << Qt::RightToLeft;
+        QTest::newRow("2x right to left, closing mark")
+            << 2.0 << QPointF(300, 12.5) << QStringLiteral("Lab 2!") << false << 0.0 << ColorScheme::light << window
+            << Qt::RightToLeft;
         QTest::newRow("1x half pixel hovered dark") << 1.0 << QPointF(300.5, 12.5) << QString() << false << 1.0
                                                     << ColorScheme::dark << premultiplied << Qt::LeftToRight;
     }
@@ -656,16 +672,16 @@ private Q_SLOTS:
                             << premultiplied << Qt::LeftToRight;
         QTest::newRow("2x window") << 2.0 << QPointF(0, 44) << QStringLiteral("Revise chapter 3") << false << false
                                    << false << window << Qt::LeftToRight;
-        QTest::newRow("2x dark two lines cut") << 2.0 << QPointF(0, 88) << longTitle << false << false << true << window
-                                               << Qt::LeftToRight;
+        QTest::newRow("2x dark two lines cut")
+            << 2.0 << QPointF(0, 88) << longTitle << false << false << true << window << Qt::LeftToRight;
         QTest::newRow("2x done") << 2.0 << QPointF(0, 12) << QStringLiteral("Maße & naïve — done") << true << false
                                  << false << window << Qt::LeftToRight;
         QTest::newRow("1.5x quarter pixel") << 1.5 << QPointF(0.25, 13.5) << QStringLiteral("Lab report: figures")
                                             << false << false << false << premultiplied << Qt::LeftToRight;
         QTest::newRow("2x right to left") << 2.0 << QPointF(0, 44) << QStringLiteral("مراجعة الفصل الثالث") << false
                                           << false << false << window << Qt::RightToLeft;
-        QTest::newRow("2x right to left, closing mark") << 2.0 << QPointF(0, 0) << QStringLiteral("Lab 2!") << false
-                                                        << false << true << window << Qt::RightToLeft;
+        QTest::newRow("2x right to left, closing mark")
+            << 2.0 << QPointF(0, 0) << QStringLiteral("Lab 2!") << false << false << true << window << Qt::RightToLeft;
         QTest::newRow("2x selected") << 2.0 << QPointF(0, 44) << QStringLiteral("Revise chapter 3") << false << true
                                      << false << window << Qt::LeftToRight;
     }

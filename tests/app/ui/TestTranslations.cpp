@@ -15,7 +15,6 @@ using namespace kavori;
 
 namespace {
 
-
 struct Entry {
     QString context;
     QString source;
@@ -44,7 +43,8 @@ std::vector<Entry> readAll(const QString& path, QString* error)
             if (name == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
-                entry = Entry { context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {} };
+                entry = Entry { context, {}, {},
+                    xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes"), {}, {} };
             } else if (name == QLatin1String("source")) {
                 entry.source = xml.readElementText();
             } else if (name == QLatin1String("comment")) {
@@ -103,8 +103,9 @@ int countsUsing(const QTranslator& compiled, const Entry& e, const QString& form
     const QByteArray comment = e.comment.toUtf8();
     int counts = 0;
     for (int n = 0; n <= 1000; ++n) {
-        if (compiled.translate(context.constData(), source.constData(),
-                e.comment.isEmpty() ? nullptr : comment.constData(), n) == form)
+        if (compiled.translate(
+                context.constData(), source.constData(), e.comment.isEmpty() ? nullptr : comment.constData(), n)
+            == form)
             ++counts;
     }
     return counts;
@@ -185,8 +186,8 @@ private Q_SLOTS:
         const QStringList faults = faultsIn(entries, &compiled, &unfinished);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 40).join(QLatin1Char('\n'))));
         if (unfinished > 0) {
-            const QByteArray message = QByteArray::number(unfinished) + " of " + QByteArray::number(qsizetype(entries.size()))
-                + " entries unfinished in " + path.toUtf8();
+            const QByteArray message = QByteArray::number(unfinished) + " of "
+                + QByteArray::number(qsizetype(entries.size())) + " entries unfinished in " + path.toUtf8();
             QFAIL(message.constData());
         }
     }
@@ -203,8 +204,8 @@ private Q_SLOTS:
         for (QString& fault : faults)
             fault = fault.section(QLatin1Char(':'), 0, 0);
         QCOMPARE(faults,
-            (QStringList { "empty", "placeholders differ", "placeholders differ", "ending differs", "ending differs",
-                "empty" }));
+            (QStringList {
+                "empty", "placeholders differ", "placeholders differ", "ending differs", "ending differs", "empty" }));
         QCOMPARE(unfinished, 1);
     }
 

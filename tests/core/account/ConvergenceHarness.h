@@ -20,15 +20,14 @@
 #include "workspace/Workspace.h"
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonArray>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QSet>
-
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -280,8 +279,8 @@ public:
             return false;
         SessionHarness::stopTasks(*reader->session);
         for (int i = 0; i < count; ++i) {
-            devices.push_back(std::make_unique<SyncDevice>(
-                *service, authorities, dir.filePath(QStringLiteral("device-%1").arg(i)), clock, seed * 31 + quint32(i)));
+            devices.push_back(std::make_unique<SyncDevice>(*service, authorities,
+                dir.filePath(QStringLiteral("device-%1").arg(i)), clock, seed * 31 + quint32(i)));
             if (!devices.back()->signIn(email(), password()))
                 return false;
         }
@@ -364,7 +363,10 @@ public:
             h.focusMinutes += r.seconds / 60;
         }
         for (const Notebook& n : d.notebooks) {
-            const QJsonValue pages = buildCloudNotePayload(n, {}).value(QStringLiteral("document")).toObject().value(QStringLiteral("pages"));
+            const QJsonValue pages = buildCloudNotePayload(n, {})
+                                         .value(QStringLiteral("document"))
+                                         .toObject()
+                                         .value(QStringLiteral("pages"));
             const QByteArray digest = QCryptographicHash::hash(
                 QJsonDocument(pages.toArray()).toJson(QJsonDocument::Compact), QCryptographicHash::Sha1);
             h.notebooks << n.id + u'|' + n.title + u'|' + QString::fromLatin1(digest.toHex().left(12));
@@ -401,9 +403,13 @@ public:
         for (size_t i = 0; i < devices.size(); ++i) {
             const Holdings mine = holdingsOf(*devices[i]->ws);
             if (!(mine == service))
-                return QStringLiteral("device %1 differs from the service\n%2").arg(i).arg(mine.differenceFrom(service));
+                return QStringLiteral("device %1 differs from the service\n%2")
+                    .arg(i)
+                    .arg(mine.differenceFrom(service));
             if (!devices[i]->ws->data().pending.empty())
-                return QStringLiteral("device %1 still has %2 writes queued").arg(i).arg(devices[i]->ws->data().pending.size());
+                return QStringLiteral("device %1 still has %2 writes queued")
+                    .arg(i)
+                    .arg(devices[i]->ws->data().pending.size());
             if (!devices[i]->session->syncState().isSynced())
                 return QStringLiteral("device %1 is not synced").arg(i);
         }
@@ -433,15 +439,15 @@ struct SoakFigures {
     {
         return QStringLiteral("%1 operations, %2 faults injected (%3 answers lost after the service applied the "
                               "write), %4 writes queued, %5 write requests (%6 faulted, %7 replays), %8 rounds, %9 s")
-            .arg(operations)
-            .arg(faultsInjected)
-            .arg(answersLostAfterApplied)
-            .arg(writesQueued)
-            .arg(writeRequests)
-            .arg(writesFaulted)
-            .arg(writesReplayed)
-            .arg(rounds)
-            .arg(seconds, 0, 'f', 1)
+                   .arg(operations)
+                   .arg(faultsInjected)
+                   .arg(answersLostAfterApplied)
+                   .arg(writesQueued)
+                   .arg(writeRequests)
+                   .arg(writesFaulted)
+                   .arg(writesReplayed)
+                   .arg(rounds)
+                   .arg(seconds, 0, 'f', 1)
             + (held.isEmpty() ? QString() : QStringLiteral("; all identical: ") + held);
     }
 };
@@ -464,7 +470,8 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
         fleet.devices[i]->hook = [&figures, &failed = failedWrites[i]](
                                      const QByteArray& method, const QString& path, FaultyNetwork::Fault fault) {
             if (method == "GET"
-                || !(path.startsWith(QLatin1String("/api/tasks")) || path.startsWith(QLatin1String("/api/focus-sessions"))))
+                || !(path.startsWith(QLatin1String("/api/tasks"))
+                    || path.startsWith(QLatin1String("/api/focus-sessions"))))
                 return;
             ++figures.writeRequests;
             const QString key = QString::fromLatin1(method) + u' ' + path.section(u'?', 0, 0);
@@ -492,7 +499,8 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
             ++figures.writesQueued;
         } else if (roll < 50) {
             const int version = pick->title.section(u' ', 1, 1).mid(1).toInt() + 1;
-            d.ws->updateTask(pick->id, TaskEdit { .title = QStringLiteral("T%1 v%2").arg(number(pick->title)).arg(version) });
+            d.ws->updateTask(
+                pick->id, TaskEdit { .title = QStringLiteral("T%1 v%2").arg(number(pick->title)).arg(version) });
             ++figures.writesQueued;
         } else if (roll < 60) {
             d.ws->toggleTask(pick->id);
@@ -513,12 +521,14 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
         } else if (roll < 80) {
             d.ws->addHabit(QStringLiteral("H%1").arg(nextOther++));
         } else if (roll < 85) {
-            d.ws->addExam(QStringLiteral("E%1").arg(nextOther), QStringLiteral("S%1").arg(nextOther), QStringLiteral("2025-06-01"));
+            d.ws->addExam(QStringLiteral("E%1").arg(nextOther), QStringLiteral("S%1").arg(nextOther),
+                QStringLiteral("2025-06-01"));
             ++nextOther;
         } else if (roll < 90) {
             d.ws->createFolder(QStringLiteral("F%1").arg(nextOther++));
         } else if (roll < 93) {
-            d.ws->createNotebook(QStringLiteral("N%1").arg(nextOther++), QStringLiteral("sage"), QStringLiteral("blank"));
+            d.ws->createNotebook(
+                QStringLiteral("N%1").arg(nextOther++), QStringLiteral("sage"), QStringLiteral("blank"));
         } else if (roll < 96 && !d.ws->data().notebooks.empty()) {
             // Writing on a page, sent as the page view sends it: edits of one page on several
             // devices meet as conflicts that must keep every text.
@@ -554,15 +564,16 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
     if (!figures.problem.isEmpty())
         return figures;
     const Holdings held = Fleet::holdingsOf(*fleet.devices.front()->ws);
-    figures.held = QStringLiteral("%1 tasks, %2 records (%3 min), %4 notebooks, %5 folders, %6 habits, %7 exams, timer %8")
-                       .arg(held.tasks.size())
-                       .arg(held.records.size())
-                       .arg(held.focusMinutes)
-                       .arg(held.notebooks.size())
-                       .arg(held.folders.size())
-                       .arg(held.habits.size())
-                       .arg(held.exams.size())
-                       .arg(held.timer);
+    figures.held
+        = QStringLiteral("%1 tasks, %2 records (%3 min), %4 notebooks, %5 folders, %6 habits, %7 exams, timer %8")
+              .arg(held.tasks.size())
+              .arg(held.records.size())
+              .arg(held.focusMinutes)
+              .arg(held.notebooks.size())
+              .arg(held.folders.size())
+              .arg(held.habits.size())
+              .arg(held.exams.size())
+              .arg(held.timer);
     for (size_t i = 0; i < fleet.devices.size() && figures.problem.isEmpty(); ++i) {
         const Workspace& ws = *fleet.devices[i]->ws;
         QHash<int, int> seen;
@@ -594,9 +605,7 @@ inline SoakFigures runSoak(Fleet& fleet, quint32 seed, int operations, double fa
                 }
             }
             if (!kept.contains(texts))
-                figures.problem = QStringLiteral("device %1 lost %2 page texts")
-                                      .arg(i)
-                                      .arg((texts - kept).size());
+                figures.problem = QStringLiteral("device %1 lost %2 page texts").arg(i).arg((texts - kept).size());
         }
         if (figures.problem.isEmpty() && int(ws.data().records.size()) != figures.rounds)
             figures.problem = QStringLiteral("device %1 holds %2 records for %3 rounds")

@@ -42,10 +42,10 @@ public:
         QString target; // path and query
         QJsonObject body;
         QByteArray ifNoneMatch; // the entity tag the request named
-        int status = 0;         // the reply's status, once it ended
-        QByteArray etag;        // and its entity tag
-        qint64 received = 0;    // and the bytes of its body
-        qsizetype number = 0;   // the request's place among all sent
+        int status = 0; // the reply's status, once it ended
+        QByteArray etag; // and its entity tag
+        qint64 received = 0; // and the bytes of its body
+        qsizetype number = 0; // the request's place among all sent
     };
     QList<Seen> seen;
     std::function<bool(const Seen&)> refuse;

@@ -414,15 +414,16 @@ private Q_SLOTS:
         const TaskHandle boot = detach([&] { return h.session->boot(); });
         QVERIFY(h.waitFor([&] { return h.server.seenFor(sessionPath).size() == 1; }));
         h.server.holdNext(accountPath);
-        const TaskHandle save = detach([&]() -> QCoro::Task<> { (void)co_await h.session->updateProfile(QStringLiteral("Ada L")); });
+        const TaskHandle save
+            = detach([&]() -> QCoro::Task<> { (void)co_await h.session->updateProfile(QStringLiteral("Ada L")); });
         QVERIFY(h.waitFor([&] { return h.server.seenFor(accountPath).size() == 1; }));
         QVERIFY(h.session->isBusy());
         QVERIFY(h.server.answerHeld(sessionPath,
             { 200, R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})",
                 { { "Content-Type", "application/json" } } }));
         QVERIFY(h.waitFor([&] { return !boot.isRunning(); }));
-        QVERIFY(h.server.answerHeld(accountPath,
-            { 200, R"({"user":{"name":"Ada L"}})", { { "Content-Type", "application/json" } } }));
+        QVERIFY(h.server.answerHeld(
+            accountPath, { 200, R"({"user":{"name":"Ada L"}})", { { "Content-Type", "application/json" } } }));
         QVERIFY(h.waitFor([&] { return !save.isRunning(); }));
 
         QVERIFY(h.session->syncLoopTask().isRunning());

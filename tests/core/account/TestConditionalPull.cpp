@@ -53,7 +53,7 @@ QJsonObject listed(const Notebook& n, qint64 revision)
 struct ScriptedPull {
     explicit ScriptedPull(test::ScriptedServer& server)
         : api(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
-              CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") })
+            CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") })
     {
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     }
@@ -88,7 +88,10 @@ class TestConditionalPull : public QObject {
         Workspace& ws() { return *device->ws; }
         test::RecordingNetwork& net() { return device->network; }
         // The list reads of the last pull.
-        QList<test::RecordingNetwork::Seen> listReads() { return net().matching("GET", QStringLiteral("/api/notes?page")); }
+        QList<test::RecordingNetwork::Seen> listReads()
+        {
+            return net().matching("GET", QStringLiteral("/api/notes?page"));
+        }
     };
     Peer peer(const QString& email)
     {
@@ -248,9 +251,10 @@ private Q_SLOTS:
             if (seen.target.startsWith(QStringLiteral("/api/notes/library"))) {
                 reply.body = R"({"library":{"fields":{}}})";
             } else {
-                reply.body = QJsonDocument(QJsonObject { { QStringLiteral("notes"), QJsonArray { listed(n, revision) } },
-                                               { QStringLiteral("page"), 1 }, { QStringLiteral("hasMore"), false } })
-                                 .toJson(QJsonDocument::Compact);
+                reply.body
+                    = QJsonDocument(QJsonObject { { QStringLiteral("notes"), QJsonArray { listed(n, revision) } },
+                                        { QStringLiteral("page"), 1 }, { QStringLiteral("hasMore"), false } })
+                          .toJson(QJsonDocument::Compact);
                 if (sendsTag)
                     reply.headers.append(qMakePair(QByteArray("ETag"), QByteArray("\"always-the-same\"")));
             }
@@ -364,16 +368,22 @@ private Q_SLOTS:
     void heldNotebooksDownloadOnlyWhatIsMissing_data()
     {
         QTest::addColumn<QString>("held");
-        QTest::addColumn<bool>("named");        // the list read names it as held
-        QTest::addColumn<bool>("downloaded");   // its pages came over the wire
-        QTest::addColumn<QString>("pageText");  // its first page's text after the pull
-        QTest::addColumn<qint64>("revision");   // and its revision
-        QTest::newRow("same revision") << QStringLiteral("same") << true << false << QStringLiteral("as uploaded") << qint64(1);
-        QTest::newRow("newer on the service") << QStringLiteral("older") << true << true << QStringLiteral("edited on B") << qint64(2);
-        QTest::newRow("not held") << QStringLiteral("none") << false << true << QStringLiteral("as uploaded") << qint64(1);
-        QTest::newRow("held without content") << QStringLiteral("blank") << false << true << QStringLiteral("as uploaded") << qint64(1);
-        QTest::newRow("newer here") << QStringLiteral("newer") << true << false << QStringLiteral("mine, unsent") << qint64(5);
-        QTest::newRow("gone from the service") << QStringLiteral("trashed") << true << false << QStringLiteral("as uploaded") << qint64(1);
+        QTest::addColumn<bool>("named"); // the list read names it as held
+        QTest::addColumn<bool>("downloaded"); // its pages came over the wire
+        QTest::addColumn<QString>("pageText"); // its first page's text after the pull
+        QTest::addColumn<qint64>("revision"); // and its revision
+        QTest::newRow("same revision") << QStringLiteral("same") << true << false << QStringLiteral("as uploaded")
+                                       << qint64(1);
+        QTest::newRow("newer on the service")
+            << QStringLiteral("older") << true << true << QStringLiteral("edited on B") << qint64(2);
+        QTest::newRow("not held") << QStringLiteral("none") << false << true << QStringLiteral("as uploaded")
+                                  << qint64(1);
+        QTest::newRow("held without content")
+            << QStringLiteral("blank") << false << true << QStringLiteral("as uploaded") << qint64(1);
+        QTest::newRow("newer here") << QStringLiteral("newer") << true << false << QStringLiteral("mine, unsent")
+                                    << qint64(5);
+        QTest::newRow("gone from the service")
+            << QStringLiteral("trashed") << true << false << QStringLiteral("as uploaded") << qint64(1);
     }
 
     void heldNotebooksDownloadOnlyWhatIsMissing()
@@ -465,7 +475,8 @@ private Q_SLOTS:
         QVERIFY2(server.start(&error), qPrintable(error));
         Notebook mine = notebook(QStringLiteral("nb-m"), QStringLiteral("Mine"), QStringLiteral("held here"));
         mine.revision = 3;
-        const Notebook theirs = notebook(QStringLiteral("nb-t"), QStringLiteral("Theirs"), QStringLiteral("service text"));
+        const Notebook theirs
+            = notebook(QStringLiteral("nb-t"), QStringLiteral("Theirs"), QStringLiteral("service text"));
         server.handler = [&](const test::ScriptedServer::Seen& seen) {
             test::ScriptedServer::Reply reply;
             reply.headers = { { "Content-Type", "application/json" }, { "ETag", "\"t1\"" } };
@@ -483,7 +494,8 @@ private Q_SLOTS:
                 second.insert(QStringLiteral("document"), document);
                 second.insert(QStringLiteral("pagesLeftOut"), true);
             }
-            reply.body = QJsonDocument(QJsonObject { { QStringLiteral("notes"), QJsonArray { listed(serviceCopy, 3), second } } })
+            reply.body = QJsonDocument(
+                QJsonObject { { QStringLiteral("notes"), QJsonArray { listed(serviceCopy, 3), second } } })
                              .toJson(QJsonDocument::Compact);
             return reply;
         };

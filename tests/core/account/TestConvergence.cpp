@@ -147,7 +147,8 @@ private Q_SLOTS:
             setOffline(b, true);
             a.ws->addTask(QStringLiteral("From A"));
             b.ws->addTask(QStringLiteral("From B"));
-            a.ws->updateTask(a.taskTitled(QStringLiteral("Shared"))->id, TaskEdit { .project = QStringLiteral("Maths") });
+            a.ws->updateTask(
+                a.taskTitled(QStringLiteral("Shared"))->id, TaskEdit { .project = QStringLiteral("Maths") });
             b.ws->toggleTask(b.taskTitled(QStringLiteral("From B"))->id);
             QVERIFY(fleet.settle());
             expectedTitles = { QStringLiteral("From A"), QStringLiteral("From B"), QStringLiteral("Shared") };
@@ -159,8 +160,8 @@ private Q_SLOTS:
             setOffline(a, true);
             setOffline(b, true);
             a.ws->deleteTask(a.taskTitled(QStringLiteral("Contested"))->id);
-            b.ws->updateTask(
-                b.taskTitled(QStringLiteral("Contested"))->id, TaskEdit { .title = QStringLiteral("Contested, edited") });
+            b.ws->updateTask(b.taskTitled(QStringLiteral("Contested"))->id,
+                TaskEdit { .title = QStringLiteral("Contested, edited") });
             QVERIFY(fleet.settle());
         } else if (scenario == QLatin1String("folder made on both")) {
             QVERIFY(a.ws->createFolder(QStringLiteral("Physics")));
@@ -265,9 +266,11 @@ private Q_SLOTS:
             a.ws->addTask(QStringLiteral("Draft"));
             QVERIFY(a.sync());
             loseFirstAnswers(a, "PATCH", QStringLiteral("/api/tasks/"));
-            a.ws->updateTask(a.taskTitled(QStringLiteral("Draft"))->id, TaskEdit { .title = QStringLiteral("Draft 1") });
+            a.ws->updateTask(
+                a.taskTitled(QStringLiteral("Draft"))->id, TaskEdit { .title = QStringLiteral("Draft 1") });
             QVERIFY(a.sync());
-            a.ws->updateTask(a.taskTitled(QStringLiteral("Draft 1"))->id, TaskEdit { .title = QStringLiteral("Draft 2") });
+            a.ws->updateTask(
+                a.taskTitled(QStringLiteral("Draft 1"))->id, TaskEdit { .title = QStringLiteral("Draft 2") });
             QVERIFY(a.sync());
             QVERIFY(a.ws->conflicts().empty());
             expectedTitles = { QStringLiteral("Draft 2") };
@@ -285,7 +288,8 @@ private Q_SLOTS:
                 QVERIFY(fleet[i].sync());
                 loseFirstAnswers(fleet[i], "PATCH", QStringLiteral("/api/tasks/"));
             }
-            a.ws->updateTask(a.taskTitled(QStringLiteral("Shared"))->id, TaskEdit { .title = QStringLiteral("Shared v2") });
+            a.ws->updateTask(
+                a.taskTitled(QStringLiteral("Shared"))->id, TaskEdit { .title = QStringLiteral("Shared v2") });
             QVERIFY(fleet.settle());
             expectedTitles = { QStringLiteral("Shared v2") };
         } else if (scenario == QLatin1String("lost replies to deletes")) {
@@ -347,8 +351,9 @@ private Q_SLOTS:
             for (const Exam& e : b.ws->data().exams)
                 seen << e.title;
             seen.sort();
-            QCOMPARE(seen, QStringList({ QStringLiteral("Biology final"), QStringLiteral("Essay deadline"),
-                               QStringLiteral("Mock test") }));
+            QCOMPARE(seen,
+                QStringList({ QStringLiteral("Biology final"), QStringLiteral("Essay deadline"),
+                    QStringLiteral("Mock test") }));
         } else if (scenario == QLatin1String("long history reaches a new device")) {
             for (int i = 0; i < 60; ++i)
                 a.ws->createNotebook(QStringLiteral("N%1").arg(i), QStringLiteral("sage"), QStringLiteral("blank"));

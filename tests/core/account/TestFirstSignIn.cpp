@@ -59,8 +59,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         Fleet fleet;
         QVERIFY(fleet.start(0));
-        SyncDevice device(
-            *fleet.service, fleet.authorities, deviceWithNotebooks(fleet, count), fleet.clock, 7);
+        SyncDevice device(*fleet.service, fleet.authorities, deviceWithNotebooks(fleet, count), fleet.clock, 7);
         QCOMPARE(device.ws->data().notebooks.size(), size_t(count));
         const std::shared_ptr<int> saves = countSaves(*device.ws);
 
@@ -75,8 +74,8 @@ private Q_SLOTS:
         for (const Notebook& n : device.ws->data().notebooks) {
             QVERIFY2(n.isCloudSynced, qPrintable(n.id));
             QVERIFY(n.revision >= 1);
-            const CloudResult<QJsonValue> copy
-                = run(fleet.reader->api->json(QStringLiteral("/api/notes?id=") + n.id + QStringLiteral("&meta=1"), "GET"));
+            const CloudResult<QJsonValue> copy = run(
+                fleet.reader->api->json(QStringLiteral("/api/notes?id=") + n.id + QStringLiteral("&meta=1"), "GET"));
             QVERIFY2(copy, qPrintable(n.id));
         }
     }

@@ -461,8 +461,7 @@ private Q_SLOTS:
         QVERIFY(a.device);
         if (exam.isObject())
             storeDocument(a, QStringLiteral("today-exam"), exam.toObject());
-        const Exam past { newUuid(), QStringLiteral("Old"), QStringLiteral("Old"), QStringLiteral("2001-01-01"), 5,
-            1 };
+        const Exam past { newUuid(), QStringLiteral("Old"), QStringLiteral("Old"), QStringLiteral("2001-01-01"), 5, 1 };
         if (localPastExam)
             a.ws().editData([&](WorkspaceSnapshot& d) { d.exams = { past }; });
         // Keep the hub from bringing exams of its own.

@@ -137,7 +137,8 @@ private Q_SLOTS:
         const CloudResult<QJsonValue> link
             = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"), "POST",
                 QJsonObject { { QStringLiteral("noteId"), QStringLiteral("nb-s") },
-                    { QStringLiteral("action"), QStringLiteral("link") }, { QStringLiteral("role"), QStringLiteral("write") } }));
+                    { QStringLiteral("action"), QStringLiteral("link") },
+                    { QStringLiteral("role"), QStringLiteral("write") } }));
         QVERIFY(link);
         QVERIFY(test::await(guest.device->api->json(QStringLiteral("/api/notes/share"), "POST",
             QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") },
@@ -223,10 +224,10 @@ private Q_SLOTS:
         const QString id = QStringLiteral("nb-ro");
         addNotebook(owner.ws(), withText(notebook(id, QStringLiteral("Lab notes")), QStringLiteral("owner's words")));
         test::await(owner.notes->uploadNotebook(*find(owner.ws(), id)));
-        const CloudResult<QJsonValue> link = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"),
-            "POST",
-            QJsonObject { { QStringLiteral("noteId"), id }, { QStringLiteral("action"), QStringLiteral("link") },
-                { QStringLiteral("role"), QStringLiteral("read") } }));
+        const CloudResult<QJsonValue> link
+            = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"), "POST",
+                QJsonObject { { QStringLiteral("noteId"), id }, { QStringLiteral("action"), QStringLiteral("link") },
+                    { QStringLiteral("role"), QStringLiteral("read") } }));
         QVERIFY(link);
         QVERIFY(test::await(guest.device->api->json(QStringLiteral("/api/notes/share"), "POST",
             QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") },
@@ -265,10 +266,13 @@ private Q_SLOTS:
         addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Week")), QStringLiteral("first")));
         test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
         test::await(b.notes->pullNotebooks());
-        b.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().typedText = QStringLiteral("second"); });
+        b.ws().editData(
+            [&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().typedText = QStringLiteral("second"); });
         test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
         // A name this device gave the page that the service's copy lacks.
-        a.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().title = QStringLiteral("This week snapshot"); });
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            d.notebooks.front().pages.front().title = QStringLiteral("This week snapshot");
+        });
 
         test::await(a.notes->pullNotebooks());
         const Notebook* pulled = find(a.ws(), id);
@@ -561,8 +565,7 @@ private Q_SLOTS:
         a.ws().editData([&](WorkspaceSnapshot& d) {
             d.folders = { NoteFolder { QStringLiteral("folder-l"), QStringLiteral("Biology"), std::nullopt },
                 NoteFolder { QStringLiteral("folder-sub"), QStringLiteral("Cells"), QStringLiteral("folder-l") } };
-            Notebook local
-                = withText(notebook(QStringLiteral("n1"), QStringLiteral("Local")), QStringLiteral("mine"));
+            Notebook local = withText(notebook(QStringLiteral("n1"), QStringLiteral("Local")), QStringLiteral("mine"));
             local.folderID = QStringLiteral("folder-l");
             d.notebooks = { local, s3 };
             d.trashedNotebooks = { notebook(QStringLiteral("s2"), QStringLiteral("S2")) };
@@ -634,8 +637,7 @@ private Q_SLOTS:
         Peer a = peer(email);
         Peer b = peer(email);
         QVERIFY(a.device && b.device);
-        Notebook service
-            = withText(notebook(QStringLiteral("o"), QStringLiteral("Service"), 2), QStringLiteral("new"));
+        Notebook service = withText(notebook(QStringLiteral("o"), QStringLiteral("Service"), 2), QStringLiteral("new"));
         service.folderID = QStringLiteral("somewhere");
         addNotebook(b.ws(), service);
         b.ws().editData([](WorkspaceSnapshot& d) {
@@ -653,10 +655,9 @@ private Q_SLOTS:
         local.pages[1].recordingFileName = QStringLiteral("../../etc/passwd");
         addNotebook(a.ws(), local);
         const Flashcard other { newUuid(), QStringLiteral("x"), QStringLiteral("Q"), QStringLiteral("A"), 1, {} };
-        const Flashcard dup { newUuid(), QStringLiteral("o"), QStringLiteral("cell"), QStringLiteral("unit of life"),
-            1, {} };
-        const Flashcard atp { newUuid(), QStringLiteral("o"), QStringLiteral("ATP"), QStringLiteral("Energy"), 1,
+        const Flashcard dup { newUuid(), QStringLiteral("o"), QStringLiteral("cell"), QStringLiteral("unit of life"), 1,
             {} };
+        const Flashcard atp { newUuid(), QStringLiteral("o"), QStringLiteral("ATP"), QStringLiteral("Energy"), 1, {} };
         a.ws().editData([&](WorkspaceSnapshot& d) { d.flashcards = { dup, other, atp }; });
 
         test::await(a.notes->loadNotebook(QStringLiteral("o")));

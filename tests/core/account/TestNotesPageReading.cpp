@@ -39,7 +39,8 @@ QByteArray compact(const QJsonValue& v)
 QByteArray listed(const QString& id, const QString& title)
 {
     QJsonObject o { { QStringLiteral("noteId"), id }, { QStringLiteral("revision"), 3 },
-        { QStringLiteral("updatedAt"), QStringLiteral("2025-01-01T00:00:00.000Z") }, { QStringLiteral("title"), title } };
+        { QStringLiteral("updatedAt"), QStringLiteral("2025-01-01T00:00:00.000Z") },
+        { QStringLiteral("title"), title } };
     o.insert(QStringLiteral("document"), documentOf(id, title));
     return compact(o);
 }

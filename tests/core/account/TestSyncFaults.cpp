@@ -224,11 +224,14 @@ private Q_SLOTS:
         // B ran a round and reset its timer: the service holds B's idle state.
         b.ws->start();
         b.ws->reset();
-        QVERIFY(QTest::qWaitFor([&] { return serviceRuntime(fleet).value(QStringLiteral("runtime"))
-                                                 .toObject()
-                                                 .value(QStringLiteral("status"))
-                                                 .toString()
-                == QLatin1String("idle"); }));
+        QVERIFY(QTest::qWaitFor([&] {
+            return serviceRuntime(fleet)
+                       .value(QStringLiteral("runtime"))
+                       .toObject()
+                       .value(QStringLiteral("status"))
+                       .toString()
+                == QLatin1String("idle");
+        }));
         fleet.clock.advance(1min);
 
         // A starts a round; its push fails once.
@@ -245,11 +248,14 @@ private Q_SLOTS:
         QVERIFY(a.ws->running());
         QVERIFY(a.ws->midSession());
         // The local state went out again and now stands at the service.
-        QVERIFY(QTest::qWaitFor([&] { return serviceRuntime(fleet).value(QStringLiteral("runtime"))
-                                                 .toObject()
-                                                 .value(QStringLiteral("status"))
-                                                 .toString()
-                == QLatin1String("running"); }));
+        QVERIFY(QTest::qWaitFor([&] {
+            return serviceRuntime(fleet)
+                       .value(QStringLiteral("runtime"))
+                       .toObject()
+                       .value(QStringLiteral("status"))
+                       .toString()
+                == QLatin1String("running");
+        }));
         QVERIFY(puts >= 2);
     }
 
@@ -288,8 +294,8 @@ private Q_SLOTS:
         // The first notebook and the newer copy of the second; then whatever else follows.
         QVERIFY(QTest::qWaitFor([&] { return puts >= 2; }));
         QTest::qWait(500);
-        const CloudResult<QJsonValue> reply = run(fleet.reader->api->json(
-            QStringLiteral("/api/notes?id=") + second.id, "GET"));
+        const CloudResult<QJsonValue> reply
+            = run(fleet.reader->api->json(QStringLiteral("/api/notes?id=") + second.id, "GET"));
         QVERIFY(reply && reply->isObject());
         const std::optional<Notebook> held
             = parseCloudNotebook(reply->toObject().value(QStringLiteral("note")).toObject());

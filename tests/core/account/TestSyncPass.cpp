@@ -621,8 +621,8 @@ private Q_SLOTS:
 
         version.insert(1, QStringLiteral("R-T1 offline"));
         QVERIFY(h.server.answerHeld(firstPath,
-            jsonReply(200,
-                { { QStringLiteral("task"), wireTask(1, QStringLiteral("T1 offline"), version.value(1)) } })));
+            jsonReply(
+                200, { { QStringLiteral("task"), wireTask(1, QStringLiteral("T1 offline"), version.value(1)) } })));
         QVERIFY(h.waitFor([&] { return !pass.isRunning(); }));
         QCOMPARE(h.ws->data().tasks[0].title, QStringLiteral("Mine"));
         QCOMPARE(h.ws->data().tasks[0].revision, std::optional<QString>(QStringLiteral("R-T1 offline")));
@@ -919,8 +919,8 @@ private Q_SLOTS:
         WorkspaceSnapshot initial;
         // The newest rounds have the highest numbers and come first.
         for (int n = sessions; n > sessions - heldAlready; --n)
-            initial.records.push_back(FocusRecord { QUuid::createUuid(), Instant { double(n) * 60 }, 60,
-                QStringLiteral("held"), objectId(n) });
+            initial.records.push_back(FocusRecord {
+                QUuid::createUuid(), Instant { double(n) * 60 }, 60, QStringLiteral("held"), objectId(n) });
         QVERIFY(h.start(true, initial));
         int asked = 0;
         h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
@@ -951,10 +951,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("changes");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("all held as they are") << "same" << 0 << QStringList { "r5", "r4", "r3", "r2", "r1" };
-        QTest::newRow("a label changed at the service") << "relabel" << 1 << QStringList { "r5", "new", "r3", "r2", "r1" };
+        QTest::newRow("a label changed at the service")
+            << "relabel" << 1 << QStringList { "r5", "new", "r3", "r2", "r1" };
         QTest::newRow("a round new at the service") << "new" << 1 << QStringList { "r6", "r5", "r4", "r3", "r2", "r1" };
-        QTest::newRow("a held round without a label there") << "unlabelled" << 0
-                                                             << QStringList { "r5", "r4", "r3", "r2", "r1" };
+        QTest::newRow("a held round without a label there")
+            << "unlabelled" << 0 << QStringList { "r5", "r4", "r3", "r2", "r1" };
     }
 
     void historyPassKeepsHeldRounds()
@@ -978,7 +979,8 @@ private Q_SLOTS:
                     round.remove(QStringLiteral("taskTitle"));
                 list.append(round);
             }
-            h.server.onJson(QStringLiteral("/api/focus-sessions"), 200, jsonText({ { QStringLiteral("sessions"), list } }));
+            h.server.onJson(
+                QStringLiteral("/api/focus-sessions"), 200, jsonText({ { QStringLiteral("sessions"), list } }));
         };
         serveRounds(false);
         run(h.session->syncAll());
@@ -1153,14 +1155,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("held");
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("answer");
-        QTest::newRow("replaying a write") << QStringLiteral("/api/tasks") << 201
-                                           << jsonText({ { QStringLiteral("task"), wireTask(7, QStringLiteral("First")) } });
+        QTest::newRow("replaying a write") << QStringLiteral(
+            "/api/tasks") << 201 << jsonText({ { QStringLiteral("task"), wireTask(7, QStringLiteral("First")) } });
         QTest::newRow("asking for the task version")
             << QStringLiteral("/api/tasks/version") << 200 << QByteArray(R"({"version":"v2"})");
-        QTest::newRow("reading the statistics") << QStringLiteral("/api/insights") << 200
-                                                << QByteArray(R"({"focusToday":3,"streak":2})");
-        QTest::newRow("reading the notebooks") << QStringLiteral("/api/notes/library") << 200
-                                               << QByteArray(R"({"library":{"fields":{}}})");
+        QTest::newRow("reading the statistics")
+            << QStringLiteral("/api/insights") << 200 << QByteArray(R"({"focusToday":3,"streak":2})");
+        QTest::newRow("reading the notebooks")
+            << QStringLiteral("/api/notes/library") << 200 << QByteArray(R"({"library":{"fields":{}}})");
     }
     void sessionDestroyedMidPass()
     {

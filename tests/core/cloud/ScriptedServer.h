@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QAbstractHttpServer>
-#include <QHttpServerResponder>
 #include <QByteArray>
+#include <QHttpServerResponder>
 #include <QList>
 #include <QMap>
 #include <QPair>

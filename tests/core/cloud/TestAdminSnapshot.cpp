@@ -58,10 +58,10 @@ private Q_SLOTS:
         QTest::newRow("people wins over activeToday")
             << QByteArray(R"({"numbers": {"people": 7}, "activeToday": 3, "totalUsers": 40, "sessionsToday": 12})")
             << QList<qint64> { 7, 40, 12, 0, 0 };
-        QTest::newRow("people not a number") << QByteArray(R"({"numbers": {"people": "7"}, "activeToday": 3})")
-                                             << QList<qint64> { 3, 0, 0, 0, 0 };
-        QTest::newRow("activeUsers last") << QByteArray(R"({"activeToday": "x", "activeUsers": 4.9})")
-                                          << QList<qint64> { 4, 0, 0, 0, 0 };
+        QTest::newRow("people not a number")
+            << QByteArray(R"({"numbers": {"people": "7"}, "activeToday": 3})") << QList<qint64> { 3, 0, 0, 0, 0 };
+        QTest::newRow("activeUsers last")
+            << QByteArray(R"({"activeToday": "x", "activeUsers": 4.9})") << QList<qint64> { 4, 0, 0, 0, 0 };
         QTest::newRow("slips counted by kind")
             << QByteArray(R"({"slips": [{"kind": "feedback"}, {"kind": "feedback"}, {"kind": "error"},
                               {"kind": "feedback"}, {"kind": "Feedback"}]})")
@@ -85,7 +85,8 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, figures);
         AdminSnapshot s;
         s.readToday(parse(reply));
-        QCOMPARE((QList<qint64> { s.activeToday, s.totalUsers, s.sessionsToday, s.openFeedback, s.openErrors }), figures);
+        QCOMPARE(
+            (QList<qint64> { s.activeToday, s.totalUsers, s.sessionsToday, s.openFeedback, s.openErrors }), figures);
     }
 
     void liveTimer_data()
@@ -95,29 +96,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("detail");
 
         QTest::newRow("20 s rounds up to 1") << QByteArray(R"({"remainingMs": 20000, "platform": "Linux"})")
-                                              << "Focus timer running" << QStringLiteral("1m left · Linux");
+                                             << "Focus timer running" << QStringLiteral("1m left · Linux");
         QTest::newRow("1.5 min rounds away from zero")
             << QByteArray(R"({"remainingMs": 90000})") << "Focus timer running" << QStringLiteral("2m left · App");
-        QTest::newRow("0 ms shows 1") << QByteArray(R"({"remainingMs": 0, "device": "Desk"})")
-                                       << "Focus timer running" << QStringLiteral("1m left · Desk");
+        QTest::newRow("0 ms shows 1") << QByteArray(R"({"remainingMs": 0, "device": "Desk"})") << "Focus timer running"
+                                      << QStringLiteral("1m left · Desk");
         QTest::newRow("huge ms saturates") << QByteArray(R"({"remainingMs": 1e300})") << "Focus timer running"
-                                            << QStringLiteral("9223372036854775807m left · App");
-        QTest::newRow("remainingMinutes 0 stays 0") << QByteArray(R"({"remainingMinutes": 0})")
-                                                     << "Focus timer running" << QStringLiteral("0m left · App");
+                                           << QStringLiteral("9223372036854775807m left · App");
+        QTest::newRow("remainingMinutes 0 stays 0")
+            << QByteArray(R"({"remainingMinutes": 0})") << "Focus timer running" << QStringLiteral("0m left · App");
         QTest::newRow("minutes") << QByteArray(R"({"minutes": 12.8})") << "Focus timer running"
                                  << QStringLiteral("12m left · App");
-        QTest::newRow("no minutes: 25") << QByteArray("{}") << "Focus timer running" << QStringLiteral("25m left · App");
-        QTest::newRow("blank platform, empty device")
-            << QByteArray(R"({"platform": "   ", "device": ""})") << "Focus timer running"
-            << QStringLiteral("25m left · ");
+        QTest::newRow("no minutes: 25") << QByteArray("{}") << "Focus timer running"
+                                        << QStringLiteral("25m left · App");
+        QTest::newRow("blank platform, empty device") << QByteArray(R"({"platform": "   ", "device": ""})")
+                                                      << "Focus timer running" << QStringLiteral("25m left · ");
         QTest::newRow("platform trimmed") << QByteArray(R"({"platform": "  iPad \n", "device": "x"})")
                                           << "Focus timer running" << QStringLiteral("25m left · iPad");
-        QTest::newRow("break wins over paused") << QByteArray(R"({"mode": "break", "paused": true})") << "Break timer"
-                                                << QStringLiteral("25m left · App");
+        QTest::newRow("break wins over paused")
+            << QByteArray(R"({"mode": "break", "paused": true})") << "Break timer" << QStringLiteral("25m left · App");
         QTest::newRow("Break in capitals is focus") << QByteArray(R"({"mode": "Break", "paused": true})")
                                                     << "Focus timer paused" << QStringLiteral("25m left · App");
-        QTest::newRow("paused not a flag") << QByteArray(R"({"paused": "true"})") << "Focus timer running"
-                                           << QStringLiteral("25m left · App");
+        QTest::newRow("paused not a flag")
+            << QByteArray(R"({"paused": "true"})") << "Focus timer running" << QStringLiteral("25m left · App");
     }
 
     void liveTimer()
@@ -164,20 +165,28 @@ private Q_SLOTS:
 
         QTest::newRow("full") << QByteArray(R"({"id": "u1", "name": "Ada", "email": "a@x", "completedSessionsCount": 4,
                                             "totalFocusTime": 125, "premiumTier": 1})")
-                              << "u1" << "Ada" << "a@x" << qint64(4) << qint64(125) << "Plus";
-        QTest::newRow("_id, empty name") << QByteArray(R"({"_id": "u2", "name": "", "premiumTier": 3})") << "u2" << "User"
+                              << "u1"
+                              << "Ada"
+                              << "a@x" << qint64(4) << qint64(125) << "Plus";
+        QTest::newRow("_id, empty name") << QByteArray(R"({"_id": "u2", "name": "", "premiumTier": 3})") << "u2"
+                                         << "User"
                                          << "" << qint64(0) << qint64(0) << "Pro";
-        QTest::newRow("tier 2") << QByteArray(R"({"id": "u", "premiumTier": 2})") << "u" << "User" << "" << qint64(0)
-                                << qint64(0) << "Pro";
-        QTest::newRow("tier 0") << QByteArray(R"({"id": "u", "premiumTier": 0})") << "u" << "User" << "" << qint64(0)
-                                << qint64(0) << "Free";
-        QTest::newRow("tier negative") << QByteArray(R"({"id": "u", "premiumTier": -1})") << "u" << "User" << ""
-                                       << qint64(0) << qint64(0) << "Free";
+        QTest::newRow("tier 2") << QByteArray(R"({"id": "u", "premiumTier": 2})") << "u"
+                                << "User"
+                                << "" << qint64(0) << qint64(0) << "Pro";
+        QTest::newRow("tier 0") << QByteArray(R"({"id": "u", "premiumTier": 0})") << "u"
+                                << "User"
+                                << "" << qint64(0) << qint64(0) << "Free";
+        QTest::newRow("tier negative") << QByteArray(R"({"id": "u", "premiumTier": -1})") << "u"
+                                       << "User"
+                                       << "" << qint64(0) << qint64(0) << "Free";
         QTest::newRow("tier text: premium object")
-            << QByteArray(R"({"id": "u", "premiumTier": "2", "premium": {"tier": 1}})") << "u" << "User" << ""
-            << qint64(0) << qint64(0) << "Plus";
-        QTest::newRow("no tier") << QByteArray(R"({"id": "u", "name": 5})") << "u" << "User" << "" << qint64(0)
-                                 << qint64(0) << "Free";
+            << QByteArray(R"({"id": "u", "premiumTier": "2", "premium": {"tier": 1}})") << "u"
+            << "User"
+            << "" << qint64(0) << qint64(0) << "Plus";
+        QTest::newRow("no tier") << QByteArray(R"({"id": "u", "name": 5})") << "u"
+                                 << "User"
+                                 << "" << qint64(0) << qint64(0) << "Free";
     }
 
     void userSummary()
@@ -230,8 +239,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<std::optional<bool>>("healthy");
-        QTest::newRow("ok false beats status healthy") << QByteArray(R"({"ok": false, "status": "healthy"})")
-                                                       << std::optional<bool>(false);
+        QTest::newRow("ok false beats status healthy")
+            << QByteArray(R"({"ok": false, "status": "healthy"})") << std::optional<bool>(false);
         QTest::newRow("status OK in capitals") << QByteArray(R"({"status": "OK"})") << std::optional<bool>(true);
         QTest::newRow("status Healthy") << QByteArray(R"({"status": "Healthy"})") << std::optional<bool>(true);
         QTest::newRow("status degraded") << QByteArray(R"({"status": "degraded"})") << std::optional<bool>(false);

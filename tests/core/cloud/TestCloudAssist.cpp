@@ -51,8 +51,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("sentQuestion");
         QTest::addColumn<QString>("sentPage");
-        QTest::newRow("blank page") << "  Why?\n" << " \n\t " << "Why?" << "Why?";
-        QTest::newRow("page kept whole") << "Why?" << "  cells\n" << "Why?" << "  cells\n";
+        QTest::newRow("blank page") << "  Why?\n"
+                                    << " \n\t "
+                                    << "Why?"
+                                    << "Why?";
+        QTest::newRow("page kept whole") << "Why?"
+                                         << "  cells\n"
+                                         << "Why?"
+                                         << "  cells\n";
     }
     void studyBodyUsesTheQuestionForABlankPage()
     {
@@ -76,10 +82,13 @@ private Q_SLOTS:
         const QString none = QStringLiteral("No study answer returned.");
         QTest::newRow("two points") << R"({"points":["One "," two"],"answer":"x"})"
                                     << QString::fromUtf8("• One \n•  two");
-        QTest::newRow("empty points passed over") << R"({"points":[],"answer":"Yes"})" << "Yes";
+        QTest::newRow("empty points passed over") << R"({"points":[],"answer":"Yes"})"
+                                                  << "Yes";
         QTest::newRow("blank answer stops the search") << R"({"answer":"   ","reply":"No"})" << none;
-        QTest::newRow("number answer passed over") << R"({"answer":4,"reply":"Four"})" << "Four";
-        QTest::newRow("message alone") << R"({"message":" Hi "})" << " Hi ";
+        QTest::newRow("number answer passed over") << R"({"answer":4,"reply":"Four"})"
+                                                   << "Four";
+        QTest::newRow("message alone") << R"({"message":" Hi "})"
+                                       << " Hi ";
         QTest::newRow("nothing usable") << R"({"points":[1]})" << none;
         QTest::newRow("not an object") << R"(["a"])" << none;
     }
@@ -94,10 +103,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("data URL") << " data:image/png;base64,iVBOR,w== " << "iVBOR,w==";
-        QTest::newRow("header without comma") << "data:image/pngbase64" << "data:image/pngbase64";
-        QTest::newRow("comma without header") << "abc,def" << "abc,def";
-        QTest::newRow("plain base64 trimmed") << "\n iVBOR \n" << "iVBOR";
+        QTest::newRow("data URL") << " data:image/png;base64,iVBOR,w== "
+                                  << "iVBOR,w==";
+        QTest::newRow("header without comma") << "data:image/pngbase64"
+                                              << "data:image/pngbase64";
+        QTest::newRow("comma without header") << "abc,def"
+                                              << "abc,def";
+        QTest::newRow("plain base64 trimmed") << "\n iVBOR \n"
+                                              << "iVBOR";
     }
     void mathImageLosesOnlyADataHeader()
     {
@@ -110,9 +123,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("latex");
-        QTest::newRow("empty latex wins over result") << R"({"latex":"","result":"x"})" << "";
-        QTest::newRow("result when latex is not text") << R"({"latex":1,"result":" x^2 "})" << " x^2 ";
-        QTest::newRow("neither") << R"({"text":"x"})" << "";
+        QTest::newRow("empty latex wins over result") << R"({"latex":"","result":"x"})"
+                                                      << "";
+        QTest::newRow("result when latex is not text") << R"({"latex":1,"result":" x^2 "})"
+                                                       << " x^2 ";
+        QTest::newRow("neither") << R"({"text":"x"})"
+                                 << "";
     }
     void latexIsRead()
     {

@@ -57,7 +57,8 @@ private Q_SLOTS:
         QVERIFY(run(m_api->scheduleCalendarTask(
             QStringLiteral("64b000000000000000000001"), QStringLiteral("2026-12-11T08:30:00.000Z"), minutes)));
         QCOMPARE(m_server.seenFor(calendarPath).size(), 1);
-        const test::ScriptedServer::Seen seen = m_server.seenFor(calendarPath).first(); // a copy: the list is a temporary
+        const test::ScriptedServer::Seen seen
+            = m_server.seenFor(calendarPath).first(); // a copy: the list is a temporary
         QCOMPARE(seen.method, QByteArray("POST"));
         QVERIFY(seen.header("Content-Type").startsWith("application/json"));
         const QJsonObject body = QJsonDocument::fromJson(seen.body).object();
@@ -96,7 +97,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
         m_server.on(calendarPath, Reply { status, body, { { "Content-Type", "application/json" } } });
-        const CloudResult<void> result = run(m_api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("x"), 30));
+        const CloudResult<void> result
+            = run(m_api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("x"), 30));
         QVERIFY(!result);
         QVERIFY(result.failure());
         QCOMPARE(result.failure()->message, message);

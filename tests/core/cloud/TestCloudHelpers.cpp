@@ -12,7 +12,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("uuid");
-        QTest::newRow("abc") << "abc" << "1909B167-D284-50B8-ABCD-0E581ACC6C57";
+        QTest::newRow("abc") << "abc"
+                             << "1909B167-D284-50B8-ABCD-0E581ACC6C57";
     }
 
     void stableUuid()
@@ -115,7 +116,8 @@ private Q_SLOTS:
             samples.push_back(ms);
         samples.push_back(last);
         for (qint64 ms : samples) {
-            const QString text = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
+            const QString text
+                = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
             const std::optional<Instant> parsed = parseCloudDate(text);
             if (!parsed || cloudDate(*parsed) != text)
                 QFAIL(qPrintable(text));

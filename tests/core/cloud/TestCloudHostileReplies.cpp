@@ -105,13 +105,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("timedOut");
-        QTest::newRow("announced too large") << "/api/tasks" << "announced" << false;
-        QTest::newRow("endless stream") << "/api/tasks" << "flood" << false;
-        QTest::newRow("endless notebook page") << "/api/notes?page=1" << "flood" << false;
+        QTest::newRow("announced too large") << "/api/tasks"
+                                             << "announced" << false;
+        QTest::newRow("endless stream") << "/api/tasks"
+                                        << "flood" << false;
+        QTest::newRow("endless notebook page") << "/api/notes?page=1"
+                                               << "flood" << false;
         QTest::newRow("endless reading places") << "/api/notes/places"
                                                 << "flood" << false;
-        QTest::newRow("dripping") << "/api/tasks" << "drip" << true;
-        QTest::newRow("undecodable") << "/api/tasks" << "garbled" << false;
+        QTest::newRow("dripping") << "/api/tasks"
+                                  << "drip" << true;
+        QTest::newRow("undecodable") << "/api/tasks"
+                                     << "garbled" << false;
     }
 
     void hostileRepliesFailClearlyAndInTime()
@@ -345,8 +350,8 @@ private Q_SLOTS:
         for (int n = 0; n < 600; ++n)
             headers += "Set-Cookie: c" + QByteArray::number(n) + "=v; Path=/; Secure\r\n";
         m_server.rawHandler = [headers](const test::ScriptedServer::Seen&, QTcpSocket* socket) {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + headers
-                + "Content-Length: 2\r\n\r\n[]");
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + headers + "Content-Length: 2\r\n\r\n[]");
         };
         const std::unique_ptr<CloudAPI> api = makeApi();
         QElapsedTimer clock;

@@ -347,14 +347,14 @@ private Q_SLOTS:
                                           << "n"
                                           << "https://kavori.example:8443/invite/abc-_";
         QTest::newRow("token with a trailing line break") << "{\"token\":\"abc\\n\"}"
-                                                         << "n"
-                                                         << "https://kavori.example:8443/invite/abc";
+                                                          << "n"
+                                                          << "https://kavori.example:8443/invite/abc";
         QTest::newRow("url with a trailing line break") << "{\"url\":\"https://k.example/invite/abc\\r\\n\"}"
-                                                       << "n"
-                                                       << "https://k.example/invite/abc";
+                                                        << "n"
+                                                        << "https://k.example/invite/abc";
         QTest::newRow("token of white space only") << "{\"token\":\" \\n\"}"
-                                                  << "n"
-                                                  << "https://kavori.example:8443/notes?id=n";
+                                                   << "n"
+                                                   << "https://kavori.example:8443/notes?id=n";
         QTest::newRow("token encoded") << R"({"token":"a/../b?c"})"
                                        << "n"
                                        << "https://kavori.example:8443/invite/a%2F..%2Fb%3Fc";

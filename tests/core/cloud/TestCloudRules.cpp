@@ -3,10 +3,10 @@
 #include "FakeClock.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
+#include "cloud/DeviceDescriptor.h"
 #include "cloud/DeviceInfo.h"
 #include "cloud/InMemorySessionVault.h"
 #include "cloud/LinuxDeviceInfo.h"
-#include "cloud/DeviceDescriptor.h"
 #include "kit/Json.h"
 
 #include <QJsonDocument>

@@ -64,15 +64,16 @@ private Q_SLOTS:
         const QString none = QStringLiteral("<none>");
         QTest::newRow("profile flag") << QByteArray(R"({"profile":{"totpEnabled":true}})") << true << none << none
                                       << QStringList();
-        QTest::newRow("top-level enabled") << QByteArray(R"({"profile":{"name":"A"},"enabled":true})") << true << none
-                                           << none << QStringList();
+        QTest::newRow("top-level enabled")
+            << QByteArray(R"({"profile":{"name":"A"},"enabled":true})") << true << none << none << QStringList();
         QTest::newRow("flag as text") << QByteArray(R"({"profile":{"totpEnabled":"true"}})") << false << none << none
                                       << QStringList();
         QTest::newRow("top-level secret and uri")
-            << QByteArray("{\"secret\":\"ABC\",\"uri\":\"otpauth://x\",\"backupCodes\":[\"1\",\"2\"]}") << false << "ABC"
+            << QByteArray("{\"secret\":\"ABC\",\"uri\":\"otpauth://x\",\"backupCodes\":[\"1\",\"2\"]}") << false
+            << "ABC"
             << "otpauth://x" << QStringList { "1", "2" };
-        QTest::newRow("empty secret stays empty") << QByteArray(R"({"secret":""})") << false << "" << none
-                                                  << QStringList();
+        QTest::newRow("empty secret stays empty")
+            << QByteArray(R"({"secret":""})") << false << "" << none << QStringList();
         QTest::newRow("mixed code list") << QByteArray(R"({"backupCodes":["1",2]})") << false << none << none
                                          << QStringList();
     }
@@ -134,8 +135,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("empty code sends {}") << "  " << QByteArray(R"({"codes":["a","b"]})") << QByteArray("{}")
-                                             << QStringList { "a", "b" };
+        QTest::newRow("empty code sends {}")
+            << "  " << QByteArray(R"({"codes":["a","b"]})") << QByteArray("{}") << QStringList { "a", "b" };
         QTest::newRow("backupCodes wins") << "111111" << QByteArray(R"({"backupCodes":["x"],"codes":["y"]})")
                                           << QByteArray(R"({"code":"111111"})") << QStringList { "x" };
         QTest::newRow("other digits") << QString::fromUtf8("١١١١١١") << QByteArray(R"({"ok":true})")
@@ -160,9 +161,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("DELETE") << " DeLeTe \n" << "delete my account";
-        QTest::newRow("phrase") << "delete my account" << "delete my account";
-        QTest::newRow("phrase in capitals") << "Delete My Account" << "Delete My Account";
+        QTest::newRow("DELETE") << " DeLeTe \n"
+                                << "delete my account";
+        QTest::newRow("phrase") << "delete my account"
+                                << "delete my account";
+        QTest::newRow("phrase in capitals") << "Delete My Account"
+                                            << "Delete My Account";
     }
     void deletionPhraseAndSavedSession()
     {
@@ -199,8 +203,8 @@ private Q_SLOTS:
         QTest::newRow("unlimited beats quota")
             << QByteArray(R"({"unlimited":true,"quotaBytes":10,"largest":[{"id":"a"}]})") << 0LL << -1LL << 0LL << 0LL
             << false;
-        QTest::newRow("null quota without flag") << QByteArray(R"({"quotaBytes":null,"largest":[{"id":"a"}]})") << 0LL
-                                                 << -1LL << 0LL << 0LL << false;
+        QTest::newRow("null quota without flag")
+            << QByteArray(R"({"quotaBytes":null,"largest":[{"id":"a"}]})") << 0LL << -1LL << 0LL << 0LL << false;
         QTest::newRow("flag false ignores null")
             << QByteArray(R"({"unlimited":false,"quotaBytes":null,"limit":77,"largest":[{"id":"a"}]})") << 0LL << 77LL
             << 0LL << 0LL << false;
@@ -262,7 +266,8 @@ private Q_SLOTS:
         // "largest" in reply order, cut to eight.
         QByteArray twelve = "{\"largest\":[";
         for (int i = 0; i < 12; ++i)
-            twelve += QByteArray(i ? "," : "") + "{\"id\":\"n" + QByteArray::number(i) + "\",\"bytes\":" + QByteArray::number(i) + "}";
+            twelve += QByteArray(i ? "," : "") + "{\"id\":\"n" + QByteArray::number(i)
+                + "\",\"bytes\":" + QByteArray::number(i) + "}";
         twelve += "]}";
         m_server.onJson(QStringLiteral("/api/storage"), 200, twelve);
         CloudResult<AccountStorageUsage> usage = run(m_api->fetchStorageUsage());

@@ -63,7 +63,8 @@ private Q_SLOTS:
         m_server.on(QStringLiteral("/api/notes"),
             { 200, body, { { "Content-Type", "application/json" }, { "ETag", "\"v7\"" } } });
 
-        const CloudResult<CloudAPI::TaggedBytes> raw = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
+        const CloudResult<CloudAPI::TaggedBytes> raw
+            = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
         QVERIFY(raw);
         QVERIFY(raw->body);
         QCOMPARE(raw->body->size(), body.size());
@@ -97,7 +98,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, sent);
         QFETCH(bool, unchanged);
         m_server.on(QStringLiteral("/api/notes"), { 304, {}, {} });
-        const CloudResult<CloudAPI::TaggedBytes> raw = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), sent));
+        const CloudResult<CloudAPI::TaggedBytes> raw
+            = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), sent));
         QCOMPARE(m_server.seenFor(QStringLiteral("/api/notes")).last().header("If-None-Match"), sent);
         QCOMPARE(bool(raw), unchanged);
         if (unchanged) {
@@ -109,7 +111,8 @@ private Q_SLOTS:
     void refusalFailsWithTheServiceMessage()
     {
         m_server.onJson(QStringLiteral("/api/notes"), 403, R"({"error":"Notes are off for this account."})");
-        const CloudResult<CloudAPI::TaggedBytes> raw = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
+        const CloudResult<CloudAPI::TaggedBytes> raw
+            = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
         QVERIFY(!raw);
         QVERIFY(raw.failure());
         QCOMPARE(raw.failure()->status, 403);

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-
 #include <sys/stat.h>
 
 using namespace kavori;

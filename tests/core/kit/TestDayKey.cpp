@@ -1,7 +1,6 @@
 #include "kit/DayKey.h"
 
 #include <QTest>
-
 #include <ctime>
 
 using namespace kavori;

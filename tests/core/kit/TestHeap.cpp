@@ -5,7 +5,6 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
-
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>

@@ -2,7 +2,6 @@
 #include "kit/Uuid.h"
 
 #include <QTest>
-
 #include <cmath>
 
 using namespace kavori;
@@ -13,8 +12,7 @@ struct Inner {
     QString name;
     std::optional<qint64> count;
     bool operator==(const Inner&) const = default;
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("name", s.name);
         io("count", s.count);
@@ -30,8 +28,7 @@ struct Outer {
     std::optional<std::vector<QString>> tags;
     std::optional<QMap<QString, qint64>> days;
     bool operator==(const Outer&) const = default;
-    template <class Io, class Self>
-    static void fields(Io& io, Self& s)
+    template <class Io, class Self> static void fields(Io& io, Self& s)
     {
         io("id", s.id);
         io("big", s.big);
@@ -54,10 +51,10 @@ private Q_SLOTS:
         o.id = newUuid();
         o.big = std::numeric_limits<qint64>::max();
         o.ratio = 0.1 + 0.2;
-        o.at = Instant{756000000.123456789};
-        o.items = {{QStringLiteral("a\"b\\c\n\u00e9\U0001F600"), 7}, {QString(), std::nullopt}};
-        o.tags = std::vector<QString>{};
-        o.days = QMap<QString, qint64>{{QStringLiteral("2025-01-01"), 30}};
+        o.at = Instant { 756000000.123456789 };
+        o.items = { { QStringLiteral("a\"b\\c\n\u00e9\U0001F600"), 7 }, { QString(), std::nullopt } };
+        o.tags = std::vector<QString> {};
+        o.days = QMap<QString, qint64> { { QStringLiteral("2025-01-01"), 30 } };
         const auto bytes = json::encode(o);
         QVERIFY(bytes);
         QVERIFY(!bytes->contains("null"));
@@ -76,7 +73,8 @@ private Q_SLOTS:
         const QByteArray base = R"("id":"0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a","ratio":1,"at":0,"items":[])";
         QTest::newRow("lower-case uuid accepted") << "{" + base + R"(,"big":5})" << true;
         QTest::newRow("upper-case uuid accepted")
-            << QByteArray(QByteArray("{") + base + R"(,"big":5})").replace("0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a", "0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A")
+            << QByteArray(QByteArray("{") + base + R"(,"big":5})")
+                   .replace("0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a", "0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A")
             << true;
         QTest::newRow("unknown key ignored") << "{" + base + R"(,"big":5,"zzz":[1,2]})" << true;
         QTest::newRow("optional null") << "{" + base + R"(,"big":5,"tags":null,"days":null})" << true;
@@ -89,7 +87,8 @@ private Q_SLOTS:
         QTest::newRow("text in integer") << "{" + base + R"(,"big":"5"})" << false;
         QTest::newRow("wrong type in optional") << "{" + base + R"(,"big":5,"tags":"x"})" << false;
         QTest::newRow("bad nested record")
-            << QByteArray(QByteArray("{") + base + R"(,"big":5})").replace(R"("items":[])", R"("items":[{"count":1}])") << false;
+            << QByteArray(QByteArray("{") + base + R"(,"big":5})").replace(R"("items":[])", R"("items":[{"count":1}])")
+            << false;
         QTest::newRow("bad uuid") << QByteArray(R"({"id":"nope","ratio":1,"at":0,"items":[],"big":1})") << false;
         QTest::newRow("empty text") << QByteArray() << false;
         QTest::newRow("not an object") << QByteArray("[1]") << false;
@@ -131,8 +130,8 @@ private Q_SLOTS:
 
     void errorNamesThePath()
     {
-        const QByteArray text =
-            R"({"id":"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A","big":1,"ratio":1,"at":0,"items":[{"name":"a"},{"name":3}]})";
+        const QByteArray text
+            = R"({"id":"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A","big":1,"ratio":1,"at":0,"items":[{"name":"a"},{"name":3}]})";
         QString error;
         QVERIFY(!json::decode<Outer>(text, &error));
         QVERIFY2(error.startsWith(QStringLiteral("items[1].name: ")), qPrintable(error));
@@ -202,9 +201,9 @@ private Q_SLOTS:
     void textStartingWithAByteOrderMarkKeepsIt()
     {
         Outer o;
-        o.items = { { QString(QChar(0xFEFF)) + QStringLiteral("title"), std::nullopt },
-            { QString(QChar(0xFEFF)), 1 }, { QStringLiteral("é") + QChar(0xFEFF), 2 },
-            { QString(2, QChar(0xFEFF)) + QStringLiteral("two"), 3 }, { QString(3, QChar(0xFEFF)), 4 } };
+        o.items = { { QString(QChar(0xFEFF)) + QStringLiteral("title"), std::nullopt }, { QString(QChar(0xFEFF)), 1 },
+            { QStringLiteral("é") + QChar(0xFEFF), 2 }, { QString(2, QChar(0xFEFF)) + QStringLiteral("two"), 3 },
+            { QString(3, QChar(0xFEFF)), 4 } };
         const std::optional<QByteArray> bytes = json::encode(o);
         QVERIFY(bytes);
         QCOMPARE(json::decodeText<Outer>(*bytes), std::optional(o));
@@ -231,10 +230,10 @@ void TestJson::splitArrays_data()
     QTest::addColumn<bool>("splits");
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QStringList>("books"); // the elements' texts under "books"
-    QTest::addColumn<QString>("log");       // the whole array under "log", or empty when absent
+    QTest::addColumn<QString>("log"); // the whole array under "log", or empty when absent
 
-    QTest::newRow("compact") << QByteArray(R"({"a":1,"books":[{"x":1},{"y":[2,{"z":3}]}],"log":[],"b":"]"})")
-                             << true << QByteArray(R"({"a":1,"books":[],"log":[],"b":"]"})")
+    QTest::newRow("compact") << QByteArray(R"({"a":1,"books":[{"x":1},{"y":[2,{"z":3}]}],"log":[],"b":"]"})") << true
+                             << QByteArray(R"({"a":1,"books":[],"log":[],"b":"]"})")
                              << QStringList { R"({"x":1})", R"({"y":[2,{"z":3}]})" } << QStringLiteral("[]");
     QTest::newRow("white space kept outside the pieces")
         << QByteArray("{ \"books\" : [ {\"x\" : 1} ,\n {}\t] , \"log\":[{\"a\":\"[\"}] }") << true
@@ -245,13 +244,13 @@ void TestJson::splitArrays_data()
     QTest::newRow("absent keys") << QByteArray(R"({"a":[{"b":1}]})") << true << QByteArray(R"({"a":[{"b":1}]})")
                                  << QStringList() << QString();
     // A key that comes twice is read whole, so that its earlier value is checked as JSON too.
-    QTest::newRow("a key twice") << QByteArray(R"({"books":[{"a":1}],"books":[{"b":2}]})") << false
-                                 << QByteArray() << QStringList() << QString();
+    QTest::newRow("a key twice") << QByteArray(R"({"books":[{"a":1}],"books":[{"b":2}]})") << false << QByteArray()
+                                 << QStringList() << QString();
     QTest::newRow("a key twice, the earlier value not JSON")
         << QByteArray(R"({"log":[{"a":tru}],"books":[],"log":[{"b":2}]})") << false << QByteArray() << QStringList()
         << QString();
-    QTest::newRow("key text with escapes") << QByteArray(R"({"bo\u006fks":[{}]})") << false << QByteArray()
-                                           << QStringList() << QString();
+    QTest::newRow("key text with escapes")
+        << QByteArray(R"({"bo\u006fks":[{}]})") << false << QByteArray() << QStringList() << QString();
     QTest::newRow("an element that is not an object")
         << QByteArray(R"({"books":[{},1]})") << false << QByteArray() << QStringList() << QString();
     QTest::newRow("not an array") << QByteArray(R"({"books":{}})") << false << QByteArray() << QStringList()
@@ -260,8 +259,7 @@ void TestJson::splitArrays_data()
         << QByteArray(R"({"books":[{} {}]})") << false << QByteArray() << QStringList() << QString();
     QTest::newRow("two commas") << QByteArray(R"({"books":[{},,{}]})") << false << QByteArray() << QStringList()
                                 << QString();
-    QTest::newRow("an array at the top") << QByteArray("[{}]") << false << QByteArray() << QStringList()
-                                         << QString();
+    QTest::newRow("an array at the top") << QByteArray("[{}]") << false << QByteArray() << QStringList() << QString();
     QTest::newRow("cut short") << QByteArray(R"({"books":[{"x":1})") << false << QByteArray() << QStringList()
                                << QString();
     // Only strings and nesting are followed: the parts go to a strict parser as they are.
@@ -275,13 +273,14 @@ void TestJson::splitArrays_data()
         << QByteArray(R"({"n":"a\"}","books":[{"t":"\"]\\"}],"m":{"k":[1,"}"]}})") << true
         << QByteArray(R"({"n":"a\"}","books":[],"m":{"k":[1,"}"]}})") << QStringList { R"({"t":"\"]\\"})" }
         << QString();
-    QTest::newRow("a scalar member last") << QByteArray(R"({"books":[{}],"z":true})") << true
-                                          << QByteArray(R"({"books":[],"z":true})") << QStringList { "{}" } << QString();
+    QTest::newRow("a scalar member last")
+        << QByteArray(R"({"books":[{}],"z":true})") << true << QByteArray(R"({"books":[],"z":true})")
+        << QStringList { "{}" } << QString();
     QTest::newRow("an empty object") << QByteArray("{ }") << true << QByteArray("{ }") << QStringList() << QString();
-    QTest::newRow("text after the object") << QByteArray(R"({"books":[]}x)") << false << QByteArray() << QStringList()
-                                           << QString();
-    QTest::newRow("a comma before the close") << QByteArray(R"({"books":[{}],})") << false << QByteArray()
-                                              << QStringList() << QString();
+    QTest::newRow("text after the object")
+        << QByteArray(R"({"books":[]}x)") << false << QByteArray() << QStringList() << QString();
+    QTest::newRow("a comma before the close")
+        << QByteArray(R"({"books":[{}],})") << false << QByteArray() << QStringList() << QString();
 }
 
 void TestJson::splitArrays()
@@ -314,8 +313,8 @@ void TestJson::findMember_data()
     QTest::addColumn<qsizetype>("at"); // -1: none
 
     QTest::newRow("the first member") << QByteArray(R"({"records":[1]})") << qsizetype(0);
-    QTest::newRow("after others, cut off") << QByteArray(R"({"a":1, "b":{"records":[]} ,"records":[{"x")")
-                                           << qsizetype(27);
+    QTest::newRow("after others, cut off")
+        << QByteArray(R"({"a":1, "b":{"records":[]} ,"records":[{"x")") << qsizetype(27);
     QTest::newRow("inside a text") << QByteArray(R"({"a":"x,\"records\":[","records":[]})") << qsizetype(22);
     QTest::newRow("a text ending in a backslash") << QByteArray(R"({"a":"x\\","records":[]})") << qsizetype(10);
     QTest::newRow("a text that spells the key") << QByteArray(R"({"a":"records","b":[]})") << qsizetype(-1);

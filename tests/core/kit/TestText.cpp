@@ -18,7 +18,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::newRow("ascii") << "abcdef" << 3 << "abc" << 6;
         QTest::newRow("shorter") << "ab" << 5 << "ab" << 2;
-        QTest::newRow("family emoji is one") << QString::fromUtf8("👨‍👩‍👧x") << 1 << QString::fromUtf8("👨‍👩‍👧") << 2;
+        QTest::newRow("family emoji is one")
+            << QString::fromUtf8("👨‍👩‍👧x") << 1 << QString::fromUtf8("👨‍👩‍👧") << 2;
         QTest::newRow("combining mark") << QString::fromUtf8("e\u0301tude") << 2 << QString::fromUtf8("e\u0301t") << 5;
         QTest::newRow("flag") << QString::fromUtf8("🇩🇪🇫🇷") << 1 << QString::fromUtf8("🇩🇪") << 2;
         QTest::newRow("zero") << "abc" << 0 << "" << 3;
@@ -96,7 +97,8 @@ private Q_SLOTS:
         QVERIFY(!numbers::roundHalfAway(std::nan("")));
         QVERIFY(!numbers::roundHalfAway(1e300));
         QCOMPARE(numbers::roundHalfAwaySaturating(1e300), std::numeric_limits<qint64>::max());
-        QCOMPARE(numbers::saturatingMul(std::numeric_limits<qint64>::max() / 2, 60), std::numeric_limits<qint64>::max());
+        QCOMPARE(
+            numbers::saturatingMul(std::numeric_limits<qint64>::max() / 2, 60), std::numeric_limits<qint64>::max());
         QCOMPARE(numbers::saturatingMul(-(qint64(1) << 62), 60), std::numeric_limits<qint64>::min());
         QCOMPARE(numbers::clamped(std::nan(""), 0.0, 1.0), 0.0);
         QCOMPARE(numbers::clamped(7.0, 0.0, 1.0), 1.0);

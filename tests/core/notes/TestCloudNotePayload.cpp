@@ -1,17 +1,15 @@
-#include "notes/CloudNotePayload.h"
-
 #include "FakeClock.h"
 #include "cloud/CloudHelpers.h"
 #include "kit/DayKey.h"
 #include "kit/Json.h"
 #include "kit/Uuid.h"
+#include "notes/CloudNotePayload.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
-
 #include <functional>
 
 using namespace kavori;
@@ -49,24 +47,24 @@ Notebook notebook(std::vector<NotePage> pages)
     return nb;
 }
 
-InkStroke stroke(const QString& id, InkPoints points = {{0.5, 0.5, 0.5}})
+InkStroke stroke(const QString& id, InkPoints points = { { 0.5, 0.5, 0.5 } })
 {
-    return InkStroke{id, u"pen"_s, u"#2C2A28"_s, 0.005, std::nullopt, std::move(points)};
+    return InkStroke { id, u"pen"_s, u"#2C2A28"_s, 0.005, std::nullopt, std::move(points) };
 }
 
 TextBox box(const QString& id, const QString& text)
 {
-    return TextBox{id, 0.1, 0.1, 0.5, text, std::nullopt, std::nullopt, std::nullopt};
+    return TextBox { id, 0.1, 0.1, 0.5, text, std::nullopt, std::nullopt, std::nullopt };
 }
 
-NoteTable table(const QString& id, std::vector<std::vector<QString>> cells = {{u"a"_s}})
+NoteTable table(const QString& id, std::vector<std::vector<QString>> cells = { { u"a"_s } })
 {
-    return NoteTable{id, 0.1, 0.2, 0.5, 0.3, std::move(cells)};
+    return NoteTable { id, 0.1, 0.2, 0.5, 0.3, std::move(cells) };
 }
 
 Flashcard card(const QString& notebookID, const QString& front = u"Q"_s, const QString& back = u"A"_s)
 {
-    return Flashcard{newUuid(), notebookID, front, back, 3, Instant{0}};
+    return Flashcard { newUuid(), notebookID, front, back, 3, Instant { 0 } };
 }
 
 QJsonObject document(const QJsonObject& body)
@@ -115,7 +113,7 @@ private Q_SLOTS:
 
     void envelopeAndDocument()
     {
-        Notebook nb = notebook({page(u"p1"_s)});
+        Notebook nb = notebook({ page(u"p1"_s) });
         nb.id = u"Notebook #1"_s;
         nb.revision = -4;
         nb.title = u"  \n"_s;
@@ -135,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(doc.value(u"coverColor"_s).toString(), u"#7B6894"_s);
         QCOMPARE(doc.value(u"coverLabel"_s).toString(), u"BIO"_s);
         QCOMPARE(doc.value(u"source"_s).toObject(),
-                 (QJsonObject{{u"name"_s, u"Lecture 3.pdf"_s}, {u"type"_s, u"pdf"_s}}));
+            (QJsonObject { { u"name"_s, u"Lecture 3.pdf"_s }, { u"type"_s, u"pdf"_s } }));
         QVERIFY(!doc.contains(u"cards"_s));
     }
 
@@ -166,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QString, writtenTitle);
         QFETCH(QString, writtenLabel);
         QFETCH(bool, source);
-        Notebook nb = notebook({page(u"p"_s)});
+        Notebook nb = notebook({ page(u"p"_s) });
         nb.title = title;
         nb.coverLabel = label;
         nb.sourceName = u"file"_s;
@@ -194,15 +192,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("local");
         QTest::addColumn<QStringList>("written"); // "*" stands for 8 random hex digits
-        QTest::newRow("duplicate") << QStringList{u"a"_s, u"a"_s} << QStringList{u"a"_s, u"a-2"_s};
+        QTest::newRow("duplicate") << QStringList { u"a"_s, u"a"_s } << QStringList { u"a"_s, u"a-2"_s };
         // The suffixed form a-3 is taken already, so the third page keeps counting.
-        QTest::newRow("suffix taken") << QStringList{u"a-3"_s, u"a"_s, u"a"_s} << QStringList{u"a-3"_s, u"a"_s, u"a-3-2"_s};
-        QTest::newRow("empty at position 2") << QStringList{u"x"_s, QString()} << QStringList{u"x"_s, u"page-2-*"_s};
-        QTest::newRow("accented letter") << QStringList{u"x"_s, u"é"_s} << QStringList{u"x"_s, u"page-2-*"_s};
-        QTest::newRow("unsafe characters") << QStringList{u"Page 1/2"_s} << QStringList{u"Page-1-2"_s};
+        QTest::newRow("suffix taken") << QStringList { u"a-3"_s, u"a"_s, u"a"_s }
+                                      << QStringList { u"a-3"_s, u"a"_s, u"a-3-2"_s };
+        QTest::newRow("empty at position 2")
+            << QStringList { u"x"_s, QString() } << QStringList { u"x"_s, u"page-2-*"_s };
+        QTest::newRow("accented letter") << QStringList { u"x"_s, u"é"_s } << QStringList { u"x"_s, u"page-2-*"_s };
+        QTest::newRow("unsafe characters") << QStringList { u"Page 1/2"_s } << QStringList { u"Page-1-2"_s };
         // A 64-character id leaves no room for "-2" without a shorter stem.
-        QTest::newRow("longest ids") << QStringList{QString(70, u'z'), QString(64, u'z')}
-                                     << QStringList{QString(64, u'z'), QString(60, u'z') + u"-2-2"_s};
+        QTest::newRow("longest ids") << QStringList { QString(70, u'z'), QString(64, u'z') }
+                                     << QStringList { QString(64, u'z'), QString(60, u'z') + u"-2-2"_s };
     }
     void pageIdentifiersAreSafeAndUnique()
     {
@@ -214,7 +214,8 @@ private Q_SLOTS:
         const QStringList result = ids(pagesOf(buildCloudNotePayload(notebook(pages), {}, m_clock)));
         QCOMPARE(result.size(), written.size());
         for (qsizetype i = 0; i < written.size(); ++i) {
-            const QString pattern = u'^' + QRegularExpression::escape(written[i]).replace(u"\\*"_s, u"[0-9A-F]{8}"_s) + u'$';
+            const QString pattern
+                = u'^' + QRegularExpression::escape(written[i]).replace(u"\\*"_s, u"[0-9A-F]{8}"_s) + u'$';
             QVERIFY2(QRegularExpression(pattern).match(result[i]).hasMatch(), qPrintable(result.join(u' ')));
         }
         QCOMPARE(QSet<QString>(result.begin(), result.end()).size(), result.size());
@@ -223,27 +224,27 @@ private Q_SLOTS:
     void itemsOfAPage()
     {
         NotePage p = page(u"p"_s);
-        p.strokes = {stroke(u"k"_s, {}), stroke(u"k"_s), stroke(u"k"_s), stroke(QString())};
-        p.textBoxes = {box(u"x"_s, QString()), box(u"x"_s, u"   "_s), box(u"x"_s, u"hi"_s)};
-        p.tables = std::vector<NoteTable>{table(u"x"_s), table(u"x"_s, {})};
-        const QJsonObject written = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
+        p.strokes = { stroke(u"k"_s, {}), stroke(u"k"_s), stroke(u"k"_s), stroke(QString()) };
+        p.textBoxes = { box(u"x"_s, QString()), box(u"x"_s, u"   "_s), box(u"x"_s, u"hi"_s) };
+        p.tables = std::vector<NoteTable> { table(u"x"_s), table(u"x"_s, {}) };
+        const QJsonObject written = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock));
         // A stroke without points is not written but still counts for the numbering.
-        QCOMPARE(ids(written.value(u"strokes"_s).toArray()).mid(0, 2), (QStringList{u"k"_s, u"k-3"_s}));
+        QCOMPARE(ids(written.value(u"strokes"_s).toArray()).mid(0, 2), (QStringList { u"k"_s, u"k-3"_s }));
         QVERIFY(ids(written.value(u"strokes"_s).toArray()).at(2).startsWith(u"s-4-"_s));
         // A box of spaces is written; an empty one is dropped; boxes and tables share a scope.
-        QCOMPARE(ids(written.value(u"texts"_s).toArray()), (QStringList{u"x"_s, u"x-3"_s}));
-        QCOMPARE(ids(written.value(u"tables"_s).toArray()), QStringList{u"x-1"_s});
+        QCOMPARE(ids(written.value(u"texts"_s).toArray()), (QStringList { u"x"_s, u"x-3"_s }));
+        QCOMPARE(ids(written.value(u"tables"_s).toArray()), QStringList { u"x-1"_s });
         QCOMPARE(written.value(u"texts"_s).toArray().first().toObject().value(u"text"_s).toString(), u"   "_s);
     }
 
     void textBoxAndTableShareTheScope()
     {
         NotePage p = page(u"p"_s);
-        p.textBoxes = {box(u"x"_s, u"note"_s)};
-        p.tables = std::vector<NoteTable>{table(u"x"_s)};
-        const QJsonObject written = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
-        QCOMPARE(ids(written.value(u"texts"_s).toArray()), QStringList{u"x"_s});
-        QCOMPARE(ids(written.value(u"tables"_s).toArray()), QStringList{u"x-1"_s});
+        p.textBoxes = { box(u"x"_s, u"note"_s) };
+        p.tables = std::vector<NoteTable> { table(u"x"_s) };
+        const QJsonObject written = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock));
+        QCOMPARE(ids(written.value(u"texts"_s).toArray()), QStringList { u"x"_s });
+        QCOMPARE(ids(written.value(u"tables"_s).toArray()), QStringList { u"x-1"_s });
     }
 
     void strokes_data()
@@ -256,14 +257,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("writtenNib"); // empty: no key
         QTest::addColumn<QString>("writtenColor");
         QTest::addColumn<double>("writtenWidth");
-        QTest::newRow("highlighter drops the italic nib")
-            << u"highlighter"_s << u"italic"_s << u"#ffee00"_s << 0.02 << u"highlighter"_s << QString() << u"#FFEE00"_s << 0.02;
-        QTest::newRow("marker is a pen") << u"marker"_s << QString() << u"#2C2A28"_s << 0.005 << u"pen"_s << QString() << u"#2C2A28"_s << 0.005;
-        QTest::newRow("italic pen") << u"pen"_s << u"italic"_s << u"#2C2A28"_s << 0.005 << u"pen"_s << u"italic"_s << u"#2C2A28"_s << 0.005;
-        QTest::newRow("other nib") << u"pen"_s << u"Italic"_s << u"#2C2A28"_s << 0.005 << u"pen"_s << QString() << u"#2C2A28"_s << 0.005;
-        QTest::newRow("bad colour, thick") << u"pen"_s << QString() << u"red"_s << 0.2 << u"pen"_s << QString() << u"#2C2A28"_s << 0.05;
+        QTest::newRow("highlighter drops the italic nib") << u"highlighter"_s << u"italic"_s << u"#ffee00"_s << 0.02
+                                                          << u"highlighter"_s << QString() << u"#FFEE00"_s << 0.02;
+        QTest::newRow("marker is a pen") << u"marker"_s << QString() << u"#2C2A28"_s << 0.005 << u"pen"_s << QString()
+                                         << u"#2C2A28"_s << 0.005;
+        QTest::newRow("italic pen") << u"pen"_s << u"italic"_s << u"#2C2A28"_s << 0.005 << u"pen"_s << u"italic"_s
+                                    << u"#2C2A28"_s << 0.005;
+        QTest::newRow("other nib") << u"pen"_s << u"Italic"_s << u"#2C2A28"_s << 0.005 << u"pen"_s << QString()
+                                   << u"#2C2A28"_s << 0.005;
+        QTest::newRow("bad colour, thick")
+            << u"pen"_s << QString() << u"red"_s << 0.2 << u"pen"_s << QString() << u"#2C2A28"_s << 0.05;
         QTest::newRow("full-width colour, not a number")
-            << u"pen"_s << QString() << u"#\uFF10\uFF10\uFF10\uFF10\uFF10\uFF10"_s << std::nan("") << u"pen"_s << QString() << u"#2C2A28"_s << 0.001;
+            << u"pen"_s << QString() << u"#\uFF10\uFF10\uFF10\uFF10\uFF10\uFF10"_s << std::nan("") << u"pen"_s
+            << QString() << u"#2C2A28"_s << 0.001;
     }
     void strokes()
     {
@@ -276,28 +282,32 @@ private Q_SLOTS:
         QFETCH(QString, writtenColor);
         QFETCH(double, writtenWidth);
         NotePage p = page(u"p"_s);
-        InkStroke s = stroke(u"s"_s, {{-1, 2, 7}, {0.5, 0.25, 0.125}});
+        InkStroke s = stroke(u"s"_s, { { -1, 2, 7 }, { 0.5, 0.25, 0.125 } });
         s.tool = tool;
         s.nib = nib.isEmpty() ? std::nullopt : std::optional<QString>(nib);
         s.color = color;
         s.width = width;
-        p.strokes = {s};
-        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock))
-                                  .value(u"strokes"_s).toArray().first().toObject();
+        p.strokes = { s };
+        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock))
+                                  .value(u"strokes"_s)
+                                  .toArray()
+                                  .first()
+                                  .toObject();
         QCOMPARE(w.value(u"tool"_s).toString(), writtenTool);
         QCOMPARE(w.contains(u"nib"_s), !writtenNib.isEmpty());
         QCOMPARE(w.value(u"nib"_s).toString(), writtenNib);
         QCOMPARE(w.value(u"color"_s).toString(), writtenColor);
         QCOMPARE(w.value(u"width"_s).toDouble(), writtenWidth);
         const QJsonArray points = w.value(u"points"_s).toArray();
-        QCOMPARE(points.at(0).toObject(), (QJsonObject{{u"x"_s, 0}, {u"y"_s, 1}, {u"pressure"_s, 1}}));
-        QCOMPARE(points.at(1).toObject(), (QJsonObject{{u"x"_s, 0.5}, {u"y"_s, 0.25}, {u"pressure"_s, 0.125}}));
+        QCOMPARE(points.at(0).toObject(), (QJsonObject { { u"x"_s, 0 }, { u"y"_s, 1 }, { u"pressure"_s, 1 } }));
+        QCOMPARE(
+            points.at(1).toObject(), (QJsonObject { { u"x"_s, 0.5 }, { u"y"_s, 0.25 }, { u"pressure"_s, 0.125 } }));
     }
 
     void boundsOfTheBody()
     {
         NotePage p = page(u"p"_s);
-        p.strokes = {stroke(u"s"_s, InkPoints(10'001, InkPoint{0.1, 0.1, 0.5}))};
+        p.strokes = { stroke(u"s"_s, InkPoints(10'001, InkPoint { 0.1, 0.1, 0.5 })) };
         const QString emoji = u"\U0001F600"_s; // two UTF-16 code units, one character
         QString longText;
         for (int i = 0; i < 5'001; ++i)
@@ -306,9 +316,9 @@ private Q_SLOTS:
         styled.isBold = true;
         styled.isUnderline = true;
         styled.isItalic = false;
-        p.textBoxes = {styled};
+        p.textBoxes = { styled };
         p.typedText = QString(100'001, u'q');
-        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
+        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock));
         QCOMPARE(w.value(u"strokes"_s).toArray().first().toObject().value(u"points"_s).toArray().size(), 10'000);
         QCOMPARE(w.value(u"text"_s).toString().size(), 100'000);
         const QJsonObject t = w.value(u"texts"_s).toArray().first().toObject();
@@ -317,16 +327,17 @@ private Q_SLOTS:
         QCOMPARE(t.value(u"color"_s).toString(), u"#2C2A28"_s);
         const QJsonArray marks = t.value(u"marks"_s).toArray();
         QCOMPARE(marks.size(), 2);
-        QCOMPARE(marks.at(0).toObject(), (QJsonObject{{u"start"_s, 0}, {u"end"_s, 10'000}, {u"style"_s, u"bold"_s}}));
+        QCOMPARE(marks.at(0).toObject(),
+            (QJsonObject { { u"start"_s, 0 }, { u"end"_s, 10'000 }, { u"style"_s, u"bold"_s } }));
         QCOMPARE(marks.at(1).toObject().value(u"style"_s).toString(), u"underline"_s);
     }
 
     void boxAndTablePlacementIsClamped()
     {
         NotePage p = page(u"p"_s);
-        p.textBoxes = {TextBox{u"t"_s, -0.5, 1.5, 0.001, u"x"_s, false, false, false}};
-        p.tables = std::vector<NoteTable>{NoteTable{u"g"_s, 2, -1, 0.01, 5, {{u"a"_s}}}};
-        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
+        p.textBoxes = { TextBox { u"t"_s, -0.5, 1.5, 0.001, u"x"_s, false, false, false } };
+        p.tables = std::vector<NoteTable> { NoteTable { u"g"_s, 2, -1, 0.01, 5, { { u"a"_s } } } };
+        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock));
         const QJsonObject t = w.value(u"texts"_s).toArray().first().toObject();
         QCOMPARE(t.value(u"x"_s).toDouble(), 0.0);
         QCOMPARE(t.value(u"y"_s).toDouble(), 1.0);
@@ -360,9 +371,14 @@ private Q_SLOTS:
         for (int r = 1; r < rows; ++r) // rows shorter and longer than the first
             cells[size_t(r)] = std::vector<QString>(size_t(r % 2 ? 1 : firstRow + 5), u"v"_s);
         NotePage p = page(u"p"_s);
-        p.tables = std::vector<NoteTable>{table(u"g"_s, cells)};
-        const QJsonArray written = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock))
-                                       .value(u"tables"_s).toArray().first().toObject().value(u"cells"_s).toArray();
+        p.tables = std::vector<NoteTable> { table(u"g"_s, cells) };
+        const QJsonArray written = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock))
+                                       .value(u"tables"_s)
+                                       .toArray()
+                                       .first()
+                                       .toObject()
+                                       .value(u"cells"_s)
+                                       .toArray();
         QCOMPARE(written.size(), writtenRows);
         for (const QJsonValue& row : written)
             QCOMPARE(row.toArray().size(), writtenColumns);
@@ -373,8 +389,8 @@ private Q_SLOTS:
     void emptyTablesAreNotWritten()
     {
         NotePage p = page(u"p"_s);
-        p.tables = std::vector<NoteTable>{table(u"a"_s, {}), table(u"b"_s, {{}, {u"x"_s}})};
-        QVERIFY(!firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock)).contains(u"tables"_s));
+        p.tables = std::vector<NoteTable> { table(u"a"_s, {}), table(u"b"_s, { {}, { u"x"_s } }) };
+        QVERIFY(!firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock)).contains(u"tables"_s));
     }
 
     void shapeOfThePage_data()
@@ -402,7 +418,7 @@ private Q_SLOTS:
         p.aspect = aspect;
         p.format = format;
         p.extent = extent;
-        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
+        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock));
         QCOMPARE(w.contains(u"aspect"_s), aspectWritten);
         QCOMPARE(w.contains(u"format"_s), formatWritten);
         QCOMPARE(w.contains(u"extent"_s), extentWritten);
@@ -420,10 +436,10 @@ private Q_SLOTS:
             << QByteArray(R"({"type":"today","date":"2024-05-01","snapshot":{"minutes":0,"goal":1,"tasks":[]}})");
         QTest::newRow("week") << QByteArray(R"({"type":"week","date":"2024-04-29"})")
                               << QByteArray(R"({"type":"week","start":"2024-04-29"})");
-        QTest::newRow("week without a date") << QByteArray(R"({"type":"week"})")
-                                             << QByteArray(R"({"type":"week","start":"TODAY"})");
-        QTest::newRow("session without a date") << QByteArray(R"({"type":"session"})")
-                                                << QByteArray(R"({"type":"session","taskId":"task-1"})");
+        QTest::newRow("week without a date")
+            << QByteArray(R"({"type":"week"})") << QByteArray(R"({"type":"week","start":"TODAY"})");
+        QTest::newRow("session without a date")
+            << QByteArray(R"({"type":"session"})") << QByteArray(R"({"type":"session","taskId":"task-1"})");
         QTest::newRow("session task made safe") << QByteArray(R"({"type":"session","date":"Task 7!"})")
                                                 << QByteArray(R"({"type":"session","taskId":"Task-7"})");
         QTest::newRow("unknown type") << QByteArray(R"({"type":"Today"})") << QByteArray();
@@ -435,7 +451,7 @@ private Q_SLOTS:
         NotePage p = page(u"p"_s);
         p.live = json::decode<NoteLive>(live);
         QVERIFY(p.live);
-        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
+        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock));
         if (written.isEmpty()) {
             QVERIFY(!w.contains(u"live"_s));
             return;
@@ -452,7 +468,8 @@ private Q_SLOTS:
         QTest::newRow("jpeg one byte too large") << jpegBase64(2'000'001) << false;
         QTest::newRow("smallest jpeg") << jpegBase64(4) << true;
         QTest::newRow("three bytes") << QString::fromLatin1(QByteArray("\xFF\xD8\xD9").toBase64()) << false;
-        QTest::newRow("png") << QString::fromLatin1(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16).toBase64()) << false;
+        QTest::newRow("png") << QString::fromLatin1(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16).toBase64())
+                             << false;
         QTest::newRow("line break inside") << jpegBase64(30).insert(8, u'\n') << false;
         QTest::newRow("unpadded") << jpegBase64(5).chopped(2) << false;
         QTest::newRow("padding inside") << u"/9g="_s + jpegBase64(4) << false;
@@ -465,14 +482,12 @@ private Q_SLOTS:
         QFETCH(bool, uploaded);
         NotePage p = page(u"My page"_s);
         p.backgroundImageBase64 = base64;
-        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({p}), {}, m_clock));
+        const QJsonObject w = firstPage(buildCloudNotePayload(notebook({ p }), {}, m_clock));
         QCOMPARE(w.contains(u"image"_s), uploaded);
         if (uploaded) {
-            QCOMPARE(w.value(u"image"_s).toObject(), (QJsonObject{{u"id"_s, u"img-My-page"_s},
-                                                                   {u"mime"_s, u"image/jpeg"_s},
-                                                                   {u"data"_s, base64},
-                                                                   {u"width"_s, 1200},
-                                                                   {u"height"_s, 1600}}));
+            QCOMPARE(w.value(u"image"_s).toObject(),
+                (QJsonObject { { u"id"_s, u"img-My-page"_s }, { u"mime"_s, u"image/jpeg"_s }, { u"data"_s, base64 },
+                    { u"width"_s, 1200 }, { u"height"_s, 1600 } }));
         }
     }
 
@@ -490,12 +505,13 @@ private Q_SLOTS:
         twin.dueDate = Instant::fromUnixMs(1714552200250.5);
         twin.intervalDays = 99'999;
         all.push_back(twin);
-        const QJsonArray written = document(buildCloudNotePayload(notebook({page(u"p"_s)}), all, m_clock))
-                                       .value(u"cards"_s).toArray();
+        const QJsonArray written
+            = document(buildCloudNotePayload(notebook({ page(u"p"_s) }), all, m_clock)).value(u"cards"_s).toArray();
         QCOMPARE(written.size(), 2);
         const QJsonObject first = written.at(0).toObject();
-        QCOMPARE(first, (QJsonObject{{u"id"_s, uuidText(old.id)}, {u"frontText"_s, u"front"_s}, {u"backText"_s, u"back"_s},
-                                     {u"interval"_s, 0}, {u"due"_s, 0}}));
+        QCOMPARE(first,
+            (QJsonObject { { u"id"_s, uuidText(old.id) }, { u"frontText"_s, u"front"_s }, { u"backText"_s, u"back"_s },
+                { u"interval"_s, 0 }, { u"due"_s, 0 } }));
         const QJsonObject second = written.at(1).toObject();
         QCOMPARE(second.value(u"id"_s).toString(), uuidText(old.id) + u"-3"_s);
         QCOMPARE(second.value(u"due"_s).toInteger(), 1714552200251);
@@ -519,7 +535,7 @@ private Q_SLOTS:
         Flashcard c = card(u"nb1"_s);
         c.dueDate = Instant::fromUnixMs(dueMs);
         const QJsonArray written
-            = document(buildCloudNotePayload(notebook({page(u"p"_s)}), {c}, m_clock)).value(u"cards"_s).toArray();
+            = document(buildCloudNotePayload(notebook({ page(u"p"_s) }), { c }, m_clock)).value(u"cards"_s).toArray();
         QCOMPARE(written.size(), 1);
         QCOMPARE(written.at(0).toObject().value(u"due"_s).toInteger(), sent);
     }
@@ -543,13 +559,20 @@ private Q_SLOTS:
         // A row held as a value: a braced array whose one element is an array is a copy of that
         // array to clang and an array holding it to GCC.
         const QJsonValue oneCellRow = QJsonArray { u"a"_s };
-        const QJsonObject pageObject{{u"id"_s, u"p"_s}, {u"aspect"_s, value}, {u"extent"_s, value},
-            {u"strokes"_s, QJsonArray{QJsonObject{{u"id"_s, u"s"_s}, {u"width"_s, value},
-                               {u"points"_s, QJsonArray{QJsonObject{{u"x"_s, value}, {u"y"_s, value}, {u"pressure"_s, value}}}}}}},
-            {u"texts"_s, QJsonArray{QJsonObject{{u"id"_s, u"t"_s}, {u"text"_s, u"hi"_s}, {u"x"_s, value}, {u"y"_s, value}, {u"w"_s, value}}}},
-            {u"tables"_s, QJsonArray{QJsonObject{{u"id"_s, u"tb"_s}, {u"x"_s, value}, {u"y"_s, value}, {u"w"_s, value},
-                              {u"h"_s, value}, {u"cells"_s, QJsonArray{oneCellRow}}}}}};
-        const QJsonObject envelope{{u"noteId"_s, u"n"_s}, {u"document"_s, QJsonObject{{u"pages"_s, QJsonArray{pageObject}}}}};
+        const QJsonObject pageObject { { u"id"_s, u"p"_s }, { u"aspect"_s, value }, { u"extent"_s, value },
+            { u"strokes"_s,
+                QJsonArray { QJsonObject { { u"id"_s, u"s"_s }, { u"width"_s, value },
+                    { u"points"_s,
+                        QJsonArray {
+                            QJsonObject { { u"x"_s, value }, { u"y"_s, value }, { u"pressure"_s, value } } } } } } },
+            { u"texts"_s,
+                QJsonArray { QJsonObject { { u"id"_s, u"t"_s }, { u"text"_s, u"hi"_s }, { u"x"_s, value },
+                    { u"y"_s, value }, { u"w"_s, value } } } },
+            { u"tables"_s,
+                QJsonArray { QJsonObject { { u"id"_s, u"tb"_s }, { u"x"_s, value }, { u"y"_s, value },
+                    { u"w"_s, value }, { u"h"_s, value }, { u"cells"_s, QJsonArray { oneCellRow } } } } } };
+        const QJsonObject envelope { { u"noteId"_s, u"n"_s },
+            { u"document"_s, QJsonObject { { u"pages"_s, QJsonArray { pageObject } } } } };
         const std::optional<Notebook> nb = parseCloudNotebook(envelope, m_clock);
         QVERIFY(nb);
         const NotePage& p = nb->pages.at(0);
@@ -577,14 +600,17 @@ private Q_SLOTS:
             all.push_back(card(u"nb1"_s, u"Q"_s, QString::number(i)));
         all[10].back = QString(); // a skipped card still takes a place among the thousand
         all.push_back(card(u"nb2"_s));
-        const QJsonArray written = document(buildCloudNotePayload(notebook({page(u"p"_s)}), all, m_clock))
-                                       .value(u"cards"_s).toArray();
+        const QJsonArray written
+            = document(buildCloudNotePayload(notebook({ page(u"p"_s) }), all, m_clock)).value(u"cards"_s).toArray();
         QCOMPARE(written.size(), 999);
         QCOMPARE(written.last().toObject().value(u"backText"_s).toString(), u"999"_s);
         const QString longFront = QString(1'200, u'f');
-        const QJsonObject cut = document(buildCloudNotePayload(notebook({page(u"p"_s)}),
-                                                               {card(u"nb1"_s, longFront, QString(2'500, u'b'))}, m_clock))
-                                    .value(u"cards"_s).toArray().first().toObject();
+        const QJsonObject cut = document(buildCloudNotePayload(notebook({ page(u"p"_s) }),
+                                             { card(u"nb1"_s, longFront, QString(2'500, u'b')) }, m_clock))
+                                    .value(u"cards"_s)
+                                    .toArray()
+                                    .first()
+                                    .toObject();
         QCOMPARE(cut.value(u"frontText"_s).toString().size(), 1'000);
         QCOMPARE(cut.value(u"backText"_s).toString().size(), 2'000);
     }
@@ -627,7 +653,7 @@ private Q_SLOTS:
         QCOMPARE(s1.color, u"red"_s);
         QCOMPARE(s1.width, 0.05);
         QCOMPARE(s1.nib, std::optional<QString>(u"italic"_s));
-        QCOMPARE(s1.points, (InkPoints{{0.1, 0.2, 0.5}, {1, 0, 0.9}})); // held to the page
+        QCOMPARE(s1.points, (InkPoints { { 0.1, 0.2, 0.5 }, { 1, 0, 0.9 } })); // held to the page
         const InkStroke& s3 = p1.strokes[1];
         QVERIFY(uuidShape.match(s3.id).hasMatch());
         QCOMPARE(s3.tool, u"pen"_s);
@@ -635,14 +661,17 @@ private Q_SLOTS:
         QCOMPARE(s3.width, 0.005);
         QCOMPARE(s3.nib, std::nullopt);
         QCOMPARE(p1.textBoxes.size(), size_t(2));
-        QCOMPARE(p1.textBoxes[0], (TextBox{u"t1"_s, 0.1, 0.2, 0.5, u"Markovnikov"_s, true, std::nullopt, std::nullopt}));
+        QCOMPARE(
+            p1.textBoxes[0], (TextBox { u"t1"_s, 0.1, 0.2, 0.5, u"Markovnikov"_s, true, std::nullopt, std::nullopt }));
         QCOMPARE(p1.textBoxes[1].x, 0.08);
         QCOMPARE(p1.textBoxes[1].y, 0.52);
         QCOMPARE(p1.textBoxes[1].width, 0.4);
         QVERIFY(p1.tables);
         QCOMPARE(p1.tables->size(), size_t(1));
-        QCOMPARE(p1.tables->front(), (NoteTable{u"tb1"_s, 0.2, 0.62, 0.6, 0.22, {{u"a"_s, u"b"_s}, {u"c"_s}}}));
-        QCOMPARE(p1.live, (std::optional<NoteLive>(NoteLive{u"today"_s, u"2024-05-01"_s, 95, std::nullopt, u"Today"_s})));
+        QCOMPARE(
+            p1.tables->front(), (NoteTable { u"tb1"_s, 0.2, 0.62, 0.6, 0.22, { { u"a"_s, u"b"_s }, { u"c"_s } } }));
+        QCOMPARE(
+            p1.live, (std::optional<NoteLive>(NoteLive { u"today"_s, u"2024-05-01"_s, 95, std::nullopt, u"Today"_s })));
 
         const NotePage& p2 = nb->pages[1];
         QCOMPARE(p2.id, u"page-2"_s);
@@ -654,7 +683,7 @@ private Q_SLOTS:
         QCOMPARE(p2.textBoxes.size(), size_t(1));
         QCOMPARE(p2.textBoxes[0].text, u"from textBoxes"_s);
         QCOMPARE(p2.tables, std::nullopt);
-        QCOMPARE(p2.live, (std::optional<NoteLive>(NoteLive{u"session"_s, u"task-9"_s})));
+        QCOMPARE(p2.live, (std::optional<NoteLive>(NoteLive { u"session"_s, u"task-9"_s })));
         QCOMPARE(p2.typedText, std::nullopt);
 
         const NotePage& p3 = nb->pages[2];
@@ -721,8 +750,8 @@ private Q_SLOTS:
     {
         const QJsonObject envelope = fixture(u"cloud-notebook.json"_s);
         QVERIFY(!envelope.isEmpty());
-        const QList<QJsonValue> replacements{QJsonValue::Null, 7.5, -1, u"x"_s, u""_s, QJsonArray(), QJsonArray{1},
-                                             QJsonObject(), true};
+        const QList<QJsonValue> replacements { QJsonValue::Null, 7.5, -1, u"x"_s, u""_s, QJsonArray(), QJsonArray { 1 },
+            QJsonObject(), true };
         int variants = 0;
         std::function<void(const QJsonValue&, const std::function<QJsonObject(const QJsonValue&)>&)> visit;
         visit = [&](const QJsonValue& value, const std::function<QJsonObject(const QJsonValue&)>& rebuild) {
@@ -780,11 +809,17 @@ private Q_SLOTS:
 
     void flatCardsAndMalformedLists()
     {
-        QCOMPARE(parseCloudFlashcards(object(R"({"id":"n","cards":[{"frontText":"Q","backText":"A"}]})"), u"n"_s, m_clock).size(),
-                 size_t(1));
+        QCOMPARE(
+            parseCloudFlashcards(object(R"({"id":"n","cards":[{"frontText":"Q","backText":"A"}]})"), u"n"_s, m_clock)
+                .size(),
+            size_t(1));
         // With a document object, only its cards count.
-        QVERIFY(parseCloudFlashcards(object(R"({"document":{},"cards":[{"frontText":"Q","backText":"A"}]})"), u"n"_s, m_clock).empty());
-        QVERIFY(parseCloudFlashcards(object(R"({"document":{"cards":[{"frontText":"Q","backText":"A"},3]}})"), u"n"_s, m_clock).empty());
+        QVERIFY(parseCloudFlashcards(
+            object(R"({"document":{},"cards":[{"frontText":"Q","backText":"A"}]})"), u"n"_s, m_clock)
+                    .empty());
+        QVERIFY(parseCloudFlashcards(
+            object(R"({"document":{"cards":[{"frontText":"Q","backText":"A"},3]}})"), u"n"_s, m_clock)
+                    .empty());
         QVERIFY(parseCloudFlashcards(object(R"({"document":{"cards":{"frontText":"Q"}}})"), u"n"_s, m_clock).empty());
     }
 
@@ -831,20 +866,21 @@ private Q_SLOTS:
         p.recordingFileName = u"lecture.m4a"_s;
         p.templateName = u"blank"_s;
         p.typedText = u"Hello"_s;
-        p.strokes = {InkStroke{u"s1"_s, u"highlighter"_s, u"#AABBCC"_s, 0.01, std::nullopt, {{0.1, 0.2, 0.3}}}};
+        p.strokes
+            = { InkStroke { u"s1"_s, u"highlighter"_s, u"#AABBCC"_s, 0.01, std::nullopt, { { 0.1, 0.2, 0.3 } } } };
         TextBox b = box(u"t1"_s, u"Styled"_s);
         b.isItalic = true;
-        p.textBoxes = {b};
-        p.tables = std::vector<NoteTable>{table(u"g1"_s, {{u"h1"_s, u"h2"_s}, {u"v"_s, u"w"_s}})};
-        p.live = NoteLive{u"week"_s, u"2024-04-29"_s};
+        p.textBoxes = { b };
+        p.tables = std::vector<NoteTable> { table(u"g1"_s, { { u"h1"_s, u"h2"_s }, { u"v"_s, u"w"_s } }) };
+        p.live = NoteLive { u"week"_s, u"2024-04-29"_s };
         p.aspect = 1.5;
         p.format = u"square"_s;
         p.extent = 2;
         p.backgroundImageBase64 = jpegBase64(64);
-        Notebook nb = notebook({p});
+        Notebook nb = notebook({ p });
         nb.revision = 3;
         nb.coverLabel = u"BIO"_s;
-        std::vector<Flashcard> cards{card(u"nb1"_s)};
+        std::vector<Flashcard> cards { card(u"nb1"_s) };
         cards[0].dueDate = Instant::fromUnixMs(1714552200250);
 
         const QJsonObject body = buildCloudNotePayload(nb, cards, m_clock);
@@ -858,7 +894,7 @@ private Q_SLOTS:
         NotePage expected = p;
         // The link to the recording travels with the page; the file stays on this computer.
         expected.textBoxes[0].isItalic = true;
-        QCOMPARE(back->pages, std::vector<NotePage>{expected});
+        QCOMPARE(back->pages, std::vector<NotePage> { expected });
         const std::vector<Flashcard> cardsBack = parseCloudFlashcards(body, u"nb1"_s, m_clock);
         QCOMPARE(cardsBack, cards);
     }

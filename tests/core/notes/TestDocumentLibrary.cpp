@@ -199,16 +199,19 @@ private Q_SLOTS:
         const QByteArray a = R"("id":"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A")";
         const QByteArray b = R"("id":"11111111-2222-3333-4444-555555555555")";
         const QByteArray rest = R"("kind":"text","byteCount":4,"addedAt":0,"lastPage":0)";
-        QTest::newRow("duplicate ids") << "[{" + a + R"(,"name":"x.txt",)" + rest + "},{" + a + R"(,"name":"y.txt",)" + rest + "}]";
+        QTest::newRow("duplicate ids") << "[{" + a + R"(,"name":"x.txt",)" + rest + "},{" + a + R"(,"name":"y.txt",)"
+                + rest + "}]";
         QTest::newRow("name with a slash") << "[{" + a + R"(,"name":"sub/x.txt",)" + rest + "}]";
         QTest::newRow("name with a line break") << "[{" + a + R"(,"name":"x\n.txt",)" + rest + "}]";
         QTest::newRow("name with spaces around") << "[{" + a + R"(,"name":" x.txt",)" + rest + "}]";
         QTest::newRow("empty name") << "[{" + a + R"(,"name":"",)" + rest + "}]";
         QTest::newRow("name ..") << "[{" + a + R"(,"name":"..",)" + rest + "}]";
         QTest::newRow("name .") << "[{" + b + R"(,"name":".",)" + rest + "}]";
-        QTest::newRow("unknown kind") << "[{" + a + R"(,"name":"x.doc","kind":"word","byteCount":4,"addedAt":0,"lastPage":0}])";
+        QTest::newRow("unknown kind") << "[{" + a
+                + R"(,"name":"x.doc","kind":"word","byteCount":4,"addedAt":0,"lastPage":0}])";
         QTest::newRow("missing lastPage") << "[{" + a + R"(,"name":"x.txt","kind":"text","byteCount":4,"addedAt":0}])";
-        QTest::newRow("fractional byteCount") << "[{" + a + R"(,"name":"x.txt","kind":"text","byteCount":4.5,"addedAt":0,"lastPage":0}])";
+        QTest::newRow("fractional byteCount")
+            << "[{" + a + R"(,"name":"x.txt","kind":"text","byteCount":4.5,"addedAt":0,"lastPage":0}])";
         QTest::newRow("id that is no uuid") << R"([{"id":"../..","name":"x.txt",)" + rest + "}]";
         QTest::newRow("object instead of array") << QByteArray("{}");
         QTest::newRow("not json") << QByteArray("[{");
@@ -221,7 +224,8 @@ private Q_SLOTS:
         const QString manifestPath = dir.write(u"library/manifest.json"_s, manifest);
         dir.write(u"library/0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A/x.txt"_s, "keep");
         PdfReadingLibrary lib(library(dir), m_clock);
-        const QString unavailable = u"Your local document library couldn’t be opened. Existing files were kept untouched."_s;
+        const QString unavailable
+            = u"Your local document library couldn’t be opened. Existing files were kept untouched."_s;
         QVERIFY(!lib.isReadable());
         QVERIFY(lib.documents().empty());
         QCOMPARE(lib.lastError(), std::optional<QString>(unavailable));
@@ -234,7 +238,7 @@ private Q_SLOTS:
         lib.rememberPage(QUuid(u"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A"_s), 3);
 
         QCOMPARE(test::TempDir::read(manifestPath), manifest); // byte for byte
-        QCOMPARE(documentFolders(library(dir)), QStringList{u"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A"_s});
+        QCOMPARE(documentFolders(library(dir)), QStringList { u"0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A"_s });
         QCOMPARE(test::TempDir::read(dir.filePath(u"library/0D0B9A4E-3A8C-4A47-8A8E-5E6F1C2D3B4A/x.txt"_s)), "keep");
     }
 
@@ -242,8 +246,8 @@ private Q_SLOTS:
     {
         test::TempDir dir;
         dir.write(u"library/manifest.json"_s,
-                  R"([{"id":"0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a","name":"Lecture.pdf","kind":"pdf","byteCount":9,)"
-                  R"("addedAt":12.5,"pageCount":null,"lastPage":2,"extra":true}])");
+            R"([{"id":"0d0b9a4e-3a8c-4a47-8a8e-5e6f1c2d3b4a","name":"Lecture.pdf","kind":"pdf","byteCount":9,)"
+            R"("addedAt":12.5,"pageCount":null,"lastPage":2,"extra":true}])");
         PdfReadingLibrary lib(library(dir), m_clock);
         QVERIFY(lib.isReadable());
         QCOMPARE(lib.documents().size(), size_t(1));
@@ -259,13 +263,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("storedName");
         QTest::addColumn<int>("kind");
-        QTest::newRow("upper-case extension") << u"notes.MD"_s << QByteArray("# x") << u"notes.MD"_s << int(DocumentKind::markdown);
-        QTest::newRow("markdown") << u"notes.markdown"_s << QByteArray("# x") << u"notes.markdown"_s << int(DocumentKind::markdown);
+        QTest::newRow("upper-case extension")
+            << u"notes.MD"_s << QByteArray("# x") << u"notes.MD"_s << int(DocumentKind::markdown);
+        QTest::newRow("markdown") << u"notes.markdown"_s << QByteArray("# x") << u"notes.markdown"_s
+                                  << int(DocumentKind::markdown);
         QTest::newRow("text") << u"todo.txt"_s << QByteArray("x") << u"todo.txt"_s << int(DocumentKind::text);
-        QTest::newRow("leading space and tab") << u" my\tnotes.txt"_s << QByteArray("x") << u"mynotes.txt"_s << int(DocumentKind::text);
-        QTest::newRow("format character") << u"a\u200Bb.txt"_s << QByteArray("x") << u"ab.txt"_s << int(DocumentKind::text);
+        QTest::newRow("leading space and tab")
+            << u" my\tnotes.txt"_s << QByteArray("x") << u"mynotes.txt"_s << int(DocumentKind::text);
+        QTest::newRow("format character")
+            << u"a\u200Bb.txt"_s << QByteArray("x") << u"ab.txt"_s << int(DocumentKind::text);
         QTest::newRow("backslash") << u"a\\b.txt"_s << QByteArray("x") << u"ab.txt"_s << int(DocumentKind::text);
-        QTest::newRow("accents kept") << u"Résumé é.txt"_s << QByteArray("x") << u"Résumé é.txt"_s << int(DocumentKind::text);
+        QTest::newRow("accents kept") << u"Résumé é.txt"_s << QByteArray("x") << u"Résumé é.txt"_s
+                                      << int(DocumentKind::text);
     }
     void importKindAndName()
     {
@@ -293,8 +302,10 @@ private Q_SLOTS:
         const QString unreadable = u"This file couldn’t be read. It may be empty, damaged, or password-protected."_s;
         const QString unsupported = u"Choose a PDF, Markdown (.md), or plain text (.txt) file."_s;
         const int u = int(DocumentError::Kind::unreadableFile);
-        QTest::newRow("rtf") << u"notes.rtf"_s << int(DocumentError::Kind::unsupportedFormat) << qint64(0) << unsupported;
-        QTest::newRow("no extension") << u"notes"_s << int(DocumentError::Kind::unsupportedFormat) << qint64(0) << unsupported;
+        QTest::newRow("rtf") << u"notes.rtf"_s << int(DocumentError::Kind::unsupportedFormat) << qint64(0)
+                             << unsupported;
+        QTest::newRow("no extension") << u"notes"_s << int(DocumentError::Kind::unsupportedFormat) << qint64(0)
+                                      << unsupported;
         QTest::newRow("empty file") << u"empty.txt"_s << u << qint64(0) << unreadable;
         QTest::newRow("missing file") << u"missing.pdf"_s << u << qint64(0) << unreadable;
         QTest::newRow("folder") << u"folder.pdf"_s << u << qint64(0) << unreadable;
@@ -325,7 +336,7 @@ private Q_SLOTS:
         QDir().mkpath(in + u"/folder.pdf"_s);
         QVERIFY(QFile::link(good, in + u"/link.pdf"_s));
         QVERIFY(QFile::copy(QString::fromLocal8Bit(qgetenv("KAVORI_TEST_DATA")) + u"/notes/password-protected.pdf"_s,
-                            in + u"/password-protected.pdf"_s));
+            in + u"/password-protected.pdf"_s));
         writeHandmadePdf(in + u"/nopages.pdf"_s, 0);
         dir.write(u"in/damaged.pdf"_s, generatedPdf(1).left(200));
         dir.write(u"in/latin1.txt"_s, "caf\xe9");
@@ -348,7 +359,7 @@ private Q_SLOTS:
         QCOMPARE(error.limitMB(), limitMB);
         QCOMPARE(error.message(), message);
         QCOMPARE(lib.lastError(), std::optional<QString>(message));
-        QCOMPARE(lib.documents(), std::vector<Document>{*kept});
+        QCOMPARE(lib.documents(), std::vector<Document> { *kept });
         QCOMPARE(test::TempDir::read(manifestPath), manifest);
         QCOMPARE(documentFolders(library(dir)), folders); // no folder left behind
 
@@ -457,7 +468,7 @@ private Q_SLOTS:
         m_clock.advance(std::chrono::seconds(5));
         const auto second = lib.importFile(dir.write(u"second.md"_s, "2"));
         QVERIFY(first && second);
-        QCOMPARE(lib.documents(), (std::vector<Document>{*second, *first}));
+        QCOMPARE(lib.documents(), (std::vector<Document> { *second, *first }));
         QCOMPARE(second->addedAt, first->addedAt.addingSeconds(5));
         QCOMPARE(changed.count(), 2);
     }
@@ -479,7 +490,8 @@ private Q_SLOTS:
         QFETCH(qint64, stored);
         test::TempDir dir;
         PdfReadingLibrary lib(library(dir), m_clock);
-        const QString source = pages > 0 ? dir.write(u"book.pdf"_s, generatedPdf(pages)) : dir.write(u"book.txt"_s, "x");
+        const QString source
+            = pages > 0 ? dir.write(u"book.pdf"_s, generatedPdf(pages)) : dir.write(u"book.txt"_s, "x");
         const std::optional<Document> doc = lib.importFile(source);
         QVERIFY(doc);
         lib.rememberPage(doc->id, 1); // a page that differs from every expected result but 0
@@ -522,13 +534,13 @@ private Q_SLOTS:
         QSignalSpy errors(&lib, &DocumentLibrary::lastErrorChanged);
 
         lib.rememberPage(doc->id, 2);
-        QCOMPARE(lib.documents(), std::vector<Document>{*doc});
+        QCOMPARE(lib.documents(), std::vector<Document> { *doc });
         QVERIFY(lib.lastError());
         QVERIFY(!lib.lastError()->isEmpty());
         QCOMPARE(errors.count(), 1);
 
         lib.remove(doc->id);
-        QCOMPARE(lib.documents(), std::vector<Document>{*doc});
+        QCOMPARE(lib.documents(), std::vector<Document> { *doc });
         QVERIFY(QFileInfo::exists(lib.fileURL(*doc))); // the folder stays with its entry
 
         // The file chosen is fine; the library could not take it, and says why.
@@ -562,11 +574,12 @@ private Q_SLOTS:
         }
         QCOMPARE(int(error.kind()), int(DocumentError::Kind::system));
         QCOMPARE(error.message(),
-            u"This file couldn’t be copied into your document library: %1."_s.arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
+            u"This file couldn’t be copied into your document library: %1."_s.arg(
+                QString::fromLocal8Bit(std::strerror(EFBIG))));
         QCOMPARE(lib.lastError(), std::optional<QString>(error.message()));
-        QCOMPARE(lib.documents(), std::vector<Document>{*kept});
+        QCOMPARE(lib.documents(), std::vector<Document> { *kept });
         QCOMPARE(test::TempDir::read(manifestPath), manifest);
-        QCOMPARE(documentFolders(library(dir)), QStringList{uuidText(kept->id)});
+        QCOMPARE(documentFolders(library(dir)), QStringList { uuidText(kept->id) });
         QCOMPARE(test::TempDir::read(lib.fileURL(*kept)), QByteArray("kept"));
         // With room again the same file imports.
         QVERIFY(lib.importFile(big));
@@ -582,7 +595,8 @@ private Q_SLOTS:
         DocumentError error = DocumentError::storageUnavailable();
         QVERIFY(!lib.importFile(dir.write(u"notes.txt"_s, "notes"), &error));
         QCOMPARE(error.message(),
-            u"This file couldn’t be copied into your document library: %1."_s.arg(QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+            u"This file couldn’t be copied into your document library: %1."_s.arg(
+                QString::fromLocal8Bit(std::strerror(ENOTDIR))));
         QCOMPARE(test::TempDir::read(library(dir)), QByteArray("a file where the library's folder should be"));
     }
 
@@ -593,7 +607,7 @@ private Q_SLOTS:
         const QByteArray mounted = qgetenv("KAVORI_FULL_DISK");
         if (mounted.isEmpty()) {
             const QString unshare = QStandardPaths::findExecutable(u"unshare"_s);
-            if (unshare.isEmpty() || QProcess::execute(unshare, {u"-r"_s, u"-m"_s, u"true"_s}) != 0)
+            if (unshare.isEmpty() || QProcess::execute(unshare, { u"-r"_s, u"-m"_s, u"true"_s }) != 0)
                 QSKIP("No private mount namespace here to make a full disk in.");
             test::TempDir dir;
             const QString disk = dir.filePath(u"disk"_s);
@@ -605,9 +619,9 @@ private Q_SLOTS:
             child.setProcessChannelMode(QProcess::MergedChannels);
             // This test again, alone, where a 256 KiB file system is mounted on the folder.
             child.start(unshare,
-                {u"-r"_s, u"-m"_s, u"sh"_s, u"-c"_s,
-                 u"mount -t tmpfs -o size=256k kavori-full \"$0\" || exit 3; exec \"$1\" importOnARealFullDisk"_s, disk,
-                 QCoreApplication::applicationFilePath()});
+                { u"-r"_s, u"-m"_s, u"sh"_s, u"-c"_s,
+                    u"mount -t tmpfs -o size=256k kavori-full \"$0\" || exit 3; exec \"$1\" importOnARealFullDisk"_s,
+                    disk, QCoreApplication::applicationFilePath() });
             QVERIFY(child.waitForFinished(60000));
             const QByteArray output = child.readAll();
             if (child.exitCode() == 3)
@@ -627,14 +641,15 @@ private Q_SLOTS:
         DocumentError error = DocumentError::storageUnavailable();
         QVERIFY(!lib.importFile(outside.write(u"lecture.md"_s, QByteArray(1024 * 1024, 'm')), &error));
         QCOMPARE(error.message(),
-            u"This file couldn’t be copied into your document library: %1."_s.arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+            u"This file couldn’t be copied into your document library: %1."_s.arg(
+                QString::fromLocal8Bit(std::strerror(ENOSPC))));
         QCOMPARE(lib.lastError(), std::optional<QString>(error.message()));
-        QCOMPARE(lib.documents(), std::vector<Document>{*kept});
+        QCOMPARE(lib.documents(), std::vector<Document> { *kept });
         QCOMPARE(test::TempDir::read(manifestPath), manifest);
-        QCOMPARE(documentFolders(lib.directory()), QStringList{uuidText(kept->id)});
-        QCOMPARE(QDir(lib.directory()).entryList(QDir::Files | QDir::Hidden), QStringList{u"manifest.json"_s});
+        QCOMPARE(documentFolders(lib.directory()), QStringList { uuidText(kept->id) });
+        QCOMPARE(QDir(lib.directory()).entryList(QDir::Files | QDir::Hidden), QStringList { u"manifest.json"_s });
         PdfReadingLibrary reopened(lib.directory(), m_clock);
-        QCOMPARE(reopened.documents(), std::vector<Document>{*kept});
+        QCOMPARE(reopened.documents(), std::vector<Document> { *kept });
         QCOMPARE(test::TempDir::read(reopened.fileURL(*kept)), QByteArray("kept"));
     }
 
@@ -687,7 +702,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(QFileInfo(elsewhere).path(), QDir(root).filePath(linked)));
 
         PdfReadingLibrary reopened(root, m_clock);
-        const QStringList foreign{lowerCase, linked, u"notes"_s};
+        const QStringList foreign { lowerCase, linked, u"notes"_s };
         QStringList expected = foreign;
         if (index == u"unreadable") {
             QVERIFY(!reopened.isReadable());
@@ -742,12 +757,12 @@ private Q_SLOTS:
             lib.rememberPage(doc->id, 3);
         }
         QVERIFY(lib.lastError());
-        QCOMPARE(lib.documents(), std::vector<Document>{*doc});
+        QCOMPARE(lib.documents(), std::vector<Document> { *doc });
         QCOMPARE(test::TempDir::read(manifestPath), before);
-        QCOMPARE(QDir(library(dir)).entryList(QDir::Files | QDir::Hidden), QStringList{u"manifest.json"_s});
+        QCOMPARE(QDir(library(dir)).entryList(QDir::Files | QDir::Hidden), QStringList { u"manifest.json"_s });
         PdfReadingLibrary reopened(library(dir), m_clock);
         QVERIFY(reopened.isReadable());
-        QCOMPARE(reopened.documents(), std::vector<Document>{*doc});
+        QCOMPARE(reopened.documents(), std::vector<Document> { *doc });
     }
 
     // The library holds the user's own files: the folders made for it are the owner's alone.
@@ -780,10 +795,10 @@ private Q_SLOTS:
         QCOMPARE(documentFolders(library(dir)).size(), 2);
 
         lib.remove(a->id);
-        QCOMPARE(lib.documents(), std::vector<Document>{*b});
-        QCOMPARE(documentFolders(library(dir)), QStringList{uuidText(b->id)});
+        QCOMPARE(lib.documents(), std::vector<Document> { *b });
+        QCOMPARE(documentFolders(library(dir)), QStringList { uuidText(b->id) });
         PdfReadingLibrary reopened(library(dir), m_clock);
-        QCOMPARE(reopened.documents(), std::vector<Document>{*b});
+        QCOMPARE(reopened.documents(), std::vector<Document> { *b });
     }
 
     void cleanNames_data()
@@ -812,8 +827,8 @@ private Q_SLOTS:
 
     void supportedExtensions()
     {
-        QCOMPARE(DocumentLibrary::supportedExtensions(),
-                 (QSet<QString>{u"pdf"_s, u"md"_s, u"markdown"_s, u"txt"_s}));
+        QCOMPARE(
+            DocumentLibrary::supportedExtensions(), (QSet<QString> { u"pdf"_s, u"md"_s, u"markdown"_s, u"txt"_s }));
     }
 };
 

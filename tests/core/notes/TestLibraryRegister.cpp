@@ -34,15 +34,15 @@ private Q_SLOTS:
         const QJsonObject reply = fixture(u"library-register.json"_s);
         QVERIFY(!reply.isEmpty());
         const CloudLibrary library = parseCloudLibrary(reply);
-        const std::vector<NoteFolder> folders{
-            {u"f6"_s, u"   "_s, std::nullopt}, // spaces sort first; the title is not trimmed
-            {u"f2"_s, u"Alpha"_s, u"f1"_s},
-            {u"f3"_s, u"alpha 2"_s, std::nullopt},
-            {u"f1"_s, u"beta"_s, std::nullopt},
-            {QString(), u"Nameless"_s, std::nullopt},
+        const std::vector<NoteFolder> folders {
+            { u"f6"_s, u"   "_s, std::nullopt }, // spaces sort first; the title is not trimmed
+            { u"f2"_s, u"Alpha"_s, u"f1"_s },
+            { u"f3"_s, u"alpha 2"_s, std::nullopt },
+            { u"f1"_s, u"beta"_s, std::nullopt },
+            { QString(), u"Nameless"_s, std::nullopt },
         };
         QCOMPARE(library.folders, folders);
-        const QMap<QString, QString> placements{{u"abc"_s, u"f1"_s}, {QString(), u"f3"_s}};
+        const QMap<QString, QString> placements { { u"abc"_s, u"f1"_s }, { QString(), u"f3"_s } };
         QCOMPARE(library.folderByNote, placements);
     }
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(int(library.folders.size()), folders);
         QCOMPARE(library.folderByNote.size(), folders);
         if (folders == 1) {
-            QCOMPARE(library.folders.front(), (NoteFolder{u"x"_s, u"X"_s, std::nullopt}));
+            QCOMPARE(library.folders.front(), (NoteFolder { u"x"_s, u"X"_s, std::nullopt }));
             QCOMPARE(library.folderByNote.value(u"n1"_s), u"x"_s);
         }
     }
@@ -95,9 +95,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(qint64, baseVersion);
-        const QJsonObject fields = libraryFields(object(
-            R"({"library":{"fields":{"folder/f1":{"value":null,"version":3},"note/n1/folder":{"value":"f1"},)"
-            R"("note/n2/folder":{"value":"f1","version":"7"}}}})"));
+        const QJsonObject fields = libraryFields(
+            object(R"({"library":{"fields":{"folder/f1":{"value":null,"version":3},"note/n1/folder":{"value":"f1"},)"
+                   R"("note/n2/folder":{"value":"f1","version":"7"}}}})"));
         const QJsonObject change = libraryChange(path, QJsonValue(u"f9"_s), fields);
         QCOMPARE(change.value(u"path"_s).toString(), path);
         QCOMPARE(change.value(u"baseVersion"_s).toInteger(-1), baseVersion);
@@ -113,13 +113,13 @@ private Q_SLOTS:
         QCOMPARE(libraryPlacementPath(u"note 1"_s), u"note/note-1/folder"_s);
         QVERIFY(libraryPlacementPath(u"日本"_s).startsWith(u"note/note-"_s));
 
-        const QJsonObject top = libraryFolderValue(NoteFolder{u"f"_s, u"Top"_s, std::nullopt}).toObject();
+        const QJsonObject top = libraryFolderValue(NoteFolder { u"f"_s, u"Top"_s, std::nullopt }).toObject();
         QCOMPARE(top.value(u"title"_s).toString(), u"Top"_s);
         QVERIFY(top.value(u"parent"_s).isNull());
         QVERIFY(top.contains(u"parent"_s)); // null is written, not left out
 
         const QString longName = QString(79, u'a') + u"\U0001F469\u200D\U0001F4BB"_s + u"tail"_s;
-        const QJsonObject nested = libraryFolderValue(NoteFolder{u"f"_s, longName, u"parent folder"_s}).toObject();
+        const QJsonObject nested = libraryFolderValue(NoteFolder { u"f"_s, longName, u"parent folder"_s }).toObject();
         QCOMPARE(nested.value(u"title"_s).toString(), QString(79, u'a') + u"\U0001F469\u200D\U0001F4BB"_s);
         QCOMPARE(nested.value(u"parent"_s).toString(), u"parent-folder"_s);
 
@@ -130,8 +130,8 @@ private Q_SLOTS:
 
     void answerToAChangeReplacesTheFieldsOnlyWhenItCarriesThem()
     {
-        const std::optional<QJsonObject> fields =
-            libraryFieldsAfterChange(object(R"({"library":{"fields":{"folder/a":{"version":9}}}})"));
+        const std::optional<QJsonObject> fields
+            = libraryFieldsAfterChange(object(R"({"library":{"fields":{"folder/a":{"version":9}}}})"));
         QVERIFY(fields);
         QCOMPARE(libraryChange(u"folder/a"_s, QJsonValue::Null, *fields).value(u"baseVersion"_s).toInteger(), 9);
         QVERIFY(!libraryFieldsAfterChange(object(R"({"fields":{"folder/a":{"version":9}}})")));

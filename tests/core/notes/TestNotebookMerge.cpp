@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
-
 #include <cmath>
 
 using namespace kavori;
@@ -26,8 +25,8 @@ TextBox box(const QString& id, const QString& text, double y = 0.2)
 
 InkStroke stroke(const QString& id)
 {
-    return InkStroke::make(id, u"pen"_s, u"#112233"_s, 0.004, std::nullopt,
-        { InkPoint { 0.1, 0.1, 0.5 }, InkPoint { 0.2, 0.3, 0.5 } });
+    return InkStroke::make(
+        id, u"pen"_s, u"#112233"_s, 0.004, std::nullopt, { InkPoint { 0.1, 0.1, 0.5 }, InkPoint { 0.2, 0.3, 0.5 } });
 }
 
 NotePage page(const QString& id, std::vector<TextBox> boxes = {}, std::optional<QString> text = std::nullopt)
@@ -130,14 +129,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("pageIds");
         QTest::addColumn<QStringList>("p2Boxes");
-        QTest::newRow("service edited a box") << u"service edits"_s << QStringList { u"p1"_s, u"p2"_s }
-                                              << QStringList { u"edited there"_s };
-        QTest::newRow("local edited a box") << u"local edits"_s << QStringList { u"p1"_s, u"p2"_s }
-                                            << QStringList { u"edited here"_s };
-        QTest::newRow("service deleted the box") << u"service deletes box"_s << QStringList { u"p1"_s, u"p2"_s }
-                                                 << QStringList {};
-        QTest::newRow("local deleted the page") << u"local deletes page"_s << QStringList { u"p1"_s }
-                                                << QStringList {};
+        QTest::newRow("service edited a box")
+            << u"service edits"_s << QStringList { u"p1"_s, u"p2"_s } << QStringList { u"edited there"_s };
+        QTest::newRow("local edited a box")
+            << u"local edits"_s << QStringList { u"p1"_s, u"p2"_s } << QStringList { u"edited here"_s };
+        QTest::newRow("service deleted the box")
+            << u"service deletes box"_s << QStringList { u"p1"_s, u"p2"_s } << QStringList {};
+        QTest::newRow("local deleted the page") << u"local deletes page"_s << QStringList { u"p1"_s } << QStringList {};
         QTest::newRow("service deleted the page, local edited it")
             << u"service deletes page, local edits"_s << QStringList { u"p1"_s, u"p2"_s }
             << QStringList { u"edited here"_s };

@@ -290,15 +290,16 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<bool>("held");
         QTest::addColumn<QString>("title");
-        QTest::newRow("title sent") << QByteArray(R"({"subject":"Biology","date":"2025-06-01","title":"Biology final"})")
+        QTest::newRow("title sent") << QByteArray(
+            R"({"subject":"Biology","date":"2025-06-01","title":"Biology final"})")
                                     << false << "Biology final";
         QTest::newRow("title sent over the one held")
             << QByteArray(R"({"subject":"Biology","date":"2025-06-01","title":"Biology final"})") << true
             << "Biology final";
-        QTest::newRow("blank title, one held") << QByteArray(R"({"subject":"Biology","date":"2025-06-01","title":" "})")
-                                               << true << "Bio midterm";
-        QTest::newRow("no title, none held") << QByteArray(R"({"subject":"Biology","date":"2025-06-01"})") << false
-                                             << "Biology";
+        QTest::newRow("blank title, one held")
+            << QByteArray(R"({"subject":"Biology","date":"2025-06-01","title":" "})") << true << "Bio midterm";
+        QTest::newRow("no title, none held")
+            << QByteArray(R"({"subject":"Biology","date":"2025-06-01"})") << false << "Biology";
     }
     void replyExamTitles()
     {

@@ -107,8 +107,8 @@ private Q_SLOTS:
         const Layout l = makeLayout(dir);
         QVERIFY(test::makeAppFolder(l.target, QStringLiteral("old")));
         QVERIFY(test::makeAppFolder(l.staged, QStringLiteral("broken")));
-        const QString script = Updater::buildInstallScript(endedProcessId(), l.target, l.staged, l.stagingParent,
-            l.backup(), { QStringLiteral("0.05"), 10, 200 });
+        const QString script = Updater::buildInstallScript(
+            endedProcessId(), l.target, l.staged, l.stagingParent, l.backup(), { QStringLiteral("0.05"), 10, 200 });
         LinuxUpdatePlatform platform;
         QVERIFY(platform.runShell(Updater::installCommand(script)).succeeded);
 

@@ -255,8 +255,7 @@ private Q_SLOTS:
         QVERIFY(!updater->showStatusToast());
         QCOMPARE(updater->state(), UpdateState::idle());
         QCOMPARE(seen,
-            (QList<UpdateState> {
-                UpdateState::checking(), UpdateState::upToDate(kRunning), UpdateState::idle() }));
+            (QList<UpdateState> { UpdateState::checking(), UpdateState::upToDate(kRunning), UpdateState::idle() }));
     }
 
     void automaticChecksRunAfterEightSecondsThenEveryFourHours()
@@ -599,14 +598,14 @@ private Q_SLOTS:
         updater.checkForUpdates(true);
         QVERIFY(settle(updater));
         QCOMPARE(seen.mid(0, 2),
-            (QList<UpdateState> {
-                UpdateState::checking(), UpdateState::downloading(QStringLiteral("2.0.0")) }));
+            (QList<UpdateState> { UpdateState::checking(), UpdateState::downloading(QStringLiteral("2.0.0")) }));
 
         const QString staged = root() + QStringLiteral("/2.0.0/Kavori.app");
         // The app's data folder is the session vault's home: made owner-only by whoever makes it.
         const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
             | QFile::WriteOther | QFile::ExeOther;
-        QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("data/Kavori"))).permissions() & others, QFile::Permissions());
+        QCOMPARE(
+            QFileInfo(m_dir->filePath(QStringLiteral("data/Kavori"))).permissions() & others, QFile::Permissions());
         QCOMPARE(QFileInfo(root()).permissions() & others, QFile::Permissions());
         QCOMPARE(updater.state(),
             UpdateState::readyToRestart(QStringLiteral("2.0.0"),
@@ -614,8 +613,8 @@ private Q_SLOTS:
         QVERIFY(!updater.showStatusToast());
         QCOMPARE(leftovers(),
             (QStringList { "2.0.0", "2.0.0/Kavori.app", "2.0.0/Kavori.app/.kavori-install", "2.0.0/Kavori.app/bin",
-                "2.0.0/Kavori.app/bin/kavori", "2.0.0/Kavori.app/bin/kavori-install-swap",
-                "2.0.0/Kavori.app/lib", "2.0.0/Kavori.app/lib/libkavori.so.1", "2.0.0/Kavori.app/lib/libkavori.so.1.2",
+                "2.0.0/Kavori.app/bin/kavori", "2.0.0/Kavori.app/bin/kavori-install-swap", "2.0.0/Kavori.app/lib",
+                "2.0.0/Kavori.app/lib/libkavori.so.1", "2.0.0/Kavori.app/lib/libkavori.so.1.2",
                 "2.0.0/Kavori.app/share", "2.0.0/Kavori.app/share/kavori",
                 "2.0.0/Kavori.app/share/kavori/version.txt" }));
         QVERIFY(QFileInfo(staged + QStringLiteral("/bin/kavori")).isExecutable());
@@ -991,7 +990,8 @@ private Q_SLOTS:
         QCOMPARE(test::readAll(install + QStringLiteral("/share/kavori/version.txt")), QByteArray("2.0.0"));
         QVERIFY(Updater::isInstallFolder(install));
         // The new version removed the old one as it started; nothing else is left.
-        QTRY_COMPARE_WITH_TIMEOUT(QDir(dir.filePath(QStringLiteral("opt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QDir(dir.filePath(QStringLiteral("opt"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList { QStringLiteral("kavori") }, 10000);
         QCOMPARE(test::entriesUnder(root()), QStringList {});
         QFile::remove(releasesDir() + QStringLiteral("/Kavori-2.0.0.tar.gz"));

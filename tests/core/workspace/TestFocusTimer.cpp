@@ -202,8 +202,9 @@ private Q_SLOTS:
         const Instant end = fake.now().addingSeconds(1500);
         const auto expectedAt = [&end](Instant at) { return qint64(std::floor(end.seconds - at.seconds + 0.5)); };
         QList<std::pair<Instant, qint64>> shown;
-        connect(&w, &Workspace::remainingSecondsChanged, this,
-            [&] { shown.append({ fake.now(), w.remainingSeconds() }); });
+        connect(&w, &Workspace::remainingSecondsChanged, this, [&] {
+            shown.append({ fake.now(), w.remainingSeconds() });
+        });
         w.start();
         for (int i = 0; i < 12000; ++i)
             fake.advance(10ms);

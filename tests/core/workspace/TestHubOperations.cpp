@@ -35,8 +35,8 @@ Exam exam(const QString& title, const QString& dateKey)
 
 Notebook notebook(const QString& id)
 {
-    return Notebook::make(id, id, QStringLiteral("olive"), std::nullopt, std::nullopt, Instant { 0 }, {},
-        std::nullopt, std::nullopt, 0, std::nullopt, false);
+    return Notebook::make(id, id, QStringLiteral("olive"), std::nullopt, std::nullopt, Instant { 0 }, {}, std::nullopt,
+        std::nullopt, 0, std::nullopt, false);
 }
 
 } // namespace

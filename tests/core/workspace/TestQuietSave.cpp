@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <sys/stat.h>
 
 using namespace kavori;
@@ -21,7 +20,7 @@ namespace {
 // Every save replaces the file by renaming a new one over it: a new inode means a write.
 ino_t inodeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -29,8 +28,8 @@ ino_t inodeOf(const QString& path)
 WorkspaceSnapshot snapshotWithNotebooks()
 {
     WorkspaceSnapshot s;
-    s.tasks.push_back(FocusTask { newUuid(), QStringLiteral("Read chapter 3"), QStringLiteral("Inbox"), false,
-        QStringLiteral("Normal") });
+    s.tasks.push_back(FocusTask {
+        newUuid(), QStringLiteral("Read chapter 3"), QStringLiteral("Inbox"), false, QStringLiteral("Normal") });
     for (int i = 0; i < 3; ++i) {
         Notebook n;
         n.id = QStringLiteral("nb-%1").arg(i);
@@ -79,9 +78,9 @@ private Q_SLOTS:
         TempDir dir;
         const WorkspaceSnapshot s = snapshotWithNotebooks();
         const QString path = dir.write(QStringLiteral("workspace.json"), *json::encode(s));
-        const Workspace::Loading loading
-            = origin == u"quick" || origin == u"background" ? Workspace::Loading::heavyPartsLater
-                                                             : Workspace::Loading::whole;
+        const Workspace::Loading loading = origin == u"quick" || origin == u"background"
+            ? Workspace::Loading::heavyPartsLater
+            : Workspace::Loading::whole;
         Workspace ws(path, loading, clock);
         if (origin == u"saved") {
             ws.editData([](WorkspaceSnapshot& d) { d.focusMinutes = 30; });
@@ -100,7 +99,8 @@ private Q_SLOTS:
             ws.persist();
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+            QVERIFY(
+                file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
         }
         const QByteArray before = TempDir::read(path);
         const ino_t inode = inodeOf(path);
@@ -149,7 +149,8 @@ private Q_SLOTS:
         else if (change == u"ink")
             ws.editData([](WorkspaceSnapshot& d) { d.notebooks[1].pages[0].strokes[0].points[1].y += 1e-9; });
         else if (change == u"notebook added")
-            ws.editData([](WorkspaceSnapshot& d) { d.notebooks.push_back(d.notebooks[0]), d.notebooks.back().id = "nb-3"; });
+            ws.editData(
+                [](WorkspaceSnapshot& d) { d.notebooks.push_back(d.notebooks[0]), d.notebooks.back().id = "nb-3"; });
         else if (change == u"reordered")
             ws.editData([](WorkspaceSnapshot& d) { std::swap(d.notebooks[0], d.notebooks[2]); });
         else if (change == u"record")
@@ -213,7 +214,8 @@ private Q_SLOTS:
             QCOMPARE(file.write(other), other.size());
             // The file system's clock may not have moved since the save: the rewrite shows in the
             // modification time as another program's would.
-            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+            QVERIFY(
+                file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
         }
         ws.persist();
         if (change == u"ink")

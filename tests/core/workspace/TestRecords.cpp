@@ -1,8 +1,8 @@
 #include "kit/Json.h"
 #include "kit/Uuid.h"
 #include "workspace/AppLanguage.h"
-#include "workspace/ThemeMode.h"
 #include "workspace/TaskRecordParsing.h"
+#include "workspace/ThemeMode.h"
 #include "workspace/WorkspaceSnapshot.h"
 
 #include <QJsonDocument>
@@ -34,48 +34,50 @@ const QByteArray taskJson = R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","tit
 WorkspaceSnapshot fullSnapshot()
 {
     WorkspaceSnapshot s;
-    FocusTask t{newUuid(), QStringLiteral("Review \"organic\" chemistry"), QStringLiteral("Chemistry"), false,
-                QStringLiteral("High")};
+    FocusTask t { newUuid(), QStringLiteral("Review \"organic\" chemistry"), QStringLiteral("Chemistry"), false,
+        QStringLiteral("High") };
     t.remoteID = QStringLiteral("65a1b2c3d4e5f60718293a4b");
     t.revision = QStringLiteral("2024-05-01T08:30:00.250Z");
     t.note = QStringLiteral("line one\nline two");
     t.dueDate = QStringLiteral("2025-01-02");
     t.estimatedMinutes = 40;
-    t.subtasks = std::vector<FocusSubtask>{{newUuidText(), QStringLiteral("Step"), true}};
-    t.scheduledAt = Instant{757400000.5};
-    t.reminderAt = Instant{757300000.125};
-    t.pageLink = TaskPageLink{QStringLiteral("nb-chem"), QStringLiteral("p1"), 3};
+    t.subtasks = std::vector<FocusSubtask> { { newUuidText(), QStringLiteral("Step"), true } };
+    t.scheduledAt = Instant { 757400000.5 };
+    t.reminderAt = Instant { 757300000.125 };
+    t.pageLink = TaskPageLink { QStringLiteral("nb-chem"), QStringLiteral("p1"), 3 };
     t.recurrence = QStringLiteral("weekly");
-    s.tasks = {t};
-    s.records = {{newUuid(), Instant{757390000.75}, 1500, QStringLiteral("Read"), std::nullopt,
-                  QStringLiteral("65a1b2c3d4e5f60718293a4b"), false}};
-    PendingWrite w{newUuid(), PendingWriteKind::updateTask};
+    s.tasks = { t };
+    s.records = { { newUuid(), Instant { 757390000.75 }, 1500, QStringLiteral("Read"), std::nullopt,
+        QStringLiteral("65a1b2c3d4e5f60718293a4b"), false } };
+    PendingWrite w { newUuid(), PendingWriteKind::updateTask };
     w.taskID = t.id;
-    w.subtasks = std::vector<FocusSubtask>{};
+    w.subtasks = std::vector<FocusSubtask> {};
     w.completed = true;
-    s.pending = {w, PendingWrite{newUuid(), PendingWriteKind::saveSession}};
-    s.conflicts = std::vector<TaskConflict>{{w.id, t.id, QString(), t.title, w, Instant{757390001}}};
-    s.parkingLot = {{newUuid(), QStringLiteral("buy milk"), Instant{1.5}}};
-    s.habits = {{newUuid(), QStringLiteral("Walk"), {QStringLiteral("2025-01-01")}, 1735689600123}};
-    s.exams = {{newUuid(), QStringLiteral("Final"), QStringLiteral("Chemistry"), QStringLiteral("2025-02-01"), 30, 17}};
-    s.flashcards = {{newUuid(), QStringLiteral("nb-chem"), QStringLiteral("Q"), QStringLiteral("A"), 4, Instant{5}}};
-    s.folders = {{QStringLiteral("f1"), QStringLiteral("School"), QStringLiteral("f0")}};
+    s.pending = { w, PendingWrite { newUuid(), PendingWriteKind::saveSession } };
+    s.conflicts = std::vector<TaskConflict> { { w.id, t.id, QString(), t.title, w, Instant { 757390001 } } };
+    s.parkingLot = { { newUuid(), QStringLiteral("buy milk"), Instant { 1.5 } } };
+    s.habits = { { newUuid(), QStringLiteral("Walk"), { QStringLiteral("2025-01-01") }, 1735689600123 } };
+    s.exams
+        = { { newUuid(), QStringLiteral("Final"), QStringLiteral("Chemistry"), QStringLiteral("2025-02-01"), 30, 17 } };
+    s.flashcards
+        = { { newUuid(), QStringLiteral("nb-chem"), QStringLiteral("Q"), QStringLiteral("A"), 4, Instant { 5 } } };
+    s.folders = { { QStringLiteral("f1"), QStringLiteral("School"), QStringLiteral("f0") } };
     NotePage page = NotePage::defaultPage();
-    page.strokes = {InkStroke::make(QStringLiteral("s1"), QStringLiteral("pen"), QStringLiteral("#112233"), 0.004,
-                                       QStringLiteral("italic"), {{0.1, 0.2, 0.5}, {0.3, 0.4, 1}})};
-    page.textBoxes = {{QStringLiteral("b1"), 0.1, 0.2, 0.5, QStringLiteral("Hi"), false, std::nullopt, true}};
-    page.tables = std::vector<NoteTable>{{QStringLiteral("t1"), 0, 0, 1, 0.5, {{QStringLiteral("a")}, {}}}};
-    page.live = NoteLive{QStringLiteral("today"), QStringLiteral("2025-01-01"), 30, 60, std::nullopt};
+    page.strokes = { InkStroke::make(QStringLiteral("s1"), QStringLiteral("pen"), QStringLiteral("#112233"), 0.004,
+        QStringLiteral("italic"), { { 0.1, 0.2, 0.5 }, { 0.3, 0.4, 1 } }) };
+    page.textBoxes = { { QStringLiteral("b1"), 0.1, 0.2, 0.5, QStringLiteral("Hi"), false, std::nullopt, true } };
+    page.tables = std::vector<NoteTable> { { QStringLiteral("t1"), 0, 0, 1, 0.5, { { QStringLiteral("a") }, {} } } };
+    page.live = NoteLive { QStringLiteral("today"), QStringLiteral("2025-01-01"), 30, 60, std::nullopt };
     page.aspect = 1.4142;
-    s.notebooks = {Notebook::make(QStringLiteral("nb-chem"), QStringLiteral("Chem"), QStringLiteral("olive"),
-                                     std::nullopt, QStringLiteral("f1"), Instant{757000000}, {page}, std::nullopt,
-                                     std::nullopt, 3, QStringLiteral("owner"), true)};
+    s.notebooks = { Notebook::make(QStringLiteral("nb-chem"), QStringLiteral("Chem"), QStringLiteral("olive"),
+        std::nullopt, QStringLiteral("f1"), Instant { 757000000 }, { page }, std::nullopt, std::nullopt, 3,
+        QStringLiteral("owner"), true) };
     s.trashedNotebooks = {};
-    s.stats = CloudStats{Instant{757382400}, 30, 2, QMap<QString, qint64>{{QStringLiteral("2025-01-01"), 30}},
-                         std::nullopt, 1, 80};
+    s.stats = CloudStats { Instant { 757382400 }, 30, 2, QMap<QString, qint64> { { QStringLiteral("2025-01-01"), 30 } },
+        std::nullopt, 1, 80 };
     s.lastTaskVersion = QStringLiteral("v7");
-    s.todayCardOrder = std::vector<QString>{QStringLiteral("upNext")};
-    s.hiddenTodayCards = std::vector<QString>{};
+    s.todayCardOrder = std::vector<QString> { QStringLiteral("upNext") };
+    s.hiddenTodayCards = std::vector<QString> {};
     s.noteToSelf = QStringLiteral("é ✓");
     s.aiHelpEnabled = true;
     s.touchIDLockEnabled = false;
@@ -127,10 +129,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("value"); // null QByteArray: remove the key
         QTest::addColumn<bool>("ok");
-        const char* required[] = {"tasks", "records", "pending", "parkingLot", "habits", "exams", "flashcards",
-                                  "folders", "notebooks", "trashedNotebooks", "focusMinutes", "breakMinutes",
-                                  "weeklyGoalMinutes", "accentName", "alertSound", "ambientSound", "ambientVolume",
-                                  "deviceID"};
+        const char* required[] = { "tasks", "records", "pending", "parkingLot", "habits", "exams", "flashcards",
+            "folders", "notebooks", "trashedNotebooks", "focusMinutes", "breakMinutes", "weeklyGoalMinutes",
+            "accentName", "alertSound", "ambientSound", "ambientVolume", "deviceID" };
         for (const char* key : required) {
             QTest::addRow("missing %s", key) << QByteArray(key) << QByteArray() << false;
             QTest::addRow("null %s", key) << QByteArray(key) << QByteArray("null") << false;
@@ -160,14 +161,16 @@ private Q_SLOTS:
             << false;
         QTest::newRow("flashcard without due date fails")
             << QByteArray("flashcards")
-            << QByteArray(R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","notebookID":"n","front":"f","back":"b","intervalDays":1}])")
+            << QByteArray(
+                   R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","notebookID":"n","front":"f","back":"b","intervalDays":1}])")
             << false;
         QTest::newRow("habit without days fails")
             << QByteArray("habits") << QByteArray(R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","title":"t"}])")
             << false;
         QTest::newRow("page without paper fails")
             << QByteArray("notebooks")
-            << QByteArray(R"([{"id":"n","title":"t","cover":"olive","updatedAt":0,"pages":[{"id":"p","template":"ruled","strokes":[],"textBoxes":[]}]}])")
+            << QByteArray(
+                   R"([{"id":"n","title":"t","cover":"olive","updatedAt":0,"pages":[{"id":"p","template":"ruled","strokes":[],"textBoxes":[]}]}])")
             << false;
         QTest::newRow("notebook without pages fails")
             << QByteArray("notebooks") << QByteArray(R"([{"id":"n","title":"t","cover":"olive","updatedAt":0}])")
@@ -192,14 +195,15 @@ private Q_SLOTS:
 
     void tolerantHabitAndExamReading()
     {
-        const QByteArray exam = R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","title":"T","subject":"S","dateKey":"x"})";
+        const QByteArray exam
+            = R"({"id":"6f9619ff-8b86-d011-b42d-00c04fc964ff","title":"T","subject":"S","dateKey":"x"})";
         const Exam e = json::decode<Exam>(exam).value();
         QCOMPARE(e.goalHours, qint64(20));
         QVERIFY(e.updatedAtMs > 1700000000000);
         QCOMPARE(json::decode<Exam>(withKey(exam, "goalHours", "0")).value().goalHours, qint64(1));
         QCOMPARE(json::decode<Exam>(withKey(exam, "goalHours", "900")).value().goalHours, qint64(500));
         QVERIFY(!json::decode<Exam>(withKey(exam, "goalHours", "\"9\"")));
-        QVERIFY(!e.daysRemaining(Instant{0}));
+        QVERIFY(!e.daysRemaining(Instant { 0 }));
     }
 
     void notebookReadingRules_data()
@@ -234,7 +238,7 @@ private Q_SLOTS:
     {
         NotePage page = NotePage::defaultPage();
         QVERIFY(!json::encode(page)->contains("tables"));
-        page.tables = std::vector<NoteTable>{};
+        page.tables = std::vector<NoteTable> {};
         QVERIFY(json::encode(page)->contains(R"("tables":[])"));
         QCOMPARE(json::decode<NotePage>(*json::encode(page)).value(), page);
 
@@ -302,11 +306,10 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("hard");
         QTest::addColumn<qint64>("good");
         QTest::addColumn<qint64>("easy");
-        const qint64 rows[][5] = {{-3, 1, 1, 2, 4},      {0, 1, 1, 2, 4},        {1, 1, 1, 2, 4},
-                                  {2, 1, 2, 4, 6},       {4, 1, 4, 8, 12},       {5, 1, 6, 10, 15},
-                                  {10, 1, 12, 20, 30},   {59, 1, 70, 118, 177},  {60, 1, 72, 120, 180},
-                                  {100, 1, 120, 180, 180}, {150, 1, 180, 180, 180},
-                                  {std::numeric_limits<qint64>::max(), 1, 180, 180, 180}};
+        const qint64 rows[][5] = { { -3, 1, 1, 2, 4 }, { 0, 1, 1, 2, 4 }, { 1, 1, 1, 2, 4 }, { 2, 1, 2, 4, 6 },
+            { 4, 1, 4, 8, 12 }, { 5, 1, 6, 10, 15 }, { 10, 1, 12, 20, 30 }, { 59, 1, 70, 118, 177 },
+            { 60, 1, 72, 120, 180 }, { 100, 1, 120, 180, 180 }, { 150, 1, 180, 180, 180 },
+            { std::numeric_limits<qint64>::max(), 1, 180, 180, 180 } };
         for (const auto& r : rows)
             QTest::addRow("%lld", static_cast<long long>(r[0])) << r[0] << r[1] << r[2] << r[3] << r[4];
     }
@@ -329,7 +332,7 @@ private Q_SLOTS:
         qputenv("TZ", "America/New_York");
         tzset();
         const Instant review = Instant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(9, 30)));
-        Flashcard card{newUuid(), QStringLiteral("n"), QStringLiteral("f"), QStringLiteral("b"), 3, review};
+        Flashcard card { newUuid(), QStringLiteral("n"), QStringLiteral("f"), QStringLiteral("b"), 3, review };
         const Flashcard next = card.reviewed(FlashcardRating::good, review);
         QCOMPARE(next.intervalDays, qint64(6));
         QCOMPARE(next.dueDate.toDateTime().toLocalTime(), QDateTime(QDate(2025, 3, 11), QTime(9, 30)));
@@ -367,9 +370,9 @@ private Q_SLOTS:
         QTest::newRow("page as text") << QByteArray(R"({"noteId":"a","pageId":"b","page":"1"})") << false;
         QTest::newRow("page fraction") << QByteArray(R"({"noteId":"a","pageId":"b","page":1.5})") << false;
         QTest::newRow("id of 64") << QByteArray(R"({"noteId":")" + QByteArray(64, 'x') + R"(","pageId":"b","page":1})")
-                                 << true;
+                                  << true;
         QTest::newRow("id of 65") << QByteArray(R"({"noteId":")" + QByteArray(65, 'x') + R"(","pageId":"b","page":1})")
-                                 << false;
+                                  << false;
         QTest::newRow("empty id") << QByteArray(R"({"noteId":"","pageId":"b","page":1})") << false;
         QTest::newRow("id charset") << QByteArray(R"({"noteId":"aZ0_-","pageId":"b","page":1})") << true;
         QTest::newRow("id with dot") << QByteArray(R"({"noteId":"a.b","pageId":"b","page":1})") << false;
@@ -391,7 +394,8 @@ private Q_SLOTS:
     {
         QVERIFY(!kavori::parseCloudSubtask(object(R"({"title":""})")));
         QVERIFY(!kavori::parseCloudSubtask(object(R"({"id":"x"})")));
-        const FocusSubtask spaces = kavori::parseCloudSubtask(object(R"({"id":"x","title":"   ","completed":"yes"})")).value();
+        const FocusSubtask spaces
+            = kavori::parseCloudSubtask(object(R"({"id":"x","title":"   ","completed":"yes"})")).value();
         QCOMPARE(spaces.title, QStringLiteral("   "));
         QCOMPARE(spaces.completed, false);
         const auto a = kavori::parseCloudSubtask(object(R"({"title":"t"})")).value();

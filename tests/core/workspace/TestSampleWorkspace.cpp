@@ -72,8 +72,8 @@ private Q_SLOTS:
 
         // Every card belongs to the chemistry notebook, which is on the shelf.
         QCOMPARE(s.flashcards.size(), size_t(3));
-        const auto chem = std::find_if(s.notebooks.begin(), s.notebooks.end(),
-            [](const Notebook& n) { return n.id == QLatin1String("nb-chem"); });
+        const auto chem = std::find_if(
+            s.notebooks.begin(), s.notebooks.end(), [](const Notebook& n) { return n.id == QLatin1String("nb-chem"); });
         QVERIFY(chem != s.notebooks.end());
         for (const Flashcard& f : s.flashcards) {
             QCOMPARE(f.notebookID, QStringLiteral("nb-chem"));

@@ -125,10 +125,9 @@ private Q_SLOTS:
                                .arg(last)
                                .arg(QString::fromLatin1(child.readAll()))));
             QCOMPARE(*s, generation(n));
-            QVERIFY2(n >= returned, qPrintable(QStringLiteral("round %1: save %2 returned, file holds %3")
-                                                   .arg(round)
-                                                   .arg(returned)
-                                                   .arg(n)));
+            QVERIFY2(n >= returned,
+                qPrintable(
+                    QStringLiteral("round %1: save %2 returned, file holds %3").arg(round).arg(returned).arg(n)));
             if (n > last)
                 ++killsAfterProgress;
             last = n;
@@ -137,7 +136,8 @@ private Q_SLOTS:
         {
             Workspace next(path);
             QCOMPARE(next.data(), generation(last));
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("workspace.json") });
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                QStringList { QStringLiteral("workspace.json") });
         }
         // The kills landed while the child was saving, not only before its first save.
         QVERIFY2(killsAfterProgress > kills / 4, qPrintable(QString::number(killsAfterProgress)));

@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <csignal>
 #include <limits>
-#include <tuple>
 #include <sys/resource.h>
+#include <tuple>
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -111,8 +111,7 @@ WorkspaceSnapshot fullSnapshot()
         Instant { 757500000.25 } } };
     s.folders = { { QStringLiteral("f1"), QStringLiteral("Science"), std::nullopt },
         { QStringLiteral("f2"), QStringLiteral("Chem"), QStringLiteral("f1") } };
-    NotePage page { QStringLiteral("p1"), QStringLiteral("Alkenes"), QStringLiteral("grid"),
-        QStringLiteral("white") };
+    NotePage page { QStringLiteral("p1"), QStringLiteral("Alkenes"), QStringLiteral("grid"), QStringLiteral("white") };
     page.strokes = { { QStringLiteral("s1"), QStringLiteral("pen"), QStringLiteral("#112233"), 0.0035,
         QStringLiteral("italic"), { { 0.1, 0.2, 0.5 }, { 0.30000000000000004, 1e-9, 1 } } } };
     page.textBoxes = { { QStringLiteral("b1"), 0.1, 0.2, 0.5, QStringLiteral("two\nlines"), true, false, true } };
@@ -125,9 +124,9 @@ WorkspaceSnapshot fullSnapshot()
         { { QStringLiteral("A"), QStringLiteral("B") }, { QStringLiteral("1") } } } };
     page.live = NoteLive { QStringLiteral("today"), QStringLiteral("2025-01-01"), 50, 120, QStringLiteral("Today") };
     page.recordingFileName = QStringLiteral("lecture.m4a");
-    Notebook nb { QStringLiteral("nb-chem"), QStringLiteral("Organic"), QStringLiteral("olive"),
-        QStringLiteral("CH"), QStringLiteral("f2"), Instant { 757390000.001 }, { page }, QStringLiteral("notes.pdf"),
-        QStringLiteral("pdf"), 7, QStringLiteral("owner-1"), true };
+    Notebook nb { QStringLiteral("nb-chem"), QStringLiteral("Organic"), QStringLiteral("olive"), QStringLiteral("CH"),
+        QStringLiteral("f2"), Instant { 757390000.001 }, { page }, QStringLiteral("notes.pdf"), QStringLiteral("pdf"),
+        7, QStringLiteral("owner-1"), true };
     s.notebooks = { nb };
     Notebook trashed = nb;
     trashed.id = QStringLiteral("nb-old");
@@ -472,17 +471,17 @@ private Q_SLOTS:
         QTest::newRow("escaped key") << QByteArray(full).replace(R"("notebooks":)", R"("noteb\u006foks":)") << true;
         QTest::newRow("a notebook without its title")
             << withFirst("notebooks", [](QJsonObject& n) { n.remove(QStringLiteral("title")); }) << false;
-        QTest::newRow("a page of the wrong type") << withFirst("notebooks", [](QJsonObject& n) {
-            n.insert(QStringLiteral("pages"), QJsonArray { 5 });
-        }) << false;
+        QTest::newRow("a page of the wrong type")
+            << withFirst("notebooks", [](QJsonObject& n) { n.insert(QStringLiteral("pages"), QJsonArray { 5 }); })
+            << false;
         QTest::newRow("a record without its seconds")
             << withFirst("records", [](QJsonObject& r) { r.remove(QStringLiteral("seconds")); }) << false;
         QTest::newRow("a trashed notebook that is a number")
             << withObject([](QJsonObject& o) { o.insert(QStringLiteral("trashedNotebooks"), QJsonArray { 1 }); })
             << false;
-        QTest::newRow("a task of the wrong type") << withObject([](QJsonObject& o) {
-            o.insert(QStringLiteral("tasks"), QJsonArray { QStringLiteral("t") });
-        }) << false;
+        QTest::newRow("a task of the wrong type")
+            << withObject([](QJsonObject& o) { o.insert(QStringLiteral("tasks"), QJsonArray { QStringLiteral("t") }); })
+            << false;
     }
 
     void heavyPartsLaterReadTheSameWorkspace()
@@ -531,8 +530,8 @@ private Q_SLOTS:
             QCOMPARE(ws->durationSeconds(), whole.durationSeconds());
         }
 
-        for (auto [ws, dir, path] : { std::tuple(&whole, &wholeDir, wholePath), std::tuple(&later, &laterDir, laterPath),
-                 std::tuple(&started, &startedDir, startedPath) }) {
+        for (auto [ws, dir, path] : { std::tuple(&whole, &wholeDir, wholePath),
+                 std::tuple(&later, &laterDir, laterPath), std::tuple(&started, &startedDir, startedPath) }) {
             ws->persist();
             QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws->data()));
             if (loads) {
@@ -563,8 +562,8 @@ private Q_SLOTS:
             FocusTask t = task(QStringLiteral("Task %1").arg(n));
             t.project = QStringLiteral("Chemistry");
             s.tasks.push_back(t);
-            s.records.push_back({ newUuid(), Instant { 757390000.0 + n }, 60, QStringLiteral("Read"),
-                std::nullopt, std::nullopt, false, QStringLiteral("Chemistry") });
+            s.records.push_back({ newUuid(), Instant { 757390000.0 + n }, 60, QStringLiteral("Read"), std::nullopt,
+                std::nullopt, false, QStringLiteral("Chemistry") });
         }
         NotePage& page = s.notebooks[0].pages[0];
         for (int n = 0; n < 4; ++n) {
@@ -583,8 +582,8 @@ private Q_SLOTS:
         const WorkspaceSnapshot& read = ws.data();
         const auto heldOnce = [](const std::vector<const QString*>& texts) {
             return std::all_of(texts.begin(), texts.end(), [&](const QString* t) {
-                return std::all_of(texts.begin(), texts.end(),
-                    [&](const QString* u) { return *t != *u || t->isSharedWith(*u); });
+                return std::all_of(
+                    texts.begin(), texts.end(), [&](const QString* u) { return *t != *u || t->isSharedWith(*u); });
             });
         };
         std::vector<const QString*> ink;
@@ -768,14 +767,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("loading");
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("encodes");
-        QTest::newRow("one notebook edited") << "warm" << "notebook" << 1;
-        QTest::newRow("a task edited") << "warm" << "task" << 1;
-        QTest::newRow("a notebook and a task edited") << "warm" << "both" << 2;
-        QTest::newRow("nothing changed, file rewritten by another") << "warm" << "file" << 0;
-        QTest::newRow("first save after a background load") << "background" << "notebook" << 1;
+        QTest::newRow("one notebook edited") << "warm"
+                                             << "notebook" << 1;
+        QTest::newRow("a task edited") << "warm"
+                                       << "task" << 1;
+        QTest::newRow("a notebook and a task edited") << "warm"
+                                                      << "both" << 2;
+        QTest::newRow("nothing changed, file rewritten by another") << "warm"
+                                                                    << "file" << 0;
+        QTest::newRow("first save after a background load") << "background"
+                                                            << "notebook" << 1;
         // A sync brings the notebooks in the service's order: their pages keep their text.
-        QTest::newRow("notebooks in another order") << "warm" << "reorder" << 0;
-        QTest::newRow("notebooks in another order, a page edited") << "warm" << "reorder and edit" << 1;
+        QTest::newRow("notebooks in another order") << "warm"
+                                                    << "reorder" << 0;
+        QTest::newRow("notebooks in another order, a page edited") << "warm"
+                                                                   << "reorder and edit" << 1;
     }
 
     void unchangedPiecesAreNotEncodedAgain()
@@ -901,13 +907,15 @@ private Q_SLOTS:
         TempDir dir;
         const WorkspaceSnapshot s = fullSnapshot();
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
-        const std::unique_ptr<Workspace> ws = opened(path, clock, loading == u"save" ? u"edited" : QStringView(loading));
+        const std::unique_ptr<Workspace> ws
+            = opened(path, clock, loading == u"save" ? u"edited" : QStringView(loading));
         QVERIFY(ws);
         QVERIFY(ws->savedPiecesForTesting() > 2);
         QCOMPARE(ws->keptTextBytesForTesting(), 0);
 
         for (int edit = 0; edit < 2; ++edit) {
-            ws->editData([&](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("Line %1").arg(edit); });
+            ws->editData(
+                [&](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("Line %1").arg(edit); });
             ws->persist();
             QCOMPARE(ws->encodedPiecesForTesting(), 1);
             QCOMPARE(TempDir::read(path), encoded(ws->data()));
@@ -926,7 +934,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("encodes");
         QTest::addColumn<int>("apartBeforeSave");
         for (const char* loading : { "background", "edited" }) {
-            auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", loading, name) << QString::fromLatin1(loading); };
+            auto row = [&](const char* name) -> QTestData& {
+                return QTest::addRow("%s, %s", loading, name) << QString::fromLatin1(loading);
+            };
             row("a stroke added") << "stroke added" << 1 << 0;
             row("a point moved") << "point moved" << 1 << 1;
             row("a stroke erased") << "stroke erased" << 1 << 1;
@@ -948,12 +958,14 @@ private Q_SLOTS:
         TempDir dir;
         WorkspaceSnapshot s = fullSnapshot();
         for (int p = 2; p <= 4; ++p) {
-            NotePage page { QStringLiteral("p%1").arg(p), std::nullopt, QStringLiteral("ruled"), QStringLiteral("cream") };
+            NotePage page { QStringLiteral("p%1").arg(p), std::nullopt, QStringLiteral("ruled"),
+                QStringLiteral("cream") };
             for (int k = 0; k < 3; ++k) {
                 InkPoints points;
                 for (int q = 0; q < 5; ++q)
                     points.push_back({ 0.1 * q, 0.05 * p + 0.01 * k, 0.5 });
-                page.strokes.push_back({ QStringLiteral("s%1-%2").arg(p).arg(k), QStringLiteral("pen"), QStringLiteral("#112233"), 0.002, std::nullopt, points });
+                page.strokes.push_back({ QStringLiteral("s%1-%2").arg(p).arg(k), QStringLiteral("pen"),
+                    QStringLiteral("#112233"), 0.002, std::nullopt, points });
             }
             s.notebooks[0].pages.push_back(page);
         }
@@ -974,11 +986,15 @@ private Q_SLOTS:
         }
         const QByteArray before = TempDir::read(path);
         if (edit == u"stroke added")
-            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[1].strokes.push_back(d.notebooks[0].pages[3].strokes[0]); });
+            ws->editData([](WorkspaceSnapshot& d) {
+                d.notebooks[0].pages[1].strokes.push_back(d.notebooks[0].pages[3].strokes[0]);
+            });
         else if (edit == u"point moved" || edit == u"undone")
             ws->editData(movePoint(0.25));
         else if (edit == u"stroke erased")
-            ws->editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[3].strokes.erase(d.notebooks[0].pages[3].strokes.begin()); });
+            ws->editData([](WorkspaceSnapshot& d) {
+                d.notebooks[0].pages[3].strokes.erase(d.notebooks[0].pages[3].strokes.begin());
+            });
         else if (edit == u"page moved")
             ws->editData([](WorkspaceSnapshot& d) { std::swap(d.notebooks[0].pages[1], d.notebooks[0].pages[3]); });
         else if (edit == u"notebook renamed")
@@ -1195,7 +1211,8 @@ private Q_SLOTS:
             t.id = newUuid();
             t.title = QStringLiteral("ab");
             t.project = QString();
-            t.subtasks = std::vector<FocusSubtask> { { QStringLiteral("s%1").arg(n), QStringLiteral("one two"), false } };
+            t.subtasks
+                = std::vector<FocusSubtask> { { QStringLiteral("s%1").arg(n), QStringLiteral("one two"), false } };
             t.note = QString(400, QLatin1Char('n'));
             s.tasks.push_back(t);
             FocusRecord r = round;
@@ -1286,8 +1303,10 @@ private Q_SLOTS:
         const qint64 before = inUse();
         ws.persist(); // finds the file holding the snapshot and keeps what it holds
         const qint64 kept = inUse() - before;
-        const qint64 lists = qint64(ws.data().tasks.size() * sizeof(FocusTask) + ws.data().records.size() * sizeof(FocusRecord));
-        QVERIFY2(kept < lists / 10, qPrintable(QStringLiteral("%1 bytes kept for lists of %2 bytes").arg(kept).arg(lists)));
+        const qint64 lists
+            = qint64(ws.data().tasks.size() * sizeof(FocusTask) + ws.data().records.size() * sizeof(FocusRecord));
+        QVERIFY2(
+            kept < lists / 10, qPrintable(QStringLiteral("%1 bytes kept for lists of %2 bytes").arg(kept).arg(lists)));
         // And the next save still finds every run it needs to write.
         ws.editTasks([](std::vector<FocusTask>& tasks) { tasks[2999].completed = true; });
         ws.persist();

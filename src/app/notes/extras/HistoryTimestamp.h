@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QString>
 #include <QTimeZone>
-
 #include <optional>
 
 // The saved-at times of page versions, as the service sends them and as the history shows them.
@@ -17,6 +16,7 @@ std::optional<QDateTime> read(const QString& text);
 
 // The instant in the locale's abbreviated date ("Mar 5, 2025") and short time, in the zone
 // given; a text that does not read is returned unchanged.
-QString formatted(const QString& text, const QLocale& locale = QLocale(), const QTimeZone& zone = QTimeZone::systemTimeZone());
+QString formatted(
+    const QString& text, const QLocale& locale = QLocale(), const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 } // namespace kavori::historyTimestamp

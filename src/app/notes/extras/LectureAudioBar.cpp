@@ -107,8 +107,8 @@ LectureAudioBar::LectureAudioBar(AudioEngine& engine, Clock& clock, QString page
     m_timer->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(m_timer, 0, Qt::AlignVCenter);
 
-    m_error = new TokenLabel(QString(), 11.5, QFont::Normal,
-        [this](ColorScheme scheme) { return accent::color(m_accent, scheme); }, this);
+    m_error = new TokenLabel(
+        QString(), 11.5, QFont::Normal, [this](ColorScheme scheme) { return accent::color(m_accent, scheme); }, this);
     m_error->setElided(true);
     m_error->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     row->addWidget(m_error, 0, Qt::AlignVCenter);

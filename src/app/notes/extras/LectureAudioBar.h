@@ -3,7 +3,6 @@
 #include "ui/KavoriAccent.h"
 
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 

@@ -10,7 +10,8 @@ QString title(const State& s)
 {
     if (s.isRecording)
         return QCoreApplication::translate("LectureAudioBar", "Recording lecture…");
-    return s.hasFile ? QCoreApplication::translate("LectureAudioBar", "Lecture audio") : QCoreApplication::translate("LectureAudioBar", "Record lecture");
+    return s.hasFile ? QCoreApplication::translate("LectureAudioBar", "Lecture audio")
+                     : QCoreApplication::translate("LectureAudioBar", "Record lecture");
 }
 
 QString timerLabel(const State& s)
@@ -29,14 +30,16 @@ QString recordButtonTitle(const State& s)
 {
     if (s.isRecording)
         return QCoreApplication::translate("LectureAudioBar", "Stop");
-    return s.hasFile ? QCoreApplication::translate("LectureAudioBar", "Re-record") : QCoreApplication::translate("LectureAudioBar", "Record");
+    return s.hasFile ? QCoreApplication::translate("LectureAudioBar", "Re-record")
+                     : QCoreApplication::translate("LectureAudioBar", "Record");
 }
 
 std::optional<QString> playbackButtonTitle(const State& s)
 {
     if (s.isRecording || !s.hasFile)
         return std::nullopt;
-    return s.isPlaying ? QCoreApplication::translate("LectureAudioBar", "Stop") : QCoreApplication::translate("LectureAudioBar", "Play");
+    return s.isPlaying ? QCoreApplication::translate("LectureAudioBar", "Stop")
+                       : QCoreApplication::translate("LectureAudioBar", "Play");
 }
 
 } // namespace kavori::lectureAudioBar

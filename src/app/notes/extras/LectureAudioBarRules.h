@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 // What the lecture audio bar shows for a state of its controller, without widgets.

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
-
 #include <cmath>
 
 namespace kavori {
@@ -164,13 +163,16 @@ void LectureAudioController::readDuration(const QString& fileName)
     // The length of some files is known only once the player has read them.
     QPointer<LectureAudioController> self(this);
     probe.made->onDurationKnown = [self, fileName](double seconds) {
-        QMetaObject::invokeMethod(self, [self, fileName, seconds] {
-            if (!self || self->m_currentFileName != fileName || self->m_isRecording)
-                return;
-            if (!self->m_isPlaying)
-                self->setTotal(std::isfinite(seconds) && seconds > 0 ? seconds : 0);
-            self->m_probe.reset();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, fileName, seconds] {
+                if (!self || self->m_currentFileName != fileName || self->m_isRecording)
+                    return;
+                if (!self->m_isPlaying)
+                    self->setTotal(std::isfinite(seconds) && seconds > 0 ? seconds : 0);
+                self->m_probe.reset();
+            },
+            Qt::QueuedConnection);
     };
     m_probe = std::move(probe.made);
 }
@@ -354,24 +356,33 @@ void LectureAudioController::togglePlayback()
     QPointer<LectureAudioController> self(this);
     AudioPlayer* player = made.made.get();
     made.made->onFinished = [self, player] {
-        QMetaObject::invokeMethod(self, [self, player] {
-            if (self && self->m_player.get() == player)
-                self->handlePlaybackFinished();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, player] {
+                if (self && self->m_player.get() == player)
+                    self->handlePlaybackFinished();
+            },
+            Qt::QueuedConnection);
     };
     made.made->onFailed = [self, player](const QString& description) {
-        QMetaObject::invokeMethod(self, [self, player, description] {
-            if (!self || self->m_player.get() != player)
-                return;
-            self->stopPlayback();
-            self->setError(tr("Playback failed: ") + description);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, player, description] {
+                if (!self || self->m_player.get() != player)
+                    return;
+                self->stopPlayback();
+                self->setError(tr("Playback failed: ") + description);
+            },
+            Qt::QueuedConnection);
     };
     made.made->onDurationKnown = [self, player](double seconds) {
-        QMetaObject::invokeMethod(self, [self, player, seconds] {
-            if (self && self->m_player.get() == player && std::isfinite(seconds) && seconds > 0)
-                self->setTotal(seconds);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, player, seconds] {
+                if (self && self->m_player.get() == player && std::isfinite(seconds) && seconds > 0)
+                    self->setTotal(seconds);
+            },
+            Qt::QueuedConnection);
     };
     if (!made.made->play()) {
         setError(tr("Could not play lecture audio."));

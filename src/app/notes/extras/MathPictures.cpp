@@ -6,7 +6,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <optional>
 
 // The pictures that the maths-to-LaTeX tool sends to the service: the ink of a page, or a typed

@@ -33,7 +33,8 @@ QVariant PageHistoryModel::data(const QModelIndex& index, int role) const
     case timestampRole:
         return v.savedAt.isEmpty() ? QString() : historyTimestamp::formatted(v.savedAt);
     case Qt::AccessibleTextRole:
-        return v.savedAt.isEmpty() ? v.summary : v.summary + QStringLiteral(", ") + historyTimestamp::formatted(v.savedAt);
+        return v.savedAt.isEmpty() ? v.summary
+                                   : v.summary + QStringLiteral(", ") + historyTimestamp::formatted(v.savedAt);
     default:
         return {};
     }

@@ -3,7 +3,6 @@
 #include "cloud/NotePageVersion.h"
 
 #include <QAbstractListModel>
-
 #include <vector>
 
 namespace kavori {

@@ -29,8 +29,9 @@ PageHistorySheet::PageHistorySheet(AccountSession& session, QString noteID, QStr
     QWidget* empty = centredPage(140, contentStack(), &box);
     box->setSpacing(6);
     box->addWidget(new TokenLabel(tr("No saved versions yet"), KavoriFont::titleMedium(), kavoriInk, empty));
-    auto* emptyText = new TokenLabel(tr("Snapshots appear here automatically as this notebook syncs with Kavori Cloud."),
-        KavoriFont::bodyMedium(), kavoriInkSoft, empty);
+    auto* emptyText
+        = new TokenLabel(tr("Snapshots appear here automatically as this notebook syncs with Kavori Cloud."),
+            KavoriFont::bodyMedium(), kavoriInkSoft, empty);
     emptyText->setWordWrap(true);
     box->addWidget(emptyText);
     contentStack()->addWidget(empty);

@@ -216,7 +216,8 @@ void PresentPageOverlay::layoutParts()
     const QSize bar = m_bar->sizeHint();
     const int barTop = height() - barBottom - bar.height();
     m_bar->setGeometry((width() - bar.width()) / 2, barTop, bar.width(), bar.height());
-    const QRect pageArea(pageSide, pageTop, std::max(0, width() - 2 * pageSide), std::max(0, barTop - barGap - pageTop));
+    const QRect pageArea(
+        pageSide, pageTop, std::max(0, width() - 2 * pageSide), std::max(0, barTop - barGap - pageTop));
     const QRect canvasArea = pageArea.adjusted(-shadowRoom, -shadowRoom, shadowRoom, shadowRoom);
     m_canvas->setGeometry(canvasArea);
     m_fade->setGeometry(canvasArea);

@@ -1,7 +1,6 @@
 #include "PresentationRules.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
 namespace kavori::presentation {

@@ -269,7 +269,8 @@ MicrophoneAccess QtAudioEngine::microphoneAccess() const
 
 void QtAudioEngine::requestMicrophoneAccess(QObject* context, std::function<void(bool granted)> answer)
 {
-    QMetaObject::invokeMethod(context, [answer = std::move(answer)] { answer(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context, [answer = std::move(answer)] { answer(true); }, Qt::QueuedConnection);
 }
 
 AudioMade<AudioRecorder> QtAudioEngine::makeRecorder(const QString& filePath)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -58,7 +57,7 @@ protected:
     virtual void request(std::stop_token stop) = 0;
     // The page the state shows, and what the sheet's own pages take from the state.
     virtual int currentPage() const = 0;
-    virtual void updatePages() {}
+    virtual void updatePages() { }
 
     // Around a request: the loading page, then the answer or the error's text.
     void requestStarted();

@@ -69,8 +69,8 @@ private:
 
 ShareNotebookSheet::ShareNotebookSheet(AccountSession& session, QString noteID, QString notebookTitle,
     KavoriAccent accent, std::function<void()> onClose, OpenUrl openUrl, QWidget* parent)
-    : RemoteSheet(session, { tr("Share notebook"), notebookTitle, tr("Creating share link…") }, 80,
-        std::move(onClose), parent)
+    : RemoteSheet(
+        session, { tr("Share notebook"), notebookTitle, tr("Creating share link…") }, 80, std::move(onClose), parent)
     , m_noteID(std::move(noteID))
     , m_openUrl(openUrl ? std::move(openUrl) : OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }))
 {
@@ -121,7 +121,8 @@ QCoro::Task<> ShareNotebookSheet::createLink(std::stop_token stop)
         if (!self || !waited)
             co_return;
     }
-    CloudResult<QString> link = co_await m_session.api().createShareLink(m_noteID, QStringLiteral("read"), std::move(stop));
+    CloudResult<QString> link
+        = co_await m_session.api().createShareLink(m_noteID, QStringLiteral("read"), std::move(stop));
     if (!self)
         co_return;
     if (!link) {

@@ -4,8 +4,8 @@
 #include "HairlineRule.h"
 #include "ui/Colors.h"
 #include "ui/KavoriButton.h"
-#include "ui/TokenLabel.h"
 #include "ui/KavoriFont.h"
+#include "ui/TokenLabel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 
 #include "ContainerWell.h"
 #include "HairlineRule.h"
-#include "SettingsSwitch.h"
 #include "MathPictures.h"
+#include "SettingsSwitch.h"
 #include "SheetParts.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -14,8 +14,8 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriPanel.h"
-#include "ui/PillSegments.h"
 #include "ui/KavoriSpinner.h"
+#include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
@@ -113,7 +113,8 @@ StudyHelpSheet::StudyHelpSheet(Workspace& workspace, AccountSession& session, Ka
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(new AccentSymbol(QStringLiteral("wand.and.stars"), accent, 20, this), 0, Qt::AlignVCenter);
-    header->addWidget(new TokenLabel(tr("Study tools"), KavoriFont::titleLarge(), kavoriInk, this), 0, Qt::AlignVCenter);
+    header->addWidget(
+        new TokenLabel(tr("Study tools"), KavoriFont::titleLarge(), kavoriInk, this), 0, Qt::AlignVCenter);
     header->addStretch(1);
     m_close = KavoriButton::icon(QStringLiteral("xmark"), 28, 12, this);
     m_close->setObjectName(QStringLiteral("studyCloseButton"));
@@ -127,10 +128,12 @@ StudyHelpSheet::StudyHelpSheet(Workspace& workspace, AccountSession& session, Ka
 
     // The opt-in card.
     m_optInCard = new KavoriCard(this);
-    m_optInCard->addWidget(new TokenLabel(tr("Enable optional AI study tools"), KavoriFont::titleMedium(), kavoriInk, this));
-    auto* explanation = new TokenLabel(tr("Study help and Maths to LaTeX are off by default. Turn them on to ask "
-                                          "questions about the current page or convert maths expressions into clean LaTeX."),
-        KavoriFont::bodyMedium(), kavoriInkSoft, this);
+    m_optInCard->addWidget(
+        new TokenLabel(tr("Enable optional AI study tools"), KavoriFont::titleMedium(), kavoriInk, this));
+    auto* explanation
+        = new TokenLabel(tr("Study help and Maths to LaTeX are off by default. Turn them on to ask "
+                            "questions about the current page or convert maths expressions into clean LaTeX."),
+            KavoriFont::bodyMedium(), kavoriInkSoft, this);
     explanation->setWordWrap(true);
     m_optInCard->addWidget(explanation);
     // The same switch as the setting of this preference in the settings panel.
@@ -152,14 +155,16 @@ StudyHelpSheet::StudyHelpSheet(Workspace& workspace, AccountSession& session, Ka
     m_tabs = new PillSegments(m_tools);
     m_tabs->setOptions({ tabTitle(Tab::study), tabTitle(Tab::latex) });
     m_tabs->setSelectedIndex(0);
-    connect(m_tabs, &PillSegments::activated, this, [this](int index) { setTab(index == 1 ? Tab::latex : Tab::study); });
+    connect(
+        m_tabs, &PillSegments::activated, this, [this](int index) { setTab(index == 1 ? Tab::latex : Tab::study); });
     tools->addWidget(m_tabs, 0, Qt::AlignLeft);
     m_pages = new QStackedWidget(m_tools);
     m_pages->addWidget(buildStudyTab());
     m_pages->addWidget(buildLatexTab());
     tools->addWidget(m_pages);
-    m_error = new TokenLabel(QString(), KavoriFont::caption(),
-        [this](ColorScheme scheme) { return accent::color(m_accent, scheme); }, m_tools);
+    m_error = new TokenLabel(
+        QString(), KavoriFont::caption(), [this](ColorScheme scheme) { return accent::color(m_accent, scheme); },
+        m_tools);
     m_error->setObjectName(QStringLiteral("studyError"));
     m_error->setWordWrap(true);
     tools->addWidget(m_error);
@@ -270,8 +275,9 @@ QWidget* StudyHelpSheet::buildLatexTab()
     ink->setSpacing(12);
     auto* inkTop = new QVBoxLayout;
     inkTop->setSpacing(8);
-    auto* inkText = new TokenLabel(tr("Recognize handwritten maths on the current page and convert it into clean LaTeX."),
-        KavoriFont::caption(), kavoriInkSoft, m_inkBlock);
+    auto* inkText
+        = new TokenLabel(tr("Recognize handwritten maths on the current page and convert it into clean LaTeX."),
+            KavoriFont::caption(), kavoriInkSoft, m_inkBlock);
     inkText->setWordWrap(true);
     inkTop->addWidget(inkText);
     m_inkButton = KavoriButton::primary(QString(), m_accent, true, std::nullopt, m_inkBlock);
@@ -499,8 +505,9 @@ void StudyHelpSheet::rebuild()
     m_inkButton->setEnabled(!m_isBusy);
     m_inkButton->setText(m_isBusy ? tr("Converting ink…") : tr("Convert page ink to LaTeX"));
     m_inkButton->setSymbol(m_isBusy ? QString() : QStringLiteral("function"), 12);
-    m_mathHint->setText(ink ? tr("Or type an expression below to convert it into LaTeX.")
-                            : tr("Draw handwritten maths on a page or type an expression below to convert it into LaTeX."));
+    m_mathHint->setText(ink
+            ? tr("Or type an expression below to convert it into LaTeX.")
+            : tr("Draw handwritten maths on a page or type an expression below to convert it into LaTeX."));
     m_convert->setEnabled(!m_isBusy && !text::trimmed(mathInput()).isEmpty());
     placeSpinner(m_convertSpinner, m_convert, m_isBusy, tr("Convert"));
     m_latexBlock->setVisible(m_latexOutput.has_value());

@@ -117,8 +117,8 @@ bool BeneathPicture::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride: // a key that a shortcut takes arrives as this alone
     case QEvent::Wheel:
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && m_screen
-            && (widget == m_screen || m_screen->isAncestorOf(widget)))
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && m_screen && (widget == m_screen || m_screen->isAncestorOf(widget)))
             drop();
         break;
     default:

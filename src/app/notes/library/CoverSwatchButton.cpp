@@ -1,7 +1,6 @@
 #include "CoverSwatchButton.h"
 
 #include "ShelfTexts.h"
-
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriMotion.h"

@@ -5,7 +5,6 @@
 #include "ShelfCardPainting.h"
 #include "ShelfGridView.h"
 #include "TileHoverMotion.h"
-
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
@@ -13,9 +12,8 @@
 
 #include <QFontMetricsF>
 #include <QMenu>
-
-#include <cmath>
 #include <QPainter>
+#include <cmath>
 
 namespace kavori {
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "ShelfCard.h"
-
 #include "ui/KavoriAccent.h"
 
 #include <QStyledItemDelegate>
-
 #include <functional>
 
 class QMenu;

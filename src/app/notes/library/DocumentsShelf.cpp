@@ -6,7 +6,6 @@
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
 #include "ShelfTexts.h"
-
 #include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -65,7 +64,8 @@ DocumentsShelf::DocumentsShelf(NotesViewState& state, KavoriAccent accent, QWidg
     auto* bannerRow = new QHBoxLayout(m_banner);
     bannerRow->setContentsMargins(14, 14, 14, 14);
     bannerRow->setSpacing(10);
-    bannerRow->addWidget(new TokenSymbol(QStringLiteral("exclamationmark.circle"), 16, QSize(18, 18), accentColor, -1, m_banner));
+    bannerRow->addWidget(
+        new TokenSymbol(QStringLiteral("exclamationmark.circle"), 16, QSize(18, 18), accentColor, -1, m_banner));
     m_errorText = new TokenLabel(QString(), KavoriFont::bodyMedium(), kavoriInk, m_banner);
     m_errorText->setWordWrap(true);
     bannerRow->addWidget(m_errorText, 1);
@@ -86,7 +86,8 @@ DocumentsShelf::DocumentsShelf(NotesViewState& state, KavoriAccent accent, QWidg
     cloud->setSpacing(12);
     auto* cloudHeading = new QHBoxLayout;
     cloudHeading->setSpacing(6);
-    cloudHeading->addWidget(new TokenSymbol(QStringLiteral("icloud"), 12, QSize(14, 14), accentColor, -1, m_cloudBlock));
+    cloudHeading->addWidget(
+        new TokenSymbol(QStringLiteral("icloud"), 12, QSize(14, 14), accentColor, -1, m_cloudBlock));
     cloudHeading->addWidget(heading(m_cloudBlock, tr("Cloud documents")));
     cloudHeading->addStretch(1);
     cloud->addLayout(cloudHeading);

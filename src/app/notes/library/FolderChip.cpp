@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
-
 #include <cmath>
 
 namespace kavori {

@@ -6,7 +6,6 @@
 #include <QCollatorSortKey>
 #include <QHash>
 #include <QLocale>
-
 #include <algorithm>
 
 namespace kavori::folderTree {

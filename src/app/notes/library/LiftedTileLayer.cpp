@@ -7,7 +7,6 @@
 
 #include <QEvent>
 #include <QPainter>
-
 #include <utility>
 
 namespace kavori {
@@ -68,8 +67,8 @@ void LiftedTileLayer::paintEvent(QPaintEvent*)
             m_paint(p, cellInHost(index), index, m_lift->lift(index), focused);
             continue;
         }
-        NotebookCoverTile::paintItem(p, cellInHost(index), m_grid->itemSize(), model->card(index.row()),
-            m_lift->lift(index), focused);
+        NotebookCoverTile::paintItem(
+            p, cellInHost(index), m_grid->itemSize(), model->card(index.row()), m_lift->lift(index), focused);
     }
 }
 

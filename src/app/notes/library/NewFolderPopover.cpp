@@ -2,7 +2,6 @@
 
 #include "NotesViewState.h"
 #include "TextFieldWell.h"
-
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"

@@ -3,7 +3,6 @@
 #include "CoverSwatchButton.h"
 #include "NotesViewState.h"
 #include "TextFieldWell.h"
-
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"

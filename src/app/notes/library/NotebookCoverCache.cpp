@@ -1,7 +1,6 @@
 #include "NotebookCoverCache.h"
 
 #include "NotebookCoverTile.h"
-
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
 
@@ -111,7 +110,8 @@ QImage NotebookCoverCache::withoutClearBorder(const QImage& image)
     while (columnIsClear(right, top, bottom))
         --right;
     const QRect kept(QPoint(left / step * step, top / step * step),
-        QPoint(std::min(image.width(), (right / step + 1) * step) - 1, std::min(image.height(), (bottom / step + 1) * step) - 1));
+        QPoint(std::min(image.width(), (right / step + 1) * step) - 1,
+            std::min(image.height(), (bottom / step + 1) * step) - 1));
     if (kept == image.rect())
         return image;
     QImage part = image.copy(kept);

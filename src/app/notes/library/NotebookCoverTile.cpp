@@ -6,7 +6,6 @@
 #include "ShelfGridView.h"
 #include "ShelfTexts.h"
 #include "TileHoverMotion.h"
-
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
@@ -21,7 +20,6 @@
 #include <QPixmapCache>
 #include <QThread>
 #include <QtMath>
-
 #include <algorithm>
 #include <cmath>
 
@@ -74,8 +72,9 @@ void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
         const QColor ring = QColor::fromRgbF(0, 0, 0, float(opacity / rings));
         for (int i = 0; i < rings; ++i) {
             const qreal spread = blur * ((i + 0.5) / rings - 0.5);
-            p.fillPath(
-                painting::roundedRect(shape.adjusted(-spread, -spread, spread, spread), std::max<qreal>(2, radius + spread)), ring);
+            p.fillPath(painting::roundedRect(
+                           shape.adjusted(-spread, -spread, spread, spread), std::max<qreal>(2, radius + spread)),
+                ring);
         }
         p.end();
         if (mainThread) {
@@ -269,7 +268,8 @@ void NotebookCoverTile::paintItem(
         // again whenever the shelf is, as when a screen comes back over it.
         const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         const QImage tile = NotebookCoverCache::shared().image(keptTile(cellRect, itemSize, card, lift, focused, dpr));
-        painter.drawImage(QPointF(topLeft - QPoint(liftMargin, liftMargin)) + QPointF(tile.offset()) / tile.devicePixelRatio(), tile);
+        painter.drawImage(
+            QPointF(topLeft - QPoint(liftMargin, liftMargin)) + QPointF(tile.offset()) / tile.devicePixelRatio(), tile);
         return;
     }
     // The tile rising under the pointer (and one settling back) is drawn through its growth and
@@ -286,8 +286,8 @@ NotebookCoverCache::Tile NotebookCoverTile::keptTile(
         lift == 1 && !still, QGuiApplication::layoutDirection() };
 }
 
-void NotebookCoverTile::paintLifted(
-    QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift, bool focused, ColorScheme scheme, bool turned)
+void NotebookCoverTile::paintLifted(QPainter& painter, const QRectF& rect, const ShelfCard& card, qreal lift,
+    bool focused, ColorScheme scheme, bool turned)
 {
     // Its shadow as it deepens, its body as one picture from the cache, drawn at twice the
     // screen's density so it stays sharp when grown. Text and outlines turned in perspective

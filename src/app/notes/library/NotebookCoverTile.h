@@ -3,11 +3,9 @@
 #include "FolderTree.h"
 #include "NotebookCoverCache.h"
 #include "ShelfCard.h"
-
 #include "ui/Colors.h"
 
 #include <QStyledItemDelegate>
-
 #include <functional>
 #include <optional>
 #include <vector>
@@ -56,7 +54,8 @@ public:
         ColorScheme scheme, bool turned);
     // A grid item: cell is the item's rectangle in the grid (room for the lift above the tile),
     // item the tile's size within it; lifted and turned at this lift unless motion is reduced.
-    static void paintItem(QPainter& painter, const QRect& cell, QSize item, const ShelfCard& card, qreal lift, bool focused);
+    static void paintItem(
+        QPainter& painter, const QRect& cell, QSize item, const ShelfCard& card, qreal lift, bool focused);
     // The kept tile paintItem() blits for such an item at rest (lift 0) or lifted (1), on a
     // device of this density, as the appearance is now.
     static NotebookCoverCache::Tile keptTile(
@@ -69,8 +68,8 @@ public:
     };
     // The tile's context menu: "Move to folder" (only with folders or a folder set), "Export PDF…",
     // "Move to Trash".
-    static QMenu* buildMenu(const ShelfCard& card, const std::vector<FolderNode>& folders, MenuActions actions,
-        QWidget* parent);
+    static QMenu* buildMenu(
+        const ShelfCard& card, const std::vector<FolderNode>& folders, MenuActions actions, QWidget* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

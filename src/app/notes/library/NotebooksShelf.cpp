@@ -7,7 +7,6 @@
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
 #include "TileHoverMotion.h"
-
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
@@ -22,7 +21,6 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace kavori {
@@ -135,7 +133,8 @@ void NotebooksShelf::prepareReturn()
     // The tile as the shelf will show it: from the notebook as it is now, a page added meanwhile
     // included, since the shelf reads it again only once it shows.
     const auto& notebooks = m_state.workspace().data().notebooks;
-    const auto book = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == m_openedFrom; });
+    const auto book
+        = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == m_openedFrom; });
     if (book == notebooks.end() || m_grid->itemSize().isEmpty())
         return;
     // Unfocused: the open notebook's view takes the focus, and Notes keeps it when that view
@@ -242,7 +241,8 @@ void NotebooksShelf::rebuildBreadcrumb()
     };
     row->addWidget(crumb(tr("All"), false, std::nullopt));
     for (size_t i = 0; i < chain.size(); ++i) {
-        row->addWidget(new TokenSymbol(QStringLiteral("chevron.right"), 9.5, QSize(10, 10),
+        row->addWidget(new TokenSymbol(
+            QStringLiteral("chevron.right"), 9.5, QSize(10, 10),
             [](ColorScheme s) { return withOpacity(kavoriInkSoft(s), 0.65); }, -1, m_breadcrumb));
         row->addWidget(crumb(chain[i].name, i + 1 == chain.size(), chain[i].id));
     }

@@ -9,16 +9,15 @@ namespace kavori {
 NotesCloudLink NotesCloudLink::forSession(AccountSession& session)
 {
     NotesCloudLink link;
-    link.loadNotebook = [&session](QString id) -> QCoro::Task<void> {
-        co_await session.notebooks().loadNotebook(std::move(id));
-    };
+    link.loadNotebook
+        = [&session](QString id) -> QCoro::Task<void> { co_await session.notebooks().loadNotebook(std::move(id)); };
     link.loadSharedNotebook = [&session](QString ownerId, QString id) -> QCoro::Task<void> {
         (void)co_await session.notebooks().loadSharedNotebook(std::move(ownerId), std::move(id));
     };
     link.uploadNotebook = [&session](const Notebook& notebook) {
         // Started here and left to run: the session reports a failed upload itself.
         [](NotebookSync& sync, Notebook copy) -> QCoro::Task<void> { co_await sync.uploadNotebook(std::move(copy)); }(
-            session.notebooks(), notebook);
+                                                  session.notebooks(), notebook);
     };
     CloudAPI& api = session.api();
     link.fetchSharedNotebooks = [&api] { return api.fetchSharedNotebooks(); };

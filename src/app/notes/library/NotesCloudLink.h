@@ -7,7 +7,6 @@
 
 #include <QCoroTask>
 #include <QString>
-
 #include <functional>
 #include <optional>
 #include <vector>

@@ -11,9 +11,8 @@
 #include "ShelfFilters.h"
 #include "ShelfGridView.h"
 #include "ShelfHeader.h"
-#include "TrashPopover.h"
-
 #include "ShelfTexts.h"
+#include "TrashPopover.h"
 #include "extras/LectureAudioBar.h"
 #include "extras/PageHistorySheet.h"
 #include "extras/PresentPageOverlay.h"
@@ -29,15 +28,15 @@
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
-#include "ui/ModalSheets.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
-#include "ui/PopupPlacement.h"
 #include "ui/KavoriSpinner.h"
 #include "ui/LeavingPicture.h"
+#include "ui/ModalSheets.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
+#include "ui/PopupPlacement.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
@@ -110,7 +109,8 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
     if (!m_hooks.picker)
         m_hooks.picker = std::make_shared<FileDialogDocumentPicker>();
     if (!m_hooks.exportPDF)
-        m_hooks.exportPDF = [this](const Notebook& notebook) { NotebookPDFExporter::saveWithDialog(notebook, window()); };
+        m_hooks.exportPDF
+            = [this](const Notebook& notebook) { NotebookPDFExporter::saveWithDialog(notebook, window()); };
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
     // Library, notebook, reader and flashcards come in at 0.98 of their size while fading in.
@@ -169,8 +169,8 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
     opening->addStretch(1);
     auto* spinner = new KavoriSpinner(22, m_opening);
     opening->addWidget(spinner, 0, Qt::AlignHCenter);
-    opening->addWidget(
-        new TokenLabel(tr("Opening notebook…"), KavoriFont::bodyMedium(), kavoriInkSoft, m_opening), 0, Qt::AlignHCenter);
+    opening->addWidget(new TokenLabel(tr("Opening notebook…"), KavoriFont::bodyMedium(), kavoriInkSoft, m_opening), 0,
+        Qt::AlignHCenter);
     auto* back = KavoriButton::secondary(tr("Back to Library"), true, m_opening);
     back->setObjectName(QStringLiteral("backToLibrary"));
     connect(back, &QAbstractButton::clicked, this, [this] { m_state->backToLibrary(); });
@@ -199,7 +199,8 @@ void NotesView::prepareOpening(const QString& notebookID)
     if (m_state->splitMode())
         return;
     const auto& notebooks = m_state->workspace().data().notebooks;
-    const auto book = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
+    const auto book
+        = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
     if (book == notebooks.end() || book->pages.empty())
         return;
     const NotePage& first = book->pages.front();
@@ -223,8 +224,8 @@ std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnaps
     for (const Notebook* book : shelfFilters::visibleNotebooks(data.notebooks, data.folders, std::nullopt, QString())) {
         if (int(tiles.size()) == fit.columns * rows)
             break;
-        tiles.push_back({ ShelfCard::forNotebook(*book), tile, dpr, scheme, false, 0, false,
-            QGuiApplication::layoutDirection() });
+        tiles.push_back(
+            { ShelfCard::forNotebook(*book), tile, dpr, scheme, false, 0, false, QGuiApplication::layoutDirection() });
     }
     return tiles;
 }
@@ -433,8 +434,8 @@ void NotesView::syncRoute()
     }
     // The flashcards and the document reader are built for their notebook or document and
     // rebuilt only when that changes; they redraw edits themselves.
-    const QString key = route == NotesRoute::documentReader ? m_state->openDocument()->id.toString()
-                                                            : m_state->openNotebook()->id;
+    const QString key
+        = route == NotesRoute::documentReader ? m_state->openDocument()->id.toString() : m_state->openNotebook()->id;
     const std::pair<NotesRoute, QString> target { route, key };
     if (m_routed && m_routedFor == target) {
         showPage(m_routed);
@@ -511,8 +512,9 @@ QWidget* NotesView::buildRoutedPage(NotesRoute route)
 {
     Workspace& workspace = m_state->workspace();
     if (route == NotesRoute::documentReader) {
-        return new DocumentReaderView(*m_state->openDocument(), m_state->documentLibrary(), m_hooks.accent,
-            [this] { m_state->closeDocument(); }, this);
+        return new DocumentReaderView(
+            *m_state->openDocument(), m_state->documentLibrary(), m_hooks.accent, [this] { m_state->closeDocument(); },
+            this);
     }
     return new FlashcardsView(
         *m_state->openNotebook(), workspace, m_hooks.accent, [this] { m_state->setShowingFlashcards(false); }, this);
@@ -588,8 +590,9 @@ void NotesView::syncAudioBar(bool shown)
     if (!m_hooks.audioEngine)
         m_hooks.audioEngine = std::make_shared<QtAudioEngine>();
     const NotePage& page = book->pages[size_t(m_state->shownPageIndex())];
-    auto* bar = new LectureAudioBar(*m_hooks.audioEngine, m_state->workspace().clock(), page.id, page.recordingFileName,
-        m_hooks.accent, recordingSaver(book->id, page.id), [this] { m_state->pageState().setShowingAudioBar(false); },
+    auto* bar = new LectureAudioBar(
+        *m_hooks.audioEngine, m_state->workspace().clock(), page.id, page.recordingFileName, m_hooks.accent,
+        recordingSaver(book->id, page.id), [this] { m_state->pageState().setShowingAudioBar(false); },
         m_hooks.recordingsFolder);
     m_audioBar = bar;
     view->setAudioBar(bar);
@@ -633,8 +636,9 @@ void NotesView::syncPresentation()
     if (auto* view = pageView())
         view->setPresenting(show);
     if (show && !m_presentation) {
-        m_presentation = new PresentPageOverlay(*book, m_state->currentPageIndex(),
-            [this](int index) { m_state->setCurrentPageIndex(index); }, [this] { m_state->setPresenting(false); }, this);
+        m_presentation = new PresentPageOverlay(
+            *book, m_state->currentPageIndex(), [this](int index) { m_state->setCurrentPageIndex(index); },
+            [this] { m_state->setPresenting(false); }, this);
         m_presentation->setGeometry(rect());
         // It fades in over the screen with the quick spring and takes keys from the first frame.
         auto* motion = new MotionTransition(m_presentation, {}, KavoriMotion::quick());
@@ -664,7 +668,8 @@ void NotesView::syncPresentation()
         // The page takes keys and clicks at once while the overlay fades out above it.
         if (m_stack->currentWidget())
             m_stack->currentWidget()->setFocus(Qt::OtherFocusReason);
-        if (QWidget* focused = QApplication::focusWidget(); focused && (focused == overlay || overlay->isAncestorOf(focused)))
+        if (QWidget* focused = QApplication::focusWidget();
+            focused && (focused == overlay || overlay->isAncestorOf(focused)))
             focused->clearFocus();
         auto* motion = overlay->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
         if (!motion) {
@@ -681,7 +686,8 @@ void NotesView::holdBeneath(MotionTransition* fade)
 {
     QWidget* screen = m_stack->currentWidget();
     // The screen's own entrance plays beneath: a picture would hold it still.
-    const auto* entrance = screen ? screen->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    const auto* entrance
+        = screen ? screen->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!fade->isRunning() || !screen || (entrance && entrance->isRunning())) {
         // Nothing moves (the presentation went at once): the screen is live.
         if (m_beneath)
@@ -757,8 +763,8 @@ void NotesView::syncSheet()
         const NotePage page = book->pages[size_t(pageIndex)];
         const QString id = book->id;
         // The notebook and page are the ones shown when the sheet opens.
-        sheet = new StudyHelpSheet(m_state->workspace(), m_session, m_hooks.accent, shelfTexts::extractedPageText(page),
-            page,
+        sheet = new StudyHelpSheet(
+            m_state->workspace(), m_session, m_hooks.accent, shelfTexts::extractedPageText(page), page,
             [this, id, pageIndex](const QString& text) {
                 m_state->workspace().addTextBox(id, pageIndex, text);
                 m_state->uploadNotebookIfPresent(id);
@@ -786,8 +792,8 @@ void NotesView::placeSheet()
         return;
     m_sheetLayer->setGeometry(rect());
     const QSize sheetSize = m_sheet->sizeHint().boundedTo(size() - QSize(48, 48));
-    m_sheet->setGeometry(QRect(
-        QPoint((width() - sheetSize.width()) / 2, std::max(24, (height() - sheetSize.height()) / 3)), sheetSize));
+    m_sheet->setGeometry(
+        QRect(QPoint((width() - sheetSize.width()) / 2, std::max(24, (height() - sheetSize.height()) / 3)), sheetSize));
 }
 
 void NotesView::showPopover(QWidget* popover, QWidget* anchor)

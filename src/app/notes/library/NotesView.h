@@ -3,13 +3,11 @@
 #include "NotebookCoverCache.h"
 #include "NotesCloudLink.h"
 #include "NotesViewState.h"
-
 #include "ui/KavoriAccent.h"
 #include "workspace/WorkspaceSnapshot.h"
 
 #include <QPointer>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <optional>

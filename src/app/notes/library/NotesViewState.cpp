@@ -1,7 +1,6 @@
 #include "NotesViewState.h"
 
 #include "ShelfFilters.h"
-
 #include "notes/DocumentLibrary.h"
 #include "workspace/Workspace.h"
 
@@ -284,8 +283,8 @@ void NotesViewState::openNotebook(const QString& id, int page)
     notify();
 }
 
-QCoro::Task<> NotesViewState::runOpenTask(QPointer<NotesViewState> self, NotesCloudLink cloud, Workspace* workspace,
-    QString id, std::optional<QString> owner)
+QCoro::Task<> NotesViewState::runOpenTask(
+    QPointer<NotesViewState> self, NotesCloudLink cloud, Workspace* workspace, QString id, std::optional<QString> owner)
 {
     if (!owner) {
         for (const Notebook& n : workspace->data().notebooks) {

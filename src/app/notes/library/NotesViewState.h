@@ -3,7 +3,6 @@
 #include "FolderTree.h"
 #include "NotesCloudLink.h"
 #include "ShelfKind.h"
-
 #include "notes/Document.h"
 #include "notes/Notebook.h"
 #include "page/NotebookPageState.h"
@@ -14,7 +13,6 @@
 #include <QPointer>
 #include <QUuid>
 #include <QVariantMap>
-
 #include <optional>
 #include <vector>
 

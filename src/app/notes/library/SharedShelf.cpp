@@ -6,7 +6,6 @@
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
 #include "ShelfTexts.h"
-
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
@@ -30,13 +29,15 @@ SharedShelf::SharedShelf(NotesViewState& state, KavoriAccent accent, QWidget* pa
     auto* loadingRow = new QHBoxLayout;
     loadingRow->setSpacing(10);
     loadingRow->addWidget(new KavoriSpinner(16, m_loading));
-    loadingRow->addWidget(new TokenLabel(tr("Loading shared notebooks…"), KavoriFont::bodyMedium(), kavoriInkSoft, m_loading));
+    loadingRow->addWidget(
+        new TokenLabel(tr("Loading shared notebooks…"), KavoriFont::bodyMedium(), kavoriInkSoft, m_loading));
     loadingRow->addStretch(1);
     m_loading->contentLayout()->addLayout(loadingRow);
     column->addWidget(m_loading);
 
     m_failed = new KavoriCard(this);
-    m_failed->addWidget(new TokenLabel(tr("Could not load shared notebooks"), KavoriFont::titleMedium(), kavoriInk, m_failed));
+    m_failed->addWidget(
+        new TokenLabel(tr("Could not load shared notebooks"), KavoriFont::titleMedium(), kavoriInk, m_failed));
     m_failedMessage = new TokenLabel(QString(), KavoriFont::bodyMedium(), kavoriInkSoft, m_failed);
     m_failedMessage->setWordWrap(true);
     m_failed->addWidget(m_failedMessage);
@@ -49,7 +50,8 @@ SharedShelf::SharedShelf(NotesViewState& state, KavoriAccent accent, QWidget* pa
     column->addWidget(m_failed);
 
     m_model = new ShelfCardModel(this);
-    m_grid = new ShelfGridView(220, 280, 18, 18, [](int w) { return DocumentShelfCard::cardHeight(w) + 4; }, this);
+    m_grid = new ShelfGridView(
+        220, 280, 18, 18, [](int w) { return DocumentShelfCard::cardHeight(w) + 4; }, this);
     m_grid->setModel(m_model);
     m_grid->setItemDelegate(new SharedNotebookCard(accent, m_grid));
     DocumentShelfCard::liftOnHover(m_grid);
@@ -71,8 +73,8 @@ SharedShelf::SharedShelf(NotesViewState& state, KavoriAccent accent, QWidget* pa
     m_emptyTitle = new TokenLabel(QString(), KavoriFont::titleMedium(), kavoriInk, m_empty);
     m_emptyTitle->setWordWrap(true);
     m_empty->contentLayout()->addWidget(m_emptyTitle);
-    m_empty->addWidget(new TokenLabel(
-        tr("Notebooks shared with your Kavori account appear here."), KavoriFont::bodyMedium(), kavoriInkSoft, m_empty));
+    m_empty->addWidget(new TokenLabel(tr("Notebooks shared with your Kavori account appear here."),
+        KavoriFont::bodyMedium(), kavoriInkSoft, m_empty));
     column->addWidget(m_empty);
     column->addStretch(1);
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "NotesCloudLink.h"
-
 #include "notes/Document.h"
 #include "notes/Notebook.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace kavori {

@@ -3,7 +3,6 @@
 #include "ShelfCard.h"
 
 #include <QAbstractListModel>
-
 #include <vector>
 
 namespace kavori {

@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTextLayout>
-
 #include <algorithm>
 
 namespace kavori::shelfCardPainting {
@@ -48,7 +47,8 @@ void paintCached(QPainter& painter, const QPointF& topLeft, const QSize& size, c
     const std::function<void(QPainter&, const QRectF&)>& paint)
 {
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QString fullKey = QStringLiteral("kavori-shelf:%1x%2@%3:").arg(size.width()).arg(size.height()).arg(dpr) + key;
+    const QString fullKey
+        = QStringLiteral("kavori-shelf:%1x%2@%3:").arg(size.width()).arg(size.height()).arg(dpr) + key;
     QPixmap pixmap;
     if (!QPixmapCache::find(fullKey, &pixmap)) {
         pixmap = QPixmap(size * dpr);
@@ -84,7 +84,8 @@ void paintFrame(QPainter& painter, const QRectF& rect, qreal lift, bool focused,
     painter.restore();
 }
 
-QRectF paintBadge(QPainter& painter, const QRectF& row, const QString& text, const QColor& textColor, const QColor& fill)
+QRectF paintBadge(
+    QPainter& painter, const QRectF& row, const QString& text, const QColor& textColor, const QColor& fill)
 {
     const QFont font = KavoriFont::ui(10.5, QFont::DemiBold);
     const QFontMetricsF metrics(font);
@@ -105,8 +106,8 @@ qreal textHeight(const QString& text, const QFont& font, qreal width, int maxLin
     return wrappedLines(text, font, width, maxLines).size() * QFontMetricsF(font).lineSpacing();
 }
 
-qreal paintText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
-    int maxLines)
+qreal paintText(
+    QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color, int maxLines)
 {
     const QStringList lines = wrappedLines(text, font, rect.width(), maxLines);
     const QFontMetricsF metrics(font);
@@ -115,8 +116,8 @@ qreal paintText(QPainter& painter, const QRectF& rect, const QString& text, cons
     painter.setPen(color);
     qreal y = rect.top();
     for (const QString& line : lines) {
-        painter.drawText(QRectF(rect.left(), y, rect.width(), metrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
-            line);
+        painter.drawText(
+            QRectF(rect.left(), y, rect.width(), metrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += metrics.lineSpacing();
     }
     painter.restore();

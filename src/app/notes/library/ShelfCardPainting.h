@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
-
 #include <functional>
 
 class QPainter;
@@ -29,10 +28,11 @@ void paintCached(QPainter& painter, const QPointF& topLeft, const QSize& size, c
 // rest) to 1 (hovered).
 void paintFrame(QPainter& painter, const QRectF& rect, qreal lift, bool focused, ColorScheme scheme);
 // A capsule badge at the right edge of a header row; returns its rectangle.
-QRectF paintBadge(QPainter& painter, const QRectF& row, const QString& text, const QColor& textColor, const QColor& fill);
+QRectF paintBadge(
+    QPainter& painter, const QRectF& row, const QString& text, const QColor& textColor, const QColor& fill);
 // Plain text elided to at most maxLines lines inside rect; returns the height used.
-qreal paintText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
-    int maxLines);
+qreal paintText(
+    QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color, int maxLines);
 // The height that paintText would use.
 qreal textHeight(const QString& text, const QFont& font, qreal width, int maxLines);
 

@@ -5,7 +5,6 @@
 #include "notes/Notebook.h"
 
 #include <QString>
-
 #include <optional>
 #include <vector>
 

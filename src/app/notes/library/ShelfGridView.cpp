@@ -6,13 +6,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
-
 #include <algorithm>
 
 namespace kavori {
 
-ShelfGridView::ShelfGridView(int minWidth, int maxWidth, int columnGap, int rowGap,
-    std::function<int(int width)> itemHeight, QWidget* parent)
+ShelfGridView::ShelfGridView(
+    int minWidth, int maxWidth, int columnGap, int rowGap, std::function<int(int width)> itemHeight, QWidget* parent)
     : QListView(parent)
     , m_minWidth(minWidth)
     , m_maxWidth(maxWidth)
@@ -113,7 +112,8 @@ void ShelfGridView::focusInEvent(QFocusEvent* event)
     if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
         setCurrentIndex(model()->index(0, 0));
     viewport()->update();
-    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) && currentIndex().isValid())
+    if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        && currentIndex().isValid())
         Q_EMIT aboutToOpen(currentIndex());
 }
 

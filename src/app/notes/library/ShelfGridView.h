@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QListView>
-
 #include <functional>
 
 namespace kavori {
@@ -35,7 +34,8 @@ public:
         int columns = 1;
         QSize item;
     };
-    static Fit fit(int width, int minWidth, int maxWidth, int columnGap, const std::function<int(int width)>& itemHeight);
+    static Fit fit(
+        int width, int minWidth, int maxWidth, int columnGap, const std::function<int(int width)>& itemHeight);
 
 Q_SIGNALS:
     // A click, Return or Enter on a tile.

@@ -1,7 +1,6 @@
 #include "ShelfHeader.h"
 
 #include "NotesViewState.h"
-
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -11,9 +10,9 @@
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace kavori {
 
@@ -59,9 +58,15 @@ ShelfHeader::ShelfHeader(NotesViewState& state, KavoriAccent accent, QWidget* pa
     // The switch shows each shelf's name in the interface language; the raw values stay as stored.
     for (ShelfKind kind : shelfKind::allCases()) {
         switch (kind) {
-        case ShelfKind::notebooks: labels << tr("Notebooks"); break;
-        case ShelfKind::documents: labels << tr("Documents"); break;
-        case ShelfKind::shared: labels << tr("Shared"); break;
+        case ShelfKind::notebooks:
+            labels << tr("Notebooks");
+            break;
+        case ShelfKind::documents:
+            labels << tr("Documents");
+            break;
+        case ShelfKind::shared:
+            labels << tr("Shared");
+            break;
         }
     }
     m_switch->setOptions(labels);
@@ -74,7 +79,8 @@ ShelfHeader::ShelfHeader(NotesViewState& state, KavoriAccent accent, QWidget* pa
     auto* well = new QHBoxLayout(m_searchWell);
     well->setContentsMargins(12, 7, 12, 7);
     well->setSpacing(7);
-    well->addWidget(new TokenSymbol(QStringLiteral("magnifyingglass"), 12, QSize(14, 14), kavoriInkSoft, -1, m_searchWell));
+    well->addWidget(
+        new TokenSymbol(QStringLiteral("magnifyingglass"), 12, QSize(14, 14), kavoriInkSoft, -1, m_searchWell));
     m_search = new QLineEdit(m_searchWell);
     m_search->setObjectName(QStringLiteral("notesSearch"));
     m_search->setFrame(false);
@@ -113,8 +119,8 @@ ShelfHeader::ShelfHeader(NotesViewState& state, KavoriAccent accent, QWidget* pa
 void ShelfHeader::refresh()
 {
     const ShelfKind kind = m_state.shelfKind();
-    const int index = int(std::find(shelfKind::allCases().begin(), shelfKind::allCases().end(), kind)
-        - shelfKind::allCases().begin());
+    const int index = int(
+        std::find(shelfKind::allCases().begin(), shelfKind::allCases().end(), kind) - shelfKind::allCases().begin());
     if (m_switch->selectedIndex() != index)
         m_switch->setSelectedIndex(index);
     if (m_search->text() != m_state.searchQuery())
@@ -147,8 +153,8 @@ int ShelfHeader::oneRowWidth() const
 {
     const QMargins well = m_searchWell->layout()->contentsMargins();
     const QWidget* glass = m_searchWell->layout()->itemAt(0)->widget();
-    const int search = well.left() + glass->sizeHint().width() + m_searchWell->layout()->spacing() + searchWidth
-        + well.right();
+    const int search
+        = well.left() + glass->sizeHint().width() + m_searchWell->layout()->spacing() + searchWidth + well.right();
     return buttonRowWidth() + 2 * rowSpacing + search;
 }
 

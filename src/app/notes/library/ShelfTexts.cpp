@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
-
 #include <algorithm>
 
 namespace kavori::shelfTexts {
@@ -57,7 +56,10 @@ QString documentFooter(const Document& document)
 {
     QString text = byteCountText(document.byteCount);
     if (document.pageCount && *document.pageCount > 0)
-        text += u' ' + QCoreApplication::translate("NotesView", "· Page %1 of %2").arg(document.lastPage + 1).arg(*document.pageCount);
+        text += u' '
+            + QCoreApplication::translate("NotesView", "· Page %1 of %2")
+                  .arg(document.lastPage + 1)
+                  .arg(*document.pageCount);
     return text;
 }
 

@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
-
 #include <utility>
 
 namespace kavori {

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPersistentModelIndex>
-
 #include <vector>
 
 class QAbstractItemView;

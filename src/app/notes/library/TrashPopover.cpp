@@ -1,7 +1,6 @@
 #include "TrashPopover.h"
 
 #include "NotesViewState.h"
-
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"

@@ -3,13 +3,12 @@
 #include "page/InkLayerCache.h"
 #include "page/NotePageImage.h"
 #include "page/PageAudioBadge.h"
-#include "page/PageLivingCardView.h"
 #include "page/PageIcons.h"
+#include "page/PageLivingCardView.h"
 #include "page/PagePalette.h"
 #include "page/PageRules.h"
 #include "page/PageTableView.h"
 #include "page/PageTextBoxView.h"
-
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/KavoriFont.h"
@@ -19,8 +18,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBackingStore>
 #include <QCoreApplication>
-#include <QPainter>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QTextBlock>
@@ -49,8 +48,7 @@ constexpr qreal shadowBlur = InkCanvas::shadowMargin;
 constexpr qreal shadowOffsetY = 8;
 
 // Takes the view of an object with this id from the old list, or none.
-template <class View>
-View* takeByID(std::vector<View*>& views, QHash<View*, QString>& ids, const QString& id)
+template <class View> View* takeByID(std::vector<View*>& views, QHash<View*, QString>& ids, const QString& id)
 {
     for (auto it = views.begin(); it != views.end(); ++it) {
         if (ids.value(*it) == id) {
@@ -246,8 +244,7 @@ void InkCanvas::drawStroke(QPainter& painter, const InkStroke& stroke, QSizeF si
     // polyline. Translucent ink keeps the round polyline (overlapping ends would darken), and so
     // does any device that is not rasterised (a PDF can be zoomed).
     const bool segments = color.alpha() == 255 && painter.paintEngine()
-        && painter.paintEngine()->type() == QPaintEngine::Raster
-        && widest * deviceScale(painter) <= maxSegmentedWidth;
+        && painter.paintEngine()->type() == QPaintEngine::Raster && widest * deviceScale(painter) <= maxSegmentedWidth;
     QPen pen(color);
     pen.setCapStyle(segments ? Qt::SquareCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
@@ -293,12 +290,13 @@ QRectF InkCanvas::strokeBounds(const InkStroke& stroke, QSizeF size)
     }
     // Generous: an italic nib is at most 1.2 times its base, a pen's polyline a little over it.
     const double reach = size.width() * stroke.width * 2 + 2;
-    return QRectF(QPointF(size.width() * left, size.height() * top), QPointF(size.width() * right, size.height() * bottom))
+    return QRectF(
+        QPointF(size.width() * left, size.height() * top), QPointF(size.width() * right, size.height() * bottom))
         .adjusted(-reach, -reach, reach, reach);
 }
 
-void InkCanvas::drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background,
-    std::optional<QRectF> area, const std::atomic_bool* stop)
+void InkCanvas::drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size,
+    const std::optional<QImage>& background, std::optional<QRectF> area, const std::atomic_bool* stop)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -306,8 +304,8 @@ void InkCanvas::drawInkLayer(QPainter& painter, const NotePage& page, QSizeF siz
     painter.fillRect(QRectF(QPointF(0, 0), size), pagePalette::paperFill(page.paper));
     if (background && !background->isNull()) {
         const QSizeF fitted = QSizeF(background->size()).scaled(size, Qt::KeepAspectRatio);
-        const QRectF target((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2,
-            fitted.width(), fitted.height());
+        const QRectF target((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted.width(),
+            fitted.height());
         painter.drawImage(target, *background);
     }
     // A picture that is present but unreadable still keeps the template away.
@@ -373,8 +371,8 @@ void InkCanvas::setNeighbourPages(std::vector<NotePage> pages)
 
 QImage InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
 {
-    const QSize pixels(int(std::ceil((size.width() + 2 * shadowBlur) * dpr)),
-        int(std::ceil((size.height() + 2 * shadowBlur) * dpr)));
+    const QSize pixels(
+        int(std::ceil((size.width() + 2 * shadowBlur) * dpr)), int(std::ceil((size.height() + 2 * shadowBlur) * dpr)));
     QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
     shadow.setDevicePixelRatio(dpr);
     shadow.fill(Qt::transparent);
@@ -386,8 +384,9 @@ QImage InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
     const QRect under(int(shadowBlur + cornerRadius), int(shadowBlur - shadowOffsetY + cornerRadius),
         int(std::floor(size.width() - 2 * cornerRadius)), int(std::floor(size.height() - 2 * cornerRadius)));
     if (!under.isEmpty())
-        p.setClipRegion(QRegion(QRect(QPoint(0, 0), QSize(int(std::ceil(size.width() + 2 * shadowBlur)),
-                                    int(std::ceil(size.height() + 2 * shadowBlur)))))
+        p.setClipRegion(
+            QRegion(QRect(QPoint(0, 0),
+                QSize(int(std::ceil(size.width() + 2 * shadowBlur)), int(std::ceil(size.height() + 2 * shadowBlur)))))
             - QRegion(under));
     // A soft edge built from widening translucent outlines, dense at the page and fading out.
     constexpr int steps = 12;
@@ -418,7 +417,8 @@ void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opac
     const bool pieced = whole(dpr) && dpr >= 1 && whole(page.width()) && whole(page.height()) && whole(origin.x())
         && whole(origin.y()) && page.width() >= small.width() && page.height() >= small.height();
     const QSizeF drawn = pieced ? small : page.size();
-    if (kept.picture.isNull() || kept.pieces != pieced || kept.opacity != opacity || kept.picture.devicePixelRatio() != dpr
+    if (kept.picture.isNull() || kept.pieces != pieced || kept.opacity != opacity
+        || kept.picture.devicePixelRatio() != dpr
         || kept.picture.deviceIndependentSize() != drawn + QSizeF(2 * shadowBlur, 2 * shadowBlur))
         kept = Shadow { shadowImage(drawn, dpr, opacity), opacity, pieced };
     const QImage& pieces = kept.picture;
@@ -436,13 +436,14 @@ void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opac
     };
     const Span columns[3] = { { 0, corner, 0, corner }, { corner, w - corner, line, line + 1 / dpr },
         { w - corner, w, sw - corner, sw } };
-    const Span rows[3] = { { 0, corner, 0, corner }, { corner, h - lower, line, line + 1 / dpr }, { h - lower, h, sh - lower, sh } };
+    const Span rows[3]
+        = { { 0, corner, 0, corner }, { corner, h - lower, line, line + 1 / dpr }, { h - lower, h, sh - lower, sh } };
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             if (r == 1 && c == 1)
                 continue; // under the page: nothing shows
-            const QRectF target(origin.x() + columns[c].from, origin.y() + rows[r].from, columns[c].to - columns[c].from,
-                rows[r].to - rows[r].from);
+            const QRectF target(origin.x() + columns[c].from, origin.y() + rows[r].from,
+                columns[c].to - columns[c].from, rows[r].to - rows[r].from);
             const QRectF source(columns[c].sourceFrom * dpr, rows[r].sourceFrom * dpr,
                 (columns[c].sourceTo - columns[c].sourceFrom) * dpr, (rows[r].sourceTo - rows[r].sourceFrom) * dpr);
             if (!target.isEmpty())
@@ -654,7 +655,8 @@ void InkCanvas::layoutChildren()
         const int width = int(std::max<qreal>(w - 80, 1));
         m_typedText->document()->setTextWidth(width);
         const int height = int(std::ceil(m_typedText->document()->size().height())) + 2;
-        m_typedText->setGeometry(int(origin.x() + 48), int(origin.y() + pageRules::typedTextTop(m_page)), width, height);
+        m_typedText->setGeometry(
+            int(origin.x() + 48), int(origin.y() + pageRules::typedTextTop(m_page)), width, height);
         clipToPage(m_typedText);
     }
     const QColor line = pagePalette::lineColor(m_page.paper);
@@ -682,9 +684,8 @@ void InkCanvas::layoutChildren()
         PageTableView::Actions actions;
         const QString id = table.id;
         if (m_callbacks.onUpdateTableCell)
-            actions.onUpdateCell = [cb = m_callbacks.onUpdateTableCell, id](qint64 r, qint64 c, const QString& text) {
-                cb(id, r, c, text);
-            };
+            actions.onUpdateCell = [cb = m_callbacks.onUpdateTableCell, id](
+                                       qint64 r, qint64 c, const QString& text) { cb(id, r, c, text); };
         if (m_callbacks.onDeleteTable)
             actions.onDelete = [cb = m_callbacks.onDeleteTable, id] { cb(id); };
         actions.onEditingChanged = m_callbacks.onTableEditingChanged;
@@ -695,7 +696,8 @@ void InkCanvas::layoutChildren()
     }
     if (m_badge) {
         const QSize size = m_badge->sizeHint();
-        m_badge->setGeometry(int(origin.x() + 48), int(origin.y() + h - 16 - size.height()), size.width(), size.height());
+        m_badge->setGeometry(
+            int(origin.x() + 48), int(origin.y() + h - 16 - size.height()), size.width(), size.height());
         clipToPage(m_badge);
     }
 }

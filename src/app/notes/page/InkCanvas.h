@@ -93,8 +93,9 @@ public:
     // Paper, background picture, template, strokes and title: what the cache holds. With `area`,
     // strokes wholly outside it (in page points) are left out: the painter draws only that part.
     // Once `stop` is set, no more strokes are drawn.
-    static void drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size, const std::optional<QImage>& background,
-        std::optional<QRectF> area = std::nullopt, const std::atomic_bool* stop = nullptr);
+    static void drawInkLayer(QPainter& painter, const NotePage& page, QSizeF size,
+        const std::optional<QImage>& background, std::optional<QRectF> area = std::nullopt,
+        const std::atomic_bool* stop = nullptr);
 
     // How often this canvas rasterised an ink layer (in full or the area of changed strokes):
     // once per size, scale and page content not already drawn by a canvas.

@@ -2,7 +2,6 @@
 
 #include "page/InkCanvas.h"
 #include "page/NotePageImage.h"
-
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 
@@ -75,8 +74,8 @@ size_t inkHash(const NotePage& page)
 
 // Draws the pixels of `device`, which holds the layer's pixels from `origin` on, afresh: clipped
 // to the page's rounded outline, with only the strokes that reach them.
-void drawPart(QImage& device, QPoint origin, const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
-    const std::atomic_bool* stop = nullptr)
+void drawPart(QImage& device, QPoint origin, const NotePage& page, QSizeF size, qreal dpr,
+    const std::optional<QImage>& background, const std::atomic_bool* stop = nullptr)
 {
     device.setDevicePixelRatio(dpr);
     device.fill(Qt::transparent);
@@ -88,7 +87,8 @@ void drawPart(QImage& device, QPoint origin, const NotePage& page, QSizeF size, 
     // The rounded outline only where a corner is in the part: a path clip costs more.
     const qreal r = InkCanvas::cornerRadius;
     const QRectF inner = QRectF(QPointF(0, 0), size).adjusted(r, r, -r, -r);
-    if ((area.top() < inner.top() || area.bottom() > inner.bottom()) && (area.left() < inner.left() || area.right() > inner.right()))
+    if ((area.top() < inner.top() || area.bottom() > inner.bottom())
+        && (area.left() < inner.left() || area.right() > inner.right()))
         p.setClipPath(painting::roundedRect(QRectF(QPointF(0, 0), size), r), Qt::IntersectClip);
     InkCanvas::drawInkLayer(p, page, size, background, area, stop);
 }
@@ -96,7 +96,8 @@ void drawPart(QImage& device, QPoint origin, const NotePage& page, QSizeF size, 
 bool sameKey(const NotePage& kept, size_t keptHash, QSize keptPixels, qreal keptDpr, const NotePage& page, size_t hash,
     QSize pixels, qreal dpr)
 {
-    return keptHash == hash && keptPixels == pixels && qFuzzyCompare(keptDpr, dpr) && InkCanvas::sameInkLayer(kept, page);
+    return keptHash == hash && keptPixels == pixels && qFuzzyCompare(keptDpr, dpr)
+        && InkCanvas::sameInkLayer(kept, page);
 }
 
 } // namespace
@@ -148,7 +149,8 @@ InkLayerCache::Entry* InkLayerCache::find(const NotePage& page, size_t hash, QSi
     return nullptr;
 }
 
-std::shared_ptr<InkLayerCache::Job> InkLayerCache::findJob(const NotePage& page, size_t hash, QSize pixels, qreal dpr) const
+std::shared_ptr<InkLayerCache::Job> InkLayerCache::findJob(
+    const NotePage& page, size_t hash, QSize pixels, qreal dpr) const
 {
     for (const std::shared_ptr<Job>& job : m_jobs) {
         if (sameKey(job->page, job->hash, job->pixels, job->dpr, page, hash, pixels, dpr))
@@ -217,8 +219,8 @@ InkLayerCache::Layer InkLayerCache::layerFor(const NotePage& page, QSizeF size, 
             const size_t beforeHash = inkHash(*beforePage);
             m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
                                 [&](const Entry& entry) {
-                                    return sameKey(entry.page, entry.hash, entry.pixels, entry.dpr, *beforePage, beforeHash,
-                                        pixels, dpr);
+                                    return sameKey(entry.page, entry.hash, entry.pixels, entry.dpr, *beforePage,
+                                        beforeHash, pixels, dpr);
                                 }),
                 m_entries.end());
             QImage image = std::move(before);
@@ -307,7 +309,8 @@ std::shared_ptr<InkLayerCache::Job> InkLayerCache::startJob(
         }
         job->done.notify_all();
         // The cache outlives its pools' threads (its destructor waits for them).
-        QMetaObject::invokeMethod(this, [this, job] { adopt(job); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, job] { adopt(job); }, Qt::QueuedConnection);
     };
     if (opening) {
         // Nothing is on screen to slow down: the open comes when the press ends.
@@ -450,8 +453,8 @@ qint64 InkLayerCache::bytes() const
     return total;
 }
 
-QImage InkLayerCache::render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background, int threads,
-    const std::atomic_bool* stop)
+QImage InkLayerCache::render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
+    int threads, const std::atomic_bool* stop)
 {
     const QSize pixels = pixelSize(size, dpr);
     QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -507,10 +510,12 @@ std::optional<QRectF> InkLayerCache::changedArea(const NotePage& before, const N
     return area;
 }
 
-void InkLayerCache::redrawArea(QImage& layer, const NotePage& page, QSizeF size, const std::optional<QImage>& background, QRectF area)
+void InkLayerCache::redrawArea(
+    QImage& layer, const NotePage& page, QSizeF size, const std::optional<QImage>& background, QRectF area)
 {
     const qreal dpr = layer.devicePixelRatio();
-    const QRect changed = QRectF(area.left() * dpr, area.top() * dpr, area.width() * dpr, area.height() * dpr).toAlignedRect()
+    const QRect changed
+        = QRectF(area.left() * dpr, area.top() * dpr, area.width() * dpr, area.height() * dpr).toAlignedRect()
         & layer.rect();
     if (changed.isEmpty())
         return;

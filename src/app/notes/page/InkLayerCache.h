@@ -78,13 +78,14 @@ public:
 
     // Draws the whole layer, in bands of rows on up to `threads` threads.
     // Drawing stops early once `stop` is set (what was drawn is then of no use).
-    static QImage render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background, int threads,
-        const std::atomic_bool* stop = nullptr);
+    static QImage render(const NotePage& page, QSizeF size, qreal dpr, const std::optional<QImage>& background,
+        int threads, const std::atomic_bool* stop = nullptr);
     // Where, in page points, the ink of `after` differs from that of `before`; none when more
     // than strokes changed (paper, template, picture, title, another page, strokes reordered).
     static std::optional<QRectF> changedArea(const NotePage& before, const NotePage& after, QSizeF size);
     // Draws `area` (page points) of `layer` again from `page`, as `render` would have drawn it.
-    static void redrawArea(QImage& layer, const NotePage& page, QSizeF size, const std::optional<QImage>& background, QRectF area);
+    static void redrawArea(
+        QImage& layer, const NotePage& page, QSizeF size, const std::optional<QImage>& background, QRectF area);
 
     static constexpr qint64 defaultByteBudget = 48 * 1024 * 1024;
     // How much ink makes a layer at more than 1× scale come first as an interim on screen.

@@ -1,10 +1,8 @@
 #include "page/NotebookPDFExporter.h"
 
 #include "kit/AtomicFile.h"
-
 #include "page/PagePalette.h"
 #include "page/PageRules.h"
-
 #include "ui/Colors.h"
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"

@@ -1,21 +1,19 @@
 #include "page/NotebookPageView.h"
 
-#include "page/NotebookPageState.h"
-
+#include "account/AccountSession.h"
+#include "account/NotebookSync.h"
 #include "page/InkCanvas.h"
+#include "page/NotebookPageState.h"
 #include "page/PageIcons.h"
 #include "page/PageTurnOverlay.h"
 #include "page/SplitFocusStrip.h"
 #include "page/SplitSecondaryPane.h"
 #include "page/TextBoxEditorSheet.h"
-
-#include "account/AccountSession.h"
-#include "account/NotebookSync.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
-#include "ui/KavoriSpinner.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 #include "ui/PlainText.h"
@@ -28,8 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QScrollArea>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
@@ -142,9 +140,8 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_uploader = [sync = &session.notebooks()](const Notebook& notebook) {
         // Started, not awaited: the session keeps one upload per notebook on its way.
-        TaskHandle::start([sync, notebook](std::stop_token stop) -> QCoro::Task<> {
-            co_await sync->uploadNotebook(notebook, stop);
-        });
+        TaskHandle::start(
+            [sync, notebook](std::stop_token stop) -> QCoro::Task<> { co_await sync->uploadNotebook(notebook, stop); });
     };
 
     auto* root = new QVBoxLayout(this);
@@ -270,7 +267,8 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     row->addWidget(m_pane, 1);
     m_pane->setTableCallbacks(
         [this](const QString& tableID, qint64 r, qint64 c, const QString& value) {
-            const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
+            const std::optional<size_t> split
+                = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
             if (!split)
                 return;
             const QString id = m_workspace.data().notebooks[*split].id;
@@ -278,7 +276,8 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
             uploadNotebookIfPresent(id);
         },
         [this](const QString& tableID) {
-            const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
+            const std::optional<size_t> split
+                = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
             if (!split)
                 return;
             const QString id = m_workspace.data().notebooks[*split].id;
@@ -291,7 +290,8 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
         refresh();
     });
     connect(m_pane, &SplitSecondaryPane::nextRequested, this, [this] {
-        const std::optional<size_t> split = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
+        const std::optional<size_t> split
+            = splitNotebookIndex(m_workspace.data().notebooks, m_state->splitNotebookID(), m_notebookID);
         if (!split)
             return;
         const qint64 count = qint64(m_workspace.data().notebooks[*split].pages.size());
@@ -314,8 +314,8 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
         if (m_buttons.value(QStringLiteral("chevron.right"))->isEnabled())
             turnPage(shownIndex() + 1);
     });
-    auto* back = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), this, nullptr, nullptr,
-        Qt::WidgetWithChildrenShortcut);
+    auto* back = new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(back, &QShortcut::activated, this, [this] {
         m_state->setAddingBox(false);
         Q_EMIT closeRequested();
@@ -449,7 +449,8 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
         m_toolNames.insert(symbol, help);
         row->addWidget(button);
     };
-    toggle(QStringLiteral("mic"), tr("Record lecture audio"), [this] { setShowingAudioBar(!m_state->showingAudioBar()); });
+    toggle(
+        QStringLiteral("mic"), tr("Record lecture audio"), [this] { setShowingAudioBar(!m_state->showingAudioBar()); });
     toggle(QStringLiteral("rectangle.split.2x1"), tr("Side-by-side split"), [this] { toggleSplit(); });
     row->addSpacing(2 + 1 + 2); // separator, painted
     add(QStringLiteral("wand.and.stars"), tr("Study help & Maths to LaTeX"), [this] { Q_EMIT studyHelpRequested(); });
@@ -861,8 +862,8 @@ void NotebookPageView::applyTextBoxEditor()
             = m_editorPageID.isEmpty() ? std::optional<qint64>(shownIndex()) : pageIndexOf(*open, m_editorPageID);
         const qint64 p = editedPage.value_or(shownIndex());
         const std::vector<TextBox>& boxes = open->pages[size_t(p)].textBoxes;
-        const bool boxHeld = editedPage
-            && std::any_of(boxes.begin(), boxes.end(), [&](const TextBox& b) { return b.id == boxID; });
+        const bool boxHeld
+            = editedPage && std::any_of(boxes.begin(), boxes.end(), [&](const TextBox& b) { return b.id == boxID; });
         if (sheet->choice() == TextBoxEditorSheet::Choice::save && !boxHeld) {
             // Another device deleted the box (or its page) while it was being edited here: the
             // text written goes on the page shown as a new box rather than nowhere.
@@ -920,8 +921,9 @@ void NotebookPageView::applyAppearance()
     QPalette counter = m_counter->palette();
     counter.setColor(QPalette::WindowText, soft);
     m_counter->setPalette(counter);
-    m_loading->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 3px 8px 3px 23px; }")
-                                 .arg(kavoriContainerHigh(scheme).name(), soft.name()));
+    m_loading->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; color: %2; border-radius: 9px; padding: 3px 8px 3px 23px; }")
+            .arg(kavoriContainerHigh(scheme).name(), soft.name()));
     QPalette field = m_addField->palette();
     field.setColor(QPalette::Text, kavoriInk(scheme));
     field.setColor(QPalette::PlaceholderText, soft);
@@ -939,7 +941,8 @@ QSizeF NotebookPageView::pageSizeIn(const NotePage& page, QSize view, double zoo
     // it scrolls sideways, the page as wide as the canvas allows, whole points.
     const double maxWidth = maxCanvasWidth(zoom, false);
     const auto pageWidthIn = [&](int width) {
-        const double canvas = scrollsHorizontally(zoom) ? std::max<double>(width, int(maxWidth) + 2 * canvasPadding) : width;
+        const double canvas
+            = scrollsHorizontally(zoom) ? std::max<double>(width, int(maxWidth) + 2 * canvasPadding) : width;
         return std::min(canvas - 2 * canvasPadding, maxWidth);
     };
     double pageWidth = pageWidthIn(view.width());
@@ -998,12 +1001,14 @@ void NotebookPageView::refresh()
     m_zoomValue->setText(zoomLabel(m_state->pageZoom()));
 
     const QColor soft = kavoriInkSoft(scheme);
-    const bool hasRecording = open && open->pages[size_t(i)].recordingFileName
-        && !open->pages[size_t(i)].recordingFileName->isEmpty();
+    const bool hasRecording
+        = open && open->pages[size_t(i)].recordingFileName && !open->pages[size_t(i)].recordingFileName->isEmpty();
     const QColor accent = accent::color(m_accent, scheme);
-    tintTool(QStringLiteral("mic"), m_state->showingAudioBar() || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"),
+    tintTool(QStringLiteral("mic"),
+        m_state->showingAudioBar() || hasRecording ? QStringLiteral("mic.fill") : QStringLiteral("mic"),
         m_state->showingAudioBar() ? accent : soft);
-    tintTool(QStringLiteral("rectangle.split.2x1"), QStringLiteral("rectangle.split.2x1"), m_state->splitMode() ? accent : soft);
+    tintTool(QStringLiteral("rectangle.split.2x1"), QStringLiteral("rectangle.split.2x1"),
+        m_state->splitMode() ? accent : soft);
 
     // Bands.
     showBand(m_stripMotion, m_state->splitMode());
@@ -1013,8 +1018,8 @@ void NotebookPageView::refresh()
 
     // The split view's second pane, when its notebook exists.
     const auto& notebooks = m_workspace.data().notebooks;
-    const std::optional<size_t> split = m_state->splitMode() ? splitNotebookIndex(notebooks, m_state->splitNotebookID(), m_notebookID)
-                                                    : std::nullopt;
+    const std::optional<size_t> split
+        = m_state->splitMode() ? splitNotebookIndex(notebooks, m_state->splitNotebookID(), m_notebookID) : std::nullopt;
     const bool splitShown = split && !notebooks[*split].pages.empty();
     m_pane->setVisible(splitShown);
     m_splitRule->setVisible(splitShown);
@@ -1163,7 +1168,8 @@ void NotebookPageView::fillMoreMenu()
             continue;
         }
         QAbstractButton* button = m_buttons.value(symbol);
-        QAction* action = m_moreMenu->addAction(menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click);
+        QAction* action = m_moreMenu->addAction(
+            menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click);
         action->setEnabled(button->isEnabled());
         if (symbol == QLatin1String("mic") || symbol == QLatin1String("rectangle.split.2x1")) {
             action->setCheckable(true);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "page/NotebookPDFExporter.h"
-#include "page/NotebookPageRules.h"
-
 #include "kit/Async.h"
 #include "notes/Notebook.h"
+#include "page/NotebookPDFExporter.h"
+#include "page/NotebookPageRules.h"
 #include "ui/KavoriAccent.h"
 
 #include <QPointer>

@@ -2,7 +2,6 @@
 
 #include "page/PageIcons.h"
 #include "page/PagePalette.h"
-
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"

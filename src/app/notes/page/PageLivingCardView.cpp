@@ -1,7 +1,6 @@
 #include "page/PageLivingCardView.h"
 
 #include "page/PagePalette.h"
-
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
@@ -72,8 +71,8 @@ int PageLivingCardView::heightForWidth(int width) const
     qreal h = padding + badgeHeight() + spacing;
     if (m_title) {
         const QFontMetricsF fm(KavoriFont::titleMedium());
-        const QRectF r = fm.boundingRect(QRectF(0, 0, std::max<qreal>(width - 2 * padding, 1), 1e6),
-            Qt::TextWordWrap, *m_title);
+        const QRectF r
+            = fm.boundingRect(QRectF(0, 0, std::max<qreal>(width - 2 * padding, 1), 1e6), Qt::TextWordWrap, *m_title);
         h += r.height() + spacing;
     }
     h += QFontMetricsF(minutesFont()).height() + spacing + barHeight + padding;
@@ -103,8 +102,8 @@ void PageLivingCardView::paintEvent(QPaintEvent*)
     const qreal labelWidth = bfm.horizontalAdvance(m_figures.badgeLabel);
     const QRectF badge(padding, y, 9 + symbol + 5 + labelWidth + 9, badgeHeight());
     p.fillPath(painting::capsule(badge), pagePalette::livingBadgeFill(m_slate));
-    icons::paint(p, QRectF(badge.left() + 9, badge.center().y() - symbol / 2, symbol, symbol), m_figures.badgeSymbol,
-        accent);
+    icons::paint(
+        p, QRectF(badge.left() + 9, badge.center().y() - symbol / 2, symbol, symbol), m_figures.badgeSymbol, accent);
     p.setFont(bf);
     p.setPen(accent);
     p.drawText(QRectF(badge.left() + 9 + symbol + 5, badge.top(), labelWidth + 2, badge.height()),
@@ -132,12 +131,14 @@ void PageLivingCardView::paintEvent(QPaintEvent*)
     p.setFont(minutesFont());
     p.setPen(ink);
     const qreal mw = fixedDigitsWidth(minutesFont(), minutes);
-    drawFixedDigits(p, QRectF(padding, baseline - mfm.ascent(), mw, mfm.height()), Qt::AlignLeft | Qt::AlignTop, minutes);
+    drawFixedDigits(
+        p, QRectF(padding, baseline - mfm.ascent(), mw, mfm.height()), Qt::AlignLeft | Qt::AlignTop, minutes);
     const QFontMetricsF gfm(goalFont());
     p.setFont(goalFont());
     p.setPen(soft);
     const qreal gw = fixedDigitsWidth(goalFont(), goal);
-    drawFixedDigits(p, QRectF(padding + mw + 8, baseline - gfm.ascent(), gw, gfm.height()), Qt::AlignLeft | Qt::AlignTop, goal);
+    drawFixedDigits(
+        p, QRectF(padding + mw + 8, baseline - gfm.ascent(), gw, gfm.height()), Qt::AlignLeft | Qt::AlignTop, goal);
     const QFontMetricsF pfm(percentFont());
     p.setFont(percentFont());
     p.setPen(accent);

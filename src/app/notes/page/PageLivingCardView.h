@@ -1,8 +1,7 @@
 #pragma once
 
-#include "page/PageRules.h"
-
 #include "notes/NoteLive.h"
+#include "page/PageRules.h"
 
 #include <QWidget>
 #include <optional>

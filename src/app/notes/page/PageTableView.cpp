@@ -3,7 +3,6 @@
 #include "page/PageIcons.h"
 #include "page/PagePalette.h"
 #include "page/TableCellView.h"
-
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"

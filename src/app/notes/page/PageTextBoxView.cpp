@@ -3,9 +3,8 @@
 #include "page/PageIcons.h"
 #include "page/PagePalette.h"
 #include "page/PageRules.h"
-
-#include "ui/Appearance.h"
 #include "ui/AnimatedValue.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriMotion.h"

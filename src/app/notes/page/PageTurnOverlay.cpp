@@ -53,7 +53,8 @@ PageTurnOverlay::Placement PageTurnOverlay::placement() const
 {
     const qreal dpr = devicePixelRatioF();
     // The painter's opacity steps: a 256th.
-    return { qRound(outgoingPosition().x() * dpr), qRound(incomingPosition().x() * dpr), qRound(incomingOpacity() * 256) };
+    return { qRound(outgoingPosition().x() * dpr), qRound(incomingPosition().x() * dpr),
+        qRound(incomingOpacity() * 256) };
 }
 
 QRegion PageTurnOverlay::pagesArea(const Placement& placement) const
@@ -62,9 +63,11 @@ QRegion PageTurnOverlay::pagesArea(const Placement& placement) const
     QRegion area;
     // A page drawn fully transparent is not drawn at all.
     if (placement.alpha < 256 && !m_from.isNull())
-        area += QRectF(QPointF(m_fromAt) + QPointF(placement.outgoing / dpr, 0), m_from.deviceIndependentSize()).toAlignedRect();
+        area += QRectF(QPointF(m_fromAt) + QPointF(placement.outgoing / dpr, 0), m_from.deviceIndependentSize())
+                    .toAlignedRect();
     if (placement.alpha > 0 && !m_to.isNull())
-        area += QRectF(QPointF(m_toAt) + QPointF(placement.incoming / dpr, 0), m_to.deviceIndependentSize()).toAlignedRect();
+        area += QRectF(QPointF(m_toAt) + QPointF(placement.incoming / dpr, 0), m_to.deviceIndependentSize())
+                    .toAlignedRect();
     return area & rect();
 }
 

@@ -1,10 +1,10 @@
 #include "page/SplitFocusStrip.h"
 
-#include "workspace/Workspace.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
+#include "workspace/Workspace.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "page/SplitSecondaryPane.h"
 
 #include "page/PageIcons.h"
-
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -76,15 +75,17 @@ SplitSecondaryPane::SplitSecondaryPane(QWidget* parent)
         label.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
         m_pageLabel->setPalette(label);
         m_menuButton->setIcon(icons::icon(QStringLiteral("chevron.down"), kavoriInkSoft(scheme)));
-        m_menuButton->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none; border-radius: 11px;"
-                                                   " padding: 4px 9px; } QToolButton::menu-indicator { image: none; width: 0px; }")
+        m_menuButton->setStyleSheet(
+            QStringLiteral("QToolButton { background: %1; color: %2; border: none; border-radius: 11px;"
+                           " padding: 4px 9px; } QToolButton::menu-indicator { image: none; width: 0px; }")
                 .arg(kavoriContainerHigh(scheme).name(), kavoriInk(scheme).name()));
         update();
     });
     Q_EMIT Appearance::shared().changed();
 }
 
-void SplitSecondaryPane::setTableCallbacks(std::function<void(const QString&, qint64, qint64, const QString&)> onUpdateCell,
+void SplitSecondaryPane::setTableCallbacks(
+    std::function<void(const QString&, qint64, qint64, const QString&)> onUpdateCell,
     std::function<void(const QString&)> onDelete)
 {
     InkCanvas::Callbacks callbacks;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "page/InkCanvas.h"
-
 #include "notes/Notebook.h"
+#include "page/InkCanvas.h"
 
 #include <QWidget>
 #include <functional>

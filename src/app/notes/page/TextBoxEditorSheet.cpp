@@ -2,20 +2,19 @@
 
 #include "page/NotebookPageRules.h"
 #include "page/PageIcons.h"
-
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
-#include "ui/TokenLabel.h"
 #include "ui/PlainText.h"
+#include "ui/TokenLabel.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
-#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -47,8 +46,10 @@ TextBoxEditorSheet::TextBoxEditorSheet(const TextBox& box, KavoriAccent accent, 
     , m_accent(accent)
     , m_editor(new QPlainTextEdit(this))
     , m_bold(styleToggle(QStringLiteral("B"), QFont::Bold, false, false, tr("Bold"), box.isBold.value_or(false), this))
-    , m_italic(styleToggle(QStringLiteral("I"), QFont::Medium, true, false, tr("Italic"), box.isItalic.value_or(false), this))
-    , m_underline(styleToggle(QStringLiteral("U"), QFont::Medium, false, true, tr("Underline"), box.isUnderline.value_or(false), this))
+    , m_italic(styleToggle(
+          QStringLiteral("I"), QFont::Medium, true, false, tr("Italic"), box.isItalic.value_or(false), this))
+    , m_underline(styleToggle(
+          QStringLiteral("U"), QFont::Medium, false, true, tr("Underline"), box.isUnderline.value_or(false), this))
     , m_bullet(KavoriButton::icon(QStringLiteral("list.bullet"), 26, 12, this))
     , m_number(KavoriButton::icon(QStringLiteral("list.number"), 26, 12, this))
     , m_delete(KavoriButton::quiet(tr("Delete box"), 13, this))
@@ -172,15 +173,16 @@ void TextBoxEditorSheet::applyAppearance()
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     const QColor accent = accent::color(m_accent, scheme);
-    const QString toggles = QStringLiteral(
-        "QPushButton { background: %1; color: %2; border: none; border-radius: 7px; }"
-        "QPushButton:checked { background: %3; color: %4; }")
-                                .arg(kavoriContainerHigh(scheme).name(), kavoriInk(scheme).name(), accent.name(),
-                                    onAccent(scheme).name());
+    const QString toggles
+        = QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px; }"
+                         "QPushButton:checked { background: %3; color: %4; }")
+              .arg(
+                  kavoriContainerHigh(scheme).name(), kavoriInk(scheme).name(), accent.name(), onAccent(scheme).name());
     for (QPushButton* b : { m_bold, m_italic, m_underline })
         b->setStyleSheet(toggles);
-    m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border-radius: 10px; padding: 10px; }")
-                                .arg(kavoriContainerHigh(scheme).name(), kavoriInk(scheme).name()));
+    m_editor->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { background: %1; color: %2; border-radius: 10px; padding: 10px; }")
+            .arg(kavoriContainerHigh(scheme).name(), kavoriInk(scheme).name()));
     if (auto* title = findChild<QLabel*>(QStringLiteral("sheetTitle"))) {
         QPalette palette = title->palette();
         palette.setColor(QPalette::WindowText, kavoriInk(scheme));

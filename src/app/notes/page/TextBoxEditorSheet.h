@@ -1,8 +1,7 @@
 #pragma once
 
-#include "ui/KavoriAccent.h"
-
 #include "notes/TextBox.h"
+#include "ui/KavoriAccent.h"
 
 #include <QDialog>
 

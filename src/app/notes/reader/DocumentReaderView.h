@@ -5,7 +5,6 @@
 #include "ui/KavoriAccent.h"
 
 #include <QWidget>
-
 #include <functional>
 
 namespace kavori {

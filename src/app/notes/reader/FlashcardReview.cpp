@@ -3,7 +3,6 @@
 #include "workspace/Workspace.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
 namespace kavori {
@@ -44,8 +43,8 @@ QString FlashcardReview::progressText(const std::vector<Flashcard>& cards) const
 
 bool FlashcardReview::isBlank(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(),
-        [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; });
+    return std::all_of(
+        text.begin(), text.end(), [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; });
 }
 
 void FlashcardReview::rate(Workspace& workspace, const QString& notebookID, FlashcardRating rating)

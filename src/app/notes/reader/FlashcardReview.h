@@ -3,7 +3,6 @@
 #include "tasks/Flashcard.h"
 
 #include <QString>
-
 #include <optional>
 #include <vector>
 

@@ -55,8 +55,8 @@ QWidget* centred(QWidget* widget, int maxWidth)
 
 } // namespace
 
-FlashcardsView::FlashcardsView(const Notebook& notebook, Workspace& workspace, KavoriAccent accent,
-    std::function<void()> onClose, QWidget* parent)
+FlashcardsView::FlashcardsView(
+    const Notebook& notebook, Workspace& workspace, KavoriAccent accent, std::function<void()> onClose, QWidget* parent)
     : QWidget(parent)
     , m_notebook(notebook)
     , m_workspace(workspace)
@@ -144,7 +144,8 @@ QWidget* FlashcardsView::buildReview()
     m_card->contentLayout()->setAlignment(Qt::AlignTop);
     m_card->setCursor(Qt::PointingHandCursor);
     m_card->installEventFilter(this);
-    m_side = new TokenLabel(QString(), KavoriFont::caption(), [this](ColorScheme s) { return accent::color(m_accent, s); });
+    m_side = new TokenLabel(
+        QString(), KavoriFont::caption(), [this](ColorScheme s) { return accent::color(m_accent, s); });
     m_question = new TokenLabel(QString(), KavoriFont::titleLarge(), kavoriInk);
     m_question->setWordWrap(true);
     m_divider = TokenBand::rule(kavoriOutline);
@@ -155,8 +156,8 @@ QWidget* FlashcardsView::buildReview()
     m_card->contentLayout()->addWidget(m_divider);
     m_card->contentLayout()->addWidget(m_answer);
     // Clicks on the texts reach the card.
-    for (QWidget* child : { static_cast<QWidget*>(m_side), static_cast<QWidget*>(m_question),
-             static_cast<QWidget*>(m_answer) })
+    for (QWidget* child :
+        { static_cast<QWidget*>(m_side), static_cast<QWidget*>(m_question), static_cast<QWidget*>(m_answer) })
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(centred(m_card, 560));
 

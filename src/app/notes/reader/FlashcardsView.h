@@ -5,7 +5,6 @@
 #include "ui/KavoriAccent.h"
 
 #include <QWidget>
-
 #include <functional>
 
 class QLineEdit;
@@ -25,8 +24,8 @@ class Workspace;
 class FlashcardsView : public QWidget {
     Q_OBJECT
 public:
-    FlashcardsView(const Notebook& notebook, Workspace& workspace, KavoriAccent accent,
-        std::function<void()> onClose, QWidget* parent = nullptr);
+    FlashcardsView(const Notebook& notebook, Workspace& workspace, KavoriAccent accent, std::function<void()> onClose,
+        QWidget* parent = nullptr);
 
     const FlashcardReview& review() const { return m_review; }
     std::vector<Flashcard> cards() const;

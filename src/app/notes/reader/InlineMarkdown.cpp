@@ -1,7 +1,6 @@
 #include "InlineMarkdown.h"
 
 #include <QUrl>
-
 #include <map>
 #include <optional>
 #include <tuple>

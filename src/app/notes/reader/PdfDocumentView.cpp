@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-
 #include <algorithm>
 
 namespace kavori {
@@ -329,8 +328,8 @@ int PdfDocumentView::pageAtScrollPosition() const
     if (bar->maximum() > 0 && bar->value() >= bar->maximum())
         return int(pages.size()) - 1;
     const qreal top = bar->value() + documentMargins().top();
-    const auto after = std::upper_bound(pages.begin(), pages.end(), top,
-        [](qreal y, const QRectF& rect) { return y < rect.top(); });
+    const auto after
+        = std::upper_bound(pages.begin(), pages.end(), top, [](qreal y, const QRectF& rect) { return y < rect.top(); });
     return std::max(0, int(after - pages.begin()) - 1);
 }
 
@@ -480,7 +479,8 @@ void PdfDocumentView::prefetchNeighbours()
     // Pictures in view and asked for stay within the cache, or each would push out another
     // and be drawn again without end.
     qint64 room = m_pages.maxCost();
-    const auto cost = [&](int page) { return qint64(pages[page].width() * ratio) * qint64(pages[page].height() * ratio) * 4; };
+    const auto cost
+        = [&](int page) { return qint64(pages[page].width() * ratio) * qint64(pages[page].height() * ratio) * 4; };
     const auto want = [&](int page) {
         if (page < 0 || page >= pages.size())
             return;
@@ -533,7 +533,8 @@ QList<int> PdfDocumentView::pagesInView() const
     const qreal top = verticalScrollBar()->value();
     const qreal bottom = top + viewport()->height();
     QList<int> inView;
-    auto it = std::lower_bound(pages.begin(), pages.end(), top, [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
+    auto it = std::lower_bound(
+        pages.begin(), pages.end(), top, [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
     for (; it != pages.end() && it->top() <= bottom; ++it)
         inView.append(int(it - pages.begin()));
     return inView;
@@ -593,8 +594,8 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
         QPainter painter(viewport());
         const QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
         const QRectF visible = QRectF(viewport()->rect()).translated(scroll);
-        const auto first = std::lower_bound(pages.begin(), pages.end(), visible.top(),
-            [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
+        const auto first = std::lower_bound(
+            pages.begin(), pages.end(), visible.top(), [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
         const bool later = drawsLater();
         const qreal ratio = devicePixelRatioF();
         for (auto it = first; it != pages.end() && it->top() <= visible.bottom(); ++it) {
@@ -634,9 +635,8 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
     const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     const QRectF visible = QRectF(viewport()->rect()).translated(-offset);
     // Matches are in page order: draw only those of the pages in view.
-    auto first = std::lower_bound(m_matches.begin(), m_matches.end(), 0, [&](const PdfMatch& m, int) {
-        return m.page < pages.size() && pages[m.page].bottom() < visible.top();
-    });
+    auto first = std::lower_bound(m_matches.begin(), m_matches.end(), 0,
+        [&](const PdfMatch& m, int) { return m.page < pages.size() && pages[m.page].bottom() < visible.top(); });
     QList<int> notOutlined;
     for (auto it = first; it != m_matches.end(); ++it) {
         if (it->page >= pages.size() || pages[it->page].top() > visible.bottom())

@@ -4,7 +4,6 @@
 #include <QPdfDocument>
 #include <QThread>
 #include <QWaitCondition>
-
 #include <optional>
 #include <utility>
 

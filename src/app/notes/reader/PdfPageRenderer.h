@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QSize>
 #include <QSizeF>
-
 #include <atomic>
 #include <memory>
 

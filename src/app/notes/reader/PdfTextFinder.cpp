@@ -2,7 +2,6 @@
 
 #include <QPdfDocument>
 #include <QPdfSelection>
-
 #include <algorithm>
 
 namespace kavori {

@@ -3,7 +3,6 @@
 #include "notes/Document.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 #include <limits>
 

@@ -52,7 +52,8 @@ QTextCharFormat fontFormat(const QFont& font)
 
 } // namespace
 
-TextDocumentPage::TextDocumentPage(const Document& document, DocumentLibrary& library, KavoriAccent accent, QWidget* parent)
+TextDocumentPage::TextDocumentPage(
+    const Document& document, DocumentLibrary& library, KavoriAccent accent, QWidget* parent)
     : QWidget(parent)
     , m_document(document)
     , m_library(library)
@@ -166,8 +167,8 @@ void TextDocumentPage::rebuild()
         format.setForeground(m_loadError ? accent::color(m_accent, scheme) : kavoriInkSoft(scheme));
         const bool markdown = m_document.kind == DocumentKind::markdown;
         cursor.setBlockFormat(paragraphFormat(0));
-        cursor.insertText(keepLines(m_loadError ? *m_loadError : textDocument::noMatchesMessage(markdown, searchQuery())),
-            format);
+        cursor.insertText(
+            keepLines(m_loadError ? *m_loadError : textDocument::noMatchesMessage(markdown, searchQuery())), format);
         return;
     }
     if (appendSome(kFirstScreenBlocks))
@@ -218,8 +219,8 @@ void TextDocumentPage::appendBlock(QTextCursor& cursor, const QString& block, bo
         cursor.insertBlock(blockFormat);
     if (shape.headingLevel > 0) {
         const QFont& font = shape.headingLevel == 1 ? KavoriFont::headlineMedium()
-            : shape.headingLevel == 2              ? KavoriFont::titleLarge()
-                                                   : KavoriFont::titleMedium();
+            : shape.headingLevel == 2               ? KavoriFont::titleLarge()
+                                                    : KavoriFont::titleMedium();
         cursor.insertText(keepLines(shape.text), fontFormat(font));
         return;
     }

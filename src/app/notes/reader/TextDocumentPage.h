@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <QWidget>
-
 #include <optional>
 
 class QTimer;
@@ -24,7 +23,8 @@ class TextPageView;
 class TextDocumentPage : public QWidget {
     Q_OBJECT
 public:
-    TextDocumentPage(const Document& document, DocumentLibrary& library, KavoriAccent accent, QWidget* parent = nullptr);
+    TextDocumentPage(
+        const Document& document, DocumentLibrary& library, KavoriAccent accent, QWidget* parent = nullptr);
 
     // Reads the text from the library; a failure shows its message in place of the text.
     void load();

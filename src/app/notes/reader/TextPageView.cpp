@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextFrame>
-
 #include <algorithm>
 
 namespace kavori {

@@ -3,7 +3,6 @@
 #include "ui/Colors.h"
 
 #include <QWidget>
-
 #include <functional>
 
 namespace kavori {

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace kavori::calendarDay {
@@ -57,7 +56,8 @@ private:
 
 QString modeLabel(CalendarMode mode)
 {
-    return mode == CalendarMode::dayTimeline ? QCoreApplication::translate("CalendarDay", "Day timeline") : QCoreApplication::translate("CalendarDay", "Week");
+    return mode == CalendarMode::dayTimeline ? QCoreApplication::translate("CalendarDay", "Day timeline")
+                                             : QCoreApplication::translate("CalendarDay", "Week");
 }
 
 std::vector<DayEntry> weekDays(Instant now, const DayCalendar& calendar, const QLocale& locale)
@@ -136,7 +136,8 @@ std::vector<ScheduledBlock> scheduledBlocks(
         block.task = task;
         block.start = *task.scheduledAt;
         const qint64 lastStart = qint64(grid.endHour) * 60 + 45;
-        block.startMinutes = std::clamp(minuteOfDay(block.start, calendar, grid), qint64(grid.firstMinute()), lastStart);
+        block.startMinutes
+            = std::clamp(minuteOfDay(block.start, calendar, grid), qint64(grid.firstMinute()), lastStart);
         block.durationMinutes = blockDuration(task.estimatedMinutes);
         // Estimates come from stored data: the sum is held below overflow before the cap.
         const qint64 duration = std::min<qint64>(block.durationMinutes, 7 * 24 * 60);
@@ -239,7 +240,8 @@ QString freeSlotRange(int hour)
 
 QString timelineTitle(const DayEntry& day)
 {
-    return day.shortDay + QLatin1Char(' ') + day.dayNum + QCoreApplication::translate("CalendarDay", " \u00b7 Day timeline");
+    return day.shortDay + QLatin1Char(' ') + day.dayNum
+        + QCoreApplication::translate("CalendarDay", " \u00b7 Day timeline");
 }
 
 QString summaryText(const DaySummary& summary)
@@ -266,7 +268,8 @@ QString unscheduledHeading(const DayEntry& day)
 
 QString weekHeading(const DayEntry& day, qint64 taskCount)
 {
-    return day.shortDay + QLatin1Char(' ') + day.dayNum + QStringLiteral(" \u00b7 ") + QCoreApplication::translate("CalendarDay", "%n tasks", nullptr, int(taskCount));
+    return day.shortDay + QLatin1Char(' ') + day.dayNum + QStringLiteral(" \u00b7 ")
+        + QCoreApplication::translate("CalendarDay", "%n tasks", nullptr, int(taskCount));
 }
 
 std::optional<QString> weekRowDetail(const FocusTask& task, const DayCalendar& calendar, const QLocale& locale)

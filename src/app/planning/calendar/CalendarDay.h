@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 #include <vector>
 
@@ -94,7 +93,8 @@ Instant slotDate(Instant day, int hour, const DayCalendar& calendar);
 int defaultSlotHour(Instant day, Instant now, const DayCalendar& calendar, const TimelineGrid& grid = {});
 // The minute of the day the current-time line stands at: only on today and from the first row's
 // start to the grid's end, both included.
-std::optional<int> currentTimeMinute(Instant day, Instant now, const DayCalendar& calendar, const TimelineGrid& grid = {});
+std::optional<int> currentTimeMinute(
+    Instant day, Instant now, const DayCalendar& calendar, const TimelineGrid& grid = {});
 
 // --- geometry of the grid (points from the grid's top) ------------------------------------------
 

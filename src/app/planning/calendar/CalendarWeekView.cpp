@@ -70,7 +70,8 @@ CalendarWeekView::CalendarWeekView(Workspace& workspace, AccountSession* session
     auto* top = new QHBoxLayout;
     top->setSpacing(12);
     m_modeControl = new PillSegments(content);
-    m_modeControl->setOptions({ calendarDay::modeLabel(CalendarMode::dayTimeline), calendarDay::modeLabel(CalendarMode::week) });
+    m_modeControl->setOptions(
+        { calendarDay::modeLabel(CalendarMode::dayTimeline), calendarDay::modeLabel(CalendarMode::week) });
     m_modeControl->setAccessibleName(tr("Calendar mode"));
     top->addWidget(m_modeControl);
     top->addStretch(1);
@@ -121,7 +122,8 @@ CalendarWeekView::CalendarWeekView(Workspace& workspace, AccountSession* session
     m_weekCard = new KavoriCard(content);
     m_weekHeading = new TokenLabel(QString(), KavoriFont::titleMedium(), kavoriInk, m_weekCard);
     m_weekCard->addWidget(m_weekHeading);
-    m_weekEmpty = new TokenLabel(tr("Your schedule is clear on this day."), KavoriFont::bodyMedium(), kavoriInkSoft, m_weekCard);
+    m_weekEmpty = new TokenLabel(
+        tr("Your schedule is clear on this day."), KavoriFont::bodyMedium(), kavoriInkSoft, m_weekCard);
     m_weekCard->addWidget(m_weekEmpty);
     m_weekModel = new DayTaskListModel(this);
     m_weekList = makeList(m_weekModel, m_weekCard);

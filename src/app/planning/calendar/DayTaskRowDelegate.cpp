@@ -1,13 +1,12 @@
 #include "DayTaskRowDelegate.h"
 
-#include "ui/TaskRowPainter.h"
-
 #include "DayTaskListModel.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/Painting.h"
+#include "ui/TaskRowPainter.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -95,7 +94,8 @@ void DayTaskRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
         const bool selected = m_model.selectedID() == row->id;
         const QRectF well = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - pickerGap);
         p->fillPath(painting::roundedRect(well, 9),
-            selected ? withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.1 : 0.075) : kavoriSurface(scheme));
+            selected ? withOpacity(kavoriInk(scheme), scheme == ColorScheme::dark ? 0.1 : 0.075)
+                     : kavoriSurface(scheme));
         p->setPen(QPen(selected ? withOpacity(accent, 0.4) : kavoriOutline(scheme), 1));
         p->setBrush(Qt::NoBrush);
         p->drawPath(painting::roundedRect(well, 9));
@@ -157,10 +157,12 @@ void DayTaskRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     if (hasDetail) {
         p->setFont(detailFont);
         p->setPen(accent);
-        drawFixedDigits(*p, QRectF(x, y + tm.height() + 1, textW, dm.height()), Qt::AlignLeft | Qt::AlignVCenter, *row->detail);
+        drawFixedDigits(
+            *p, QRectF(x, y + tm.height() + 1, textW, dm.height()), Qt::AlignLeft | Qt::AlignVCenter, *row->detail);
     }
     if (index.row() < m_model.rowCount() - 1)
-        p->fillRect(QRectF(option.rect.left() + dividerInset, option.rect.bottom(), option.rect.width() - dividerInset, 1),
+        p->fillRect(
+            QRectF(option.rect.left() + dividerInset, option.rect.bottom(), option.rect.width() - dividerInset, 1),
             kavoriOutline(scheme));
     p->restore();
 }

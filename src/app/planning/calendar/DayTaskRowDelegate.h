@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QStyledItemDelegate>
 #include <QUuid>
-
 #include <functional>
 
 namespace kavori {
@@ -22,7 +21,8 @@ class DayTaskRowDelegate final : public QStyledItemDelegate {
 public:
     enum class Look { unscheduled, week, picker };
 
-    DayTaskRowDelegate(Look look, const DayTaskListModel& model, std::function<QColor()> accent, QObject* parent = nullptr);
+    DayTaskRowDelegate(
+        Look look, const DayTaskListModel& model, std::function<QColor()> accent, QObject* parent = nullptr);
 
     Look look() const { return m_look; }
     int rowHeight(int row) const;
@@ -32,8 +32,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(
-        QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
 
 Q_SIGNALS:
     void toggleRequested(const QUuid& id);

@@ -32,8 +32,8 @@ QFont focusFont()
 void paintCheckmark(QPainter& p, const QRectF& circle, const QColor& color)
 {
     const QRectF r = circle.adjusted(5, 5.5, -5, -5.5);
-    const QPointF points[] = { { r.left(), r.center().y() }, { r.left() + r.width() * 0.38, r.bottom() },
-        { r.right(), r.top() } };
+    const QPointF points[]
+        = { { r.left(), r.center().y() }, { r.left() + r.width() * 0.38, r.bottom() }, { r.right(), r.top() } };
     p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(points, 3);
@@ -284,7 +284,8 @@ void DayTimelineGrid::paintEvent(QPaintEvent* event)
         const QRectF row = timelineLayout::hourRow(h, w, m_grid);
         p.setFont(labelFont);
         p.setPen(kavoriInkSoft(scheme));
-        drawFixedDigits(p, timelineLayout::hourLabel(h, m_grid), Qt::AlignRight | Qt::AlignVCenter, calendarDay::hourLabel(h));
+        drawFixedDigits(
+            p, timelineLayout::hourLabel(h, m_grid), Qt::AlignRight | Qt::AlignVCenter, calendarDay::hourLabel(h));
         p.fillRect(QRectF(timelineLayout::contentLeft, row.top(), w - timelineLayout::contentLeft, 1),
             withOpacity(kavoriOutline(scheme), 0.7));
         if (!isFree(h))
@@ -292,7 +293,8 @@ void DayTimelineGrid::paintEvent(QPaintEvent* event)
         const bool lit = m_hovered == h || (hasFocus() && m_cursor == h);
         const QRectF slot = timelineLayout::freeSlot(h, w, m_grid);
         const QPainterPath shape = painting::roundedRect(slot, 8);
-        p.fillPath(shape, lit ? withOpacity(accent, dark ? 0.12 : 0.07) : withOpacity(kavoriContainerHigh(scheme), 0.28));
+        p.fillPath(
+            shape, lit ? withOpacity(accent, dark ? 0.12 : 0.07) : withOpacity(kavoriContainerHigh(scheme), 0.28));
         QPen dash(lit ? withOpacity(accent, 0.45) : withOpacity(kavoriOutline(scheme), 0.65), 1);
         dash.setDashPattern({ 4, 3 });
         p.setPen(dash);

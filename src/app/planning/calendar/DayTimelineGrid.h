@@ -6,7 +6,6 @@
 #include <QStaticText>
 #include <QUuid>
 #include <QWidget>
-
 #include <functional>
 
 namespace kavori {

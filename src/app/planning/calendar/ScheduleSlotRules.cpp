@@ -1,7 +1,6 @@
 #include "ScheduleSlotRules.h"
 
 #include "CalendarDay.h"
-
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
@@ -10,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-
 #include <algorithm>
 
 namespace kavori::scheduleSlot {
@@ -102,7 +100,8 @@ QString dateLine(Instant target, const DayCalendar& calendar, const QLocale& loc
 
 QString emptyListText()
 {
-    return QCoreApplication::translate("ScheduleSlotSheet", "All open tasks are already scheduled. Add a quick task below.");
+    return QCoreApplication::translate(
+        "ScheduleSlotSheet", "All open tasks are already scheduled. Add a quick task below.");
 }
 
 QString quickFieldPlaceholder()
@@ -110,7 +109,8 @@ QString quickFieldPlaceholder()
     return QCoreApplication::translate("ScheduleSlotSheet", "Or create & schedule a new task\u2026");
 }
 
-std::optional<Scheduled> confirm(Workspace& workspace, const SheetState& state, Instant slotDate, AccountSession* session)
+std::optional<Scheduled> confirm(
+    Workspace& workspace, const SheetState& state, Instant slotDate, AccountSession* session)
 {
     const Instant start = targetDate(slotDate, state.minuteOffset);
     const qint64 minutes = std::max<qint64>(state.durationMinutes, 5);

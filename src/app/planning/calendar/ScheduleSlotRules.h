@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QString>
 #include <QUuid>
-
 #include <optional>
 #include <vector>
 

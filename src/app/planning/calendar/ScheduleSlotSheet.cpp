@@ -85,7 +85,8 @@ ScheduleSlotSheet::ScheduleSlotSheet(Instant slotDate, Context context, QWidget*
     auto* durationGroup = new QVBoxLayout;
     durationGroup->setSpacing(6);
     durationGroup->addWidget(smallLabel(tr("Duration"), m_panel));
-    m_durations = new DurationChips(scheduleSlot::durations(), [this] { return accentColor(); }, m_panel);
+    m_durations = new DurationChips(
+        scheduleSlot::durations(), [this] { return accentColor(); }, m_panel);
     durationGroup->addWidget(m_durations, 0, Qt::AlignLeft);
     durationGroup->addStretch(1);
     options->addLayout(durationGroup);

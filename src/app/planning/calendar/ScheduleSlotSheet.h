@@ -4,7 +4,6 @@
 #include "ui/KavoriAccent.h"
 
 #include <QWidget>
-
 #include <functional>
 
 class QLineEdit;

@@ -84,7 +84,8 @@ double contentHeight(const std::vector<calendarDay::ScheduledBlock>& blocks, con
 {
     double bottom = topPadding + grid.height();
     for (const auto& b : blocks)
-        bottom = std::max(bottom, topPadding + calendarDay::blockTop(b, grid) + calendarDay::blockHeight(b.durationMinutes, grid));
+        bottom = std::max(
+            bottom, topPadding + calendarDay::blockTop(b, grid) + calendarDay::blockHeight(b.durationMinutes, grid));
     return bottom;
 }
 

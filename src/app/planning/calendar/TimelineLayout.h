@@ -34,6 +34,7 @@ QRectF blockText(const QRectF& block, bool open, double focusTextWidth);
 QRectF nowLine(int minute, double width, const calendarDay::TimelineGrid& grid = {});
 
 // The height that shows every row and every block, also one that runs on below the grid.
-double contentHeight(const std::vector<calendarDay::ScheduledBlock>& blocks, const calendarDay::TimelineGrid& grid = {});
+double contentHeight(
+    const std::vector<calendarDay::ScheduledBlock>& blocks, const calendarDay::TimelineGrid& grid = {});
 
 } // namespace kavori::timelineLayout

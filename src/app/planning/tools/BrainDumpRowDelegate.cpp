@@ -34,8 +34,8 @@ BrainDumpRowDelegate::Parts BrainDumpRowDelegate::parts(const QRect& row)
     parts.later = QRectF(parts.remove.left() - 8 - laterWidth, cy - toolPaint::compactButtonHeight / 2, laterWidth,
         toolPaint::compactButtonHeight);
     const qreal todayWidth = toolPaint::compactButtonWidth(todayTitle());
-    parts.today = QRectF(parts.later.left() - 8 - todayWidth, parts.later.top(), todayWidth,
-        toolPaint::compactButtonHeight);
+    parts.today
+        = QRectF(parts.later.left() - 8 - todayWidth, parts.later.top(), todayWidth, toolPaint::compactButtonHeight);
     parts.text = QRectF(r.left(), r.top(), std::max<qreal>(0, parts.today.left() - 8 - r.left()), r.height());
     return parts;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/DayCalendar.h"
 #include "kit/Instant.h"
+#include "tasks/DayCalendar.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,8 +27,8 @@ bool canPrepare(const QString& text);
 QString laterDueKey(Instant now, const DayCalendar& calendar = DayCalendar());
 // Makes a task of the item through the workspace's add-task operation (so the quick-add words
 // apply), due today or later. None when the words name no task: the item then stays listed.
-std::optional<FocusTask> send(Workspace& workspace, const QString& item, SendTo to, Instant now,
-    const DayCalendar& calendar = DayCalendar());
+std::optional<FocusTask> send(
+    Workspace& workspace, const QString& item, SendTo to, Instant now, const DayCalendar& calendar = DayCalendar());
 
 } // namespace brainDump
 

@@ -34,9 +34,9 @@ BrainDumpView::BrainDumpView(Workspace& workspace, KavoriAccent accent, DayCalen
     page->addWidget(card, 1);
 
     card->addWidget(new TokenLabel(tr("Brain dump"), KavoriFont::titleMedium(), kavoriInk, card));
-    auto* hint = new TokenLabel(
-        tr("Type everything on your mind — one thought per line — then sort into Today or Later."),
-        KavoriFont::bodyMedium(), kavoriInkSoft, card);
+    auto* hint
+        = new TokenLabel(tr("Type everything on your mind — one thought per line — then sort into Today or Later."),
+            KavoriFont::bodyMedium(), kavoriInkSoft, card);
     hint->setWordWrap(true);
     card->contentLayout()->addWidget(hint);
 

@@ -23,8 +23,8 @@ class Workspace;
 class BrainDumpView : public QWidget {
     Q_OBJECT
 public:
-    BrainDumpView(Workspace& workspace, KavoriAccent accent, DayCalendar calendar = DayCalendar(),
-        QWidget* parent = nullptr);
+    BrainDumpView(
+        Workspace& workspace, KavoriAccent accent, DayCalendar calendar = DayCalendar(), QWidget* parent = nullptr);
 
     // Moves the typed lines to the end of the list and empties the text.
     void prepare();

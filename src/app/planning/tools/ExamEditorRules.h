@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/DayCalendar.h"
 #include "kit/Instant.h"
+#include "tasks/DayCalendar.h"
 
 #include <QDate>
 #include <QString>

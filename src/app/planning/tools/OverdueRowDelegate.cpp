@@ -35,8 +35,8 @@ QRectF OverdueRowDelegate::checkRect(const QRect& row)
 QRectF OverdueRowDelegate::focusRect(const QRect& row)
 {
     const qreal w = toolPaint::compactButtonWidth(focusTitle());
-    return QRectF(row.right() + 1 - w, row.center().y() - toolPaint::compactButtonHeight / 2, w,
-        toolPaint::compactButtonHeight);
+    return QRectF(
+        row.right() + 1 - w, row.center().y() - toolPaint::compactButtonHeight / 2, w, toolPaint::compactButtonHeight);
 }
 
 void OverdueRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -71,7 +71,8 @@ void OverdueRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, 
     toolPaint::drawElided(*p, QRectF(text.left(), text.top(), text.width(), 20), task->title);
     p->setFont(KavoriFont::caption());
     p->setPen(kavoriInkSoft(scheme));
-    toolPaint::drawElided(*p, QRectF(text.left(), text.top() + 22, text.width(), 16), weeklyReview::overdueDetail(*task));
+    toolPaint::drawElided(
+        *p, QRectF(text.left(), text.top() + 22, text.width(), 16), weeklyReview::overdueDetail(*task));
 
     if (index.row() + 1 < m_model.rowCount())
         p->fillRect(QRectF(row.left() + 29, option.rect.bottom(), row.width() - 29, 1), kavoriOutline(scheme));

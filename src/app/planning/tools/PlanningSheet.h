@@ -31,7 +31,7 @@ protected:
     // The primary action; runs only while its button is enabled.
     virtual void accept() = 0;
     // Brings the primary button up to date before a key press acts on it.
-    virtual void settle() {}
+    virtual void settle() { }
     void close();
 
     void paintEvent(QPaintEvent* event) override;

@@ -88,8 +88,8 @@ void ReviewDayBars::paintEvent(QPaintEvent*)
         const QRectF bar = barRectAt(i, m_heights[i]->value());
         p.setFont(KavoriFont::ui(11, QFont::Normal));
         p.setPen(kavoriInkSoft(scheme));
-        const QRectF minutes(col.left(), std::max(topPadding, bar.top() - spacing - minutesHeight), col.width(),
-            minutesHeight);
+        const QRectF minutes(
+            col.left(), std::max(topPadding, bar.top() - spacing - minutesHeight), col.width(), minutesHeight);
         drawFixedDigits(p, minutes, Qt::AlignHCenter | Qt::AlignVCenter, weeklyReview::minutesLabel(day.minutes));
         p.fillPath(painting::roundedRect(bar, 6), day.isToday ? m_accent() : kavoriContainerHigh(scheme));
         p.setFont(KavoriFont::ui(11.5, day.isToday ? QFont::DemiBold : QFont::Medium));

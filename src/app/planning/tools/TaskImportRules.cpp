@@ -35,7 +35,8 @@ std::optional<QString> decodeAs(QStringConverter::Encoding encoding, QByteArrayV
 
 QStringList modeLabels()
 {
-    return { QCoreApplication::translate("TaskImportSheet", "Paste list"), QCoreApplication::translate("TaskImportSheet", "CSV / Todoist") };
+    return { QCoreApplication::translate("TaskImportSheet", "Paste list"),
+        QCoreApplication::translate("TaskImportSheet", "CSV / Todoist") };
 }
 
 QStringList openTaskTitles(const WorkspaceSnapshot& data)
@@ -67,7 +68,8 @@ QString summaryText(const std::vector<ImportedTaskDraft>& drafts)
     const qsizetype duplicates = qsizetype(drafts.size()) - fresh;
     QString text = QCoreApplication::translate("TaskImportSheet", "%n new", nullptr, int(fresh));
     if (duplicates >= 1)
-        text += QStringLiteral(" \u00B7 ") + QCoreApplication::translate("TaskImportSheet", "%n duplicates skipped", nullptr, int(duplicates));
+        text += QStringLiteral(" \u00B7 ")
+            + QCoreApplication::translate("TaskImportSheet", "%n duplicates skipped", nullptr, int(duplicates));
     return text;
 }
 
@@ -84,7 +86,8 @@ QStringList detailTexts(const ImportedTaskDraft& draft)
     if (draft.estimatedMinutes)
         parts << QStringLiteral("\u00B7 ") + QString::number(*draft.estimatedMinutes) + QStringLiteral("m");
     if (!draft.subtasks.empty())
-        parts << QStringLiteral("\u00B7 ") + QCoreApplication::translate("TaskImportSheet", "%n steps", nullptr, int(draft.subtasks.size()));
+        parts << QStringLiteral("\u00B7 ")
+                + QCoreApplication::translate("TaskImportSheet", "%n steps", nullptr, int(draft.subtasks.size()));
     return parts;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/Instant.h"
 #include "tasks/DayCalendar.h"
 #include "tasks/ImportedTaskDraft.h"
-#include "kit/Instant.h"
 
 #include <QByteArray>
 #include <QString>

@@ -46,9 +46,9 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
     auto* pasteColumn = new QVBoxLayout(pastePage);
     pasteColumn->setContentsMargins(0, 0, 0, 0);
     pasteColumn->setSpacing(6);
-    auto* hint = new TokenLabel(
-        tr("Paste one task per line. Supports \"tomorrow\", \"30m\", \"#Subject\", and \"!high\"."),
-        KavoriFont::caption(), kavoriInkSoft, pastePage);
+    auto* hint
+        = new TokenLabel(tr("Paste one task per line. Supports \"tomorrow\", \"30m\", \"#Subject\", and \"!high\"."),
+            KavoriFont::caption(), kavoriInkSoft, pastePage);
     hint->setWordWrap(true);
     pasteColumn->addWidget(hint);
     auto* well = new ToolWell(10, pastePage);
@@ -75,8 +75,8 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
     csvRow->setSpacing(12);
     m_choose = KavoriButton::secondary(tr("Choose CSV file…"), false, csvPage);
     csvRow->addWidget(m_choose);
-    m_fileName = new TokenLabel(tr("Supports Todoist exports or generic CSVs"), KavoriFont::bodyMedium(),
-        kavoriInkSoft, csvPage);
+    m_fileName = new TokenLabel(
+        tr("Supports Todoist exports or generic CSVs"), KavoriFont::bodyMedium(), kavoriInkSoft, csvPage);
     m_fileName->setElided(true);
     csvRow->addWidget(m_fileName, 1);
     csvPage->hide();
@@ -95,8 +95,8 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
     m_summary = new TokenLabel(QString(), KavoriFont::caption(), kavoriInkSoft, m_preview);
     previewColumn->addWidget(m_summary);
     m_model = new ImportPreviewModel(this);
-    m_delegate
-        = new ImportPreviewDelegate(*m_model, [accent] { return accent::color(accent, Appearance::shared().scheme()); });
+    m_delegate = new ImportPreviewDelegate(
+        *m_model, [accent] { return accent::color(accent, Appearance::shared().scheme()); });
     m_list = paintedList(m_model, m_delegate, m_preview);
     m_list->setObjectName(QStringLiteral("importPreview"));
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -226,8 +226,8 @@ void TaskImportSheet::showPreview()
 {
     // Open titles are read afresh: the workspace may have changed since the last parse.
     const QString pasted = m_mode == taskImport::Mode::paste ? pastedText() : QString();
-    m_model->setDrafts(taskImport::drafts(m_mode, pasted, m_csvText,
-        taskImport::openTaskTitles(m_workspace.data()), m_workspace.clock().now(), m_calendar));
+    m_model->setDrafts(taskImport::drafts(m_mode, pasted, m_csvText, taskImport::openTaskTitles(m_workspace.data()),
+        m_workspace.clock().now(), m_calendar));
     const std::vector<ImportedTaskDraft>& drafts = m_model->drafts();
     const qsizetype fresh = taskImport::newCount(drafts);
     m_summary->setText(taskImport::summaryText(drafts));

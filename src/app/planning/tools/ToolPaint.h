@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
-
 #include <optional>
 
 class QEvent;

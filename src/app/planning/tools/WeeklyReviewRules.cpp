@@ -10,10 +10,12 @@ namespace kavori::weeklyReview {
 std::vector<Tile> tiles(const WeeklyReviewSummary& s)
 {
     return {
-        { QString::number(s.totalFocusMinutes) + QStringLiteral("m"), QCoreApplication::translate("WeeklyReview", "Focus time") },
+        { QString::number(s.totalFocusMinutes) + QStringLiteral("m"),
+            QCoreApplication::translate("WeeklyReview", "Focus time") },
         { QString::number(s.completedRounds), QCoreApplication::translate("WeeklyReview", "Rounds") },
         { QString::number(s.completedTasksCount), QCoreApplication::translate("WeeklyReview", "Tasks done") },
-        { QString::number(s.activeDaysCount) + QStringLiteral("/7"), QCoreApplication::translate("WeeklyReview", "Active days") },
+        { QString::number(s.activeDaysCount) + QStringLiteral("/7"),
+            QCoreApplication::translate("WeeklyReview", "Active days") },
     };
 }
 
@@ -21,8 +23,8 @@ std::optional<QString> bestDayText(const WeeklyReviewSummary& s)
 {
     if (!s.bestDayLabel || s.bestDayMinutes <= 0)
         return std::nullopt;
-    return QCoreApplication::translate("WeeklyReview", "Best: ") + *s.bestDayLabel + QStringLiteral(" \u00B7 ") + QString::number(s.bestDayMinutes)
-        + QStringLiteral("m");
+    return QCoreApplication::translate("WeeklyReview", "Best: ") + *s.bestDayLabel + QStringLiteral(" \u00B7 ")
+        + QString::number(s.bestDayMinutes) + QStringLiteral("m");
 }
 
 QString minutesLabel(qint64 minutes)

@@ -3,13 +3,13 @@
 #include "OverdueRowDelegate.h"
 #include "OverdueTaskModel.h"
 #include "ReviewDayBars.h"
-#include "ui/PaintedList.h"
 #include "WeeklyReviewRules.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriInsetDivider.h"
+#include "ui/PaintedList.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
@@ -51,8 +51,8 @@ WeeklyReviewView::WeeklyReviewView(
     auto* review = new KavoriCard(this);
     auto* header = new QHBoxLayout;
     header->addLayout(titleStack(review, tr("Weekly review"),
-        new TokenLabel(tr("Your last 7 days of focus and finished work."), KavoriFont::bodyMedium(), kavoriInkSoft,
-            review)));
+        new TokenLabel(
+            tr("Your last 7 days of focus and finished work."), KavoriFont::bodyMedium(), kavoriInkSoft, review)));
     header->addStretch(1);
     m_best = new TokenLabel(QString(), KavoriFont::caption(), kavoriInkSoft, review);
     header->addWidget(m_best);

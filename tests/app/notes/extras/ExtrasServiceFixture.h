@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QSslCertificate>
-
 #include <memory>
 
 namespace kavori::test {
@@ -41,8 +40,8 @@ struct SignedInSession {
         if (!ca.open(QIODevice::ReadOnly))
             return false;
         api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem),
-                QStringLiteral("0.1.0") });
+            CloudEnvironment {
+                nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
         session = std::make_unique<AccountSession>(*api, *workspace);
         return run(api->signInWithPassword(email, password, QString())).ok();
     }

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QHash>
 #include <QPointer>
-
 #include <vector>
 
 namespace kavori::test {

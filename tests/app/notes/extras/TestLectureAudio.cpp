@@ -438,7 +438,8 @@ private Q_SLOTS:
         std::vector<QString> saved;
         bool closed = false;
         {
-            LectureAudioBar bar(engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
+            LectureAudioBar bar(
+                engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
                 [&](const QString& n) { saved.push_back(n); }, [&] { closed = true; }, dir.path());
             bar.recordButton()->click();
             QVERIFY(bar.controller().isWaitingForMicrophone());
@@ -463,16 +464,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("timer");
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("playback");
-        QTest::newRow("no recording") << false << false << 0.0 << 0.0 << false << "Record lecture" << "00:00"
-                                      << "Record" << "";
-        QTest::newRow("page's file") << false << false << 0.0 << 90.0 << true << "Lecture audio" << "01:30"
-                                     << "Re-record" << "Play";
-        QTest::newRow("unreadable file") << false << false << 0.0 << 0.0 << true << "Lecture audio" << "00:00"
-                                         << "Re-record" << "Play";
-        QTest::newRow("recording") << true << false << 4502.0 << 90.0 << true << "Recording lecture…" << "75:02"
-                                   << "Stop" << "";
-        QTest::newRow("playing") << false << true << 7.4 << 90.0 << true << "Lecture audio" << "00:07 / 01:30"
-                                 << "Re-record" << "Stop";
+        QTest::newRow("no recording") << false << false << 0.0 << 0.0 << false << "Record lecture"
+                                      << "00:00"
+                                      << "Record"
+                                      << "";
+        QTest::newRow("page's file") << false << false << 0.0 << 90.0 << true << "Lecture audio"
+                                     << "01:30"
+                                     << "Re-record"
+                                     << "Play";
+        QTest::newRow("unreadable file") << false << false << 0.0 << 0.0 << true << "Lecture audio"
+                                         << "00:00"
+                                         << "Re-record"
+                                         << "Play";
+        QTest::newRow("recording") << true << false << 4502.0 << 90.0 << true << "Recording lecture…"
+                                   << "75:02"
+                                   << "Stop"
+                                   << "";
+        QTest::newRow("playing") << false << true << 7.4 << 90.0 << true << "Lecture audio"
+                                 << "00:07 / 01:30"
+                                 << "Re-record"
+                                 << "Stop";
     }
     void barTexts()
     {
@@ -494,7 +505,8 @@ private Q_SLOTS:
         FakeClock clock;
         FakeAudioEngine engine;
         std::vector<QString> savedOnFirstPage;
-        LectureAudioBar bar(engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
+        LectureAudioBar bar(
+            engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
             [&](const QString& n) { savedOnFirstPage.push_back(n); }, [] {}, dir.path());
         bar.resize(700, 45);
         bar.show();
@@ -546,13 +558,15 @@ private Q_SLOTS:
         FakeClock clock;
         FakeAudioEngine engine;
         std::vector<QString> events;
-        LectureAudioBar bar(engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
+        LectureAudioBar bar(
+            engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
             [&](const QString& n) { events.push_back(QStringLiteral("saved ") + n); },
             [&] { events.push_back(QStringLiteral("closed")); }, dir.path());
         bar.recordButton()->click();
         bar.closeButton()->click();
         QCOMPARE(events,
-            (std::vector<QString> { QStringLiteral("saved lecture-p1-%1.m4a").arg(startSeconds), QStringLiteral("closed") }));
+            (std::vector<QString> {
+                QStringLiteral("saved lecture-p1-%1.m4a").arg(startSeconds), QStringLiteral("closed") }));
         QCOMPARE(engine.recorderStops, 1);
     }
 
@@ -591,7 +605,8 @@ private Q_SLOTS:
         FakeAudioEngine engine;
         std::vector<QString> saved;
         {
-            LectureAudioBar bar(engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
+            LectureAudioBar bar(
+                engine, clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::ocean,
                 [&](const QString& n) { saved.push_back(n); }, [] {}, dir.path());
             bar.recordButton()->click();
         }

@@ -177,8 +177,10 @@ private Q_SLOTS:
         const QString bookID = workspace.data().notebooks.front().id;
         const QString pageID = workspace.data().notebooks.front().pages[1].id;
 
-        LectureAudioBar bar(engine, clock, pageID, std::nullopt, KavoriAccent::pomodoro,
-            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, bookID, pageID)); }, [] {}, folder);
+        LectureAudioBar bar(
+            engine, clock, pageID, std::nullopt, KavoriAccent::pomodoro,
+            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, bookID, pageID)); }, [] {},
+            folder);
         bar.resize(720, 45);
         bar.show();
         bar.recordButton()->click();
@@ -273,8 +275,10 @@ private Q_SLOTS:
         const QString bookID = workspace.data().notebooks.front().id;
         const QString pageID = workspace.data().notebooks.front().pages[0].id;
 
-        LectureAudioBar bar(engine, clock, pageID, std::nullopt, KavoriAccent::pomodoro,
-            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, bookID, pageID)); }, [] {}, folder);
+        LectureAudioBar bar(
+            engine, clock, pageID, std::nullopt, KavoriAccent::pomodoro,
+            [&](const QString& name) { QVERIFY(pageRecording::attach(workspace, name, bookID, pageID)); }, [] {},
+            folder);
         bar.show();
         bar.recordButton()->click();
         QVERIFY2(bar.controller().isRecording(), qPrintable(bar.errorText()));

@@ -95,7 +95,8 @@ private Q_SLOTS:
 
     void aTallPageIsStretchedToItsHeight()
     {
-        const NotePage page = pageWith({ stroke(QStringLiteral("000000"), 0.004, { { 0.5, 0.1, 1 }, { 0.5, 0.9, 1 } }) }, 2.0);
+        const NotePage page
+            = pageWith({ stroke(QStringLiteral("000000"), 0.004, { { 0.5, 0.1, 1 }, { 0.5, 0.9, 1 } }) }, 2.0);
         const QImage image = mathPictures::inkSnapshot(page);
         QCOMPARE(image.size(), QSize(1440, 2880));
         QCOMPARE(at(image, 360, 1000), QColor(Qt::black));
@@ -121,8 +122,8 @@ private Q_SLOTS:
     void base64Png()
     {
         QFETCH(bool, ink);
-        const QImage picture = ink ? mathPictures::inkSnapshot(pageWith({}))
-                                   : mathPictures::expressionPicture(QStringLiteral("a"));
+        const QImage picture
+            = ink ? mathPictures::inkSnapshot(pageWith({})) : mathPictures::expressionPicture(QStringLiteral("a"));
         const std::optional<QString> text = mathPictures::pngBase64(picture);
         QVERIFY(text);
         QVERIFY(!text->startsWith(QLatin1String("data:")));
@@ -132,10 +133,7 @@ private Q_SLOTS:
         QCOMPARE(QImage::fromData(bytes, "PNG").size(), picture.size());
     }
 
-    void anEmptyPictureIsNoPicture()
-    {
-        QCOMPARE(mathPictures::pngBase64(QImage()), std::nullopt);
-    }
+    void anEmptyPictureIsNoPicture() { QCOMPARE(mathPictures::pngBase64(QImage()), std::nullopt); }
 };
 
 QTEST_MAIN(TestMathPictures)

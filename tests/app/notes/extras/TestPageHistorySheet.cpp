@@ -61,7 +61,8 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QDateTime>>("instant");
         QTest::newRow("fraction, Z") << "2025-03-05T14:04:09.123Z" << std::optional(utc(2025, 3, 5, 14, 4, 9, 123));
         QTest::newRow("no fraction") << "2025-03-05T14:04:09Z" << std::optional(utc(2025, 3, 5, 14, 4, 9));
-        QTest::newRow("long fraction") << "2025-03-05T14:04:09.123456Z" << std::optional(utc(2025, 3, 5, 14, 4, 9, 123));
+        QTest::newRow("long fraction") << "2025-03-05T14:04:09.123456Z"
+                                       << std::optional(utc(2025, 3, 5, 14, 4, 9, 123));
         QTest::newRow("plus offset") << "2025-03-05T16:04:09+02:00" << std::optional(utc(2025, 3, 5, 14, 4, 9));
         QTest::newRow("minus offset") << "2025-03-05T09:34:09.5-04:30" << std::optional(utc(2025, 3, 5, 14, 4, 9, 500));
         QTest::newRow("date only") << "2025-03-05" << std::optional<QDateTime>();
@@ -133,7 +134,9 @@ private Q_SLOTS:
     {
         SignedInSession s;
         QVERIFY(s.signIn(*m_service, nextEmail()));
-        QVERIFY(run(s.api->json(QStringLiteral("/api/notes"), "PUT", save(QStringLiteral("new"), 0, QStringLiteral("a")))).ok());
+        QVERIFY(
+            run(s.api->json(QStringLiteral("/api/notes"), "PUT", save(QStringLiteral("new"), 0, QStringLiteral("a"))))
+                .ok());
         // A page the saves never held.
         PageHistorySheet sheet(*s.session, QStringLiteral("new"), QStringLiteral("p9"), QStringLiteral("New"),
             KavoriAccent::forest, [] {});

@@ -181,7 +181,8 @@ private Q_SLOTS:
         box.y = 0.2;
         box.width = 0.5;
         n.pages[0].textBoxes.push_back(box);
-        PresentPageOverlay overlay(n, 0, [](int) {}, [] {});
+        PresentPageOverlay overlay(
+            n, 0, [](int) {}, [] {});
         overlay.resize(900, 700);
         overlay.show();
         QCOMPARE(overlay.canvas()->textBoxViews().size(), size_t(1));

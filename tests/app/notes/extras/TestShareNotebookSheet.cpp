@@ -3,8 +3,8 @@
 #include "ExtrasServiceFixture.h"
 #include "ShareLink.h"
 #include "ShareNotebookSheet.h"
-#include "account/NotebookSync.h"
 #include "TempDir.h"
+#include "account/NotebookSync.h"
 #include "ui/KavoriButton.h"
 #include "ui/TokenLabel.h"
 
@@ -85,15 +85,18 @@ private Q_SLOTS:
     {
         SignedInSession s;
         QVERIFY(s.signIn(*m_service, nextEmail()));
-        const QJsonArray pages { QJsonObject { { "id", "p1" }, { "text", "Mitosis <b>phases</b>" }, { "strokes", QJsonArray {} } } };
+        const QJsonArray pages { QJsonObject {
+            { "id", "p1" }, { "text", "Mitosis <b>phases</b>" }, { "strokes", QJsonArray {} } } };
         const QJsonObject body { { "noteId", "bio" }, { "baseRevision", 0 },
-            { "document", QJsonObject { { "title", "Biology & more" }, { "coverColor", "#3D6B88" }, { "pages", pages } } } };
+            { "document",
+                QJsonObject { { "title", "Biology & more" }, { "coverColor", "#3D6B88" }, { "pages", pages } } } };
         QVERIFY(run(s.api->json(QStringLiteral("/api/notes"), "PUT", body)).ok());
 
         std::vector<QUrl> opened;
         int closes = 0;
-        ShareNotebookSheet sheet(*s.session, QStringLiteral("bio"), QStringLiteral("Biology & more"), KavoriAccent::ocean,
-            [&] { ++closes; }, [&](const QUrl& url) { opened.push_back(url); });
+        ShareNotebookSheet sheet(
+            *s.session, QStringLiteral("bio"), QStringLiteral("Biology & more"), KavoriAccent::ocean, [&] { ++closes; },
+            [&](const QUrl& url) { opened.push_back(url); });
         QCOMPARE(sheet.content(), ShareNotebookSheet::Content::loading);
         sheet.show();
         QTRY_VERIFY_WITH_TIMEOUT(!sheet.isLoading(), 10000);
@@ -137,7 +140,8 @@ private Q_SLOTS:
         QCoro::Task<void> upload = s.session->notebooks().uploadNotebook(s.workspace->data().notebooks.front());
         QVERIFY(s.session->notebooks().isUploading(made.id));
 
-        ShareNotebookSheet sheet(*s.session, made.id, made.title, KavoriAccent::ocean, [] { }, [](const QUrl&) { });
+        ShareNotebookSheet sheet(
+            *s.session, made.id, made.title, KavoriAccent::ocean, [] {}, [](const QUrl&) {});
         sheet.show();
         QVERIFY(sheet.isLoading());
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -157,8 +161,9 @@ private Q_SLOTS:
         QVERIFY(s.signIn(*m_service, nextEmail()));
         int closes = 0;
         // A notebook the account does not have.
-        ShareNotebookSheet sheet(*s.session, QStringLiteral("missing"), QStringLiteral("Gone"), KavoriAccent::ocean,
-            [&] { ++closes; }, [](const QUrl&) { QFAIL("nothing to open"); });
+        ShareNotebookSheet sheet(
+            *s.session, QStringLiteral("missing"), QStringLiteral("Gone"), KavoriAccent::ocean, [&] { ++closes; },
+            [](const QUrl&) { QFAIL("nothing to open"); });
         sheet.show();
         QTRY_VERIFY_WITH_TIMEOUT(!sheet.isLoading(), 10000);
         QCOMPARE(sheet.content(), ShareNotebookSheet::Content::error);

@@ -274,7 +274,8 @@ private Q_SLOTS:
         Sheet sheet(s, inkedPage());
         sheet.view->setTab(StudyHelpSheet::Tab::latex);
         QVERIFY(sheet.view->inkBlock()->isVisible());
-        QCOMPARE(sheet.view->mathHint()->text(), QStringLiteral("Or type an expression below to convert it into LaTeX."));
+        QCOMPARE(
+            sheet.view->mathHint()->text(), QStringLiteral("Or type an expression below to convert it into LaTeX."));
         m_model->answerWith(QStringLiteral("$$\\int_0^\\pi \\sin x\\,dx$$"));
         sheet.view->inkButton()->click();
         QCOMPARE(sheet.view->inkButton()->text(), QStringLiteral("Converting ink…"));

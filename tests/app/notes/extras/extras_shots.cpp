@@ -51,11 +51,16 @@ NotePage inkPage()
         return s;
     };
     // ∫ x² dx, roughly.
-    page.strokes.push_back(line({ { 0.22, 0.36 }, { 0.2, 0.3 }, { 0.17, 0.34 }, { 0.16, 0.5 }, { 0.15, 0.62 }, { 0.12, 0.66 }, { 0.1, 0.6 } }, QStringLiteral("#2C2A28")));
+    page.strokes.push_back(line(
+        { { 0.22, 0.36 }, { 0.2, 0.3 }, { 0.17, 0.34 }, { 0.16, 0.5 }, { 0.15, 0.62 }, { 0.12, 0.66 }, { 0.1, 0.6 } },
+        QStringLiteral("#2C2A28")));
     page.strokes.push_back(line({ { 0.27, 0.42 }, { 0.37, 0.56 } }, QStringLiteral("#2C2A28")));
     page.strokes.push_back(line({ { 0.37, 0.42 }, { 0.27, 0.56 } }, QStringLiteral("#2C2A28")));
-    page.strokes.push_back(line({ { 0.39, 0.36 }, { 0.42, 0.34 }, { 0.44, 0.37 }, { 0.39, 0.42 }, { 0.45, 0.42 } }, QStringLiteral("#B83B2C")));
-    page.strokes.push_back(line({ { 0.55, 0.5 }, { 0.52, 0.46 }, { 0.5, 0.5 }, { 0.53, 0.55 }, { 0.56, 0.5 }, { 0.57, 0.36 }, { 0.56, 0.56 } }, QStringLiteral("#2C2A28")));
+    page.strokes.push_back(line(
+        { { 0.39, 0.36 }, { 0.42, 0.34 }, { 0.44, 0.37 }, { 0.39, 0.42 }, { 0.45, 0.42 } }, QStringLiteral("#B83B2C")));
+    page.strokes.push_back(line(
+        { { 0.55, 0.5 }, { 0.52, 0.46 }, { 0.5, 0.5 }, { 0.53, 0.55 }, { 0.56, 0.5 }, { 0.57, 0.36 }, { 0.56, 0.56 } },
+        QStringLiteral("#2C2A28")));
     page.strokes.push_back(line({ { 0.6, 0.44 }, { 0.68, 0.56 } }, QStringLiteral("#2C2A28")));
     page.strokes.push_back(line({ { 0.68, 0.44 }, { 0.6, 0.56 } }, QStringLiteral("#2C2A28")));
     TextBox box;
@@ -107,7 +112,8 @@ int main(int argc, char** argv)
 
     TempDir dir;
     FakeModelEndpoint model;
-    service::LocalService svc(service::LocalService::Options { dir.filePath(QStringLiteral("svc")), 0, {}, nullptr, model.url(), {} });
+    service::LocalService svc(
+        service::LocalService::Options { dir.filePath(QStringLiteral("svc")), 0, {}, nullptr, model.url(), {} });
     QString error;
     if (!svc.start(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -126,8 +132,9 @@ int main(int argc, char** argv)
         {
             FakeAudioEngine engine;
             TempDir recordings;
-            LectureAudioBar idle(engine, s.clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::pomodoro,
-                [](const QString&) {}, [] {}, recordings.path());
+            LectureAudioBar idle(
+                engine, s.clock, QStringLiteral("p1"), std::nullopt, KavoriAccent::pomodoro, [](const QString&) {},
+                [] {}, recordings.path());
             idle.resize(760, 45);
             shoot(idle, folder, QStringLiteral("audio-bar-idle") + suffix);
             idle.recordButton()->click();
@@ -139,8 +146,9 @@ int main(int argc, char** argv)
             engine.playerTime = 7.5;
             s.clock.advance(std::chrono::milliseconds(250));
             shoot(idle, folder, QStringLiteral("audio-bar-playing") + suffix);
-            LectureAudioBar missing(engine, s.clock, QStringLiteral("p2"), QStringLiteral("gone.m4a"),
-                KavoriAccent::pomodoro, [](const QString&) {}, [] {}, recordings.path());
+            LectureAudioBar missing(
+                engine, s.clock, QStringLiteral("p2"), QStringLiteral("gone.m4a"), KavoriAccent::pomodoro,
+                [](const QString&) {}, [] {}, recordings.path());
             missing.resize(760, 45);
             missing.playbackButton()->click();
             shoot(missing, folder, QStringLiteral("audio-bar-error") + suffix);
@@ -148,12 +156,14 @@ int main(int argc, char** argv)
 
         // The study tools: the opt-in, an answer with an error under it, and LaTeX from ink.
         {
-            StudyHelpSheet optIn(*s.workspace, *s.session, KavoriAccent::pomodoro, QStringLiteral("Integrals"),
-                inkPage(), [](const QString&) {}, [] {});
+            StudyHelpSheet optIn(
+                *s.workspace, *s.session, KavoriAccent::pomodoro, QStringLiteral("Integrals"), inkPage(),
+                [](const QString&) {}, [] {});
             shoot(optIn, folder, QStringLiteral("study-optin") + suffix);
             s.workspace->editData([](WorkspaceSnapshot& d) { d.aiHelpEnabled = true; });
-            StudyHelpSheet sheet(*s.workspace, *s.session, KavoriAccent::pomodoro, QStringLiteral("Integrals"),
-                inkPage(), [](const QString&) {}, [] {});
+            StudyHelpSheet sheet(
+                *s.workspace, *s.session, KavoriAccent::pomodoro, QStringLiteral("Integrals"), inkPage(),
+                [](const QString&) {}, [] {});
             model.answerWith(QStringLiteral("The power rule integrates xⁿ to xⁿ⁺¹⁄(n+1) + C for every n ≠ −1. "
                                             "Here ∫x² dx = x³⁄3 + C.\n\nCheck by differentiating: d/dx (x³⁄3) = x²."));
             sheet.setQuestion(QStringLiteral("Summarize page"));
@@ -173,8 +183,8 @@ int main(int argc, char** argv)
             sheet.inkButton()->click();
             QTest::qWaitFor([&] { return !sheet.isBusy(); }, 10000);
             shoot(sheet, folder, QStringLiteral("latex-result") + suffix);
-            StudyHelpSheet typed(*s.workspace, *s.session, KavoriAccent::pomodoro, QString(), NotePage::defaultPage(),
-                {}, [] {});
+            StudyHelpSheet typed(
+                *s.workspace, *s.session, KavoriAccent::pomodoro, QString(), NotePage::defaultPage(), {}, [] {});
             typed.setTab(StudyHelpSheet::Tab::latex);
             typed.setMathInput(QStringLiteral("integral from 0 to pi of sin(x) dx"));
             shoot(typed, folder, QStringLiteral("latex-typed") + suffix);
@@ -186,18 +196,18 @@ int main(int argc, char** argv)
             for (int i = 0; i < 3; ++i)
                 (void)run(s.api->json(QStringLiteral("/api/notes"), "PUT",
                     save(id, i, QStringList { "Limits", "Limits and series", "Limits and series of powers" }[i])));
-            PageHistorySheet history(*s.session, id, QStringLiteral("p1"), QStringLiteral("Calculus II"),
-                KavoriAccent::pomodoro, [] {});
+            PageHistorySheet history(
+                *s.session, id, QStringLiteral("p1"), QStringLiteral("Calculus II"), KavoriAccent::pomodoro, [] {});
             shoot(history, folder, QStringLiteral("history-list") + suffix);
-            PageHistorySheet empty(*s.session, id, QStringLiteral("p7"), QStringLiteral("Calculus II"),
-                KavoriAccent::pomodoro, [] {});
+            PageHistorySheet empty(
+                *s.session, id, QStringLiteral("p7"), QStringLiteral("Calculus II"), KavoriAccent::pomodoro, [] {});
             shoot(empty, folder, QStringLiteral("history-empty") + suffix);
             PageHistorySheet failed(*s.session, QStringLiteral("nope"), QStringLiteral("p1"),
                 QStringLiteral("Calculus II"), KavoriAccent::pomodoro, [] {});
             shoot(failed, folder, QStringLiteral("history-error") + suffix);
 
-            ShareNotebookSheet share(*s.session, id, QStringLiteral("Calculus II"), KavoriAccent::pomodoro, [] {},
-                [](const QUrl&) {});
+            ShareNotebookSheet share(
+                *s.session, id, QStringLiteral("Calculus II"), KavoriAccent::pomodoro, [] {}, [](const QUrl&) {});
             shoot(share, folder, QStringLiteral("share-link") + suffix);
             share.copyButton()->click();
             shoot(share, folder, QStringLiteral("share-copied") + suffix);
@@ -206,7 +216,8 @@ int main(int argc, char** argv)
         // The presentation over a window-sized area.
         {
             int index = 0;
-            PresentPageOverlay overlay(presentedNotebook(), 0, [&](int i) { index = i; }, [] {});
+            PresentPageOverlay overlay(
+                presentedNotebook(), 0, [&](int i) { index = i; }, [] {});
             overlay.resize(1120, 740);
             shoot(overlay, folder, QStringLiteral("present-first") + suffix);
             overlay.stepPage(1);

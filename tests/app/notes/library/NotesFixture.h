@@ -72,7 +72,8 @@ struct FakeNotesCloud {
             store(id);
         };
         l.uploadNotebook = [this](const Notebook& n) { uploads << n.id; };
-        l.saveReadingPlace = [this](const QString& id, qint64 page) { savedPlaces << id + u':' + QString::number(page); };
+        l.saveReadingPlace
+            = [this](const QString& id, qint64 page) { savedPlaces << id + u':' + QString::number(page); };
         l.fetchSharedNotebooks = [this]() -> QCoro::Task<CloudResult<std::vector<SharedShelfItem>>> {
             if (gate.held)
                 co_await qCoro(&gate, &Gate::opened);

@@ -48,29 +48,24 @@ private Q_SLOTS:
         QTest::newRow("locale order ignores case")
             << std::vector<NoteFolder> { folder("b", "beta"), folder("a", "Alpha"), folder("g", "gamma") }
             << QStringList { "a:0", "b:0", "g:0" };
-        QTest::newRow("names equal but for case keep stored order")
-            << std::vector<NoteFolder> { folder("x", "notes"), folder("y", "Notes"), folder("z", "NOTES") }
-            << QStringList { "x:0", "y:0", "z:0" };
-        QTest::newRow("digits compare as characters")
-            << std::vector<NoteFolder> { folder("two", "Week 2"), folder("ten", "Week 10") }
-            << QStringList { "ten:0", "two:0" };
+        QTest::newRow("names equal but for case keep stored order") << std::vector<NoteFolder> { folder("x", "notes"),
+            folder("y", "Notes"), folder("z", "NOTES") } << QStringList { "x:0", "y:0", "z:0" };
+        QTest::newRow("digits compare as characters") << std::vector<NoteFolder> { folder("two", "Week 2"),
+            folder("ten", "Week 10") } << QStringList { "ten:0", "two:0" };
         QTest::newRow("child follows its parent before the next sibling")
             << std::vector<NoteFolder> { folder("bio", "biology"), folder("art", "Art"), folder("chem", "chemistry"),
                    folder("sketch", "Sketches", "art") }
             << QStringList { "art:0", "sketch:1", "bio:0", "chem:0" };
-        QTest::newRow("chain of three, then a later top-level folder")
-            << std::vector<NoteFolder> { folder("z", "zoology"), folder("bottom", "c", "middle"),
-                   folder("middle", "b", "top"), folder("top", "a") }
-            << QStringList { "top:0", "middle:1", "bottom:2", "z:0" };
-        QTest::newRow("unknown parent is top level")
-            << std::vector<NoteFolder> { folder("o", "Orphan", "gone"), folder("a", "Art") }
-            << QStringList { "a:0", "o:0" };
+        QTest::newRow("chain of three, then a later top-level folder") << std::vector<NoteFolder> {
+            folder("z", "zoology"), folder("bottom", "c", "middle"), folder("middle", "b", "top"), folder("top", "a")
+        } << QStringList { "top:0", "middle:1", "bottom:2", "z:0" };
+        QTest::newRow("unknown parent is top level") << std::vector<NoteFolder> { folder("o", "Orphan", "gone"),
+            folder("a", "Art") } << QStringList { "a:0", "o:0" };
         QTest::newRow("own parent is top level")
             << std::vector<NoteFolder> { folder("self", "Self", "self") } << QStringList { "self:0" };
-        QTest::newRow("two-folder cycle and what is inside it are hidden")
-            << std::vector<NoteFolder> { folder("a", "A", "b"), folder("b", "B", "a"), folder("in", "Inside", "a"),
-                   folder("ok", "Fine") }
-            << QStringList { "ok:0" };
+        QTest::newRow("two-folder cycle and what is inside it are hidden") << std::vector<NoteFolder> {
+            folder("a", "A", "b"), folder("b", "B", "a"), folder("in", "Inside", "a"), folder("ok", "Fine")
+        } << QStringList { "ok:0" };
         QTest::newRow("three-folder ring is hidden")
             << std::vector<NoteFolder> { folder("a", "A", "c"), folder("b", "B", "a"), folder("c", "C", "b") }
             << QStringList {};
@@ -95,7 +90,8 @@ private Q_SLOTS:
         std::vector<NoteFolder> folders;
         folders.push_back(folder("f0", "f0"));
         for (int i = 1; i < 20000; ++i)
-            folders.push_back(folder(QStringLiteral("f%1").arg(i), QStringLiteral("f%1").arg(i), QStringLiteral("f%1").arg(i - 1)));
+            folders.push_back(
+                folder(QStringLiteral("f%1").arg(i), QStringLiteral("f%1").arg(i), QStringLiteral("f%1").arg(i - 1)));
         const auto nodes = folderTree::orderedFolderNodes(folders);
         QCOMPARE(nodes.size(), size_t(20000));
         QCOMPARE(nodes.back().depth, 19999);
@@ -136,10 +132,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("depth");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("top") << 0 << "Biology" << "Biology";
+        QTest::newRow("top") << 0 << "Biology"
+                             << "Biology";
         QTest::newRow("depth 1") << 1 << "Cells" << QStringLiteral("  ↳ Cells");
         QTest::newRow("depth 2") << 2 << "Mitosis" << QStringLiteral("    ↳ Mitosis");
-        QTest::newRow("ampersand doubled") << 0 << "R&D" << "R&&D";
+        QTest::newRow("ampersand doubled") << 0 << "R&D"
+                                           << "R&&D";
     }
 
     void menuEntryText()

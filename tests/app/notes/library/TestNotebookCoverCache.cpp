@@ -205,12 +205,14 @@ private Q_SLOTS:
         whole.fill(Qt::transparent);
         {
             QPainter p(&whole);
-            NotebookCoverTile::paintTile(p, QRectF(QPointF(margin, margin), QSizeF(t.item)), t.card, 0, focused, ColorScheme::light);
+            NotebookCoverTile::paintTile(
+                p, QRectF(QPointF(margin, margin), QSizeF(t.item)), t.card, 0, focused, ColorScheme::light);
         }
         QImage drawn = paper(canvas, dpr);
         {
             QPainter p(&drawn);
-            p.drawImage(QPointF(cell.topLeft() + QPoint(0, NotebookCoverTile::liftRoom) - QPoint(margin, margin)), whole);
+            p.drawImage(
+                QPointF(cell.topLeft() + QPoint(0, NotebookCoverTile::liftRoom) - QPoint(margin, margin)), whole);
         }
         QVERIFY(NotebookCoverCache::shared().bytes() < whole.sizeInBytes());
         QCOMPARE(throughCache, drawn);
@@ -247,8 +249,9 @@ private Q_SLOTS:
         QImage inPlace = paper(canvas, dpr);
         {
             QPainter p(&inPlace);
-            NotebookCoverTile::paintLifted(p, QRectF(QPointF(cell.topLeft() + QPoint(0, NotebookCoverTile::liftRoom)),
-                QSizeF(t.item)), t.card, 1, false, Appearance::shared().scheme(), true);
+            NotebookCoverTile::paintLifted(p,
+                QRectF(QPointF(cell.topLeft() + QPoint(0, NotebookCoverTile::liftRoom)), QSizeF(t.item)), t.card, 1,
+                false, Appearance::shared().scheme(), true);
         }
         // Alike up to the rounding of a picture laid over another.
         int apart = 0;
@@ -256,7 +259,8 @@ private Q_SLOTS:
             for (int x = 0; x < inPlace.width(); ++x) {
                 const QColor a = inPlace.pixelColor(x, y);
                 const QColor b = throughCache.pixelColor(x, y);
-                apart += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6;
+                apart += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue())
+                    > 6;
             }
         }
         QCOMPARE(apart, 0);
@@ -301,8 +305,8 @@ private Q_SLOTS:
             fixture.workspace->addPage(id, QStringLiteral("ruled"));
         const Notebook* book = view.state().openNotebook();
         const NotebookCoverCache::Tile lifted { ShelfCard::forNotebook(*book),
-            grid->itemSize() - QSize(0, NotebookCoverTile::liftRoom), view.devicePixelRatioF(), ColorScheme::light, false, 1,
-            !reduce };
+            grid->itemSize() - QSize(0, NotebookCoverTile::liftRoom), view.devicePixelRatioF(), ColorScheme::light,
+            false, 1, !reduce };
         QTRY_VERIFY_WITH_TIMEOUT(cache.contains(lifted), 5000);
         NotebookCoverCache::Tile turned = lifted;
         turned.turned = true;

@@ -95,8 +95,8 @@ private Q_SLOTS:
         // The reader's Notes screen lists it on the shared shelf with the owner's name.
         QTemporaryDir documents;
         DocumentLibrary library(documents.path());
-        NotesView view(
-            *reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session), NotesViewHooks {});
+        NotesView view(*reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session),
+            NotesViewHooks {});
         view.resize(1000, 700);
         view.show();
         QSignalSpy fetched(&view.state(), &NotesViewState::fetchFinished);
@@ -171,8 +171,8 @@ private Q_SLOTS:
         std::optional<SharedShelfItem> requested;
         NotesViewHooks hooks;
         hooks.takeRequestedSharedNotebook = [&requested] { return std::exchange(requested, std::nullopt); };
-        NotesView view(*reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session),
-            std::move(hooks));
+        NotesView view(
+            *reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session), std::move(hooks));
         view.resize(1000, 700);
         view.show();
         QCOMPARE(view.state().shelfKind(), ShelfKind::notebooks);

@@ -1,64 +1,63 @@
 #include "BeneathPicture.h"
 #include "CoverSwatchButton.h"
 #include "DocumentFilePicker.h"
+#include "DocumentShelfCard.h"
 #include "DocumentsShelf.h"
+#include "FakeAudioEngine.h"
+#include "FakeDesktopAppearance.h"
 #include "FileDialogDocumentPicker.h"
 #include "FolderChip.h"
 #include "NewFolderPopover.h"
 #include "NewNotebookSheet.h"
 #include "NotebookCoverTile.h"
-#include "FakeAudioEngine.h"
-#include "FakeDesktopAppearance.h"
+#include "NotebooksShelf.h"
+#include "NotesFixture.h"
+#include "NotesView.h"
 #include "PaintRecorder.h"
 #include "ScreenPixels.h"
+#include "SharedShelf.h"
+#include "ShelfCardModel.h"
+#include "ShelfGridView.h"
+#include "ShelfHeader.h"
 #include "TileHoverMotion.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
+#include "TrashPopover.h"
 #include "extras/LectureAudioBar.h"
 #include "extras/LectureAudioController.h"
+#include "extras/PageHistorySheet.h"
+#include "extras/PresentPageOverlay.h"
+#include "extras/ShareNotebookSheet.h"
+#include "extras/StudyHelpSheet.h"
+#include "page/InkCanvas.h"
+#include "page/InkLayerCache.h"
 #include "page/NotebookPageState.h"
 #include "page/NotebookPageView.h"
 #include "page/SplitSecondaryPane.h"
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
-#include "extras/PageHistorySheet.h"
-#include "extras/PresentPageOverlay.h"
-#include "page/InkCanvas.h"
-#include "page/InkLayerCache.h"
-#include "extras/ShareNotebookSheet.h"
-#include "extras/StudyHelpSheet.h"
-#include "NotebooksShelf.h"
-#include "NotesFixture.h"
-#include "NotesView.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
-#include "ui/LeavingPicture.h"
-#include "SharedShelf.h"
-#include "DocumentShelfCard.h"
-#include "ShelfCardModel.h"
-#include "ShelfGridView.h"
-#include "ShelfHeader.h"
-#include "TrashPopover.h"
-
+#include "ui/Appearance.h"
+#include "ui/Colors.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
+#include "ui/LeavingPicture.h"
+#include "ui/MotionEffect.h"
+#include "ui/MotionTransition.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPointer>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
-#include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -86,8 +85,8 @@ public:
 WorkspaceSnapshot library()
 {
     WorkspaceSnapshot data;
-    data.folders = { { "sci", "Science", std::nullopt }, { "bio", "Biology", QString("sci") },
-        { "rd", "R&D", std::nullopt } };
+    data.folders
+        = { { "sci", "Science", std::nullopt }, { "bio", "Biology", QString("sci") }, { "rd", "R&D", std::nullopt } };
     data.notebooks = { notebook("chem", "Chemistry", 3, QString("sci")), notebook("cells", "Cells", 1, QString("bio")),
         notebook("loose", "Loose notes") };
     return data;
@@ -187,7 +186,8 @@ QStringList actionTexts(const QMenu* menu)
 {
     QStringList out;
     for (const QAction* a : menu->actions())
-        out << (a->isSeparator() ? QStringLiteral("—") : a->text() + (a->isChecked() ? QStringLiteral(" ✓") : QString()));
+        out << (a->isSeparator() ? QStringLiteral("—")
+                                 : a->text() + (a->isChecked() ? QStringLiteral(" ✓") : QString()));
     return out;
 }
 
@@ -250,8 +250,8 @@ private Q_SLOTS:
         // The widest notebooks header: with the trash count.
         s.state().trashNotebook("loose");
         s.state().setShelfKind(shelf == "notebooks" ? ShelfKind::notebooks
-                : shelf == "documents"             ? ShelfKind::documents
-                                                   : ShelfKind::shared);
+                : shelf == "documents"              ? ShelfKind::documents
+                                                    : ShelfKind::shared);
         s.view->resize(width, 700);
         settle();
         ShelfHeader* header = s.view->header();
@@ -266,8 +266,9 @@ private Q_SLOTS:
 
         // Every part is whole, inside the header and clear of the others.
         QList<QWidget*> parts { header->shelfSwitch(), header->searchField()->parentWidget() };
-        for (QWidget* button : { static_cast<QWidget*>(header->trashButton()), static_cast<QWidget*>(header->newNotebookButton()),
-                 static_cast<QWidget*>(header->importButton()), static_cast<QWidget*>(header->refreshButton()) }) {
+        for (QWidget* button :
+            { static_cast<QWidget*>(header->trashButton()), static_cast<QWidget*>(header->newNotebookButton()),
+                static_cast<QWidget*>(header->importButton()), static_cast<QWidget*>(header->refreshButton()) }) {
             if (button->isVisible())
                 parts << button;
         }
@@ -328,7 +329,8 @@ private Q_SLOTS:
         QVERIFY(shelf->failedCard()->isVisible());
         QCOMPARE(shelf->failedMessage()->text(), QStringLiteral("Sharing is resting."));
         QVERIFY(!shelf->grid()->isVisible());
-        s.fixture.cloud.sharedReplies.push_back(std::vector<SharedShelfItem> { { "s1", "Physics", "o1", "Marie", "olive", {} } });
+        s.fixture.cloud.sharedReplies.push_back(
+            std::vector<SharedShelfItem> { { "s1", "Physics", "o1", "Marie", "olive", {} } });
         QTest::mouseClick(shelf->tryAgainButton(), Qt::LeftButton);
         settle();
         QVERIFY(shelf->grid()->isVisible());
@@ -380,7 +382,8 @@ private Q_SLOTS:
         s.picker->answer = s.fixture.dir.write("slides.key", "x");
         s.view->importDocumentWithDialog();
         QVERIFY(shelf->errorBanner()->isVisible());
-        QCOMPARE(shelf->errorText()->text(), QStringLiteral("Choose a PDF, Markdown (.md), or plain text (.txt) file."));
+        QCOMPARE(
+            shelf->errorText()->text(), QStringLiteral("Choose a PDF, Markdown (.md), or plain text (.txt) file."));
         // Cancelling the dialog keeps the earlier error; so does switching shelves.
         s.picker->answer.reset();
         s.view->importDocumentWithDialog();
@@ -453,7 +456,8 @@ private Q_SLOTS:
         std::unique_ptr<QMenu> menu(shelf->tileMenu(0));
         QCOMPARE(actionTexts(menu.get()), (QStringList { "Move to folder", "Export PDF…", "Move to Trash" }));
         QMenu* move = menu->actions().first()->menu();
-        QCOMPARE(actionTexts(move), (QStringList { "No folder", "—", "R&&D", "Science ✓", QStringLiteral("  ↳ Biology") }));
+        QCOMPARE(
+            actionTexts(move), (QStringList { "No folder", "—", "R&&D", "Science ✓", QStringLiteral("  ↳ Biology") }));
         actionNamed(move, "R&&D")->trigger();
         QCOMPARE(s.fixture.workspace->data().notebooks.front().folderID, std::optional<QString>("rd"));
         // Selecting Science no longer shows it; R&D does.
@@ -539,8 +543,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("documents first") << "documents" << "shared";
-        QTest::newRow("shared first") << "shared" << "documents";
+        QTest::newRow("documents first") << "documents"
+                                         << "shared";
+        QTest::newRow("shared first") << "shared"
+                                      << "documents";
     }
 
     void hiddenShelvesAreBuiltWhenFirstShown()
@@ -843,7 +849,8 @@ private Q_SLOTS:
         QVERIFY(frames.rects.size() > 1);
         QRegion uncovered;
         for (const QRect& rect : std::as_const(frames.rects)) {
-            QVERIFY2(rect.height() <= page->height() / 4, qPrintable(QStringLiteral("a repaint %1 high").arg(rect.height())));
+            QVERIFY2(rect.height() <= page->height() / 4,
+                qPrintable(QStringLiteral("a repaint %1 high").arg(rect.height())));
             uncovered += rect;
         }
         QVERIFY((page->canvas()->visibleRegion() - uncovered).isEmpty());
@@ -894,7 +901,8 @@ private Q_SLOTS:
         const QRect top(tile.left() + 20, tile.top() + 12, tile.width() - 40, 40); // inside the cover
         // A strip just past the first column's leading edge, halfway down the cover.
         const QRect past(tile.left() - 2, tile.center().y() - 10, 1, 20);
-        QCOMPARE(grid->mapTo(s.view.get(), QPoint(0, 0)).x(), grid->viewport()->mapTo(s.view.get(), tile.topLeft()).x());
+        QCOMPARE(
+            grid->mapTo(s.view.get(), QPoint(0, 0)).x(), grid->viewport()->mapTo(s.view.get(), tile.topLeft()).x());
         const QImage rest = shot(top);
         const QImage restPast = shot(past);
 
@@ -934,7 +942,8 @@ private Q_SLOTS:
         // The cover reaches past the grid's leading edge, where the page's paper was.
         const QColor paper = restPast.pixelColor(0, 10);
         const QColor now = shot(past).pixelColor(0, 10);
-        const int change = qAbs(now.red() - paper.red()) + qAbs(now.green() - paper.green()) + qAbs(now.blue() - paper.blue());
+        const int change
+            = qAbs(now.red() - paper.red()) + qAbs(now.green() - paper.green()) + qAbs(now.blue() - paper.blue());
         QVERIFY2(change > 60, qPrintable(now.name() + u' ' + paper.name()));
 
         // The next tile rises while the first settles back, then both rest with nothing running.
@@ -981,16 +990,19 @@ private Q_SLOTS:
             qPrintable(QStringLiteral("%1,%2").arg(t.map(rect.center()).x()).arg(t.map(rect.center()).y())));
         // The spine's edge moves out by half the growth and keeps its middle's height.
         const QPointF spine = t.map(QPointF(rect.left(), rect.center().y()));
-        QVERIFY2(qAbs(spine.x() - (rect.left() - rect.width() * (grow - 1) / 2)) < 0.1, qPrintable(QString::number(spine.x())));
+        QVERIFY2(qAbs(spine.x() - (rect.left() - rect.width() * (grow - 1) / 2)) < 0.1,
+            qPrintable(QString::number(spine.x())));
         QVERIFY(qAbs(spine.y() - rect.center().y()) < 1e-6);
         // The top and bottom grow alike from the middle.
         const qreal up = rect.center().y() - t.map(QPointF(rect.center().x(), rect.top())).y();
         const qreal down = t.map(QPointF(rect.center().x(), rect.bottom())).y() - rect.center().y();
-        QVERIFY2(qAbs(up - down) < 1e-6 && up > rect.height() / 2, qPrintable(QStringLiteral("%1 %2").arg(up).arg(down)));
+        QVERIFY2(
+            qAbs(up - down) < 1e-6 && up > rect.height() / 2, qPrintable(QStringLiteral("%1 %2").arg(up).arg(down)));
         // The far edge comes nearer: longer than the spine's edge.
         const qreal leading = QLineF(t.map(rect.topLeft()), t.map(rect.bottomLeft())).length();
         const qreal trailing = QLineF(t.map(rect.topRight()), t.map(rect.bottomRight())).length();
-        QVERIFY2(trailing > leading * (1 + 0.004 * lift), qPrintable(QStringLiteral("%1 %2").arg(leading).arg(trailing)));
+        QVERIFY2(
+            trailing > leading * (1 + 0.004 * lift), qPrintable(QStringLiteral("%1 %2").arg(leading).arg(trailing)));
         QVERIFY(qAbs(leading - rect.height() * grow) < 0.1);
     }
 
@@ -1029,7 +1041,8 @@ private Q_SLOTS:
         // Covered by the grown circle (give or take its smoothed rim).
         const QColor grown = swatch->grab().toImage().pixelColor(edge);
         const QColor blue = notebookCover(QStringLiteral("blue"));
-        QVERIFY2(qAbs(grown.red() - blue.red()) + qAbs(grown.green() - blue.green()) + qAbs(grown.blue() - blue.blue()) < 12,
+        QVERIFY2(
+            qAbs(grown.red() - blue.red()) + qAbs(grown.green() - blue.green()) + qAbs(grown.blue() - blue.blue()) < 12,
             qPrintable(grown.name()));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(swatch, &leave);
@@ -1126,8 +1139,8 @@ private Q_SLOTS:
             InkPoints points;
             for (int i = 0; i < 20; ++i)
                 points.push_back({ 0.1 + 0.04 * i, 0.1 + 0.7 * n / double(InkLayerCache::interimStrokes), 0.5 });
-            first.strokes.push_back(InkStroke::make(QStringLiteral("s%1").arg(n), QStringLiteral("pen"), QStringLiteral("#2C2A28"),
-                0.003, std::nullopt, std::move(points)));
+            first.strokes.push_back(InkStroke::make(QStringLiteral("s%1").arg(n), QStringLiteral("pen"),
+                QStringLiteral("#2C2A28"), 0.003, std::nullopt, std::move(points)));
         }
         Screen s(data);
         s.view->resize(width, 760);
@@ -1147,8 +1160,9 @@ private Q_SLOTS:
 
         if (strokeAdded) {
             WorkspaceSnapshot pulled = s.fixture.workspace->data();
-            pulled.notebooks[1].pages[0].strokes.push_back(InkStroke::make(QStringLiteral("late"), QStringLiteral("pen"),
-                QStringLiteral("#D92C2C"), 0.02, std::nullopt, { { 0.1, 0.95, 0.5 }, { 0.9, 0.95, 0.5 } }));
+            pulled.notebooks[1].pages[0].strokes.push_back(
+                InkStroke::make(QStringLiteral("late"), QStringLiteral("pen"), QStringLiteral("#D92C2C"), 0.02,
+                    std::nullopt, { { 0.1, 0.95, 0.5 }, { 0.9, 0.95, 0.5 } }));
             s.fixture.workspace->setData(pulled);
         }
         if (keyboard)
@@ -1168,7 +1182,8 @@ private Q_SLOTS:
         QCOMPARE(canvas->rasterCount(), strokeAdded ? 1 : 0);
         QVERIFY(cache.contains(opened, canvas->pageRect().size(), 1));
         const QRectF page = canvas->pageRect();
-        const QColor late = shown.pixelColor(QPointF(page.left() + page.width() / 2, page.top() + page.height() * 0.95).toPoint());
+        const QColor late
+            = shown.pixelColor(QPointF(page.left() + page.width() / 2, page.top() + page.height() * 0.95).toPoint());
         QCOMPARE(late.red() > 200 && late.green() < 100, strokeAdded);
     }
 
@@ -1921,21 +1936,27 @@ private Q_SLOTS:
         QFETCH(QString, search);
         Screen s;
         if (shelf == "shared")
-            s.fixture.cloud.sharedReplies.push_back(std::vector<SharedShelfItem> { { "s1", "Study group", "o1", "Ada", "olive", {} } });
+            s.fixture.cloud.sharedReplies.push_back(
+                std::vector<SharedShelfItem> { { "s1", "Study group", "o1", "Ada", "olive", {} } });
         s.view->resize(width, 700);
         s.state().setShelfKind(shelf == "shared" ? ShelfKind::shared : ShelfKind::documents);
         s.state().setSearchQuery(search);
         QTRY_VERIFY(!s.state().loadingShared());
         settle();
-        KavoriCard* card = shelf == "shared" ? s.view->sharedShelf()->emptyCard() : s.view->documentsShelf()->emptyCard();
+        KavoriCard* card
+            = shelf == "shared" ? s.view->sharedShelf()->emptyCard() : s.view->documentsShelf()->emptyCard();
         QVERIFY(card->isVisible());
         // Every line of every text in the card is drawn inside it, at the height its width needs.
         for (QLabel* label : card->findChildren<QLabel*>()) {
             if (!label->isVisible())
                 continue;
             QVERIFY2(label->height() >= label->heightForWidth(label->width()),
-                qPrintable(QStringLiteral("%1: %2 < %3").arg(label->text()).arg(label->height()).arg(label->heightForWidth(label->width()))));
-            QVERIFY2(card->rect().contains(QRect(label->mapTo(card, QPoint(0, 0)), label->size())), qPrintable(label->text()));
+                qPrintable(QStringLiteral("%1: %2 < %3")
+                               .arg(label->text())
+                               .arg(label->height())
+                               .arg(label->heightForWidth(label->width()))));
+            QVERIFY2(card->rect().contains(QRect(label->mapTo(card, QPoint(0, 0)), label->size())),
+                qPrintable(label->text()));
         }
     }
 

@@ -12,8 +12,8 @@ namespace {
 WorkspaceSnapshot library()
 {
     WorkspaceSnapshot data;
-    data.folders = { { "sci", "Science", std::nullopt }, { "bio", "Biology", QString("sci") },
-        { "art", "Art", std::nullopt } };
+    data.folders
+        = { { "sci", "Science", std::nullopt }, { "bio", "Biology", QString("sci") }, { "art", "Art", std::nullopt } };
     data.notebooks = { notebook("chem", "Chemistry", 3, QString("sci")), notebook("cells", "Cells", 2, QString("bio")),
         notebook("loose", "Loose notes") };
     return data;
@@ -169,7 +169,8 @@ private Q_SLOTS:
     {
         NotesFixture f(library());
         f.cloud.gate.held = true;
-        f.cloud.sharedReplies.push_back(std::vector<SharedShelfItem> { { "s1", "Physics", "o1", "Marie", "olive", {} } });
+        f.cloud.sharedReplies.push_back(
+            std::vector<SharedShelfItem> { { "s1", "Physics", "o1", "Marie", "olive", {} } });
         NotesViewState state(*f.workspace, *f.library, f.cloud.link());
         state.setShelfKind(ShelfKind::shared);
         QVERIFY(state.loadingShared());
@@ -229,11 +230,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("topLevel");
         QTest::addColumn<QString>("expectedName"); // empty: nothing created
         QTest::addColumn<QString>("expectedParent");
-        QTest::newRow("blank creates nothing") << "sci" << "   " << false << "" << "";
-        QTest::newRow("trimmed at the top") << "" << "  History " << false << "History" << "";
-        QTest::newRow("inside the selected folder") << "sci" << "Physics" << false << "Physics" << "sci";
-        QTest::newRow("top level despite a selection") << "sci" << "Music" << true << "Music" << "";
-        QTest::newRow("same name twice is allowed") << "" << "Art" << false << "Art" << "";
+        QTest::newRow("blank creates nothing") << "sci"
+                                               << "   " << false << ""
+                                               << "";
+        QTest::newRow("trimmed at the top") << ""
+                                            << "  History " << false << "History"
+                                            << "";
+        QTest::newRow("inside the selected folder") << "sci"
+                                                    << "Physics" << false << "Physics"
+                                                    << "sci";
+        QTest::newRow("top level despite a selection") << "sci"
+                                                       << "Music" << true << "Music"
+                                                       << "";
+        QTest::newRow("same name twice is allowed") << ""
+                                                    << "Art" << false << "Art"
+                                                    << "";
     }
 
     void newFolder()
@@ -268,9 +279,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("deleted");
         QTest::addColumn<QString>("selectedAfter");
-        QTest::newRow("selected top-level folder selects all") << "art" << "art" << "";
-        QTest::newRow("selected child selects its parent") << "bio" << "bio" << "sci";
-        QTest::newRow("another folder leaves the selection") << "art" << "bio" << "art";
+        QTest::newRow("selected top-level folder selects all") << "art"
+                                                               << "art"
+                                                               << "";
+        QTest::newRow("selected child selects its parent") << "bio"
+                                                           << "bio"
+                                                           << "sci";
+        QTest::newRow("another folder leaves the selection") << "art"
+                                                             << "bio"
+                                                             << "art";
     }
 
     void deleteFolder()

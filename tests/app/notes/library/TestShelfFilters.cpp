@@ -68,16 +68,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder"); // empty: none selected
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("everything") << "" << "" << QStringList { "title", "pageTitle", "box", "typed", "plain" };
+        QTest::newRow("everything") << ""
+                                    << "" << QStringList { "title", "pageTitle", "box", "typed", "plain" };
         QTest::newRow("all-space search is no search")
-            << "" << "  \n " << QStringList { "title", "pageTitle", "box", "typed", "plain" };
+            << ""
+            << "  \n " << QStringList { "title", "pageTitle", "box", "typed", "plain" };
         QTest::newRow("title, page title and text box; not typed text or tables")
-            << "" << "  Cell " << QStringList { "title", "pageTitle", "box" };
-        QTest::newRow("folder shows its subtree, hides unfiled") << "sci" << "" << QStringList { "title", "pageTitle" };
-        QTest::newRow("nested folder alone") << "bio" << "" << QStringList { "title" };
-        QTest::newRow("folder and search both apply") << "sci" << "week" << QStringList { "pageTitle" };
-        QTest::newRow("no match") << "" << "zebra" << QStringList {};
-        QTest::newRow("accents count as typed") << "" << "céll" << QStringList {};
+            << ""
+            << "  Cell " << QStringList { "title", "pageTitle", "box" };
+        QTest::newRow("folder shows its subtree, hides unfiled") << "sci"
+                                                                 << "" << QStringList { "title", "pageTitle" };
+        QTest::newRow("nested folder alone") << "bio"
+                                             << "" << QStringList { "title" };
+        QTest::newRow("folder and search both apply") << "sci"
+                                                      << "week" << QStringList { "pageTitle" };
+        QTest::newRow("no match") << ""
+                                  << "zebra" << QStringList {};
+        QTest::newRow("accents count as typed") << ""
+                                                << "céll" << QStringList {};
     }
 
     void notebooks()

@@ -72,12 +72,15 @@ private Q_SLOTS:
         QTest::newRow("pdf without a page count")
             << int(DocumentKind::pdf) << qint64(1500) << std::optional<qint64>() << qint64(0) << "PDF"
             << "doc.richtext" << QStringLiteral("1.5 kB");
-        QTest::newRow("pdf with zero pages") << int(DocumentKind::pdf) << qint64(900) << std::optional<qint64>(0)
-                                             << qint64(0) << "PDF" << "doc.richtext" << QStringLiteral("900 bytes");
+        QTest::newRow("pdf with zero pages")
+            << int(DocumentKind::pdf) << qint64(900) << std::optional<qint64>(0) << qint64(0) << "PDF"
+            << "doc.richtext" << QStringLiteral("900 bytes");
         QTest::newRow("markdown") << int(DocumentKind::markdown) << qint64(12'000) << std::optional<qint64>()
-                                  << qint64(0) << "MD" << "doc.text" << QStringLiteral("12.0 kB");
+                                  << qint64(0) << "MD"
+                                  << "doc.text" << QStringLiteral("12.0 kB");
         QTest::newRow("text") << int(DocumentKind::text) << qint64(3'000'000) << std::optional<qint64>() << qint64(0)
-                              << "TXT" << "doc.text" << QStringLiteral("3.0 MB");
+                              << "TXT"
+                              << "doc.text" << QStringLiteral("3.0 MB");
     }
 
     void documentCard()

@@ -13,7 +13,6 @@
 #include "SharedShelf.h"
 #include "ShelfGridView.h"
 #include "TileHoverMotion.h"
-
 #include "extras/PresentPageOverlay.h"
 #include "notes/SampleNotebooks.h"
 #include "page/NotebookPageView.h"
@@ -162,25 +161,29 @@ int main(int argc, char** argv)
             if (!page)
                 return 1;
             page->toggleAddingBox();
-            frames(view, transitionOf(page->addTextPanel()), folder + QStringLiteral("/add-text-in-%1").arg(tag), { 60 });
+            frames(
+                view, transitionOf(page->addTextPanel()), folder + QStringLiteral("/add-text-in-%1").arg(tag), { 60 });
             page->toggleAddingBox();
-            frames(view, transitionOf(page->addTextPanel()), folder + QStringLiteral("/add-text-out-%1").arg(tag), { 60 });
+            frames(
+                view, transitionOf(page->addTextPanel()), folder + QStringLiteral("/add-text-out-%1").arg(tag), { 60 });
             page->toggleSplit();
-            frames(view, transitionOf(page->focusStrip()), folder + QStringLiteral("/strip-in-%1").arg(tag), { 40, 90 });
+            frames(
+                view, transitionOf(page->focusStrip()), folder + QStringLiteral("/strip-in-%1").arg(tag), { 40, 90 });
             page->toggleSplit();
             QTest::qWait(600);
 
             if (page->notebook() && page->notebook()->pages.size() > 1) {
                 page->turnPage(1);
-                frames(view, animationOf(page->findChild<PageTurnOverlay*>()), folder + QStringLiteral("/turn-forward-%1").arg(tag),
-                    { 90 });
+                frames(view, animationOf(page->findChild<PageTurnOverlay*>()),
+                    folder + QStringLiteral("/turn-forward-%1").arg(tag), { 90 });
                 page->turnPage(0);
-                frames(view, animationOf(page->findChild<PageTurnOverlay*>()), folder + QStringLiteral("/turn-back-%1").arg(tag),
-                    { 90 });
+                frames(view, animationOf(page->findChild<PageTurnOverlay*>()),
+                    folder + QStringLiteral("/turn-back-%1").arg(tag), { 90 });
             }
 
             view.state().setPresenting(true);
-            frames(view, transitionOf(view.presentation()), folder + QStringLiteral("/present-in-%1").arg(tag), { 50, 120 });
+            frames(view, transitionOf(view.presentation()), folder + QStringLiteral("/present-in-%1").arg(tag),
+                { 50, 120 });
             QPointer<PresentPageOverlay> overlay = view.presentation();
             view.state().setPresenting(false);
             frames(view, transitionOf(overlay), folder + QStringLiteral("/present-out-%1").arg(tag), { 50 });

@@ -5,14 +5,13 @@
 #include "AppWindow.h"
 #include "DocumentFilePicker.h"
 #include "MainWindowView.h"
+#include "NewFolderPopover.h"
 #include "NotebooksShelf.h"
 #include "NotesFixture.h"
 #include "NotesView.h"
-#include "ShellFixture.h"
 #include "ShelfHeader.h"
-#include "NewFolderPopover.h"
+#include "ShellFixture.h"
 #include "TrashPopover.h"
-
 #include "notes/SampleNotebooks.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
@@ -77,7 +76,8 @@ int main(int argc, char** argv)
         data.notebooks.back().cover = QStringLiteral("cream");
         NotesFixture fixture(data);
         fixture.library->importFile(fixture.writePdf(QStringLiteral("Lecture 3 – Entropy.pdf"), 12));
-        fixture.library->importFile(fixture.dir.write(QStringLiteral("Reaction mechanisms.md"), "# SN1 & SN2\n\nNotes."));
+        fixture.library->importFile(
+            fixture.dir.write(QStringLiteral("Reaction mechanisms.md"), "# SN1 & SN2\n\nNotes."));
         fixture.library->importFile(fixture.dir.write(QStringLiteral("Reading list.txt"), "Atkins, chapter 3"));
         fixture.cloud.placeReplies.push_back(std::vector<ShelfReadingPlace> { { "pack", 6 } });
         fixture.cloud.sharedReplies.push_back(std::vector<SharedShelfItem> {
@@ -115,7 +115,11 @@ int main(int argc, char** argv)
             view.resize(width, 780);
             for (const ShelfKind kind : shelfKind::allCases()) {
                 view.state().setShelfKind(kind);
-                shoot(view, folder + QStringLiteral("/notes-header-%1-%2-%3.png").arg(width).arg(shelfKind::rawValue(kind), scheme));
+                shoot(view,
+                    folder
+                        + QStringLiteral("/notes-header-%1-%2-%3.png")
+                              .arg(width)
+                              .arg(shelfKind::rawValue(kind), scheme));
             }
         }
         view.state().setShelfKind(ShelfKind::notebooks);
@@ -160,7 +164,8 @@ int main(int argc, char** argv)
         app->navigation().setSelectedTab(Destination::notes);
         shoot(window, folder + QStringLiteral("/main-notes-%1.png").arg(mode == ThemeMode::light ? "light" : "dark"));
         window.resize(900, 800);
-        shoot(window, folder + QStringLiteral("/main-notes-900-%1.png").arg(mode == ThemeMode::light ? "light" : "dark"));
+        shoot(
+            window, folder + QStringLiteral("/main-notes-900-%1.png").arg(mode == ThemeMode::light ? "light" : "dark"));
         window.hide();
     }
     Appearance::setShared(nullptr);

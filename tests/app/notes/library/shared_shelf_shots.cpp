@@ -2,9 +2,9 @@
 // saves the notebook opened from the second and then the Shared shelf holding both, light and
 // dark, 1120 and 900 px wide, to PNG files for looking at them.
 #include "LocalService.h"
-#include "ServiceAccounts.h"
 #include "NotesView.h"
 #include "RunTask.h"
+#include "ServiceAccounts.h"
 #include "ShareInviteHandler.h"
 #include "SharedShelf.h"
 #include "TempDir.h"
@@ -82,7 +82,8 @@ int main(int argc, char** argv)
             return 1;
         }
         QStringList links;
-        for (const auto& [title, cover] : { std::pair { "Organic chemistry", "olive" }, { "Linear algebra", "blue" } }) {
+        for (const auto& [title, cover] :
+            { std::pair { "Organic chemistry", "olive" }, { "Linear algebra", "blue" } }) {
             const Notebook made = owner.workspace->createNotebook(QString::fromUtf8(title), cover, "ruled");
             owner.workspace->addTextBox(made.id, 0, QStringLiteral("Chapter 1 notes"));
             runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
@@ -120,8 +121,8 @@ int main(int argc, char** argv)
         std::optional<SharedShelfItem> requested;
         NotesViewHooks hooks;
         hooks.takeRequestedSharedNotebook = [&requested] { return std::exchange(requested, std::nullopt); };
-        NotesView view(*reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session),
-            std::move(hooks));
+        NotesView view(
+            *reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session), std::move(hooks));
         view.resize(1120, 740);
         view.show();
         ShareInviteHandler::Inputs inputs;

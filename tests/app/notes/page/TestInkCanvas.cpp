@@ -81,7 +81,6 @@ QString describe(const QColor& got, const QColor& want)
         .arg(want.blue());
 }
 
-
 // Handwriting-like ink: `count` strokes of 30 points in rows down the page, every seventh a
 // highlighter and every third with the italic nib; ids "k<first + n>".
 std::vector<InkStroke> handwriting(int count, int first = 0)
@@ -197,12 +196,14 @@ private Q_SLOTS:
         QFETCH(bool, pieced);
         const QRectF pageRect(QPointF(40, 30), size);
         const auto ground = [&] {
-            QImage image((QSizeF(size.width() + 100, size.height() + 100) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+            QImage image(
+                (QSizeF(size.width() + 100, size.height() + 100) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(dpr);
             image.fill(QColor(0xF4, 0xEF, 0xE6));
             return image;
         };
-        const QRegion clip = QRegion(0, 0, int(size.width()) + 100, 50) + QRegion(0, int(size.height()) / 2, 60, int(size.height()))
+        const QRegion clip = QRegion(0, 0, int(size.width()) + 100, 50)
+            + QRegion(0, int(size.height()) / 2, 60, int(size.height()))
             + QRegion(int(size.width()) - 10, 70, 90, int(size.height()));
         QImage drawn = ground();
         InkCanvas::Shadow kept;
@@ -394,11 +395,12 @@ private Q_SLOTS:
             InkPoints points;
             // Top to bottom and back, so each stroke crosses every band.
             for (int i = 0; i <= 30; ++i)
-                points.push_back({ 0.05 + 0.0045 * s + 0.01 * std::sin(i * 0.4), 0.02 + 0.96 * std::abs(1 - i / 15.0), 0.5 });
+                points.push_back(
+                    { 0.05 + 0.0045 * s + 0.01 * std::sin(i * 0.4), 0.02 + 0.96 * std::abs(1 - i / 15.0), 0.5 });
             const QString tool = s % 9 == 0 ? QStringLiteral("highlighter") : QStringLiteral("pen");
             const std::optional<QString> nib = s % 4 == 0 ? std::optional(QStringLiteral("italic")) : std::nullopt;
-            p.strokes.push_back(stroke(s % 3 ? QStringLiteral("#2C2A28") : QStringLiteral("#1E6FD9"), 0.002 + 0.0005 * (s % 5),
-                std::move(points), tool, nib));
+            p.strokes.push_back(stroke(s % 3 ? QStringLiteral("#2C2A28") : QStringLiteral("#1E6FD9"),
+                0.002 + 0.0005 * (s % 5), std::move(points), tool, nib));
         }
         InkCanvas canvas(p);
         const QImage got = render(canvas);
@@ -428,7 +430,8 @@ private Q_SLOTS:
             }
         }
         QVERIFY(inked > 20000);
-        QVERIFY2(worst <= 8, qPrintable(QStringLiteral("%1 levels apart at %2, %3").arg(worst).arg(worstAt.x()).arg(worstAt.y())));
+        QVERIFY2(worst <= 8,
+            qPrintable(QStringLiteral("%1 levels apart at %2, %3").arg(worst).arg(worstAt.x()).arg(worstAt.y())));
         QCOMPARE(canvas.rasterCount(), 1);
     }
 
@@ -558,7 +561,9 @@ private Q_SLOTS:
         QCOMPARE(two.image.devicePixelRatio(), 2.0);
         QCOMPARE(int(cache.layer(p, size, 1, std::nullopt).source), int(InkLayerCache::Source::cache));
         QCOMPARE(int(cache.layer(p, QSizeF(301, 425), 1, std::nullopt).source), int(InkLayerCache::Source::drawn));
-        QCOMPARE(channelDifference(cache.layer(p, size, 2, std::nullopt).image, InkLayerCache::render(p, size, 2, std::nullopt, 1)), 0);
+        QCOMPARE(channelDifference(
+                     cache.layer(p, size, 2, std::nullopt).image, InkLayerCache::render(p, size, 2, std::nullopt, 1)),
+            0);
         // The canvas draws its page again at another size.
         InkCanvas canvas(p);
         render(canvas);

@@ -196,8 +196,8 @@ private Q_SLOTS:
         }
         NotePage opened = pressed;
         if (strokeAdded) {
-            opened.strokes.push_back(InkStroke::make(QStringLiteral("late"), QStringLiteral("pen"), QStringLiteral("#D92C2C"),
-                0.02, std::nullopt, { { 0.1, 0.95, 0.5 }, { 0.9, 0.95, 0.5 } }));
+            opened.strokes.push_back(InkStroke::make(QStringLiteral("late"), QStringLiteral("pen"),
+                QStringLiteral("#D92C2C"), 0.02, std::nullopt, { { 0.1, 0.95, 0.5 }, { 0.9, 0.95, 0.5 } }));
         }
         const InkLayerCache::Layer first = cache.layerForScreen(opened, pageSize, dpr, std::nullopt);
         QCOMPARE(int(first.source), source);
@@ -206,7 +206,8 @@ private Q_SLOTS:
         const QImage opened1x = InkLayerCache::render(opened, pageSize, 1, std::nullopt, threads);
         QCOMPARE(channelDifference(first.image, opened1x), 0);
         if (strokeAdded) {
-            QVERIFY(channelDifference(first.image, InkLayerCache::render(pressed, pageSize, 1, std::nullopt, threads)) > 0);
+            QVERIFY(
+                channelDifference(first.image, InkLayerCache::render(pressed, pageSize, 1, std::nullopt, threads)) > 0);
         } else {
             // The drawing begun at the press, kept: nothing drawn for it a second time.
             QVERIFY(!cache.isDrawing(pressed, pageSize, 1));
@@ -267,7 +268,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !canvas->showsInterim(); }, 10000));
         QCOMPARE(channelDifference(onScreen(*canvas), exact), 0);
         QCOMPARE(canvas->rasterCount(), rasters); // not on the main thread
-        QVERIFY(InkLayerCache::shared().isDrawing(next, pageSize, 2) || InkLayerCache::shared().contains(next, pageSize, 2));
+        QVERIFY(InkLayerCache::shared().isDrawing(next, pageSize, 2)
+            || InkLayerCache::shared().contains(next, pageSize, 2));
     }
 
     // The layer's drawing given up meanwhile (every layer forgotten): the page asks for it

@@ -47,8 +47,7 @@ private Q_SLOTS:
         QTest::newRow("png") << encoded(sample(), "PNG") << true;
         QTest::newRow("jpeg") << encoded(sample(), "JPEG") << true;
         QTest::newRow("bmp is refused") << encoded(sample(), "BMP") << false;
-        QTest::newRow("gif is refused")
-            << u"R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw=="_s << false;
+        QTest::newRow("gif is refused") << u"R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw=="_s << false;
         QImage large(4'200, 4'200, QImage::Format_RGB32); // 70 MB decoded, a 100 KB file
         large.fill(Qt::white);
         QTest::newRow("over the memory limit") << encoded(large, "PNG") << false;

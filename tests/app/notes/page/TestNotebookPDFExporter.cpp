@@ -1,14 +1,13 @@
-#include "page/NotebookPDFExporter.h"
-#include "page/PagePalette.h"
-
 #include "FileSizeLimit.h"
 #include "TempDir.h"
+#include "page/NotebookPDFExporter.h"
+#include "page/PagePalette.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QPdfDocument>
-#include <QStandardPaths>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kavori;
@@ -58,19 +57,17 @@ class TestNotebookPDFExporter : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void onePageSheetPerNotebookPage()
     {
         NotePage first = sheet(QStringLiteral("ruled"), QStringLiteral("Cell membranes"));
-        first.textBoxes.push_back(TextBox { QStringLiteral("b"), 0.1, 0.3, 0.5, QStringLiteral("Phospholipid bilayer") });
-        first.strokes.push_back(InkStroke::make(QStringLiteral("s"), QStringLiteral("pen"), QStringLiteral("#2C2A28"), 0.004,
-            std::nullopt, { { 0.2, 0.5, 0 }, { 0.6, 0.5, 0 } }));
-        const QByteArray pdf = NotebookPDFExporter::renderPDF(
-            notebook(QStringLiteral("Biology"), { first, sheet(QStringLiteral("grid")), sheet(QStringLiteral("dotted")) }));
+        first.textBoxes.push_back(
+            TextBox { QStringLiteral("b"), 0.1, 0.3, 0.5, QStringLiteral("Phospholipid bilayer") });
+        first.strokes.push_back(InkStroke::make(QStringLiteral("s"), QStringLiteral("pen"), QStringLiteral("#2C2A28"),
+            0.004, std::nullopt, { { 0.2, 0.5, 0 }, { 0.6, 0.5, 0 } }));
+        const QByteArray pdf = NotebookPDFExporter::renderPDF(notebook(
+            QStringLiteral("Biology"), { first, sheet(QStringLiteral("grid")), sheet(QStringLiteral("dotted")) }));
         QVERIFY(pdf.startsWith("%PDF"));
         OpenedPdf opened(pdf);
         QCOMPARE(opened.document.status(), QPdfDocument::Status::Ready);
@@ -144,12 +141,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain title") << "Biology" << "Biology.pdf";
-        QTest::newRow("empty title") << "" << "Notebook.pdf";
-        QTest::newRow("only separators and spaces") << " / \\ " << "Notebook.pdf";
-        QTest::newRow("path separators removed") << "../etc/passwd" << "..etcpasswd.pdf";
-        QTest::newRow("control characters removed") << "Week\n1\t\x01" << "Week1.pdf";
-        QTest::newRow("other characters kept") << "Maths: α & β?" << "Maths: α & β?.pdf";
+        QTest::newRow("plain title") << "Biology"
+                                     << "Biology.pdf";
+        QTest::newRow("empty title") << ""
+                                     << "Notebook.pdf";
+        QTest::newRow("only separators and spaces") << " / \\ "
+                                                    << "Notebook.pdf";
+        QTest::newRow("path separators removed") << "../etc/passwd"
+                                                 << "..etcpasswd.pdf";
+        QTest::newRow("control characters removed") << "Week\n1\t\x01"
+                                                    << "Week1.pdf";
+        QTest::newRow("other characters kept") << "Maths: α & β?"
+                                               << "Maths: α & β?.pdf";
     }
     void proposedFileName()
     {
@@ -170,7 +173,8 @@ private Q_SLOTS:
             return target;
         };
         ui.alert = [&](QWidget*, const QString& message) { alerts << message; };
-        const Notebook book = notebook(QStringLiteral("Biology"), { sheet(QStringLiteral("ruled")), sheet(QStringLiteral("grid")) });
+        const Notebook book
+            = notebook(QStringLiteral("Biology"), { sheet(QStringLiteral("ruled")), sheet(QStringLiteral("grid")) });
         QCOMPARE(NotebookPDFExporter::saveWithDialog(book, nullptr, ui), NotebookPDFExporter::SaveOutcome::saved);
         QCOMPARE(proposed, QDir(NotebookPDFExporter::documentsFolder()).filePath(QStringLiteral("Biology.pdf")));
         QVERIFY(alerts.isEmpty());
@@ -215,7 +219,8 @@ private Q_SLOTS:
         ui.chooseFile = [](QWidget*, const QString&) -> std::optional<QString> { return std::nullopt; };
         int alerts = 0;
         ui.alert = [&](QWidget*, const QString&) { ++alerts; };
-        QCOMPARE(NotebookPDFExporter::saveWithDialog(notebook(QStringLiteral("B"), { sheet(QStringLiteral("ruled")) }), nullptr, ui),
+        QCOMPARE(NotebookPDFExporter::saveWithDialog(
+                     notebook(QStringLiteral("B"), { sheet(QStringLiteral("ruled")) }), nullptr, ui),
             NotebookPDFExporter::SaveOutcome::cancelled);
         QCOMPARE(alerts, 0);
         QVERIFY(QDir(dir.path()).isEmpty());
@@ -235,7 +240,8 @@ private Q_SLOTS:
         const QString missing = dir.filePath(QStringLiteral("no such folder/out.pdf"));
         ui.chooseFile = [&](QWidget*, const QString&) -> std::optional<QString> { return missing; };
         ui.alert = [&](QWidget*, const QString& message) { alerts << message; };
-        QCOMPARE(NotebookPDFExporter::saveWithDialog(notebook(QStringLiteral("B"), { sheet(QStringLiteral("ruled")) }), nullptr, ui),
+        QCOMPARE(NotebookPDFExporter::saveWithDialog(
+                     notebook(QStringLiteral("B"), { sheet(QStringLiteral("ruled")) }), nullptr, ui),
             NotebookPDFExporter::SaveOutcome::failed);
         QCOMPARE(alerts.size(), 1);
         QVERIFY2(alerts.front().contains(QStringLiteral("out.pdf")), qPrintable(alerts.front()));
@@ -247,7 +253,8 @@ private Q_SLOTS:
         // A PDF small enough to sit whole in a write buffer: a buffered writer would only find
         // out at its final flush, which Qt's save file does not check.
         TempDir dir;
-        const QByteArray good = NotebookPDFExporter::renderPDF(notebook(QStringLiteral("Old"), { sheet(QStringLiteral("ruled")) }));
+        const QByteArray good
+            = NotebookPDFExporter::renderPDF(notebook(QStringLiteral("Old"), { sheet(QStringLiteral("ruled")) }));
         const QString path = dir.write(QStringLiteral("Biology.pdf"), good);
         const Notebook bigger = notebook(QStringLiteral("Biology"),
             { sheet(QStringLiteral("grid")), sheet(QStringLiteral("ruled")), sheet(QStringLiteral("grid")) });

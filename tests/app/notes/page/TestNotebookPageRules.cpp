@@ -66,10 +66,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("result");
-        QTest::newRow("empty") << "" << "• " << "• ";
-        QTest::newRow("no line break at the end") << "milk" << "• " << "milk\n• ";
-        QTest::newRow("line break at the end") << "milk\n" << "• " << "milk\n• ";
-        QTest::newRow("numbered twice") << "1. " << "1. " << "1. \n1. ";
+        QTest::newRow("empty") << ""
+                               << "• "
+                               << "• ";
+        QTest::newRow("no line break at the end") << "milk"
+                                                  << "• "
+                                                  << "milk\n• ";
+        QTest::newRow("line break at the end") << "milk\n"
+                                               << "• "
+                                               << "milk\n• ";
+        QTest::newRow("numbered twice") << "1. "
+                                        << "1. "
+                                        << "1. \n1. ";
     }
     void listLines()
     {
@@ -83,8 +91,8 @@ private Q_SLOTS:
     {
         PageTurnLock lock;
         QVERIFY(!lock.isOn());
-        for (bool PageTurnLock::*flag : { &PageTurnLock::addingBox, &PageTurnLock::presenting, &PageTurnLock::editingTableCell,
-                 &PageTurnLock::editingBox, &PageTurnLock::sheetOpen }) {
+        for (bool PageTurnLock::*flag : { &PageTurnLock::addingBox, &PageTurnLock::presenting,
+                 &PageTurnLock::editingTableCell, &PageTurnLock::editingBox, &PageTurnLock::sheetOpen }) {
             PageTurnLock one;
             one.*flag = true;
             QVERIFY(one.isOn());
@@ -94,7 +102,8 @@ private Q_SLOTS:
     void splitNotebook()
     {
         const std::vector<Notebook> one { book(QStringLiteral("a")) };
-        const std::vector<Notebook> three { book(QStringLiteral("a")), book(QStringLiteral("b")), book(QStringLiteral("c")) };
+        const std::vector<Notebook> three { book(QStringLiteral("a")), book(QStringLiteral("b")),
+            book(QStringLiteral("c")) };
         // A fresh split shows the first other notebook, else the open one.
         QCOMPARE(firstSplitNotebookID(one, QStringLiteral("a")), QStringLiteral("a"));
         QCOMPARE(firstSplitNotebookID(three, QStringLiteral("a")), QStringLiteral("b"));

@@ -71,7 +71,8 @@ struct Fixture {
         session = std::make_unique<AccountSession>(api, *ws);
         for (int i = 0; i < otherNotebooks; ++i)
             ws->createNotebook(QStringLiteral("Other %1").arg(i + 1), QStringLiteral("sage"), QStringLiteral("grid"));
-        const Notebook open = ws->createNotebook(QStringLiteral("Biology"), QStringLiteral("sage"), QStringLiteral("ruled"));
+        const Notebook open
+            = ws->createNotebook(QStringLiteral("Biology"), QStringLiteral("sage"), QStringLiteral("ruled"));
         openID = open.id;
         for (int i = 1; i < pages; ++i)
             ws->addPage(openID, i % 2 ? QStringLiteral("grid") : QStringLiteral("ruled"));
@@ -139,7 +140,8 @@ private Q_SLOTS:
         QTest::newRow("one page") << 1 << 0 << "Page 1 of 1" << false << false << false << false << false;
         QTest::newRow("first of three") << 3 << 0 << "Page 1 of 3" << false << true << false << true << true;
         QTest::newRow("last of three") << 3 << 2 << "Page 3 of 3" << true << false << true << false << true;
-        QTest::newRow("index beyond the end shows the last") << 3 << 7 << "Page 3 of 3" << true << false << true << false << true;
+        QTest::newRow("index beyond the end shows the last")
+            << 3 << 7 << "Page 3 of 3" << true << false << true << false << true;
     }
     void pageControlsFollowThePage()
     {
@@ -351,7 +353,8 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, allInRow);
         Fixture f;
-        f.ws->editData([](WorkspaceSnapshot& s) { s.notebooks.front().title = QStringLiteral("Organic chemistry, second term"); });
+        f.ws->editData(
+            [](WorkspaceSnapshot& s) { s.notebooks.front().title = QStringLiteral("Organic chemistry, second term"); });
         f.view->resize(width, 600);
         f.show();
         QCOMPARE(f.view->width(), width);
@@ -365,7 +368,11 @@ private Q_SLOTS:
         for (int i = 0; i < shown.size(); ++i) {
             const QRect a = shown[i]->geometry();
             QVERIFY2(toolbar->rect().contains(a), qPrintable(shown[i]->metaObject()->className()));
-            QVERIFY2(a.width() >= shown[i]->minimumSizeHint().width(), qPrintable(QStringLiteral("%1 %2 %3<%4").arg(plainTextOf(shown[i]->toolTip()), shown[i]->property("text").toString()).arg(a.width()).arg(shown[i]->minimumSizeHint().width())));
+            QVERIFY2(a.width() >= shown[i]->minimumSizeHint().width(),
+                qPrintable(QStringLiteral("%1 %2 %3<%4")
+                               .arg(plainTextOf(shown[i]->toolTip()), shown[i]->property("text").toString())
+                               .arg(a.width())
+                               .arg(shown[i]->minimumSizeHint().width())));
             for (int j = i + 1; j < shown.size(); ++j)
                 QVERIFY2(!a.intersects(shown[j]->geometry()),
                     qPrintable(QStringLiteral("%1 over %2").arg(shown[i]->toolTip(), shown[j]->toolTip())));
@@ -381,8 +388,9 @@ private Q_SLOTS:
             // Each entry shows its tool's symbol, a submenu's too.
             QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
         }
-        const QStringList tools { "tablecells", "mic", "rectangle.split.2x1", "wand.and.stars", "clock.arrow.circlepath",
-            "square.and.arrow.up.on.square", "rectangle.stack", "square.and.arrow.up", "play.rectangle" };
+        const QStringList tools { "tablecells", "mic", "rectangle.split.2x1", "wand.and.stars",
+            "clock.arrow.circlepath", "square.and.arrow.up.on.square", "rectangle.stack", "square.and.arrow.up",
+            "play.rectangle" };
         for (const QString& symbol : tools) {
             QAbstractButton* button = f.view->button(symbol);
             QVERIFY2(button->isVisible() != inMenu.contains(plainTextOf(button->toolTip())), qPrintable(symbol));
@@ -411,7 +419,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(f.view->textBoxEditor()));
         QPlainTextEdit* editor = f.view->textBoxEditor()->editor();
         // The footer names both keys, so nobody looks for a Return that saves.
-        QCOMPARE(f.view->textBoxEditor()->keysHintText(), QStringLiteral("Return starts a new line · Ctrl+Return saves · Esc cancels"));
+        QCOMPARE(f.view->textBoxEditor()->keysHintText(),
+            QStringLiteral("Return starts a new line · Ctrl+Return saves · Esc cancels"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTest::keyClicks(editor, QStringLiteral("line two"));
         QVERIFY(f.view->textBoxEditor());
@@ -563,7 +572,8 @@ private Q_SLOTS:
         QVERIFY2(trailing * start > 100, qPrintable(QString::number(start)));
         animation->setCurrentTime(90);
         const qreal incoming = turn->incomingPosition().x();
-        QVERIFY2(trailing * incoming > 0 && trailing * incoming < trailing * start, qPrintable(QString::number(incoming)));
+        QVERIFY2(
+            trailing * incoming > 0 && trailing * incoming < trailing * start, qPrintable(QString::number(incoming)));
         QVERIFY(trailing * turn->outgoingPosition().x() < 0);
         QVERIFY(turn->incomingOpacity() > 0.1 && turn->incomingOpacity() < 0.95);
         animation->resume();
@@ -722,7 +732,8 @@ private Q_SLOTS:
         std::vector<std::pair<QString, std::unique_ptr<PaintRecorder>>> untouched;
         untouched.emplace_back(QStringLiteral("scroll bar"), std::make_unique<PaintRecorder>(bar));
         for (const char* tool : { "mic", "rectangle.split.2x1", "plus.magnifyingglass", "minus.magnifyingglass" })
-            untouched.emplace_back(QString::fromLatin1(tool), std::make_unique<PaintRecorder>(f.view->button(QString::fromLatin1(tool))));
+            untouched.emplace_back(
+                QString::fromLatin1(tool), std::make_unique<PaintRecorder>(f.view->button(QString::fromLatin1(tool))));
         auto* turn = f.view->findChild<PageTurnOverlay*>();
         PaintRecorder overlay(turn);
         PaintRecorder previous(f.view->button(QStringLiteral("chevron.left")));
@@ -786,9 +797,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("title");
-        QTest::newRow("today") << 0 << "today" << "Today snapshot";
-        QTest::newRow("week") << 1 << "week" << "This week snapshot";
-        QTest::newRow("session") << 2 << "session" << "Focus session";
+        QTest::newRow("today") << 0 << "today"
+                               << "Today snapshot";
+        QTest::newRow("week") << 1 << "week"
+                              << "This week snapshot";
+        QTest::newRow("session") << 2 << "session"
+                                 << "Focus session";
     }
     void livingPagesFromTheMenu()
     {
@@ -834,7 +848,8 @@ private Q_SLOTS:
         QVERIFY(f.view->canvas()->audioBadge());
         // Saved to the workspace file, not only in memory.
         Workspace reread(f.dir.filePath(QStringLiteral("workspace.json")), f.clock);
-        QCOMPARE(reread.data().notebooks.front().pages[1].recordingFileName, std::optional<QString>(QStringLiteral("lecture.m4a")));
+        QCOMPARE(reread.data().notebooks.front().pages[1].recordingFileName,
+            std::optional<QString>(QStringLiteral("lecture.m4a")));
     }
 
     void splitView()

@@ -2,7 +2,6 @@
 #include "page/PageTableView.h"
 #include "page/PageTextBoxView.h"
 #include "page/TableCellView.h"
-
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 
@@ -45,8 +44,10 @@ private Q_SLOTS:
         page.resize(600, 800);
         auto* view = new PageTextBoxView(&page);
         std::vector<QPointF> moves;
-        view->setContent(box(QStringLiteral("note")), false, Qt::gray, 200, QSizeF(600, 800),
-            { {}, {}, [&](double x, double y) { moves.push_back({ x, y }); } });
+        view->setContent(
+            box(QStringLiteral("note")), false, Qt::gray, 200, QSizeF(600, 800), { {}, {}, [&](double x, double y) {
+                                                                                      moves.push_back({ x, y });
+                                                                                  } });
         view->move(60, 80);
         mouse(view, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton);
         mouse(view, QEvent::MouseMove, QPoint(50, 0), Qt::LeftButton);
@@ -124,7 +125,8 @@ private Q_SLOTS:
         std::vector<std::tuple<qint64, qint64, QString>> commits;
         std::vector<bool> editing;
         // Like the host: each commit is stored and the table drawn again from the record.
-        NoteTable stored = table({ { QStringLiteral("Name"), QStringLiteral("Age") }, { QStringLiteral("Ada"), QString() } });
+        NoteTable stored
+            = table({ { QStringLiteral("Name"), QStringLiteral("Age") }, { QStringLiteral("Ada"), QString() } });
         PageTableView::Actions actions;
         actions.onUpdateCell = [&](qint64 r, qint64 c, const QString& t) {
             commits.emplace_back(r, c, t);
@@ -188,7 +190,8 @@ private Q_SLOTS:
         QCOMPARE(view.tableRect().height(), 0);
 
         // Rows of different lengths divide the width among their own cells.
-        view.setContent(table({ { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, { QStringLiteral("d") } }),
+        view.setContent(
+            table({ { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, { QStringLiteral("d") } }),
             false, 301, {});
         QCOMPARE(view.rowCount(), 2);
         QCOMPARE(view.cell(0, 0)->width(), 100);
@@ -201,7 +204,8 @@ private Q_SLOTS:
         QVERIFY(!view.cell(1, 0)->isHeader());
 
         PageTableView editable;
-        editable.setContent(table({ { QString() }, { QString() } }), false, 220, { [](qint64, qint64, const QString&) { }, {}, {} });
+        editable.setContent(
+            table({ { QString() }, { QString() } }), false, 220, { [](qint64, qint64, const QString&) {}, {}, {} });
         QCOMPARE(editable.cell(0, 0)->field()->placeholderText(), QStringLiteral("Header"));
         QVERIFY(editable.cell(1, 0)->field()->placeholderText().isEmpty());
     }
@@ -229,7 +233,8 @@ private Q_SLOTS:
     void livingCardTitleLine()
     {
         PageLivingCardView card;
-        NoteLive live { QStringLiteral("today"), QStringLiteral("2026-12-13"), 30, std::nullopt, QStringLiteral("Today snapshot") };
+        NoteLive live { QStringLiteral("today"), QStringLiteral("2026-12-13"), 30, std::nullopt,
+            QStringLiteral("Today snapshot") };
         card.setContent(live, QStringLiteral("Today snapshot"), false);
         QCOMPARE(card.shownTitle(), std::nullopt);
         const int without = card.heightForWidth(500);

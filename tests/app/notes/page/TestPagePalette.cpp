@@ -44,7 +44,8 @@ private slots:
     void linesAreFaint()
     {
         QVERIFY(pagePalette::lineColor(QStringLiteral("slate")).alphaF() < 0.2);
-        QCOMPARE(pagePalette::lineColor(QStringLiteral("white")).rgba(), pagePalette::lineColor(QStringLiteral("cream")).rgba());
+        QCOMPARE(pagePalette::lineColor(QStringLiteral("white")).rgba(),
+            pagePalette::lineColor(QStringLiteral("cream")).rgba());
         QCOMPARE(pagePalette::lineColor(QStringLiteral("cream")).red(), 148);
         QCOMPARE(pagePalette::marginLineColor().red(), 184);
     }

@@ -8,20 +8,18 @@
 #include "RunTask.h"
 #include "ServiceAccounts.h"
 #include "TempDir.h"
-
-#include "page/InkCanvas.h"
-#include "page/NotebookPageView.h"
-#include "page/PageTableView.h"
-#include "page/PageTextBoxView.h"
-#include "page/TableCellView.h"
-#include "page/TextBoxEditorSheet.h"
-
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "notes/NotebookMerge.h"
+#include "page/InkCanvas.h"
+#include "page/NotebookPageView.h"
+#include "page/PageTableView.h"
+#include "page/PageTextBoxView.h"
+#include "page/TableCellView.h"
+#include "page/TextBoxEditorSheet.h"
 #include "ui/KavoriButton.h"
 #include "workspace/Workspace.h"
 
@@ -152,10 +150,7 @@ private Q_SLOTS:
         QVERIFY(m_b.signIn(*m_service, false));
     }
 
-    void cleanup()
-    {
-        m_a.refuseNotebookSaves = false;
-    }
+    void cleanup() { m_a.refuseNotebookSaves = false; }
 
     void typingSurvivesAPull_data()
     {

@@ -46,8 +46,10 @@ private Q_SLOTS:
         QTest::newRow("two prefixes: first counts") << "1. 2. x" << std::vector { numbered("1.", "2. x") };
         QTest::newRow("two spaces keep one") << "2.  x" << std::vector { numbered("2.", " x") };
         QTest::newRow("only the first dot space is examined") << "ab. 1. x" << std::vector { plain("ab. 1. x") };
-        QTest::newRow("other scripts' digits") << QStringLiteral("٣. x") << std::vector { numbered(QStringLiteral("٣."), "x") };
-        QTest::newRow("roman numeral letter") << QStringLiteral("Ⅻ. x") << std::vector { numbered(QStringLiteral("Ⅻ."), "x") };
+        QTest::newRow("other scripts' digits")
+            << QStringLiteral("٣. x") << std::vector { numbered(QStringLiteral("٣."), "x") };
+        QTest::newRow("roman numeral letter")
+            << QStringLiteral("Ⅻ. x") << std::vector { numbered(QStringLiteral("Ⅻ."), "x") };
         QTest::newRow("trailing line feed gives an empty line") << "a\n" << std::vector { plain("a"), plain({}) };
         QTest::newRow("only line feeds split") << "a\rb\nc" << std::vector { plain("a\rb"), plain("c") };
     }
@@ -104,19 +106,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("symbol");
         const std::optional<qint64> none;
-        QTest::newRow("only a type") << "today" << none << none << qint64(0) << qint64(45) << "0%" << "TODAY" << "sun.max";
-        QTest::newRow("30 of default goal rounds up") << "today" << std::optional<qint64>(30) << none << qint64(30) << qint64(45)
-                                                    << "67%" << "TODAY" << "sun.max";
+        QTest::newRow("only a type") << "today" << none << none << qint64(0) << qint64(45) << "0%"
+                                     << "TODAY"
+                                     << "sun.max";
+        QTest::newRow("30 of default goal rounds up")
+            << "today" << std::optional<qint64>(30) << none << qint64(30) << qint64(45) << "67%"
+            << "TODAY"
+            << "sun.max";
         QTest::newRow("45 is full") << "WEEK" << std::optional<qint64>(45) << none << qint64(45) << qint64(45) << "100%"
-                                    << "THIS WEEK" << "calendar";
-        QTest::newRow("90 still 100") << "Session" << std::optional<qint64>(90) << none << qint64(90) << qint64(45) << "100%"
-                                      << "FOCUS SESSION" << "timer";
-        QTest::newRow("goal 0 counts as 1") << "" << std::optional<qint64>(5) << std::optional<qint64>(0) << qint64(5)
-                                            << qint64(1) << "100%" << "TODAY" << "sun.max";
-        QTest::newRow("negative minutes count as 0") << "month" << std::optional<qint64>(-20) << std::optional<qint64>(-3)
-                                                     << qint64(0) << qint64(1) << "0%" << "TODAY" << "sun.max";
-        QTest::newRow("half rounds away from zero") << "today" << std::optional<qint64>(1) << std::optional<qint64>(200)
-                                                    << qint64(1) << qint64(200) << "1%" << "TODAY" << "sun.max";
+                                    << "THIS WEEK"
+                                    << "calendar";
+        QTest::newRow("90 still 100") << "Session" << std::optional<qint64>(90) << none << qint64(90) << qint64(45)
+                                      << "100%"
+                                      << "FOCUS SESSION"
+                                      << "timer";
+        QTest::newRow("goal 0 counts as 1")
+            << "" << std::optional<qint64>(5) << std::optional<qint64>(0) << qint64(5) << qint64(1) << "100%"
+            << "TODAY"
+            << "sun.max";
+        QTest::newRow("negative minutes count as 0")
+            << "month" << std::optional<qint64>(-20) << std::optional<qint64>(-3) << qint64(0) << qint64(1) << "0%"
+            << "TODAY"
+            << "sun.max";
+        QTest::newRow("half rounds away from zero")
+            << "today" << std::optional<qint64>(1) << std::optional<qint64>(200) << qint64(1) << qint64(200) << "1%"
+            << "TODAY"
+            << "sun.max";
     }
     void livingFigures()
     {
@@ -146,7 +161,8 @@ private Q_SLOTS:
         live.title = QStringLiteral("Today snapshot");
         QCOMPARE(livingCardTitle(live, QStringLiteral("Today snapshot")), std::nullopt);
         QCOMPARE(livingCardTitle(live, std::nullopt), std::optional<QString>(QStringLiteral("Today snapshot")));
-        QCOMPARE(livingCardTitle(live, QStringLiteral("Other")), std::optional<QString>(QStringLiteral("Today snapshot")));
+        QCOMPARE(
+            livingCardTitle(live, QStringLiteral("Other")), std::optional<QString>(QStringLiteral("Today snapshot")));
         live.title = QString();
         QCOMPARE(livingCardTitle(live, std::nullopt), std::nullopt);
         // The bar: never under 6 points, full at and above the goal.

@@ -1,22 +1,21 @@
 // Renders the notebook page view to PNG files for looking at them, light and dark:
 // page_shots [out-dir]
-#include "page/NotebookPageView.h"
-#include "page/TextBoxEditorSheet.h"
-
 #include "FakeClock.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "page/NotebookPageView.h"
+#include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QToolButton>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <cstdio>
 
@@ -24,8 +23,8 @@ using namespace kavori;
 
 namespace {
 
-InkStroke wave(double y, double amplitude, const QString& colour, double width, const QString& tool = QStringLiteral("pen"),
-    std::optional<QString> nib = std::nullopt)
+InkStroke wave(double y, double amplitude, const QString& colour, double width,
+    const QString& tool = QStringLiteral("pen"), std::optional<QString> nib = std::nullopt)
 {
     InkPoints points;
     for (int i = 0; i <= 60; ++i) {
@@ -70,7 +69,8 @@ int main(int argc, char** argv)
     kavori::test::FakeClock clock;
 
     Workspace ws(dir.filePath(QStringLiteral("workspace.json")), clock);
-    const Notebook other = ws.createNotebook(QStringLiteral("Chemistry"), QStringLiteral("ocean"), QStringLiteral("grid"));
+    const Notebook other
+        = ws.createNotebook(QStringLiteral("Chemistry"), QStringLiteral("ocean"), QStringLiteral("grid"));
     const Notebook book = ws.createNotebook(QStringLiteral("Biology"), QStringLiteral("sage"), QStringLiteral("ruled"));
     ws.editData([&](WorkspaceSnapshot& s) {
         Notebook& nb = s.notebooks.front();
@@ -78,10 +78,13 @@ int main(int argc, char** argv)
         ruled.strokes = { wave(0.2, 0.015, QStringLiteral("#2C2A28"), 0.003),
             wave(0.26, 0.01, QStringLiteral("#1E6FD9"), 0.004, QStringLiteral("pen"), QStringLiteral("italic")),
             wave(0.31, 0.0, QStringLiteral("#F2C94C"), 0.02, QStringLiteral("highlighter")) };
-        ruled.textBoxes = { TextBox { QStringLiteral("b1"), 0.1, 0.36, 0.5,
-                                QStringLiteral("Key terms\n• phospholipid bilayer\n- cholesterol\n1. passive transport\n2. active transport"),
-                                true },
-            TextBox { QStringLiteral("b2"), 0.62, 0.36, 0.3, QStringLiteral("Exam on Friday"), std::nullopt, true, true } };
+        ruled.textBoxes
+            = { TextBox { QStringLiteral("b1"), 0.1, 0.36, 0.5,
+                    QStringLiteral(
+                        "Key terms\n• phospholipid bilayer\n- cholesterol\n1. passive transport\n2. active transport"),
+                    true },
+                  TextBox { QStringLiteral("b2"), 0.62, 0.36, 0.3, QStringLiteral("Exam on Friday"), std::nullopt, true,
+                      true } };
         ruled.tables = std::vector { NoteTable { QStringLiteral("t1"), 0.08, 0.62, 0.84, 0.22,
             { { QStringLiteral("Process"), QStringLiteral("Energy"), QStringLiteral("Example") },
                 { QStringLiteral("Diffusion"), QStringLiteral("No"), QStringLiteral("O₂ into cells") },
@@ -89,15 +92,18 @@ int main(int argc, char** argv)
         ruled.recordingFileName = QStringLiteral("lecture.m4a");
         NotePage grid = page(QStringLiteral("Graphs"), QStringLiteral("white"), QStringLiteral("grid"));
         grid.strokes = { wave(0.4, 0.08, QStringLiteral("#C0392B"), 0.004) };
-        grid.typedText = QStringLiteral("Typed notes stay selectable: the rate doubles for every 10 °C rise until the enzyme denatures.");
+        grid.typedText = QStringLiteral(
+            "Typed notes stay selectable: the rate doubles for every 10 °C rise until the enzyme denatures.");
         NotePage dotted = page(QStringLiteral("Night reading"), QStringLiteral("slate"), QStringLiteral("dotted"));
         dotted.strokes = { wave(0.3, 0.02, QStringLiteral("#F2EFE9"), 0.003),
             wave(0.36, 0.0, QStringLiteral("#E66A50"), 0.02, QStringLiteral("highlighter")) };
-        dotted.textBoxes = { TextBox { QStringLiteral("b3"), 0.1, 0.45, 0.6, QStringLiteral("• on slate paper\n• light ink") } };
+        dotted.textBoxes
+            = { TextBox { QStringLiteral("b3"), 0.1, 0.45, 0.6, QStringLiteral("• on slate paper\n• light ink") } };
         dotted.tables = std::vector { NoteTable { QStringLiteral("t2"), 0.1, 0.62, 0.6, 0.2,
             { { QStringLiteral("A"), QStringLiteral("B") }, { QStringLiteral("1"), QStringLiteral("2") } } } };
         NotePage living = page(QStringLiteral("Today snapshot"), QStringLiteral("cream"), QStringLiteral("blank"));
-        living.live = NoteLive { QStringLiteral("today"), QStringLiteral("2026-12-13"), 30, 45, QStringLiteral("Today snapshot") };
+        living.live = NoteLive { QStringLiteral("today"), QStringLiteral("2026-12-13"), 30, 45,
+            QStringLiteral("Today snapshot") };
         living.typedText = QStringLiteral("Below the card: what I got done today.");
         nb.pages = { ruled, grid, dotted, living };
     });
@@ -105,14 +111,15 @@ int main(int argc, char** argv)
     ws.addTextBox(other.id, 0, QStringLiteral("Moles and molar mass"));
 
     QNetworkAccessManager* network = nullptr;
-    CloudAPI api(QUrl(QStringLiteral("https://127.0.0.1:9")), network, std::make_shared<InMemorySessionVault>(), CloudEnvironment { &clock });
+    CloudAPI api(QUrl(QStringLiteral("https://127.0.0.1:9")), network, std::make_shared<InMemorySessionVault>(),
+        CloudEnvironment { &clock });
     AccountSession session(api, ws);
 
     for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         appearance.setThemeMode(mode);
         const QString tone = mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
         NotebookPageView view(ws, session, book.id, KavoriAccent::ocean);
-        view.setUploaderForTesting([](const Notebook&) { });
+        view.setUploaderForTesting([](const Notebook&) {});
         view.resize(1280, 900);
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.show();

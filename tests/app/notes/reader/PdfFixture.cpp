@@ -3,7 +3,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-
 #include <functional>
 
 namespace kavori::test {

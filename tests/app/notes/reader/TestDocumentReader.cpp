@@ -218,8 +218,8 @@ private Q_SLOTS:
         QCOMPARE(m_library->documents().front().lastPage, qint64(10));
 
         // Scrolling by hand is a page change too.
-        reader->pdfView()->verticalScrollBar()->setValue(int(reader->pdfView()->pageRect(3).top()
-            + reader->pdfView()->verticalScrollBar()->value()));
+        reader->pdfView()->verticalScrollBar()->setValue(
+            int(reader->pdfView()->pageRect(3).top() + reader->pdfView()->verticalScrollBar()->value()));
         QTRY_COMPARE(reader->state().currentPage, qint64(3));
 
         QTRY_VERIFY(reader->pdfView()->hasFocus());
@@ -444,8 +444,9 @@ private Q_SLOTS:
         QCOMPARE(view.verticalScrollBar()->value(), target);
         const QImage scrolled = view.viewport()->grab().toImage();
         QVERIFY(view.showsPage(other));
-        QVERIFY(hasInk(scrolled, QRect(view.pageRect(other).toRect().topLeft() * scrolled.devicePixelRatio(),
-                                     view.pageRect(other).toRect().size() * scrolled.devicePixelRatio())));
+        QVERIFY(hasInk(scrolled,
+            QRect(view.pageRect(other).toRect().topLeft() * scrolled.devicePixelRatio(),
+                view.pageRect(other).toRect().size() * scrolled.devicePixelRatio())));
         // Once the pages around it are drawn, nothing more is: no picture pushes out another.
         const std::shared_ptr<const std::atomic<int>> drawn = view.pagesDrawn();
         int settled = -1;
@@ -535,7 +536,7 @@ private Q_SLOTS:
         QFETCH(int, page);
         Document document = importPdf(12);
         document.lastPage = page;
-        DocumentReaderView reader(document, *m_library, KavoriAccent::ocean, [] { });
+        DocumentReaderView reader(document, *m_library, KavoriAccent::ocean, [] {});
         reader.resize(1000, 760);
         reader.show();
         PdfDocumentView* view = reader.pdfView();
@@ -559,7 +560,7 @@ private Q_SLOTS:
     void aCoarsePageStandsInUntilTheSharpOne()
     {
         const Document document = importPdf(12);
-        DocumentReaderView reader(document, *m_library, KavoriAccent::ocean, [] { });
+        DocumentReaderView reader(document, *m_library, KavoriAccent::ocean, [] {});
         reader.resize(1000, 760);
         PdfDocumentView* view = reader.pdfView();
         auto* renderer = view->findChild<PdfPageRenderer*>();
@@ -679,7 +680,8 @@ private Q_SLOTS:
         QCOMPARE(anchorsOf(page->pageView()->document()), QStringList { QStringLiteral("https://example.org/cells") });
 
         QTest::keyClicks(page->filterCapsule()->field(), QStringLiteral("WALL"));
-        QCOMPARE(page->filteredBlocks(), QStringList({ QStringLiteral("## Walls"), QStringLiteral("Plants have a rigid wall.") }));
+        QCOMPARE(page->filteredBlocks(),
+            QStringList({ QStringLiteral("## Walls"), QStringLiteral("Plants have a rigid wall.") }));
         QVERIFY(page->filterCapsule()->clearButton()->isVisible());
         QTest::keyClicks(page->filterCapsule()->field(), QStringLiteral("zzz"));
         QCOMPARE(page->pageView()->document()->toPlainText(), QStringLiteral("No paragraphs match “WALLzzz”."));

@@ -1,6 +1,6 @@
+#include "WorkspaceProbe.h"
 #include "reader/FlashcardReview.h"
 #include "reader/FlashcardsView.h"
-#include "WorkspaceProbe.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/TokenLabel.h"
@@ -33,8 +33,9 @@ WorkspaceSnapshot threeCards()
 {
     WorkspaceSnapshot s;
     s.notebooks = { notebook(QStringLiteral("bio"), QStringLiteral("Biology")) };
-    s.flashcards = { card(QStringLiteral("bio"), QStringLiteral("Cell"), 1), card(QStringLiteral("chem"), QStringLiteral("Atom"), 1),
-        card(QStringLiteral("bio"), QStringLiteral("Wall"), 4), card(QStringLiteral("bio"), QStringLiteral("Lipid"), 100) };
+    s.flashcards = { card(QStringLiteral("bio"), QStringLiteral("Cell"), 1),
+        card(QStringLiteral("chem"), QStringLiteral("Atom"), 1), card(QStringLiteral("bio"), QStringLiteral("Wall"), 4),
+        card(QStringLiteral("bio"), QStringLiteral("Lipid"), 100) };
     return s;
 }
 
@@ -70,7 +71,8 @@ private Q_SLOTS:
         FlashcardReview review;
         review.index = position;
         review.revealed = true;
-        const Flashcard before = *review.currentCard(FlashcardReview::cardsOf(probe.ws().data().flashcards, QStringLiteral("bio")));
+        const Flashcard before
+            = *review.currentCard(FlashcardReview::cardsOf(probe.ws().data().flashcards, QStringLiteral("bio")));
         probe.forget();
         review.rate(probe.ws(), QStringLiteral("bio"), rating);
 
@@ -78,8 +80,8 @@ private Q_SLOTS:
         QVERIFY(!review.revealed);
         const auto saved = probe.savedSnapshot();
         QVERIFY(saved);
-        const auto after = std::find_if(saved->flashcards.begin(), saved->flashcards.end(),
-            [&](const Flashcard& c) { return c.id == before.id; });
+        const auto after = std::find_if(
+            saved->flashcards.begin(), saved->flashcards.end(), [&](const Flashcard& c) { return c.id == before.id; });
         QVERIFY(after != saved->flashcards.end());
         QCOMPARE(after->intervalDays, interval);
         QCOMPARE(after->dueDate, probe.clock().now().addingSeconds(double(interval) * 86400));
@@ -101,8 +103,9 @@ private Q_SLOTS:
             review.rate(probe.ws(), QStringLiteral("bio"), FlashcardRating::good);
         }
         QCOMPARE(fronts, QStringList({ "Cell", "Wall", "Lipid", "Cell" }));
-        QCOMPARE(progress, QStringList({ "Card 1 of 3 · Interval 1d", "Card 2 of 3 · Interval 4d",
-                               "Card 3 of 3 · Interval 100d", "Card 1 of 3 · Interval 2d" }));
+        QCOMPARE(progress,
+            QStringList({ "Card 1 of 3 · Interval 1d", "Card 2 of 3 · Interval 4d", "Card 3 of 3 · Interval 100d",
+                "Card 1 of 3 · Interval 2d" }));
         QVERIFY(!review.currentCard({}));
         QCOMPARE(review.progressText({}), QString());
     }
@@ -123,11 +126,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("back");
         QTest::addColumn<bool>("canSave");
         QTest::addColumn<int>("added");
-        QTest::newRow("both typed") << " Cell " << "Unit of life" << true << 1;
-        QTest::newRow("empty answer") << "Cell" << "" << false << 0;
-        QTest::newRow("spaces and tabs") << "Cell" << " \t " << false << 0;
-        QTest::newRow("no-break space") << "\u00a0\u2003" << "x" << false << 0;
-        QTest::newRow("line break enables but adds nothing") << "Cell" << "\n" << true << 0;
+        QTest::newRow("both typed") << " Cell "
+                                    << "Unit of life" << true << 1;
+        QTest::newRow("empty answer") << "Cell"
+                                      << "" << false << 0;
+        QTest::newRow("spaces and tabs") << "Cell"
+                                         << " \t " << false << 0;
+        QTest::newRow("no-break space") << "\u00a0\u2003"
+                                        << "x" << false << 0;
+        QTest::newRow("line break enables but adds nothing") << "Cell"
+                                                             << "\n"
+                                                             << true << 0;
     }
     void blankTexts()
     {
@@ -197,7 +206,8 @@ private Q_SLOTS:
     void reviewingThreeCardsChangesTheirIntervalsInTheFile()
     {
         WorkspaceProbe probe(threeCards());
-        FlashcardsView view(notebook(QStringLiteral("bio"), QStringLiteral("Biology")), probe.ws(), KavoriAccent::ocean, {});
+        FlashcardsView view(
+            notebook(QStringLiteral("bio"), QStringLiteral("Biology")), probe.ws(), KavoriAccent::ocean, {});
         view.resize(900, 640);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -231,7 +241,8 @@ private Q_SLOTS:
     void reviewFromTheKeyboardKeepsTheKeysOnTheCard()
     {
         WorkspaceProbe probe(threeCards());
-        FlashcardsView view(notebook(QStringLiteral("bio"), QStringLiteral("Biology")), probe.ws(), KavoriAccent::ocean, {});
+        FlashcardsView view(
+            notebook(QStringLiteral("bio"), QStringLiteral("Biology")), probe.ws(), KavoriAccent::ocean, {});
         view.resize(900, 640);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

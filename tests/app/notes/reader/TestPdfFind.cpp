@@ -48,9 +48,13 @@ private Q_SLOTS:
         m_pdf = m_dir.filePath(QStringLiteral("cells.pdf"));
         QVERIFY(test::writePdf(m_pdf, 4, [](int page) {
             switch (page) {
-            case 1: return QStringList { QStringLiteral("The CELL is the unit of life.") };
-            case 3: return QStringList { QStringLiteral("A cell wall; another cell."), QStringLiteral("Cellular respiration.") };
-            default: return QStringList { QStringLiteral("Nothing here.") };
+            case 1:
+                return QStringList { QStringLiteral("The CELL is the unit of life.") };
+            case 3:
+                return QStringList { QStringLiteral("A cell wall; another cell."),
+                    QStringLiteral("Cellular respiration.") };
+            default:
+                return QStringList { QStringLiteral("Nothing here.") };
             }
         }));
     }
@@ -72,7 +76,8 @@ private Q_SLOTS:
         const QRectF box = bounds.first().boundingRect();
         QVERIFY(box.width() > 5 && box.height() > 5);
         QVERIFY(QRectF(QPointF(), document.pagePointSize(0)).contains(box));
-        QCOMPARE(document.getSelectionAtIndex(0, matches[0].start, matches[0].length).text().toLower(), QStringLiteral("cell"));
+        QCOMPARE(document.getSelectionAtIndex(0, matches[0].start, matches[0].length).text().toLower(),
+            QStringLiteral("cell"));
     }
 
     void findEdges_data()
@@ -344,11 +349,11 @@ private Q_SLOTS:
     {
         PdfViewCoordinator coordinator;
         bool called = false;
-        const auto step = coordinator.syncSearch(QStringLiteral("cell"), 0, QUuid::createUuid(), false,
-            [&](const QString&) {
-                called = true;
-                return qint64(5);
-            });
+        const auto step
+            = coordinator.syncSearch(QStringLiteral("cell"), 0, QUuid::createUuid(), false, [&](const QString&) {
+                  called = true;
+                  return qint64(5);
+              });
         QCOMPARE(step.foundCount, std::optional<qint64>(0));
         QVERIFY(!called);
     }

@@ -1,8 +1,7 @@
-#include "reader/ReaderState.h"
 #include "notes/Document.h"
+#include "reader/ReaderState.h"
 
 #include <QTest>
-
 #include <limits>
 
 using namespace kavori;
@@ -10,8 +9,7 @@ using namespace kavori;
 namespace {
 
 // The value of a column of the current row, for columns read only once.
-template <class T>
-T fetched(const char* column)
+template <class T> T fetched(const char* column)
 {
     return *static_cast<T*>(QTest::qData(column, qMetaTypeId<T>()));
 }
@@ -32,8 +30,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::newRow("no page count") << std::optional<qint64>() << qint64(0) << qint64(0) << qint64(1) << "Page 1/1";
         QTest::newRow("one page") << std::optional<qint64>(1) << qint64(0) << qint64(0) << qint64(1) << "Page 1/1";
-        QTest::newRow("twelve pages at page 5") << std::optional<qint64>(12) << qint64(4) << qint64(4) << qint64(12)
-                                                << "Page 5/12";
+        QTest::newRow("twelve pages at page 5")
+            << std::optional<qint64>(12) << qint64(4) << qint64(4) << qint64(12) << "Page 5/12";
         QTest::newRow("zero pages") << std::optional<qint64>(0) << qint64(0) << qint64(0) << qint64(1) << "Page 1/1";
     }
     void openingValues()

@@ -28,14 +28,15 @@ MarkdownRun linked(const QString& text, const QString& link)
 } // namespace
 
 namespace QTest {
-template <>
-char* toString(const QList<MarkdownRun>& runs)
+template <> char* toString(const QList<MarkdownRun>& runs)
 {
     QString text;
     for (const MarkdownRun& run : runs) {
-        text += QStringLiteral("[%1%2%3%4%5]").arg(run.text, run.emphasis ? QStringLiteral(" em") : QString(),
-            run.strong ? QStringLiteral(" strong") : QString(), run.code ? QStringLiteral(" code") : QString(),
-            run.link.isEmpty() ? QString() : QStringLiteral(" ->") + run.link);
+        text += QStringLiteral("[%1%2%3%4%5]")
+                    .arg(run.text, run.emphasis ? QStringLiteral(" em") : QString(),
+                        run.strong ? QStringLiteral(" strong") : QString(),
+                        run.code ? QStringLiteral(" code") : QString(),
+                        run.link.isEmpty() ? QString() : QStringLiteral(" ->") + run.link);
     }
     return qstrdup(text.toUtf8().constData());
 }
@@ -51,18 +52,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("expected");
-        const QString text = QStringLiteral("# Cells\r\n\r\nThe cell wall.\r\nIt is rigid.\n\n\n\n  Mitochondria  \n\n \n\nCELL division");
-        QTest::newRow("no filter keeps every block") << text << "" << QStringList { "# Cells", "The cell wall.\nIt is rigid.",
-            "Mitochondria", "CELL division" };
-        QTest::newRow("case-insensitive") << text << "cell" << QStringList { "# Cells", "The cell wall.\nIt is rigid.",
-            "CELL division" };
+        const QString text = QStringLiteral(
+            "# Cells\r\n\r\nThe cell wall.\r\nIt is rigid.\n\n\n\n  Mitochondria  \n\n \n\nCELL division");
+        QTest::newRow("no filter keeps every block")
+            << text << "" << QStringList { "# Cells", "The cell wall.\nIt is rigid.", "Mitochondria", "CELL division" };
+        QTest::newRow("case-insensitive")
+            << text << "cell" << QStringList { "# Cells", "The cell wall.\nIt is rigid.", "CELL division" };
         QTest::newRow("query trimmed") << text << "  mito \n" << QStringList { "Mitochondria" };
-        QTest::newRow("spaces only is no filter") << text << "   " << QStringList { "# Cells",
-            "The cell wall.\nIt is rigid.", "Mitochondria", "CELL division" };
+        QTest::newRow("spaces only is no filter")
+            << text << "   "
+            << QStringList { "# Cells", "The cell wall.\nIt is rigid.", "Mitochondria", "CELL division" };
         QTest::newRow("no match") << text << "zebra" << QStringList {};
-        QTest::newRow("match across a single line break") << text << "wall.\nit" << QStringList { "The cell wall.\nIt is rigid." };
-        QTest::newRow("empty text") << "" << "" << QStringList {};
-        QTest::newRow("only blank lines") << "\n\n\r\n\r\n" << "" << QStringList {};
+        QTest::newRow("match across a single line break")
+            << text << "wall.\nit" << QStringList { "The cell wall.\nIt is rigid." };
+        QTest::newRow("empty text") << ""
+                                    << "" << QStringList {};
+        QTest::newRow("only blank lines") << "\n\n\r\n\r\n"
+                                          << "" << QStringList {};
     }
     void filteredBlocks()
     {
@@ -97,8 +103,10 @@ private Q_SLOTS:
 
     void noMatchesMessage()
     {
-        QCOMPARE(textDocument::noMatchesMessage(true, QStringLiteral(" x%1 ")), QStringLiteral("No paragraphs match “ x%1 ”."));
-        QCOMPARE(textDocument::noMatchesMessage(false, QStringLiteral("zebra")), QStringLiteral("No text matches “zebra”."));
+        QCOMPARE(textDocument::noMatchesMessage(true, QStringLiteral(" x%1 ")),
+            QStringLiteral("No paragraphs match “ x%1 ”."));
+        QCOMPARE(
+            textDocument::noMatchesMessage(false, QStringLiteral("zebra")), QStringLiteral("No text matches “zebra”."));
     }
 
     void inlineMarkdown_data()
@@ -106,49 +114,66 @@ private Q_SLOTS:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QList<MarkdownRun>>("runs");
         QTest::newRow("plain") << "Just text." << QList<MarkdownRun> { plain("Just text.") };
-        QTest::newRow("emphasis") << "an *idea* here" << QList<MarkdownRun> { plain("an "), styled("idea", true, false), plain(" here") };
+        QTest::newRow("emphasis") << "an *idea* here"
+                                  << QList<MarkdownRun> { plain("an "), styled("idea", true, false), plain(" here") };
         QTest::newRow("underscore emphasis") << "_idea_" << QList<MarkdownRun> { styled("idea", true, false) };
         QTest::newRow("strong") << "**key**" << QList<MarkdownRun> { styled("key", false, true) };
         QTest::newRow("strong and emphasis") << "***both***" << QList<MarkdownRun> { styled("both", true, true) };
-        QTest::newRow("emphasis inside strong") << "**a *b* c**" << QList<MarkdownRun> { styled("a ", false, true),
-            styled("b", true, true), styled(" c", false, true) };
-        QTest::newRow("strong inside emphasis") << "*a **b** c*" << QList<MarkdownRun> { styled("a ", true, false),
-            styled("b", true, true), styled(" c", true, false) };
-        QTest::newRow("unclosed emphasis") << "*open and never closed" << QList<MarkdownRun> { plain("*open and never closed") };
+        QTest::newRow("emphasis inside strong")
+            << "**a *b* c**"
+            << QList<MarkdownRun> { styled("a ", false, true), styled("b", true, true), styled(" c", false, true) };
+        QTest::newRow("strong inside emphasis")
+            << "*a **b** c*"
+            << QList<MarkdownRun> { styled("a ", true, false), styled("b", true, true), styled(" c", true, false) };
+        QTest::newRow("unclosed emphasis")
+            << "*open and never closed" << QList<MarkdownRun> { plain("*open and never closed") };
         QTest::newRow("unclosed strong") << "**open" << QList<MarkdownRun> { plain("**open") };
         QTest::newRow("one extra marker") << "**a*" << QList<MarkdownRun> { plain("*"), styled("a", true, false) };
         QTest::newRow("spaced markers are text") << "2 * 3 * 4" << QList<MarkdownRun> { plain("2 * 3 * 4") };
-        QTest::newRow("underscore inside a word") << "snake_case_name" << QList<MarkdownRun> { plain("snake_case_name") };
-        QTest::newRow("code") << "run `ls *.md` now" << QList<MarkdownRun> { plain("run "), styled("ls *.md", false, false, true),
-            plain(" now") };
-        QTest::newRow("code with backticks inside") << "`` a ` b ``" << QList<MarkdownRun> { styled("a ` b", false, false, true) };
+        QTest::newRow("underscore inside a word")
+            << "snake_case_name" << QList<MarkdownRun> { plain("snake_case_name") };
+        QTest::newRow("code") << "run `ls *.md` now"
+                              << QList<MarkdownRun> { plain("run "), styled("ls *.md", false, false, true),
+                                     plain(" now") };
+        QTest::newRow("code with backticks inside")
+            << "`` a ` b ``" << QList<MarkdownRun> { styled("a ` b", false, false, true) };
         QTest::newRow("unclosed code") << "`open" << QList<MarkdownRun> { plain("`open") };
         QTest::newRow("escaped markers") << "\\*not\\* \\`code\\`" << QList<MarkdownRun> { plain("*not* `code`") };
-        QTest::newRow("https link") << "see [notes](https://example.org/a?b=1)" << QList<MarkdownRun> { plain("see "),
-            linked("notes", "https://example.org/a?b=1") };
-        QTest::newRow("mailto link") << "[mail](mailto:tutor@example.org)" << QList<MarkdownRun> { linked("mail",
-            "mailto:tutor@example.org") };
-        QTest::newRow("styled link text") << "[**big** idea](http://example.org)" << QList<MarkdownRun> {
-            styled("big", false, true, false, "http://example.org"), linked(" idea", "http://example.org") };
-        QTest::newRow("link with title") << "[t](https://example.org \"Title\")" << QList<MarkdownRun> { linked("t", "https://example.org") };
+        QTest::newRow("https link") << "see [notes](https://example.org/a?b=1)"
+                                    << QList<MarkdownRun> { plain("see "),
+                                           linked("notes", "https://example.org/a?b=1") };
+        QTest::newRow("mailto link") << "[mail](mailto:tutor@example.org)"
+                                     << QList<MarkdownRun> { linked("mail", "mailto:tutor@example.org") };
+        QTest::newRow("styled link text")
+            << "[**big** idea](http://example.org)"
+            << QList<MarkdownRun> { styled("big", false, true, false, "http://example.org"),
+                   linked(" idea", "http://example.org") };
+        QTest::newRow("link with title") << "[t](https://example.org \"Title\")"
+                                         << QList<MarkdownRun> { linked("t", "https://example.org") };
         QTest::newRow("file link is text") << "[secret](file:///etc/passwd)" << QList<MarkdownRun> { plain("secret") };
         QTest::newRow("app link is text") << "[go](kavori://settings)" << QList<MarkdownRun> { plain("go") };
         QTest::newRow("script link is text") << "[x](javascript:alert(1))" << QList<MarkdownRun> { plain("x") };
         QTest::newRow("relative link is text") << "[x](notes/other.md)" << QList<MarkdownRun> { plain("x") };
-        QTest::newRow("broken link is typed text") << "[x](https://example.org" << QList<MarkdownRun> { plain("[x](https://example.org") };
+        QTest::newRow("broken link is typed text")
+            << "[x](https://example.org" << QList<MarkdownRun> { plain("[x](https://example.org") };
         QTest::newRow("brackets without target") << "[x] done" << QList<MarkdownRun> { plain("[x] done") };
-        QTest::newRow("autolink") << "<https://example.org>" << QList<MarkdownRun> { linked("https://example.org", "https://example.org") };
-        QTest::newRow("mail autolink") << "<tutor@example.org>" << QList<MarkdownRun> { linked("tutor@example.org",
-            "mailto:tutor@example.org") };
-        QTest::newRow("unsafe autolink is text") << "<file:///etc/passwd>" << QList<MarkdownRun> { plain("file:///etc/passwd") };
-        QTest::newRow("HTML stays text") << "<b>bold</b> &amp; <script>x</script>" << QList<MarkdownRun> {
-            plain("<b>bold</b> &amp; <script>x</script>") };
-        QTest::newRow("block syntax as typed") << "- item\n> quote\n```" << QList<MarkdownRun> { plain("- item\n> quote\n```") };
+        QTest::newRow("autolink") << "<https://example.org>"
+                                  << QList<MarkdownRun> { linked("https://example.org", "https://example.org") };
+        QTest::newRow("mail autolink") << "<tutor@example.org>"
+                                       << QList<MarkdownRun> { linked(
+                                              "tutor@example.org", "mailto:tutor@example.org") };
+        QTest::newRow("unsafe autolink is text")
+            << "<file:///etc/passwd>" << QList<MarkdownRun> { plain("file:///etc/passwd") };
+        QTest::newRow("HTML stays text") << "<b>bold</b> &amp; <script>x</script>"
+                                         << QList<MarkdownRun> { plain("<b>bold</b> &amp; <script>x</script>") };
+        QTest::newRow("block syntax as typed")
+            << "- item\n> quote\n```" << QList<MarkdownRun> { plain("- item\n> quote\n```") };
         const QString unmatched = QStringLiteral("*a **b ").repeated(2800);
         QTest::newRow("thousands of unmatched markers") << unmatched << QList<MarkdownRun> { plain(unmatched) };
         const QString huge = QStringLiteral("**bold** ").repeated(3000);
         QTest::newRow("over-long paragraph as typed") << huge << QList<MarkdownRun> { plain(huge) };
-        QTest::newRow("line breaks kept") << "one\ntwo  \n  three" << QList<MarkdownRun> { plain("one\ntwo  \n  three") };
+        QTest::newRow("line breaks kept")
+            << "one\ntwo  \n  three" << QList<MarkdownRun> { plain("one\ntwo  \n  three") };
     }
     void inlineMarkdown()
     {

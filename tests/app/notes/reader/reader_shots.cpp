@@ -62,10 +62,12 @@ int main(int argc, char** argv)
     test::writePdf(pdfPath, 8, lecture);
     const Document pdf = *library.importFile(pdfPath);
     const QString mdPath = dir.write(QStringLiteral("Cell biology.md"),
-        "# Cell biology\n\nThe **cell** is the smallest unit of *life*. Read the [course notes](https://example.org/cells).\n\n"
+        "# Cell biology\n\nThe **cell** is the smallest unit of *life*. Read the [course "
+        "notes](https://example.org/cells).\n\n"
         "## Membranes\n\nEvery cell is wrapped in a lipid bilayer that lets `O2` through but not ions.\n\n"
         "Plants add a rigid wall of cellulose around the membrane.\n\n"
-        "## Energy\n\nMitochondria make ATP; chloroplasts capture light.\n\n<b>Tags stay text</b> and [this](file:///etc/passwd) is no link.");
+        "## Energy\n\nMitochondria make ATP; chloroplasts capture light.\n\n<b>Tags stay text</b> and "
+        "[this](file:///etc/passwd) is no link.");
     const Document markdown = *library.importFile(mdPath);
 
     WorkspaceSnapshot data;
@@ -73,11 +75,12 @@ int main(int argc, char** argv)
     biology.id = QStringLiteral("bio");
     biology.title = QStringLiteral("Biology");
     data.notebooks = { biology };
-    data.flashcards = { Flashcard { QUuid::createUuid(), QStringLiteral("bio"), QStringLiteral("What does the Calvin cycle fix?"),
-                            QStringLiteral("Carbon from carbon dioxide, using ATP and NADPH from the light reactions."), 4,
-                            Instant {} },
-        Flashcard { QUuid::createUuid(), QStringLiteral("bio"), QStringLiteral("Where is ATP made?"),
-            QStringLiteral("In the mitochondria."), 1, Instant {} } };
+    data.flashcards
+        = { Flashcard { QUuid::createUuid(), QStringLiteral("bio"), QStringLiteral("What does the Calvin cycle fix?"),
+                QStringLiteral("Carbon from carbon dioxide, using ATP and NADPH from the light reactions."), 4,
+                Instant {} },
+              Flashcard { QUuid::createUuid(), QStringLiteral("bio"), QStringLiteral("Where is ATP made?"),
+                  QStringLiteral("In the mitochondria."), 1, Instant {} } };
 
     for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         appearance.setThemeMode(mode);

@@ -4,7 +4,6 @@
 #include "WorkspaceProbe.h"
 
 #include <QTest>
-
 #include <memory>
 
 namespace kavori::test {

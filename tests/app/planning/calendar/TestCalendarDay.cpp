@@ -72,7 +72,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("duration");
         QTest::newRow("07:15 45m: drawn from 08:00") << QTime(7, 15) << 45 << qint64(480) << qint64(525) << qint64(45);
         QTest::newRow("09:30 45m") << QTime(9, 30) << 45 << qint64(570) << qint64(615) << qint64(45);
-        QTest::newRow("23:30 no estimate: 21:45") << QTime(23, 30) << none << qint64(1305) << qint64(1320) << qint64(30);
+        QTest::newRow("23:30 no estimate: 21:45")
+            << QTime(23, 30) << none << qint64(1305) << qint64(1320) << qint64(30);
         QTest::newRow("23:30 90m keeps 90") << QTime(23, 30) << 90 << qint64(1305) << qint64(1320) << qint64(90);
         QTest::newRow("21:30 120m: end capped") << QTime(21, 30) << 120 << qint64(1290) << qint64(1320) << qint64(120);
         QTest::newRow("estimate 10 gives 15") << QTime(10, 0) << 10 << qint64(600) << qint64(615) << qint64(15);
@@ -108,7 +109,8 @@ private Q_SLOTS:
         const FocusTask otherDay = scheduled(QStringLiteral("tomorrow"), QTime(10, 0), 15, day.addDays(1));
         FocusTask done = scheduled(QStringLiteral("done"), QTime(12, 0), 60);
         done.completed = true;
-        const auto blocks = scheduledBlocks({ late, tieA, otherDay, tieB, done, early }, at(day, QTime(17, 0)), calendar);
+        const auto blocks
+            = scheduledBlocks({ late, tieA, otherDay, tieB, done, early }, at(day, QTime(17, 0)), calendar);
         QStringList order;
         for (const auto& b : blocks)
             order << b.task.title;
@@ -128,9 +130,11 @@ private Q_SLOTS:
         QTest::newRow("10:45 30m") << QList<QTime> { QTime(10, 45) } << QList<int> { 30 } << QList<int> { 10, 11 };
         QTest::newRow("09:30 to 10:15") << QList<QTime> { QTime(9, 30) } << QList<int> { 45 } << QList<int> { 9, 10 };
         QTest::newRow("ends at 11:00") << QList<QTime> { QTime(10, 0) } << QList<int> { 60 } << QList<int> { 10 };
-        QTest::newRow("20:00 60m: last hour free") << QList<QTime> { QTime(20, 0) } << QList<int> { 60 } << QList<int> { 20 };
+        QTest::newRow("20:00 60m: last hour free")
+            << QList<QTime> { QTime(20, 0) } << QList<int> { 60 } << QList<int> { 20 };
         QTest::newRow("21:30 past 22:00") << QList<QTime> { QTime(21, 30) } << QList<int> { 120 } << QList<int> { 21 };
-        QTest::newRow("06:00 90m drawn from 08:00") << QList<QTime> { QTime(6, 0) } << QList<int> { 90 } << QList<int> { 8, 9 };
+        QTest::newRow("06:00 90m drawn from 08:00")
+            << QList<QTime> { QTime(6, 0) } << QList<int> { 90 } << QList<int> { 8, 9 };
         QTest::newRow("overlapping") << QList<QTime> { QTime(13, 0), QTime(13, 30) } << QList<int> { 60, 60 }
                                      << QList<int> { 13, 14 };
     }
@@ -162,8 +166,9 @@ private Q_SLOTS:
                               << QStringLiteral("0m scheduled \u00b7 14h 0m free (08:00\u201321:00)");
         QTest::newRow("120 + 90") << QList<int> { 120, 90 } << qint64(210) << qint64(630)
                                   << QStringLiteral("210m scheduled \u00b7 10h 30m free (08:00\u201321:00)");
-        QTest::newRow("small ones count 15 or 30") << QList<int> { 5, none } << qint64(45) << qint64(795)
-                                                   << QStringLiteral("45m scheduled \u00b7 13h 15m free (08:00\u201321:00)");
+        QTest::newRow("small ones count 15 or 30")
+            << QList<int> { 5, none } << qint64(45) << qint64(795)
+            << QStringLiteral("45m scheduled \u00b7 13h 15m free (08:00\u201321:00)");
         QTest::newRow("900 in all") << QList<int> { 450, 450 } << qint64(900) << qint64(0)
                                     << QStringLiteral("900m scheduled \u00b7 0h 0m free (08:00\u201321:00)");
     }
@@ -315,7 +320,8 @@ private Q_SLOTS:
         QFETCH(int, estimate);
         QFETCH(double, top);
         QFETCH(double, height);
-        const auto blocks = scheduledBlocks({ scheduled(QStringLiteral("x"), time, estimate) }, at(day, time), calendar);
+        const auto blocks
+            = scheduledBlocks({ scheduled(QStringLiteral("x"), time, estimate) }, at(day, time), calendar);
         QCOMPARE(blockTop(blocks[0]), top);
         QCOMPARE(blockHeight(blocks[0].durationMinutes), height);
     }

@@ -61,7 +61,8 @@ private Q_SLOTS:
         QFile ca(m_service->caCertificatePath());
         QVERIFY(ca.open(QIODevice::ReadOnly));
         m_api = std::make_unique<CloudAPI>(m_service->baseUrl(), &m_network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
+            CloudEnvironment {
+                nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
         QVERIFY(run(m_api->signInWithPassword(email, password, QString())).ok());
     }
 
@@ -116,14 +117,16 @@ private Q_SLOTS:
     {
         const int before = blocks().size();
         const FocusTask fresh = makeTask(QStringLiteral("Not synced yet"));
-        FocusTask gone = makeTask(QStringLiteral("Deleted at the service"), std::nullopt, QStringLiteral("64b0000000000000000000ff"));
+        FocusTask gone = makeTask(
+            QStringLiteral("Deleted at the service"), std::nullopt, QStringLiteral("64b0000000000000000000ff"));
         CalendarFixture f({ fresh, gone });
         AccountSession session(*m_api, f.probe.ws());
         scheduleSlot::SheetState state;
         state.selectedTaskID = fresh.id;
         QVERIFY(scheduleSlot::confirm(f.probe.ws(), state, CalendarFixture::friday(QTime(16, 0)), &session));
         state.selectedTaskID = gone.id;
-        const auto refused = scheduleSlot::confirm(f.probe.ws(), state, CalendarFixture::friday(QTime(17, 0)), &session);
+        const auto refused
+            = scheduleSlot::confirm(f.probe.ws(), state, CalendarFixture::friday(QTime(17, 0)), &session);
         QVERIFY(refused && refused->calendar);
         QTest::qWait(300); // the refused request comes and goes
         QCOMPARE(blocks().size(), before);

@@ -143,7 +143,8 @@ private Q_SLOTS:
         QCOMPARE(placed->scheduledAt, CalendarFixture::friday(QTime(10, 30)));
         QCOMPARE(placed->estimatedMinutes, 90);
         QCOMPARE(f.view->grid()->day().blocks.size(), size_t(2));
-        QCOMPARE(f.view->summaryLabel()->text(), QStringLiteral("150m scheduled \u00b7 11h 30m free (08:00\u201321:00)"));
+        QCOMPARE(
+            f.view->summaryLabel()->text(), QStringLiteral("150m scheduled \u00b7 11h 30m free (08:00\u201321:00)"));
         QVERIFY(!f.view->grid()->day().freeHours[2]); // 10:00
         QVERIFY(!f.view->grid()->day().freeHours[3]); // 11:00
         QVERIFY(f.view->grid()->day().freeHours[4]); // the block ends at 12:00 exactly
@@ -200,7 +201,8 @@ private Q_SLOTS:
         ws.start(done.id);
         ws.finishCurrentRound(f.probe.clock().now().addingSeconds(1500));
         QVERIFY(ws.completedDraft());
-        QTest::mouseClick(grid, Qt::LeftButton, {}, centre(timelineLayout::blockFocus(labRect, DayTimelineGrid::focusTextWidth())));
+        QTest::mouseClick(
+            grid, Qt::LeftButton, {}, centre(timelineLayout::blockFocus(labRect, DayTimelineGrid::focusTextWidth())));
         QCOMPARE(f.focusOpened, 1);
         QCOMPARE(ws.data().records.size(), size_t(1));
         QCOMPARE(ws.activeTaskID(), lab.id);

@@ -159,8 +159,8 @@ private Q_SLOTS:
         QFETCH(qint64, estimate);
         QFETCH(qint64, stored);
         QFETCH(qint64, sent);
-        FocusTask task = withEstimate(makeTask(QStringLiteral("Known"), QStringLiteral("2026-12-20"),
-                                          QStringLiteral("64b000000000000000000001")),
+        FocusTask task = withEstimate(
+            makeTask(QStringLiteral("Known"), QStringLiteral("2026-12-20"), QStringLiteral("64b000000000000000000001")),
             estimate);
         WorkspaceSnapshot snap;
         snap.tasks = { task };

@@ -47,7 +47,8 @@ FocusTask task(const QString& title, const QString& project, std::optional<qint6
 
 std::vector<FocusTask> sampleTasks()
 {
-    FocusTask done = task(QStringLiteral("Flashcards: organic reactions"), QStringLiteral("Chemistry"), 25, QTime(8, 30));
+    FocusTask done
+        = task(QStringLiteral("Flashcards: organic reactions"), QStringLiteral("Chemistry"), 25, QTime(8, 30));
     done.completed = true;
     return {
         task(QStringLiteral("Essay plan: causes of the 1848 revolutions"), QStringLiteral("History"), 90, QTime(10, 0)),
@@ -112,7 +113,8 @@ int main(int argc, char** argv)
             DayTimelineGrid* grid = view->grid();
             // The window is not on a screen: the pointer's move is sent to the grid directly.
             const QPointF over = timelineLayout::freeSlot(18, grid->width()).center();
-            QMouseEvent move(QEvent::MouseMove, over, grid->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(
+                QEvent::MouseMove, over, grid->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(grid, &move);
             shoot(window, folder + QStringLiteral("/calendar-timeline-lower-%1.png").arg(scheme));
             QEvent leave(QEvent::Leave);

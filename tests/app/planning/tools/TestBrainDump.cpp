@@ -31,8 +31,8 @@ class TestBrainDump : public QObject {
         {
             QListView* list = view.listView();
             const QRect rect = list->visualRect(view.model()->index(row));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                (BrainDumpRowDelegate::parts(rect).*part).center().toPoint());
+            QTest::mouseClick(
+                list->viewport(), Qt::LeftButton, {}, (BrainDumpRowDelegate::parts(rect).*part).center().toPoint());
         }
     };
 
@@ -54,9 +54,8 @@ private Q_SLOTS:
         QTest::newRow("the CRLF example") << QStringLiteral("Buy milk\r\n\r\n  call the bank  \r\nread ch. 4")
                                           << QStringList { "Buy milk", "call the bank", "read ch. 4" };
         QTest::newRow("tabs and no-break spaces trimmed") << QStringLiteral("\t\u00A0a\u00A0\t\n \u3000b ") << ab;
-        QTest::newRow("commas, semicolons, tabs and bullets stay")
-            << QStringLiteral("eggs, flour, sugar\n- one; two\tthree")
-            << QStringList { "eggs, flour, sugar", "- one; two\tthree" };
+        QTest::newRow("commas, semicolons, tabs and bullets stay") << QStringLiteral(
+            "eggs, flour, sugar\n- one; two\tthree") << QStringList { "eggs, flour, sugar", "- one; two\tthree" };
         QTest::newRow("white space only") << QStringLiteral(" \t\r\n\u2028 ") << QStringList {};
     }
     void splitsAtEveryLineBreak()
@@ -71,10 +70,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<Instant>("now");
         QTest::addColumn<QString>("due");
-        QTest::newRow("year end") << zonedInstant("Europe/Berlin", 2025, 12, 30, 23, 30) << QStringLiteral("2026-01-01");
-        QTest::newRow("Friday to Sunday") << zonedInstant("Europe/Berlin", 2025, 3, 14, 9) << QStringLiteral("2025-03-16");
-        QTest::newRow("across the spring change") << zonedInstant("Europe/Berlin", 2025, 3, 29, 0, 30)
-                                                  << QStringLiteral("2025-03-31");
+        QTest::newRow("year end") << zonedInstant("Europe/Berlin", 2025, 12, 30, 23, 30)
+                                  << QStringLiteral("2026-01-01");
+        QTest::newRow("Friday to Sunday")
+            << zonedInstant("Europe/Berlin", 2025, 3, 14, 9) << QStringLiteral("2025-03-16");
+        QTest::newRow("across the spring change")
+            << zonedInstant("Europe/Berlin", 2025, 3, 29, 0, 30) << QStringLiteral("2025-03-31");
     }
     void laterIsTwoCalendarDaysAhead()
     {
@@ -91,9 +92,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("priority");
         QTest::addColumn<qint64>("estimate");
-        QTest::newRow("day word leaves the title") << "Call mum tomorrow" << false << "Call mum" << "Inbox" << "Normal"
-                                                   << qint64(25);
-        QTest::newRow("quick-add words apply") << "Revise #Biology 40m !high" << true << "Revise" << "Biology"
+        QTest::newRow("day word leaves the title") << "Call mum tomorrow" << false << "Call mum"
+                                                   << "Inbox"
+                                                   << "Normal" << qint64(25);
+        QTest::newRow("quick-add words apply") << "Revise #Biology 40m !high" << true << "Revise"
+                                               << "Biology"
                                                << "High" << qint64(40);
     }
     void sendMakesTasksWithTheButtonsDay()
@@ -106,8 +109,8 @@ private Q_SLOTS:
         QFETCH(qint64, estimate);
         ToolsFixture f;
         const Instant now = f.clock.now();
-        const std::optional<FocusTask> task = brainDump::send(
-            *f.workspace, item, later ? brainDump::SendTo::later : brainDump::SendTo::today, now);
+        const std::optional<FocusTask> task
+            = brainDump::send(*f.workspace, item, later ? brainDump::SendTo::later : brainDump::SendTo::today, now);
         QVERIFY(task);
         QCOMPARE(f.tasks().front().id, task->id);
         QCOMPARE(task->title, title);

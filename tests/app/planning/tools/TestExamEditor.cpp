@@ -2,9 +2,9 @@
 #include "ExamEditorSheet.h"
 #include "ToolsFixture.h"
 #include "ui/KavoriButton.h"
-
 #include "ui/KavoriCalendar.h"
 #include "ui/KavoriDateField.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -39,12 +39,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("saves");
         QTest::addColumn<QString>("storedTitle");
         QTest::addColumn<QString>("storedSubject");
-        QTest::newRow("plain") << "Midterm" << "Chemistry" << true << "Midterm" << "Chemistry";
-        QTest::newRow("both trimmed") << "  Midterm \n" << " Chemistry\t" << true << "Midterm" << "Chemistry";
-        QTest::newRow("empty subject") << "Midterm" << "" << true << "Midterm" << "General";
-        QTest::newRow("blank subject") << "Midterm" << " \u00A0\t" << true << "Midterm" << "General";
-        QTest::newRow("blank title") << " \t\n " << "Chemistry" << false << "" << "";
-        QTest::newRow("empty title") << "" << "" << false << "" << "";
+        QTest::newRow("plain") << "Midterm"
+                               << "Chemistry" << true << "Midterm"
+                               << "Chemistry";
+        QTest::newRow("both trimmed") << "  Midterm \n"
+                                      << " Chemistry\t" << true << "Midterm"
+                                      << "Chemistry";
+        QTest::newRow("empty subject") << "Midterm"
+                                       << "" << true << "Midterm"
+                                       << "General";
+        QTest::newRow("blank subject") << "Midterm"
+                                       << " \u00A0\t" << true << "Midterm"
+                                       << "General";
+        QTest::newRow("blank title") << " \t\n "
+                                     << "Chemistry" << false << ""
+                                     << "";
+        QTest::newRow("empty title") << ""
+                                     << "" << false << ""
+                                     << "";
     }
     void saveRules()
     {

@@ -66,14 +66,11 @@ class TestTaskImport : public QObject {
         explicit Sheet(WorkspaceSnapshot snapshot = {})
             : f(std::move(snapshot))
         {
-            sheet = std::make_unique<TaskImportSheet>(
-                *f.workspace, KavoriAccent::pomodoro, picker, [this] { ++closed; });
+            sheet
+                = std::make_unique<TaskImportSheet>(*f.workspace, KavoriAccent::pomodoro, picker, [this] { ++closed; });
             sheet->show();
         }
-        void paste(const QString& text)
-        {
-            sheet->pasteEditor()->setPlainText(text);
-        }
+        void paste(const QString& text) { sheet->pasteEditor()->setPlainText(text); }
         KavoriButton* importButton() const { return sheet->primaryButton(); }
     };
 
@@ -84,10 +81,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("duplicates");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("button");
-        QTest::newRow("nothing") << 0 << 0 << "0 new" << "Import 0 tasks";
-        QTest::newRow("one new") << 1 << 0 << "1 new" << "Import 1 task";
-        QTest::newRow("new and duplicates") << 12 << 2 << "12 new \u00B7 2 duplicate skipped" << "Import 12 tasks";
-        QTest::newRow("all duplicates") << 0 << 3 << "0 new \u00B7 3 duplicate skipped" << "Import 0 tasks";
+        QTest::newRow("nothing") << 0 << 0 << "0 new"
+                                 << "Import 0 tasks";
+        QTest::newRow("one new") << 1 << 0 << "1 new"
+                                 << "Import 1 task";
+        QTest::newRow("new and duplicates") << 12 << 2 << "12 new \u00B7 2 duplicate skipped"
+                                            << "Import 12 tasks";
+        QTest::newRow("all duplicates") << 0 << 3 << "0 new \u00B7 3 duplicate skipped"
+                                        << "Import 0 tasks";
     }
     void summaryAndButtonTexts()
     {
@@ -115,14 +116,14 @@ private Q_SLOTS:
         full.dueDate = QStringLiteral("2025-04-02");
         full.estimatedMinutes = 45;
         full.subtasks.resize(1);
-        QTest::newRow("every detail, one step") << full
-                                                << QStringList { "History", "\u00B7 2025-04-02", "\u00B7 45m", "\u00B7 1 step" }
-                                                << int(taskImport::Badge::high);
+        QTest::newRow("every detail, one step")
+            << full << QStringList { "History", "\u00B7 2025-04-02", "\u00B7 45m", "\u00B7 1 step" }
+            << int(taskImport::Badge::high);
         QTest::newRow("bare") << draft("x") << QStringList { "Inbox" } << int(taskImport::Badge::none);
         QTest::newRow("a high duplicate shows only Duplicate")
             << draft("x", true, "High") << QStringList { "Inbox" } << int(taskImport::Badge::duplicate);
-        QTest::newRow("low gets no badge") << draft("x", false, "Low") << QStringList { "Inbox" }
-                                           << int(taskImport::Badge::none);
+        QTest::newRow("low gets no badge")
+            << draft("x", false, "Low") << QStringList { "Inbox" } << int(taskImport::Badge::none);
     }
     void rowDetailsAndBadge()
     {

@@ -4,18 +4,18 @@
 #include "BrainDumpView.h"
 #include "CsvFilePicker.h"
 #include "ExamEditorSheet.h"
+#include "ReviewDayBars.h"
 #include "SubjectsSection.h"
 #include "TaskImportSheet.h"
 #include "TaskListModel.h"
 #include "TasksFixture.h"
 #include "TasksView.h"
-#include "ReviewDayBars.h"
 #include "WeeklyReviewView.h"
 #include "ui/KavoriButton.h"
 
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
@@ -46,17 +46,16 @@ struct Screen {
         TasksViewHooks hooks;
         hooks.accent = KavoriAccent::ocean;
         hooks.onOpenFocus = [this] { ++openedFocus; };
-        hooks.buildReviewPage = [this] {
-            return new WeeklyReviewView(*f.workspace, KavoriAccent::ocean, [this] { ++openedFocus; });
-        };
+        hooks.buildReviewPage
+            = [this] { return new WeeklyReviewView(*f.workspace, KavoriAccent::ocean, [this] { ++openedFocus; }); };
         hooks.buildBrainDumpPage = [this] { return new BrainDumpView(*f.workspace, KavoriAccent::ocean); };
         hooks.buildImportSheet = [this](std::function<void()> onClose) {
             return new TaskImportSheet(*f.workspace, KavoriAccent::ocean, picker, std::move(onClose));
         };
-        hooks.buildExamSheet = [this](const QString& subject, const QStringList& subjects,
-                                   std::function<void()> onClose) {
-            return new ExamEditorSheet(*f.workspace, KavoriAccent::ocean, subject, subjects, std::move(onClose));
-        };
+        hooks.buildExamSheet
+            = [this](const QString& subject, const QStringList& subjects, std::function<void()> onClose) {
+                  return new ExamEditorSheet(*f.workspace, KavoriAccent::ocean, subject, subjects, std::move(onClose));
+              };
         view = std::make_unique<TasksView>(*f.workspace, *f.session, std::move(hooks));
         view->resize(1100, 760);
         view->show();
@@ -145,7 +144,9 @@ private Q_SLOTS:
         const QRect inCard(bars->mapTo(card, QPoint(0, 0)), bars->size());
         QVERIFY2(card->rect().contains(inCard),
             qPrintable(QStringLiteral("bars %1..%2 in a card %3 high")
-                           .arg(inCard.top()).arg(inCard.bottom()).arg(card->height())));
+                           .arg(inCard.top())
+                           .arg(inCard.bottom())
+                           .arg(card->height())));
         QCOMPARE(bars->height(), bars->sizeHint().height());
         // And they can be scrolled into view whole.
         auto* scroll = qobject_cast<QScrollArea*>(page);

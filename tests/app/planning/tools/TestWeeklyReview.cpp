@@ -105,9 +105,8 @@ private Q_SLOTS:
         QTest::addColumn<std::vector<qint64>>("minutes");
         QTest::addColumn<std::vector<double>>("heights");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("no minutes: all at the floor")
-            << std::vector<qint64> { 0, 0, 0, 0, 0, 0, 0 } << std::vector<double>(7, 8.0)
-            << QStringList(7, QStringLiteral("\u00B7"));
+        QTest::newRow("no minutes: all at the floor") << std::vector<qint64> { 0, 0, 0, 0, 0, 0,
+            0 } << std::vector<double>(7, 8.0) << QStringList(7, QStringLiteral("\u00B7"));
         QTest::newRow("largest under 30: scale 30")
             << std::vector<qint64> { 15, 0, 0, 0, 0, 0, 30 } << std::vector<double> { 43, 8, 8, 8, 8, 8, 86 }
             << QStringList { "15", "\u00B7", "\u00B7", "\u00B7", "\u00B7", "\u00B7", "30" };

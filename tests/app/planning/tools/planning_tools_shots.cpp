@@ -34,8 +34,7 @@ void shoot(QWidget& widget, const QString& path)
     widget.grab().save(path);
 }
 
-template <class T>
-T* find(QWidget* root)
+template <class T> T* find(QWidget* root)
 {
     return root ? root->findChild<T*>() : nullptr;
 }
@@ -122,8 +121,9 @@ int main(int argc, char** argv)
         if (!import)
             return 3;
         const QString existing = app->workspace().data().tasks.front().title;
-        import->pasteEditor()->setPlainText(existing + QStringLiteral("\nRead chapter 5 tomorrow 30m #History\n"
-                                                                      "Lab write-up !high\nflashcards\nFlashcards"));
+        import->pasteEditor()->setPlainText(existing
+            + QStringLiteral("\nRead chapter 5 tomorrow 30m #History\n"
+                             "Lab write-up !high\nflashcards\nFlashcards"));
         import->updatePreview();
         shoot(window, folder + QStringLiteral("/import-paste-%1.png").arg(scheme));
         import->setMode(taskImport::Mode::csv);
@@ -135,7 +135,8 @@ int main(int argc, char** argv)
         QTest::qWait(50);
 
         tasks->showExamSheet(QStringLiteral("Chemistry"));
-        if (auto* title = tasks->examSheet() ? tasks->examSheet()->findChild<QLineEdit*>(QStringLiteral("examTitle")) : nullptr)
+        if (auto* title
+            = tasks->examSheet() ? tasks->examSheet()->findChild<QLineEdit*>(QStringLiteral("examTitle")) : nullptr)
             QTest::keyClicks(title, QStringLiteral("Organic Chemistry Midterm"));
         shoot(window, folder + QStringLiteral("/exam-%1.png").arg(scheme));
         if (auto* exam = find<ExamEditorSheet>(tasks->examSheet())) {
@@ -145,8 +146,8 @@ int main(int argc, char** argv)
                 KavoriDateField* date = exam->dateField();
                 date->setFocus();
                 date->showPopup();
-                shootWithPopup(
-                    window, *date->calendar(), folder + QStringLiteral("/exam-calendar-%1-%2.png").arg(width).arg(scheme));
+                shootWithPopup(window, *date->calendar(),
+                    folder + QStringLiteral("/exam-calendar-%1-%2.png").arg(width).arg(scheme));
                 date->hidePopup();
             }
             window.resize(1280, 800);
