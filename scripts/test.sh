@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# Unformatted code is refused before anything is built.
+bash scripts/check-format.sh
 # Its own build folder, set up for a cheap clean build: unity batches parse each library's
 # headers once, line tables are enough for a readable backtrace, the test programs' own code is
 # optimised less than the product it tests, and the programs that only measure or take
