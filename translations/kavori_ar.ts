@@ -542,6 +542,14 @@
         <translation>%1 د</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1 س</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 س %2 د</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>بدء التركيز</translation>
     </message>

@@ -526,6 +526,14 @@
         <translation>%1 Min.</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>Fokus starten</translation>
     </message>

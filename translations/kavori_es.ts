@@ -526,6 +526,14 @@
         <translation>%1 min</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>Empezar enfoque</translation>
     </message>

@@ -526,6 +526,14 @@
         <translation>%1 मि.</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1 घं.</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 घं. %2 मि.</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>फ़ोकस शुरू करें</translation>
     </message>

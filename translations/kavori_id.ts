@@ -522,6 +522,14 @@
         <translation>%1 mnt</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1 j</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 j %2 mnt</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>Mulai fokus</translation>
     </message>

@@ -526,6 +526,14 @@
         <translation>%1m</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1h %2m</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>Avvia focus</translation>
     </message>

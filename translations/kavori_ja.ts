@@ -522,6 +522,14 @@
         <translation>%1分</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1時間</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1時間%2分</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>フォーカス開始</translation>
     </message>

@@ -522,6 +522,14 @@
         <translation>%1분</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1시간</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1시간 %2분</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>집중 시작</translation>
     </message>

@@ -526,6 +526,14 @@
         <translation>%1min</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1h</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1h %2min</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>Iniciar foco</translation>
     </message>

@@ -522,6 +522,14 @@
         <translation>%1 dk</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1 sa</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 sa %2 dk</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>Odağı başlat</translation>
     </message>

@@ -522,6 +522,14 @@
         <translation>%1分钟</translation>
     </message>
     <message>
+        <source>%1h</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
         <source>Start focus</source>
         <translation>开始专注</translation>
     </message>

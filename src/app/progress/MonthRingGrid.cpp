@@ -119,7 +119,7 @@ void MonthRingGrid::paintEvent(QPaintEvent*)
             p.setFont(KavoriFont::ui(10, QFont::Medium));
             p.setPen(kavoriInkSoft(s));
             drawFixedDigits(p, QRectF(cell.left(), ring.bottom() + 4, cell.width(), 12), Qt::AlignCenter,
-                QString::number(day.minutes) + u'm');
+                progress::shortMinutes(day.minutes));
         }
     }
 }

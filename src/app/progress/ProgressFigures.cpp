@@ -99,13 +99,19 @@ WidthClass widthClass(qreal width)
     return { width < 780, width >= 900, width >= 680 ? 24 : 16 };
 }
 
+// Durations share the task row's context, so a language translates "25m" once for the whole app.
+QString shortMinutes(qint64 minutes)
+{
+    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(minutes);
+}
+
 QString formatMinutes(qint64 minutes)
 {
     if (minutes < 60)
-        return QString::number(minutes) + u'm';
+        return shortMinutes(minutes);
     if (minutes % 60 == 0)
-        return QString::number(minutes / 60) + u'h';
-    return QString::number(minutes / 60) + QStringLiteral("h ") + QString::number(minutes % 60) + u'm';
+        return QCoreApplication::translate("KavoriTaskRow", "%1h").arg(minutes / 60);
+    return QCoreApplication::translate("KavoriTaskRow", "%1h %2m").arg(minutes / 60).arg(minutes % 60);
 }
 
 QString weekTitle(qint64 weekOffset)
@@ -337,7 +343,7 @@ qreal goalBarWidth(double fraction, qreal fullWidth)
 
 QString dayBarLabel(qint64 minutes)
 {
-    return minutes < 1 ? QString() : QString::number(minutes) + u'm';
+    return minutes < 1 ? QString() : shortMinutes(minutes);
 }
 
 DeltaPill deltaPill(qint64 delta)

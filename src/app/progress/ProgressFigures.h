@@ -36,8 +36,11 @@ WidthClass widthClass(qreal width);
 
 // --- shared texts ---------------------------------------------------------------------------
 
-// "45m", "2h", "2h 15m"; numbers below 60 (0 and negative included) stay in minutes.
+// "45m", "2h", "2h 15m" in the interface language; numbers below 60 (0 and negative included)
+// stay in minutes.
 QString formatMinutes(qint64 minutes);
+// "45m" in the interface language, whatever the size.
+QString shortMinutes(qint64 minutes);
 // "This week", "Last week", "5 weeks ago".
 QString weekTitle(qint64 weekOffset);
 // First and last day of a week as "Dec 5 – Dec 11" in the locale; empty for no days or an

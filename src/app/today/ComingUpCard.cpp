@@ -25,11 +25,8 @@ void ComingUpCard::refresh()
 {
     Shown now { lookNow() };
     for (const FocusTask& task : today::upcomingTasks(workspace().laterTasks())) {
-        QString meta = task.dueDate.value_or(QString());
-        const QString subject = today::subjectSuffix(task.project);
-        if (!subject.isEmpty())
-            meta = meta.isEmpty() ? subject : meta + QStringLiteral(" ") + subject;
-        now.rows.push_back({ task.id, task.title, task.completed, meta });
+        now.rows.push_back(
+            { task.id, task.title, task.completed, today::metaLine(task.dueDate.value_or(QString()), task.project) });
     }
     if (showsAlready(m_shown, std::move(now)))
         return;

@@ -222,4 +222,12 @@ QString subjectSuffix(const QString& project)
     return QCoreApplication::translate("Today", "· %1").arg(project);
 }
 
+QString metaLine(const QString& lead, const QString& project)
+{
+    const QString subject = subjectSuffix(project);
+    if (lead.isEmpty() || subject.isEmpty())
+        return lead + subject;
+    return lead + u' ' + subject;
+}
+
 } // namespace kavori::today

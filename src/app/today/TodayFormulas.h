@@ -99,6 +99,10 @@ std::optional<QString> bestDayText(const WeeklyReviewSummary& summary);
 qint64 upNextMinutes(const FocusTask& task, qint64 focusMinutes);
 // The subject line after a task, empty for the default "Inbox".
 QString subjectSuffix(const QString& project);
+// The line under a task's title: lead ("25 min", a due date) and the subject line, one space
+// apart, as one text ("25 min · History"); the lead alone for "Inbox", the subject alone without
+// a lead.
+QString metaLine(const QString& lead, const QString& project);
 
 } // namespace today
 } // namespace kavori

@@ -6,7 +6,6 @@
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -26,7 +25,7 @@ void UpNextCard::refresh()
     if (task && !task->completed) {
         now.startID = task->id;
         now.title = task->title;
-        now.subject = today::subjectSuffix(task->project);
+        now.project = task->project;
         now.minutes = today::upNextMinutes(*task, data.focusMinutes);
     } else {
         now.minutes = data.focusMinutes;
@@ -51,18 +50,11 @@ void UpNextCard::refresh()
         title->setObjectName(QStringLiteral("upNextTitle"));
         title->setWordWrap(true);
         lines->addWidget(title);
-        auto* meta = new QWidget(block);
-        auto* metaRow = new QHBoxLayout(meta);
-        metaRow->setContentsMargins(0, 0, 0, 0);
-        metaRow->setSpacing(8);
-        auto* min
-            = new TodayLabel(tr("%1 min").arg(shown.minutes), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta);
-        min->setFixedDigits(true);
-        metaRow->addWidget(min);
-        if (!shown.subject.isEmpty())
-            metaRow->addWidget(
-                new TodayLabel(shown.subject, KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, meta), 1);
-        metaRow->addStretch();
+        // One text, so the subject follows the minutes one space on, as the line reads aloud.
+        auto* meta = new TodayLabel(today::metaLine(tr("%1 min").arg(shown.minutes), shown.project),
+            KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, block);
+        meta->setObjectName(QStringLiteral("upNextMeta"));
+        meta->setFixedDigits(true);
         lines->addWidget(meta);
         button = KavoriButton::primary(
             tr("Start focus · %1 min").arg(shown.minutes), accentCase(), false, std::nullopt, body);

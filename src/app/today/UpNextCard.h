@@ -19,7 +19,7 @@ private:
         // The active open task the button starts, if any.
         std::optional<QUuid> startID;
         QString title;
-        QString subject;
+        QString project;
         // The task's estimate, else the focus length of an open round.
         qint64 minutes = 0;
         bool operator==(const Shown&) const = default;

@@ -100,8 +100,7 @@ protected:
                 d.isToday ? accentColor : kavoriContainerHigh(scheme));
             p.setFont(d.isToday ? todayLabel : label);
             p.setPen(d.isToday ? kavoriInk(scheme) : kavoriInkSoft(scheme));
-            p.drawText(
-                QRectF(x, baseline + 6, columnWidth, labelHeight), Qt::AlignHCenter | Qt::AlignTop, d.label.left(1));
+            p.drawText(QRectF(x, baseline + 6, columnWidth, labelHeight), Qt::AlignHCenter | Qt::AlignTop, d.initial);
         }
     }
 

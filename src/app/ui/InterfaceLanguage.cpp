@@ -66,6 +66,11 @@ QString InterfaceLanguage::qtCatalogueFile(AppLanguage language)
     return {};
 }
 
+QLocale InterfaceLanguage::locale(AppLanguage language, const QLocale& system)
+{
+    return language == AppLanguage::en ? system : QLocale(appLanguage::rawValue(language));
+}
+
 AppLanguage InterfaceLanguage::current()
 {
     return interfaceLanguageState().language;
@@ -79,6 +84,8 @@ void InterfaceLanguage::apply(AppLanguage language)
     removeTranslator(state.own);
     removeTranslator(state.qt);
     state.language = language;
+    // Every QLocale() made from now on (day and month names, dates) speaks the new language.
+    QLocale::setDefault(locale(language));
     if (language != AppLanguage::en) {
         state.qt = installTranslatorFile(qtCatalogueFile(language));
         state.own = installTranslatorFile(translationFile(language));

@@ -2,6 +2,7 @@
 
 #include "workspace/AppLanguage.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace kavori {
@@ -15,6 +16,9 @@ public:
     // right-to-left language. Nothing happens when `language` is the one applied.
     static void apply(AppLanguage language);
     static AppLanguage current();
+    // The locale that names days and months for `language`: the system's for English (its own
+    // date order stays), the language's own otherwise. Applying a language makes it the default.
+    static QLocale locale(AppLanguage language, const QLocale& system = QLocale::system());
 
     // Kavori's compiled texts for a language, embedded in the program (English has only its
     // plural forms, installed at start and kept under every other language).

@@ -21,8 +21,8 @@ std::vector<DayEntry> kavoriLast7Days(
         qint64 service = 0;
         if (stats && stats->days)
             service = stats->days->value(key, 0);
-        days.push_back(
-            DayEntry { locale.dayName(day.dayOfWeek(), QLocale::ShortFormat), std::max(local, service), k == 0 });
+        days.push_back(DayEntry { locale.dayName(day.dayOfWeek(), QLocale::ShortFormat), std::max(local, service),
+            k == 0, locale.dayName(day.dayOfWeek(), QLocale::NarrowFormat) });
     }
     return days;
 }

@@ -16,6 +16,9 @@ struct DayEntry {
     QString label; // abbreviated weekday name in the user's locale
     qint64 minutes = 0;
     bool isToday = false;
+    // The one-letter name under the day's bar ("W"; "ر" in Arabic, where every short name starts
+    // with the same article).
+    QString initial;
 
     bool operator==(const DayEntry&) const = default;
 };

@@ -96,6 +96,21 @@ void receiveInto(QByteArray& body, QNetworkReply& reply)
     body.resize(at + qsizetype(std::max<qint64>(got, 0)));
 }
 
+// True when an HTTP/1 reply with a body arrived without a single header line. The network stack
+// hands a reply over so when it refused its header block (more than 100 lines, a malformed name):
+// the lines are dropped, the body's end is then unknown, and the reply would only finish when the
+// server closes the connection. The service names the type and the length of every reply that has
+// a body, so nothing it sends looks like this; a bare 204 or 304 has no body to wait for.
+bool headerBlockRefused(const QNetworkReply& reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid() || reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
+        return false;
+    const int code = status.toInt();
+    const bool bodyless = code < 200 || code == 204 || code == 304;
+    return !bodyless && reply.rawHeaderList().isEmpty();
+}
+
 // Parses a reply body as JSON whose top level is an object or an array.
 std::optional<QJsonValue> parseBody(const QByteArray& body)
 {
@@ -346,7 +361,7 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         m_network->sendCustomRequest(request.request, request.method, body));
     // A reply that grows past what its route can carry is not what this client asked for.
     const qint64 limit = replyLimit(request);
-    enum class Cut { none, tooLarge, tooSlow };
+    enum class Cut { none, tooLarge, tooSlow, unreadable };
     Cut cut = Cut::none;
     // Each refusal aborts on the next event-loop turn, so no handler runs inside the reply's own signal.
     auto stopReply = [&cut, r = reply.get()](Cut why) {
@@ -370,7 +385,9 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         });
     const QMetaObject::Connection announced = QObject::connect(
         reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&stopReply, limit, r = reply.get()] {
-            if (r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
+            if (headerBlockRefused(*r))
+                stopReply(Cut::unreadable);
+            else if (r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
                 stopReply(Cut::tooLarge);
         });
     // One deadline for the whole request: the transfer timeout starts again with every byte.
@@ -390,6 +407,9 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     if (cut == Cut::tooLarge)
         co_return CloudFailure { 0,
             QCoreApplication::translate("CloudAPI", "The Kavori service sent a reply that is too large.") };
+    if (cut == Cut::unreadable)
+        co_return TransferError { QNetworkReply::ProtocolFailure,
+            QCoreApplication::translate("CloudAPI", "The Kavori service sent a reply that could not be decoded.") };
     if (cut == Cut::tooSlow)
         co_return TransferError { QNetworkReply::TimeoutError,
             QCoreApplication::translate("CloudAPI", "The Kavori service took too long to answer.") };

@@ -16,6 +16,7 @@
 #include "focus/AmbientSoundKind.h"
 #include "focus/FocusView.h"
 #include "focus/MenuBarTimerView.h"
+#include "progress/ProgressFigures.h"
 #include "today/TodayLabel.h"
 #include "today/TodayView.h"
 #include "ui/InterfaceLanguage.h"
@@ -155,6 +156,54 @@ private Q_SLOTS:
         FocusView focus(app->workspace(), AmbientAudioEngine::shared(), [] {});
         QCOMPARE(focus.presets()->options().at(1), preset);
         QCOMPARE(focus.ambientButton()->text(), sounds.first());
+    }
+
+    void durationsAndDatesFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("hoursAndMinutes");
+        QTest::addColumn<QString>("wednesday");
+        QTest::addColumn<QString>("december");
+        QTest::newRow("English") << int(AppLanguage::en) << "25m"
+                                 << "2h"
+                                 << "4h 35m" << QLocale::system().dayName(3, QLocale::ShortFormat)
+                                 << QLocale::system().monthName(12, QLocale::ShortFormat);
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << "25 د"
+                                << "2 س"
+                                << "4 س 35 د"
+                                << "الأربعاء"
+                                << "ديسمبر";
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << "25 मि."
+                               << "2 घं."
+                               << "4 घं. 35 मि."
+                               << "बुध"
+                               << "दिस॰";
+    }
+
+    // Durations and the week's and month's day and month names are in the interface language,
+    // not the system's; English keeps the system's own names and date order.
+    void durationsAndDatesFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, minutes);
+        QFETCH(QString, hours);
+        QFETCH(QString, hoursAndMinutes);
+        QFETCH(QString, wednesday);
+        QFETCH(QString, december);
+        InterfaceLanguage::apply(AppLanguage(language));
+        QCOMPARE(progress::formatMinutes(25), minutes);
+        QCOMPARE(progress::formatMinutes(120), hours);
+        QCOMPARE(progress::formatMinutes(275), hoursAndMinutes);
+        QCOMPARE(progress::dayBarLabel(25), minutes);
+        QCOMPARE(progress::rotatedWeekdaySymbols(QLocale()).contains(wednesday), true);
+        const std::vector<WeekDayMinutes> week {
+            { QStringLiteral("W"), QStringLiteral("2025-12-10"), 0, false },
+            { QStringLiteral("T"), QStringLiteral("2025-12-11"), 0, false },
+        };
+        QVERIFY2(progress::weekRangeLabel(week).contains(december), qPrintable(progress::weekRangeLabel(week)));
+        QCOMPARE(InterfaceLanguage::locale(AppLanguage(language)).dayName(3, QLocale::ShortFormat), wednesday);
     }
 
     void workspaceLanguageInstallsItsTranslators_data()

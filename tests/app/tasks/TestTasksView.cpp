@@ -663,6 +663,9 @@ private Q_SLOTS:
         QTest::newRow("860 window, inspector") << 860 - 233 << true << int(AppLanguage::en);
         QTest::newRow("900 window, German") << 900 - 233 << false << int(AppLanguage::de);
         QTest::newRow("900 window, inspector, Arabic") << 900 - 233 << true << int(AppLanguage::ar);
+        QTest::newRow("1120 window, Arabic") << 1120 - 233 << false << int(AppLanguage::ar);
+        QTest::newRow("1120 window, inspector, Arabic") << 1120 - 233 << true << int(AppLanguage::ar);
+        QTest::newRow("1120 window, inspector, Hindi") << 1120 - 233 << true << int(AppLanguage::hi);
     }
     void tabStripIsOneScrollingRow()
     {
@@ -688,6 +691,13 @@ private Q_SLOTS:
         const auto inView = [&](const QWidget* w) { return QRect(w->mapTo(s.view.get(), QPoint()), w->size()); };
         const QRect shown = inView(strip);
         QVERIFY(!shown.intersects(inView(s.view->importButton())));
+        // The Import button shows whole, inside the screen: its title, or only its symbol.
+        KavoriButton* import = s.view->importButton();
+        QVERIFY2(import->width() >= import->sizeHint().width(),
+            qPrintable(QStringLiteral("%1 < %2").arg(import->width()).arg(import->sizeHint().width())));
+        QVERIFY(s.view->rect().contains(inView(import)));
+        const QString title = TasksView::tr("Import…");
+        QVERIFY(import->text() == title || (import->text().isEmpty() && import->toolTip() == title));
         if (inspector)
             QVERIFY(QGuiApplication::layoutDirection() == Qt::RightToLeft ? shown.left() > 312
                                                                           : shown.right() < s.view->width() - 312);

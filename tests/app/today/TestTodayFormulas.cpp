@@ -297,6 +297,13 @@ private Q_SLOTS:
         QTest::newRow("12 pages") << today::pageCountText(12) << QStringLiteral("12 pages");
         QTest::newRow("Inbox hidden") << today::subjectSuffix(QStringLiteral("Inbox")) << QString();
         QTest::newRow("inbox shown") << today::subjectSuffix(QStringLiteral("inbox")) << QStringLiteral("· inbox");
+        // The subject follows its lead one space on, never a gap of the layout's.
+        QTest::newRow("minutes and subject") << today::metaLine(QStringLiteral("25 min"), QStringLiteral("History"))
+                                             << QStringLiteral("25 min · History");
+        QTest::newRow("minutes, Inbox") << today::metaLine(QStringLiteral("25 min"), QStringLiteral("Inbox"))
+                                        << QStringLiteral("25 min");
+        QTest::newRow("subject without a lead")
+            << today::metaLine(QString(), QStringLiteral("History")) << QStringLiteral("· History");
     }
     void labels()
     {

@@ -1303,7 +1303,7 @@ private Q_SLOTS:
         data.tasks = { t };
         Screen s(data);
         s.workspace().setActiveTaskID(t.id);
-        QCOMPARE(s.labels(TodayCardKind::upNext), QStringList({ "Up next", "Essay plan", "40 min", "· History" }));
+        QCOMPARE(s.labels(TodayCardKind::upNext), QStringList({ "Up next", "Essay plan", "40 min · History" }));
         auto* start = s.view->card(TodayCardKind::upNext)->findChild<KavoriButton*>(QStringLiteral("upNextStart"));
         QCOMPARE(start->text(), QStringLiteral("Start focus · 40 min"));
         start->click();
@@ -1493,7 +1493,7 @@ private Q_SLOTS:
                                  << WorkspaceChange([taskNamed](Workspace& ws) {
                                         ws.setActiveTaskID(taskNamed(ws, QStringLiteral("Lab write-up")));
                                     })
-                                 << QStringList { "Up next", "Lab write-up", "25 min", "· Biology" };
+                                 << QStringList { "Up next", "Lab write-up", "25 min · Biology" };
         QTest::newRow("weekly review") << TodayCardKind::weeklyReview << WorkspaceChange(park)
                                        << WorkspaceChange([taskNamed](Workspace& ws) {
                                               ws.toggleTaskWithUndo(taskNamed(ws, QStringLiteral("Essay")));

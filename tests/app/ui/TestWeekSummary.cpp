@@ -52,6 +52,34 @@ private Q_SLOTS:
         QCOMPARE(days[6].label, QStringLiteral("Sun"));
     }
 
+    void dayNamesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("wednesday");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("English") << "en_US"
+                                 << "Wed"
+                                 << "W";
+        QTest::newRow("Arabic") << "ar"
+                                << "الأربعاء"
+                                << "ر";
+        QTest::newRow("Hindi") << "hi"
+                               << "बुध"
+                               << "बु";
+    }
+
+    // The bar's letter is the locale's narrow name, not the short name's first letter: every
+    // Arabic short name starts with the same article.
+    void dayNamesInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, wednesday);
+        QFETCH(QString, initial);
+        const auto days = kavoriLast7Days({}, std::nullopt, at(15, 12, 0), QLocale(locale));
+        QCOMPARE(days[2].label, wednesday);
+        QCOMPARE(days[2].initial, initial);
+    }
+
     void localRecords()
     {
         const std::vector<FocusRecord> records {

@@ -344,14 +344,30 @@ private Q_SLOTS:
         }
     }
 
-    void hundredsOfCookiesDoNotStall()
+    // A header block the network stack refuses (too many lines, a malformed name) ends the
+    // request at once with a clear failure, and nothing of it is kept; a long but sound one is
+    // read as usual.
+    void refusedHeaderBlocksEndAtOnce_data()
     {
-        QByteArray headers;
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<bool>("taken");
+        QByteArray cookies;
         for (int n = 0; n < 600; ++n)
-            headers += "Set-Cookie: c" + QByteArray::number(n) + "=v; Path=/; Secure\r\n";
+            cookies += "Set-Cookie: c" + QByteArray::number(n) + "=v; Path=/; Secure\r\n";
+        QByteArray someCookies;
+        for (int n = 0; n < 90; ++n)
+            someCookies += "Set-Cookie: c" + QByteArray::number(n) + "=v; Path=/; Secure\r\n";
+        QTest::newRow("hundreds of cookies") << cookies << false;
+        QTest::newRow("a malformed header name") << "Bad Name: x\r\n" + cookieLine << false;
+        QTest::newRow("ninety cookies") << someCookies << true;
+    }
+    void refusedHeaderBlocksEndAtOnce()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(bool, taken);
         m_server.rawHandler = [headers](const test::ScriptedServer::Seen&, QTcpSocket* socket) {
-            socket->write(
-                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + headers + "Content-Length: 2\r\n\r\n[]");
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + headers
+                + "Content-Length: 11\r\n\r\n{\"ok\":true}");
         };
         const std::unique_ptr<CloudAPI> api = makeApi();
         QElapsedTimer clock;
@@ -359,13 +375,25 @@ private Q_SLOTS:
         const CloudResult<QJsonValue> answer = run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt));
         const qint64 took = clock.elapsed();
         // Taken or refused, the answer comes at once: waiting out the deadline is the fault.
-        // Known: under Qt 6.4 a reply with so many header lines never finishes on its own,
-        // so the client still waits for its deadline and ends with a timeout.
-        QEXPECT_FAIL("", "the network stack stalls on a reply with hundreds of header lines", Continue);
         QVERIFY2(took < deadline.count() / 2, qPrintable(QString::number(took)));
-        QVERIFY2(took < deadline.count() + 2000, qPrintable(QString::number(took)));
-        if (!answer.ok())
-            QVERIFY(!errorDescription(answer.error()).isEmpty());
+        QCOMPARE(answer.ok(), taken);
+        if (!taken) {
+            const TransferError* transfer = std::get_if<TransferError>(&answer.error());
+            QVERIFY2(transfer, qPrintable(errorDescription(answer.error())));
+            QCOMPARE(transfer->code, QNetworkReply::ProtocolFailure);
+            QCOMPARE(errorDescription(answer.error()),
+                QStringLiteral("The Kavori service sent a reply that could not be decoded."));
+        }
+
+        // The next request carries the reply's cookies only when the reply was taken.
+        m_server.rawHandler = nullptr;
+        m_server.onJson(QStringLiteral("/api/tasks"), 200, "{}");
+        m_server.seen.clear();
+        QVERIFY(run(api->json(QStringLiteral("/api/tasks"), "GET", std::nullopt)).ok());
+        QCOMPARE(m_server.seen.size(), 1);
+        const QByteArray sent = m_server.seen.first().header("cookie");
+        QVERIFY(!sent.contains("planted"));
+        QCOMPARE(sent.contains("c89=v"), taken);
     }
 };
 
