@@ -38,6 +38,15 @@ const Notebook* find(const Workspace& ws, const QString& id)
     return nullptr;
 }
 
+// The pages as the user reads them: their ids and typed text.
+QStringList pageTexts(const Notebook& n)
+{
+    QStringList texts;
+    for (const NotePage& page : n.pages)
+        texts << page.id + u'=' + page.typedText.value_or(QString());
+    return texts;
+}
+
 void addNotebook(Workspace& ws, const Notebook& n)
 {
     ws.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), n); });
@@ -629,6 +638,126 @@ private Q_SLOTS:
         QCOMPARE(pulled->pages == local.pages, keepsLocal);
         // Kept local pages keep the revision they were written on.
         QCOMPARE(pulled->revision, keepsLocal ? 0 : 1);
+    }
+
+    // A pull that leaves pages for after the pass asks for the light list: every listed notebook
+    // stands on the shelf at once (title, revision), one not held here as a blank stand-in; then
+    // the pages are read one notebook at a time, and only for the notebooks that need them.
+    void pagesComeAfterTheLightList_data()
+    {
+        QTest::addColumn<QString>("heldHere"); // "", "same" or "older": the copy of "h" here
+        QTest::newRow("a fresh device") << QString();
+        QTest::newRow("holds one at the service's revision") << QStringLiteral("same");
+        QTest::newRow("holds an older copy of one") << QStringLiteral("older");
+    }
+    void pagesComeAfterTheLightList()
+    {
+        QFETCH(QString, heldHere);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QStringList ids { QStringLiteral("h"), QStringLiteral("x"), QStringLiteral("y") };
+        for (const QString& id : ids) {
+            addNotebook(a.ws(), withText(notebook(id, id.toUpper(), 2), QStringLiteral("ink of ") + id));
+            test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        }
+        if (!heldHere.isEmpty()) {
+            Notebook held = *find(a.ws(), QStringLiteral("h"));
+            if (heldHere == QStringLiteral("older")) {
+                // A changes it again after B took it.
+                addNotebook(b.ws(), held);
+                a.ws().editData([&](WorkspaceSnapshot& d) {
+                    d.notebooks.back().pages.front().typedText = QStringLiteral("newer");
+                });
+                test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("h"))));
+            } else {
+                addNotebook(b.ws(), held);
+            }
+        }
+        const std::optional<Notebook> before = find(b.ws(), QStringLiteral("h"))
+            ? std::optional<Notebook>(*find(b.ws(), QStringLiteral("h")))
+            : std::nullopt;
+
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        const auto lists = b.net().matching("GET", QStringLiteral("/api/notes?page=1"));
+        QCOMPARE(lists.size(), 1);
+        QVERIFY(lists[0].target.contains(QStringLiteral("light=1")));
+        QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), 0);
+        for (const QString& id : ids) {
+            const Notebook* listed = find(b.ws(), id);
+            QVERIFY2(listed, qPrintable(id));
+            QCOMPARE(listed->title, id.toUpper());
+            const bool keptOwn = id == QStringLiteral("h") && before;
+            QCOMPARE(b.notes->isBodyOwed(id), !(keptOwn && heldHere == QStringLiteral("same")));
+            if (keptOwn) {
+                QCOMPARE(listed->pages, before->pages); // its own pages until the newer ones come
+            } else {
+                QCOMPARE(listed->pages.size(), std::size_t(1));
+                QVERIFY(!listed->pages.front().typedText);
+                QCOMPARE(listed->revision, find(a.ws(), id)->revision);
+            }
+        }
+
+        b.notes->readBodiesInBackground();
+        QVERIFY(b.notes->isReadingBodies());
+        QVERIFY(QTest::qWaitFor([&] { return !b.notes->isReadingBodies(); }, 20000));
+        for (const QString& id : ids) {
+            QVERIFY(!b.notes->isBodyOwed(id));
+            QCOMPARE(pageTexts(*find(b.ws(), id)), pageTexts(*find(a.ws(), id)));
+            QCOMPARE(find(b.ws(), id)->revision, find(a.ws(), id)->revision);
+        }
+        const int reads = heldHere == QStringLiteral("same") ? 2 : 3;
+        QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), reads);
+        // Nothing was sent: a stand-in is never an edit.
+        QCOMPARE(b.net().count("PUT", QStringLiteral("/api/notes")), 0);
+        // Once read, the next pull reads nothing more.
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        b.notes->readBodiesInBackground();
+        QVERIFY(!b.notes->isReadingBodies());
+        QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), reads);
+    }
+
+    // Writing on a stand-in before its pages arrive, or opening it: the service's pages are never
+    // replaced by the blank one. The edit is merged with them; opening takes them.
+    void standInNeverReplacesTheServicePages_data()
+    {
+        QTest::addColumn<bool>("edits");
+        QTest::newRow("written on, then sent") << true;
+        QTest::newRow("opened") << false;
+    }
+    void standInNeverReplacesTheServicePages()
+    {
+        QFETCH(bool, edits);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("s");
+        addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Service"), 3), QStringLiteral("from a")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        QVERIFY(b.notes->isBodyOwed(id));
+
+        if (edits) {
+            b.ws().editData(
+                [&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().typedText = QStringLiteral("from b"); });
+            test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        } else {
+            test::await(b.notes->loadNotebook(id));
+        }
+        QVERIFY(!b.notes->isBodyOwed(id));
+        const std::optional<Notebook> service = parseCloudNotebook(a.serviceCopy(id), m_fixture.clock);
+        QVERIFY(service);
+        const QStringList texts = pageTexts(*service);
+        QVERIFY2(texts.filter(QStringLiteral("=from a")).size() == 1, qPrintable(texts.join(u',')));
+        QCOMPARE(texts.filter(QStringLiteral("=from b")).size(), edits ? 1 : 0);
+        QCOMPARE(service->pages.size(), std::size_t(edits ? 4 : 3));
+        QCOMPARE(pageTexts(*find(b.ws(), id)), texts);
+        QVERIFY(!b.notes->hasUnsavedUpload(id));
+        // The reading after the pass has nothing left to read.
+        b.notes->readBodiesInBackground();
+        QVERIFY(!b.notes->isReadingBodies());
     }
 
     void openingTakesTheServiceCopyAndMergesCards()
