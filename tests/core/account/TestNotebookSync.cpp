@@ -718,6 +718,37 @@ private Q_SLOTS:
         QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), reads);
     }
 
+    // Pages that cannot be read after the pass (no connection) stay owed: the stand-in stays as it
+    // is, and the reading after the next pull brings them, though the list is unchanged (304).
+    void pagesThatFailToComeAreReadAfterTheNextPull()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("r");
+        addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Retry"), 2), QStringLiteral("kept")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        b.net().refuse = [](const test::RecordingNetwork::Seen& s) {
+            return s.target.startsWith(QStringLiteral("/api/notes?id="));
+        };
+        b.notes->readBodiesInBackground();
+        QVERIFY(QTest::qWaitFor([&] { return !b.notes->isReadingBodies(); }, 20000));
+        QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), 1);
+        QVERIFY(b.notes->isBodyOwed(id));
+        QCOMPARE(find(b.ws(), id)->pages.size(), std::size_t(1));
+
+        b.net().refuse = {};
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        QCOMPARE(b.net().matching("GET", QStringLiteral("/api/notes?page=1")).last().status, 304);
+        b.notes->readBodiesInBackground();
+        QVERIFY(QTest::qWaitFor([&] { return !b.notes->isReadingBodies(); }, 20000));
+        QVERIFY(!b.notes->isBodyOwed(id));
+        QCOMPARE(pageTexts(*find(b.ws(), id)), pageTexts(*find(a.ws(), id)));
+        QCOMPARE(b.net().count("PUT", QStringLiteral("/api/notes")), 0);
+    }
+
     // Writing on a stand-in before its pages arrive, or opening it: the service's pages are never
     // replaced by the blank one. The edit is merged with them; opening takes them.
     void standInNeverReplacesTheServicePages_data()
