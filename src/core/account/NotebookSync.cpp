@@ -48,6 +48,12 @@ bool holdsPages(const Notebook& notebook)
     return notebook.pages.size() > 1 || std::any_of(notebook.pages.begin(), notebook.pages.end(), hasContent);
 }
 
+// A copy standing in for a notebook of the service whose pages were never read here.
+bool awaitsPages(const Notebook& notebook)
+{
+    return notebook.awaitingPages.value_or(false);
+}
+
 // An owner other than the signed-in user: the notebook is someone else's, shared with this user.
 bool ownedByOther(const std::optional<QString>& ownerId, const std::optional<QString>& userID)
 {
@@ -193,8 +199,9 @@ QString heldParameter(const std::vector<Notebook>& notebooks, const QSet<QString
         if (seen.contains(n.id))
             continue; // of two with one id, the first is the one merged
         seen.insert(n.id);
+        // A stand-in's pages, edited or not, are not the service's: it needs them.
         if (n.revision > 0 && n.revision <= std::numeric_limits<qint32>::max() && !trashed.contains(n.id)
-            && (n.pages.size() > 1 || std::any_of(n.pages.begin(), n.pages.end(), hasContent))
+            && !awaitsPages(n) && (n.pages.size() > 1 || std::any_of(n.pages.begin(), n.pages.end(), hasContent))
             && form.match(n.id).hasMatch())
             held.push_back(&n);
     }
@@ -248,6 +255,9 @@ void NotebookSync::forgetEarlierSignIn()
     m_unsavedGeneration = generation;
     m_unsavedRead = true;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
+        // A stand-in of an earlier run still waits for the service's pages.
+        if (awaitsPages(notebook))
+            m_bodiesOwed.insert(notebook.id);
         if (!notebook.hasUnsentChanges.value_or(false))
             continue;
         m_unsaved.insert(notebook.id);
@@ -387,10 +397,10 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
         }
         return payload;
     };
-    if (!shared && m_bodiesOwed.contains(localID)) {
-        // An edit of a notebook whose pages were never read here: saving it would replace the
-        // service's pages with this device's stand-in. It is merged with them first, as after a
-        // conflict.
+    if (m_bodiesOwed.contains(localID) || (copy.revision > 0 && awaitsPages(copy))) {
+        // An edit of a notebook whose pages were never read here (in this run or before a
+        // restart): saving it would replace the service's pages with this device's stand-in. It
+        // is merged with them first, as after a conflict.
         std::optional<ConflictMerge> merged
             = co_await mergeAfterConflict(std::move(copy), unreachableMessage(), shared, stop);
         if (!ticket.valid() || !merged)
@@ -489,9 +499,13 @@ QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfter
         [&](const Notebook& n) { return n.id == localID; });
     if (stored != m_workspace.data().notebooks.end()) {
         std::vector<NotePage> pages = mergeNotebookPages(stored->pages, merged, &sent);
-        if (pages != stored->pages) {
+        // The service's pages are in now: the copy is no longer a stand-in.
+        if (pages != stored->pages || stored->awaitingPages) {
             const std::size_t index = std::size_t(stored - m_workspace.data().notebooks.begin());
-            m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks[index].pages = std::move(pages); });
+            m_workspace.editData([&](WorkspaceSnapshot& data) {
+                data.notebooks[index].pages = std::move(pages);
+                data.notebooks[index].awaitingPages.reset();
+            });
         }
     }
     applySavedNoteMetadata(*retried, localID);
@@ -518,6 +532,7 @@ QCoro::Task<void> NotebookSync::keepRefusedEdit(Notebook copy, QString message, 
     own.isCloudSynced = false;
     own.hasUnsentChanges.reset();
     own.serviceBase.reset();
+    own.awaitingPages.reset();
     own.folderID.reset();
     own.updatedAt = m_clock.now();
     m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), own); });
@@ -877,7 +892,7 @@ bool NotebookSync::mergeListPages(std::vector<QByteArray>& pages, const QMap<QSt
         if (trashed.contains(id))
             return false;
         const Notebook* local = localByID.value(id, nullptr);
-        if (!local || !holdsPages(*local))
+        if (!local || !holdsPages(*local) || awaitsPages(*local))
             return true;
         const std::optional<double> revision = reply::number(envelope, "revision");
         if (!revision || !std::isfinite(*revision))
@@ -893,7 +908,7 @@ bool NotebookSync::mergeListPages(std::vector<QByteArray>& pages, const QMap<QSt
         listed.insert(id);
         const Notebook* local = localByID.value(id, nullptr);
         if (!light && entry.value("pagesLeftOut"_L1).toBool()
-            && (!local || !holdsPages(*local) || takesNewer(*local, parsed->revision)
+            && (!local || !holdsPages(*local) || awaitsPages(*local) || takesNewer(*local, parsed->revision)
                 || mergesNewer(*local, parsed->revision))) {
             whole = false;
             return;
@@ -943,17 +958,19 @@ std::optional<Notebook> NotebookSync::mergeListedEntry(
             rememberBase(taken.id, fingerprintServicePages(pages.toArray(), taken.revision));
     };
     if (entry.value("pagesLeftOut"_L1).toBool()) {
-        const bool keepsOwn = local && holdsPages(*local);
+        // A stand-in written on holds pages, but not the service's.
+        const bool keepsOwn = local && holdsPages(*local) && !awaitsPages(*local);
         if (keepsOwn && !takesNewer(*local, p.revision) && !mergesNewer(*local, p.revision)) {
             m_bodiesOwed.remove(p.id);
         } else {
             // Listed without the pages this device needs: they are read on their own. A copy
-            // here with pages or an unsent edit stays as it is until then.
+            // here with pages (a stand-in's edit too) or an unsent edit stays as it is until then.
             m_bodiesOwed.insert(p.id);
-            if (keepsOwn || (local && hasUnsavedUpload(local->id)))
+            if (local && (holdsPages(*local) || hasUnsavedUpload(local->id)))
                 return std::nullopt;
             // Nothing here to keep: the listing stands on the shelf, its blank page a stand-in
             // that no upload may send over the service's pages (see sendOnce).
+            p.awaitingPages = true;
             if (folderByNote.contains(p.id))
                 p.folderID = folderByNote.value(p.id);
             else if (local && local->folderID)
@@ -967,7 +984,23 @@ std::optional<Notebook> NotebookSync::mergeListedEntry(
         p.folderID = folderByNote.value(p.id);
     else if (local && local->folderID)
         p.folderID = local->folderID;
-    if (local) {
+    // An edit written on a stand-in before its pages came (perhaps before a restart) is merged
+    // into them, as its upload would have done, and is owed to the service on top of them.
+    bool standInEdit = false;
+    if (local && awaitsPages(*local)) {
+        if (holdsPages(*local) || hasUnsavedUpload(local->id)) {
+            std::vector<NotePage> pages = mergeNotebookPages(local->pages, p.pages, nullptr);
+            keepLocalOnlyPageFields(pages, local->pages);
+            rememberBaseOf(p);
+            p.pages = std::move(pages);
+            p.hasUnsentChanges = true;
+            m_unsaved.insert(p.id);
+            standInEdit = true;
+        } else {
+            keepLocalOnlyPageFields(p.pages, local->pages);
+            rememberBaseOf(p);
+        }
+    } else if (local) {
         if (holdsPages(*local) && mergesNewer(*local, p.revision)) {
             const auto base = m_bases.constFind(local->id);
             const bool baseHolds = base != m_bases.constEnd() && base->revision == local->revision;
@@ -988,7 +1021,7 @@ std::optional<Notebook> NotebookSync::mergeListedEntry(
         rememberBaseOf(p);
     }
     // An unsent edit kept or merged here stays owed, now on top of the revision taken.
-    if (local && local->hasUnsentChanges && hasUnsavedUpload(local->id)) {
+    if (standInEdit || (local && local->hasUnsentChanges && hasUnsavedUpload(local->id))) {
         p.hasUnsentChanges = true;
         if (const auto base = m_bases.constFind(p.id); base != m_bases.constEnd() && base->revision == p.revision)
             p.serviceBase = encodeFingerprint(*base);

@@ -517,9 +517,11 @@ private Q_SLOTS:
             pagesOf(*merged));
         test::await(b.notes->pullNotebooks());
         QCOMPARE(pagesOf(*find(b.ws(), id)), pagesOf(*merged));
+        // The restart frees the workspace `merged` points into.
+        const QJsonValue mergedPages = pagesOf(*merged);
         restartA();
         QVERIFY(!a.notes->hasUnsavedUpload(id));
-        QCOMPARE(pagesOf(*find(a.ws(), id)), pagesOf(*merged));
+        QCOMPARE(pagesOf(*find(a.ws(), id)), mergedPages);
     }
 
     void trashAndRestore()
@@ -789,6 +791,115 @@ private Q_SLOTS:
         // The reading after the pass has nothing left to read.
         b.notes->readBodiesInBackground();
         QVERIFY(!b.notes->isReadingBodies());
+    }
+
+    // An edit written on a stand-in whose upload never got through, then a restart: the file
+    // remembers that the copy still waits for the service's pages, so whichever way the edit goes
+    // out after the start (its retried upload, a pull, opening the notebook), it is merged into
+    // the service's pages and never replaces them.
+    void standInEditSurvivesARestart_data()
+    {
+        QTest::addColumn<int>("restartAt");
+        QTest::addColumn<QString>("route");
+        // 1: quit while the failing upload is on its way; 2: after it failed; 3: after the other
+        // device saved again.
+        const char* moments[] = { "quit while its upload is on its way", "restart after the failed upload",
+            "restart after the other device saved" };
+        for (int at = 1; at <= 3; ++at) {
+            for (const char* route : { "upload", "pull", "open" })
+                QTest::addRow("%s, sent by %s", moments[at - 1], route) << at << QString::fromLatin1(route);
+        }
+    }
+    void standInEditSurvivesARestart()
+    {
+        QFETCH(int, restartAt);
+        QFETCH(QString, route);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email, m_fixture.dir.filePath(QStringLiteral("stand-in-%1.json").arg(m_accounts)));
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("w");
+        Notebook written = notebook(id, QStringLiteral("Whole"), 3);
+        for (int i = 0; i < 3; ++i)
+            written.pages[std::size_t(i)].typedText = QStringLiteral("a%1").arg(i);
+        addNotebook(a.ws(), written);
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        QVERIFY(b.notes->isBodyOwed(id));
+        QCOMPARE(find(b.ws(), id)->pages.size(), std::size_t(1));
+        QCOMPARE(find(b.ws(), id)->awaitingPages, std::optional<bool>(true));
+
+        // Offline on B before the pages come: the edit on the stand-in is stored, its upload fails.
+        b.net().refuse = [](const test::RecordingNetwork::Seen&) { return true; };
+        b.ws().editData(
+            [&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().typedText = QStringLiteral("from b"); });
+        b.ws().persist();
+        const auto restartB = [&] {
+            b.notes.reset();
+            b.library.reset();
+            b.device->reopenWorkspace();
+            b.library = std::make_unique<LibrarySync>(*b.device->api, b.ws(), m_fixture.clock, b.device->link);
+            b.notes
+                = std::make_unique<NotebookSync>(*b.device->api, b.ws(), m_fixture.clock, *b.library, b.device->link);
+        };
+        if (restartAt == 1) {
+            [](NotebookSync& sync, Notebook copy) -> QCoro::Task<void> {
+                co_await sync.uploadNotebook(std::move(copy));
+            }(*b.notes, *find(b.ws(), id));
+            QVERIFY(b.notes->isUploading(id));
+            restartB();
+        } else {
+            test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+            QVERIFY(b.notes->hasUnsavedUpload(id));
+            if (restartAt == 2)
+                restartB();
+        }
+        QStringList theirs { QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("a2") };
+        if (restartAt == 3) {
+            a.ws().editData(
+                [&](WorkspaceSnapshot& d) { d.notebooks.front().pages[1].typedText = QStringLiteral("a1+"); });
+            test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+            QCOMPARE(find(a.ws(), id)->revision, 2);
+            theirs[1] = QStringLiteral("a1+");
+            restartB();
+        }
+        // Started again: the file still says the copy waits for the service's pages.
+        QCOMPARE(find(b.ws(), id)->awaitingPages, std::optional<bool>(true));
+        QVERIFY(b.notes->hasUnsavedUpload(id));
+
+        b.net().refuse = nullptr;
+        if (route == QLatin1String("upload"))
+            test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        else if (route == QLatin1String("pull"))
+            test::await(b.notes->pullNotebooks());
+        else
+            test::await(b.notes->loadNotebook(id));
+
+        const std::optional<Notebook> service = parseCloudNotebook(a.serviceCopy(id), m_fixture.clock);
+        QVERIFY(service);
+        QStringList texts;
+        for (const NotePage& page : service->pages)
+            texts << page.typedText.value_or(QString());
+        texts.sort(); // where the stand-in's page goes among the others is the merge's choice
+        QStringList expected = theirs + QStringList { QStringLiteral("from b") };
+        expected.sort();
+        QCOMPARE(texts, expected);
+        const Notebook* mine = find(b.ws(), id);
+        QCOMPARE(pageTexts(*mine), pageTexts(*service));
+        QCOMPARE(mine->revision, service->revision);
+        QVERIFY(!mine->awaitingPages);
+        QVERIFY(!mine->hasUnsentChanges);
+        QVERIFY(!b.notes->hasUnsavedUpload(id));
+        QVERIFY(!b.notes->isBodyOwed(id));
+
+        // Nothing is owed after another start, and the other device reads both devices' writing.
+        restartB();
+        QVERIFY(!find(b.ws(), id)->awaitingPages);
+        QVERIFY(!b.notes->hasUnsavedUpload(id));
+        QCOMPARE(pageTexts(*find(b.ws(), id)), pageTexts(*service));
+        test::await(a.notes->pullNotebooks());
+        QCOMPARE(pageTexts(*find(a.ws(), id)), pageTexts(*service));
     }
 
     void openingTakesTheServiceCopyAndMergesCards()
