@@ -384,17 +384,19 @@ struct MadeListing {
 
 // A page of the account's notebook list as it is read, newest first.
 struct ListPage {
-    ListPage(Database& db, const QString& userId, int page, const QHash<QString, qint64>& held)
+    ListPage(Database& db, const QString& userId, int page, const QHash<QString, qint64>& held, bool light)
         : db(db)
         , userId(userId)
         , page(page)
         , held(held)
+        , light(light)
     {
     }
     Database& db;
     const QString& userId;
     int page = 1;
     const QHash<QString, qint64>& held; // the notebooks the caller holds, with their revisions
+    bool light = false; // every notebook goes out without its pages
     std::vector<ListEntry> entries;
     std::vector<MadeListing> made;
     json::TextDocument parsed; // its buffers serve every document of the page
@@ -418,6 +420,8 @@ template <class Each> QByteArray listPageTag(const ListPage& list, QSqlQuery& ro
 {
     EntityTag tag;
     tag.add(list.userId).add(qint64(list.page));
+    if (list.light)
+        tag.add(QStringLiteral("light")); // a light page is not the full page of the same notebooks
     int count = 0;
     for (; count < notesPerPage && rows.next(); ++count) {
         tag.add(rows.value(0).toString()).add(rows.value(1).toLongLong()).add(rows.value(2).toLongLong());
@@ -458,7 +462,7 @@ void addListEntry(ListPage& list, const QSqlQuery& row)
     };
     QByteArray document;
     const auto holder = list.held.constFind(row.value(0).toString());
-    if (holder != list.held.constEnd() && revision <= *holder) {
+    if (list.light || (holder != list.held.constEnd() && revision <= *holder)) {
         QByteArray kept = row.value(7).toByteArray();
         if (!kept.isNull()) {
             const QJsonValue title = QJsonDocument::fromJson(kept).object().value(QLatin1StringView("title"));
@@ -509,7 +513,7 @@ QByteArray listPageBody(const std::vector<ListEntry>& entries, bool more, int pa
     return body;
 }
 
-// A page of the account's notebook list (?page=, ?held=), answered as GET /api/notes does.
+// A page of the account's notebook list (?page=, ?held=, ?light=1), answered as GET /api/notes does.
 http::Reply readNotebookList(Database& db, const QString& userId, const QUrlQuery& query, const QByteArray& ifNoneMatch)
 {
     bool ok = true;
@@ -526,7 +530,12 @@ http::Reply readNotebookList(Database& db, const QString& userId, const QUrlQuer
     if (!held)
         return http::error(
             Status::BadRequest, QStringLiteral("“held” must list notebook ids with their revisions, as id:revision."));
-    ListPage list(db, userId, page, *held);
+    // A light list leaves every notebook's pages out: a device without them shows its shelf at
+    // once and reads each notebook on its own afterwards.
+    const QString light = query.queryItemValue(QStringLiteral("light"));
+    if (!light.isEmpty() && light != u"1" && light != u"0")
+        return http::error(Status::BadRequest, QStringLiteral("“light” must be 1 or 0."));
+    ListPage list(db, userId, page, *held, light == u"1");
     // The tag is read without the documents: a caller that holds the page already gets 304
     // without the documents being read at all.
     if (!ifNoneMatch.isEmpty()) {

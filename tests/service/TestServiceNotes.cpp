@@ -576,6 +576,88 @@ private Q_SLOTS:
         }
     }
 
+    // A light list (light=1) leaves every notebook's pages out, whatever the caller holds, and
+    // keeps every other member of its document, its revision and title, and the paging. Its tag is
+    // not the full page's (a cache holding one must not answer for the other) and moves with a save.
+    void lightListLeavesEveryNotebooksPagesOut_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("one notebook") << 1 << QString();
+        QTest::newRow("three, one held") << 3 << QStringLiteral("&held=n1:1");
+        QTest::newRow("two pages of them") << 51 << QString();
+    }
+    void lightListLeavesEveryNotebooksPagesOut()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, held);
+        auto c = signedIn();
+        QVERIFY(c);
+        for (int i = 0; i < count; ++i) {
+            const QString id = QStringLiteral("n%1").arg(i);
+            const QJsonObject document { { "title", id }, { "coverColor", "olive" },
+                { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "typedText", id } } } } };
+            QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"),
+                          { { "noteId", id }, { "baseRevision", 0 }, { "document", document } })
+                         .status,
+                200);
+        }
+        int listedCount = 0;
+        for (int page = 1; page <= 2; ++page) {
+            const auto whole = c->get(QStringLiteral("/api/notes?page=%1").arg(page));
+            const auto light = c->get(QStringLiteral("/api/notes?page=%1&light=1").arg(page) + held);
+            QCOMPARE(light.status, 200);
+            QCOMPARE(light.json["hasMore"], whole.json["hasMore"]);
+            QVERIFY(light.header("ETag") != whole.header("ETag"));
+            const QJsonArray notes = light.json["notes"].toArray();
+            QCOMPARE(notes.size(), whole.json["notes"].toArray().size());
+            for (qsizetype i = 0; i < notes.size(); ++i) {
+                const QJsonObject entry = notes[i].toObject();
+                const QJsonObject saved = whole.json["notes"].toArray()[i].toObject();
+                QCOMPARE(entry["noteId"], saved["noteId"]);
+                QCOMPARE(entry["pagesLeftOut"], QJsonValue(true));
+                QJsonObject document = saved["document"].toObject();
+                QVERIFY(document["pages"].isArray());
+                document.remove("pages");
+                QCOMPARE(entry["document"].toObject(), document);
+                QCOMPARE(entry["revision"], saved["revision"]);
+                QCOMPARE(entry["title"], saved["title"]);
+            }
+            listedCount += int(notes.size());
+            if (!light.json["hasMore"].toBool())
+                break;
+        }
+        QCOMPARE(listedCount, count);
+        const auto before = c->get(QStringLiteral("/api/notes?page=1&light=1"));
+        QCOMPARE(c->get(QStringLiteral("/api/notes?page=1&light=1")).header("ETag"), before.header("ETag"));
+        const QString newest = before.json["notes"].toArray()[0].toObject()["noteId"].toString();
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save(newest, 1, "Renamed")).status, 200);
+        const auto after = c->get(QStringLiteral("/api/notes?page=1&light=1"));
+        QVERIFY(after.header("ETag") != before.header("ETag"));
+        QCOMPARE(after.json["notes"].toArray()[0].toObject()["title"].toString(), QStringLiteral("Renamed"));
+        // "light=0" is the full list.
+        QCOMPARE(
+            c->get(QStringLiteral("/api/notes?page=1&light=0")).body, c->get(QStringLiteral("/api/notes?page=1")).body);
+    }
+
+    void malformedLightIsRefused_data()
+    {
+        QTest::addColumn<QString>("light");
+        QTest::newRow("a word") << QStringLiteral("yes");
+        QTest::newRow("two") << QStringLiteral("2");
+        QTest::newRow("a quote") << QStringLiteral("1'");
+    }
+    void malformedLightIsRefused()
+    {
+        QFETCH(QString, light);
+        auto c = signedIn();
+        QVERIFY(c);
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/notes"), save("a", 0, "A")).status, 200);
+        const auto listed = c->get(QStringLiteral("/api/notes?page=1&light=") + light);
+        QCOMPARE(listed.status, 400);
+        QVERIFY(!listed.json["error"].toString().isEmpty());
+    }
+
     // The ids are checked against the form every notebook id has, and the revisions are numbers.
     void malformedHeldListIsRefused_data()
     {

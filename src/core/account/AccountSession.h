@@ -88,8 +88,8 @@ public:
     const std::vector<AccountDevice>& devices() const { return m_devices; }
     const std::vector<AccountNotification>& notifications() const { return m_notifications; }
 
-    // A pass is running.
-    bool isSyncInFlight() const { return m_isSyncInFlight; }
+    // True while a pass runs, or the notebook pages it left for later are being read.
+    bool isSyncInFlight() const;
     Instant lastSyncStartedAt() const { return m_lastSyncStartedAt; }
     // The background tasks, for tests and for the stream reader; empty until started.
     const TaskHandle& syncLoopTask() const { return m_syncLoopTask; }

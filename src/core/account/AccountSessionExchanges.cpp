@@ -20,9 +20,15 @@ void AccountSession::createExchanges()
         [this](bool connected) { setStreamConnected(connected); });
 }
 
+bool AccountSession::isSyncInFlight() const
+{
+    return m_isSyncInFlight || (m_notebooks && m_notebooks->isReadingBodies());
+}
+
 QCoro::Task<> AccountSession::pullNotebooks(std::stop_token stop)
 {
-    co_await m_notebooks->pullNotebooks(stop);
+    // The pass stands without the pages of notebooks new to this device: they come after it.
+    co_await m_notebooks->pullNotebooks(stop, NotebookSync::Bodies::afterPass);
 }
 
 QCoro::Task<> AccountSession::syncHub(std::stop_token stop)

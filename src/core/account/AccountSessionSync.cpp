@@ -41,6 +41,9 @@ QCoro::Task<> AccountSession::syncAll(std::stop_token stop)
         // A sign-in during a dropped pass asked for its own pass: the repeat gives it one.
     } while (m_needsResync && isSignedIn() && !stop.stop_requested());
     m_isSyncInFlight = false;
+    // The pages of notebooks the pass listed without them, read once the pass has saved.
+    if (isSignedIn())
+        m_notebooks->readBodiesInBackground();
 }
 
 QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)

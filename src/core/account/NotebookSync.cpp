@@ -41,6 +41,19 @@ bool hasContent(const NotePage& page)
         || (page.tables && !page.tables->empty()) || page.live;
 }
 
+// A notebook here with pages of its own: more than one, or one with content. A single blank page
+// is what a notebook read without its pages holds.
+bool holdsPages(const Notebook& notebook)
+{
+    return notebook.pages.size() > 1 || std::any_of(notebook.pages.begin(), notebook.pages.end(), hasContent);
+}
+
+// A copy standing in for a notebook of the service whose pages were never read here.
+bool awaitsPages(const Notebook& notebook)
+{
+    return notebook.awaitingPages.value_or(false);
+}
+
 // An owner other than the signed-in user: the notebook is someone else's, shared with this user.
 bool ownedByOther(const std::optional<QString>& ownerId, const std::optional<QString>& userID)
 {
@@ -186,8 +199,9 @@ QString heldParameter(const std::vector<Notebook>& notebooks, const QSet<QString
         if (seen.contains(n.id))
             continue; // of two with one id, the first is the one merged
         seen.insert(n.id);
+        // A stand-in's pages, edited or not, are not the service's: it needs them.
         if (n.revision > 0 && n.revision <= std::numeric_limits<qint32>::max() && !trashed.contains(n.id)
-            && (n.pages.size() > 1 || std::any_of(n.pages.begin(), n.pages.end(), hasContent))
+            && !awaitsPages(n) && (n.pages.size() > 1 || std::any_of(n.pages.begin(), n.pages.end(), hasContent))
             && form.match(n.id).hasMatch())
             held.push_back(&n);
     }
@@ -218,6 +232,7 @@ NotebookSync::NotebookSync(CloudAPI& api, Workspace& workspace, Clock& clock, Li
 
 NotebookSync::~NotebookSync()
 {
+    m_bodyReading.cancel();
     keepUnsentEdits();
 }
 
@@ -236,9 +251,13 @@ void NotebookSync::forgetEarlierSignIn()
     if (m_unsavedRead && generation == m_unsavedGeneration)
         return;
     m_unsaved.clear();
+    m_bodiesOwed.clear();
     m_unsavedGeneration = generation;
     m_unsavedRead = true;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
+        // A stand-in of an earlier run still waits for the service's pages.
+        if (awaitsPages(notebook))
+            m_bodiesOwed.insert(notebook.id);
         if (!notebook.hasUnsentChanges.value_or(false))
             continue;
         m_unsaved.insert(notebook.id);
@@ -378,6 +397,18 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
         }
         return payload;
     };
+    if (m_bodiesOwed.contains(localID) || (copy.revision > 0 && awaitsPages(copy))) {
+        // An edit of a notebook whose pages were never read here (in this run or before a
+        // restart): saving it would replace the service's pages with this device's stand-in. It
+        // is merged with them first, as after a conflict.
+        std::optional<ConflictMerge> merged
+            = co_await mergeAfterConflict(std::move(copy), unreachableMessage(), shared, stop);
+        if (!ticket.valid() || !merged)
+            co_return;
+        m_bodiesOwed.remove(localID);
+        m_merges.insert(localID, std::move(*merged));
+        co_return;
+    }
     const QString savePath = shared ? u"/api/notes/shared"_s : u"/api/notes"_s;
     const QJsonObject payload = payloadFor(copy, std::nullopt);
     const CloudResult<QJsonValue> saved = co_await m_api.json(savePath, "PUT", payload, stop);
@@ -468,9 +499,13 @@ QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfter
         [&](const Notebook& n) { return n.id == localID; });
     if (stored != m_workspace.data().notebooks.end()) {
         std::vector<NotePage> pages = mergeNotebookPages(stored->pages, merged, &sent);
-        if (pages != stored->pages) {
+        // The service's pages are in now: the copy is no longer a stand-in.
+        if (pages != stored->pages || stored->awaitingPages) {
             const std::size_t index = std::size_t(stored - m_workspace.data().notebooks.begin());
-            m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks[index].pages = std::move(pages); });
+            m_workspace.editData([&](WorkspaceSnapshot& data) {
+                data.notebooks[index].pages = std::move(pages);
+                data.notebooks[index].awaitingPages.reset();
+            });
         }
     }
     applySavedNoteMetadata(*retried, localID);
@@ -497,6 +532,7 @@ QCoro::Task<void> NotebookSync::keepRefusedEdit(Notebook copy, QString message, 
     own.isCloudSynced = false;
     own.hasUnsentChanges.reset();
     own.serviceBase.reset();
+    own.awaitingPages.reset();
     own.folderID.reset();
     own.updatedAt = m_clock.now();
     m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), own); });
@@ -589,12 +625,27 @@ QCoro::Task<void> NotebookSync::restoreCloudNotebook(QString id, std::stop_token
 
 // --- pull and open ----------------------------------------------------------------------------
 
-QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
+QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop, Bodies bodies)
 {
     if (!m_link.currentUser())
         co_return;
     forgetEarlierSignIn();
     const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const std::optional<QMap<QString, QString>> folderByNote = co_await pullRegister(ticket, stop);
+    if (!folderByNote || !ticket.valid())
+        co_return;
+    const bool merged = co_await pullList(*folderByNote, bodies == Bodies::afterPass, ticket, stop);
+    if (!ticket.valid() || !merged)
+        co_return;
+    co_await uploadNeverSent(ticket, stop);
+    if (!ticket.valid() || bodies == Bodies::afterPass)
+        co_return;
+    co_await readOwedBodies(stop);
+}
+
+QCoro::Task<std::optional<QMap<QString, QString>>> NotebookSync::pullRegister(
+    SessionTicket ticket, std::stop_token stop)
+{
     // The register is read naming the copy last read in this sign-in: unchanged, it costs a 304
     // and that copy is merged again.
     if (m_registerGeneration != m_link.currentGeneration()) {
@@ -606,7 +657,7 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     const CloudResult<CloudAPI::TaggedValue> registerRead
         = co_await m_api.jsonIfChanged(u"/api/notes/library"_s, heldRegisterTag, stop);
     if (!ticket.valid())
-        co_return;
+        co_return std::nullopt;
     std::optional<QJsonObject> libraryReply;
     if (registerRead && !registerRead->value) {
         libraryReply = m_register;
@@ -618,119 +669,129 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         m_register = {};
         m_registerTag.clear();
     }
-    QMap<QString, QString> folderByNote;
-    if (libraryReply) {
-        CloudLibrary library = parseCloudLibrary(*libraryReply);
-        folderByNote = library.folderByNote;
-        // Folders removed here whose removal has not reached the register stay removed; folders the
-        // register holds as removed (by another device) go here too.
-        QSet<QString> removed;
-        for (const QString& id : m_workspace.data().removedFolderIDs.value_or(std::vector<QString> {}))
-            removed.insert(id);
-        std::erase_if(library.folders, [&](const NoteFolder& f) { return removed.contains(f.id); });
-        const QJsonObject fields = libraryFields(*libraryReply);
-        for (auto it = fields.begin(); it != fields.end(); ++it) {
-            if (it.key().startsWith("folder/"_L1) && it.value().isObject() && it.value().toObject().contains("value"_L1)
-                && it.value().toObject().value("value"_L1).isNull())
-                removed.insert(it.key().mid(7));
-        }
-        // Top-level folders of one name made on two devices before either pulled are one folder:
-        // the one with the lower id stays, the other hands its notebooks and subfolders over and is
-        // removed from the register.
-        QHash<QString, QString> duplicates;
-        {
-            QHash<QString, QString> firstByName;
-            for (const NoteFolder& folder : library.folders) {
-                if (folder.parentID)
-                    continue;
-                const QString name = folder.name.toLower();
-                const auto found = firstByName.constFind(name);
-                if (found == firstByName.constEnd())
-                    firstByName.insert(name, folder.id);
-                else if (folder.id < *found) {
-                    duplicates.insert(*found, folder.id);
-                    firstByName.insert(name, folder.id);
-                } else
-                    duplicates.insert(folder.id, *found);
-            }
-            for (auto it = duplicates.begin(); it != duplicates.end(); ++it) {
-                while (duplicates.contains(it.value()) && duplicates.value(it.value()) != it.key())
-                    it.value() = duplicates.value(it.value());
-            }
-            std::erase_if(library.folders, [&](const NoteFolder& f) { return duplicates.contains(f.id); });
-            for (auto it = folderByNote.begin(); it != folderByNote.end(); ++it) {
-                if (duplicates.contains(it.value()))
-                    it.value() = duplicates.value(it.value());
-            }
-            for (NoteFolder& folder : library.folders) {
-                if (folder.parentID && duplicates.contains(*folder.parentID))
-                    folder.parentID = duplicates.value(*folder.parentID);
-            }
-        }
-        QSet<QString> ids;
-        QHash<QString, QString> idByName;
+    if (!libraryReply)
+        co_return QMap<QString, QString> {};
+    const RegisterMerge merge = mergeRegisterFolders(*libraryReply);
+    if (merge.pushNeeded) {
+        co_await m_library.pushLibraryChanges(stop);
+        if (!ticket.valid())
+            co_return std::nullopt;
+    }
+    co_return merge.folderByNote;
+}
+
+NotebookSync::RegisterMerge NotebookSync::mergeRegisterFolders(const QJsonObject& libraryReply)
+{
+    CloudLibrary library = parseCloudLibrary(libraryReply);
+    QMap<QString, QString> folderByNote = library.folderByNote;
+    // Folders removed here whose removal has not reached the register stay removed; folders the
+    // register holds as removed (by another device) go here too.
+    QSet<QString> removed;
+    for (const QString& id : m_workspace.data().removedFolderIDs.value_or(std::vector<QString> {}))
+        removed.insert(id);
+    std::erase_if(library.folders, [&](const NoteFolder& f) { return removed.contains(f.id); });
+    const QJsonObject fields = libraryFields(libraryReply);
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (it.key().startsWith("folder/"_L1) && it.value().isObject() && it.value().toObject().contains("value"_L1)
+            && it.value().toObject().value("value"_L1).isNull())
+            removed.insert(it.key().mid(7));
+    }
+    // Top-level folders of one name made on two devices before either pulled are one folder:
+    // the one with the lower id stays, the other hands its notebooks and subfolders over and is
+    // removed from the register.
+    QHash<QString, QString> duplicates;
+    {
+        QHash<QString, QString> firstByName;
         for (const NoteFolder& folder : library.folders) {
-            ids.insert(folder.id);
-            if (!idByName.contains(folder.name.toLower()))
-                idByName.insert(folder.name.toLower(), folder.id);
+            if (folder.parentID)
+                continue;
+            const QString name = folder.name.toLower();
+            const auto found = firstByName.constFind(name);
+            if (found == firstByName.constEnd())
+                firstByName.insert(name, folder.id);
+            else if (folder.id < *found) {
+                duplicates.insert(*found, folder.id);
+                firstByName.insert(name, folder.id);
+            } else
+                duplicates.insert(folder.id, *found);
         }
-        std::vector<NoteFolder> localOnly;
-        // A local folder dropped for the register's folder of the same name hands its notebooks and
-        // subfolders over to that folder, so nothing is left pointing at a folder that is gone.
-        QHash<QString, QString> remap;
-        for (const NoteFolder& folder : m_workspace.data().folders) {
-            if (ids.contains(folder.id))
-                continue;
-            if (duplicates.contains(folder.id)) {
-                remap.insert(folder.id, duplicates.value(folder.id));
-                continue;
-            }
-            if (removed.contains(folder.id)) {
-                remap.insert(folder.id, folder.parentID.value_or(QString()));
-                continue;
-            }
-            if (const auto named = idByName.constFind(folder.name.toLower()); named != idByName.constEnd()) {
-                remap.insert(folder.id, *named);
-                continue;
-            }
-            localOnly.push_back(folder);
+        for (auto it = duplicates.begin(); it != duplicates.end(); ++it) {
+            while (duplicates.contains(it.value()) && duplicates.value(it.value()) != it.key())
+                it.value() = duplicates.value(it.value());
         }
-        std::vector<NoteFolder> folders = library.folders;
-        folders.insert(folders.end(), localOnly.begin(), localOnly.end());
-        // A removed folder hands its contents to its parent (none at the top).
-        const auto moved = [&](std::optional<QString>& id) {
-            if (!id || !remap.contains(*id))
-                return;
-            const QString to = remap.value(*id);
-            id = to.isEmpty() ? std::nullopt : std::optional<QString>(to);
-        };
-        for (NoteFolder& folder : folders)
-            moved(folder.parentID);
-        const bool notebooksMove = std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(),
-            [&](const Notebook& n) { return n.folderID && remap.contains(*n.folderID); });
-        // An unchanged register changes nothing here and tells nobody.
-        if (folders != m_workspace.data().folders || notebooksMove || !duplicates.isEmpty()) {
-            m_workspace.editData([&](WorkspaceSnapshot& data) {
-                data.folders = std::move(folders);
-                for (Notebook& notebook : data.notebooks)
-                    moved(notebook.folderID);
-                if (!duplicates.isEmpty()) {
-                    std::vector<QString> removedHere = data.removedFolderIDs.value_or(std::vector<QString> {});
-                    for (auto it = duplicates.cbegin(); it != duplicates.cend(); ++it) {
-                        if (std::find(removedHere.begin(), removedHere.end(), it.key()) == removedHere.end())
-                            removedHere.push_back(it.key());
-                    }
-                    data.removedFolderIDs = std::move(removedHere);
-                }
-            });
+        std::erase_if(library.folders, [&](const NoteFolder& f) { return duplicates.contains(f.id); });
+        for (auto it = folderByNote.begin(); it != folderByNote.end(); ++it) {
+            if (duplicates.contains(it.value()))
+                it.value() = duplicates.value(it.value());
         }
-        if (!localOnly.empty() || !duplicates.isEmpty()) {
-            co_await m_library.pushLibraryChanges(stop);
-            if (!ticket.valid())
-                co_return;
+        for (NoteFolder& folder : library.folders) {
+            if (folder.parentID && duplicates.contains(*folder.parentID))
+                folder.parentID = duplicates.value(*folder.parentID);
         }
     }
+    QSet<QString> ids;
+    QHash<QString, QString> idByName;
+    for (const NoteFolder& folder : library.folders) {
+        ids.insert(folder.id);
+        if (!idByName.contains(folder.name.toLower()))
+            idByName.insert(folder.name.toLower(), folder.id);
+    }
+    std::vector<NoteFolder> localOnly;
+    // A local folder dropped for the register's folder of the same name hands its notebooks and
+    // subfolders over to that folder, so nothing is left pointing at a folder that is gone.
+    QHash<QString, QString> remap;
+    for (const NoteFolder& folder : m_workspace.data().folders) {
+        if (ids.contains(folder.id))
+            continue;
+        if (duplicates.contains(folder.id)) {
+            remap.insert(folder.id, duplicates.value(folder.id));
+            continue;
+        }
+        if (removed.contains(folder.id)) {
+            remap.insert(folder.id, folder.parentID.value_or(QString()));
+            continue;
+        }
+        if (const auto named = idByName.constFind(folder.name.toLower()); named != idByName.constEnd()) {
+            remap.insert(folder.id, *named);
+            continue;
+        }
+        localOnly.push_back(folder);
+    }
+    std::vector<NoteFolder> folders = library.folders;
+    folders.insert(folders.end(), localOnly.begin(), localOnly.end());
+    // A removed folder hands its contents to its parent (none at the top).
+    const auto moved = [&](std::optional<QString>& id) {
+        if (!id || !remap.contains(*id))
+            return;
+        const QString to = remap.value(*id);
+        id = to.isEmpty() ? std::nullopt : std::optional<QString>(to);
+    };
+    for (NoteFolder& folder : folders)
+        moved(folder.parentID);
+    const bool notebooksMove = std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(),
+        [&](const Notebook& n) { return n.folderID && remap.contains(*n.folderID); });
+    // An unchanged register changes nothing here and tells nobody.
+    if (folders != m_workspace.data().folders || notebooksMove || !duplicates.isEmpty()) {
+        m_workspace.editData([&](WorkspaceSnapshot& data) {
+            data.folders = std::move(folders);
+            for (Notebook& notebook : data.notebooks)
+                moved(notebook.folderID);
+            if (!duplicates.isEmpty()) {
+                std::vector<QString> removedHere = data.removedFolderIDs.value_or(std::vector<QString> {});
+                for (auto it = duplicates.cbegin(); it != duplicates.cend(); ++it) {
+                    if (std::find(removedHere.begin(), removedHere.end(), it.key()) == removedHere.end())
+                        removedHere.push_back(it.key());
+                }
+                data.removedFolderIDs = std::move(removedHere);
+            }
+        });
+    }
+    return RegisterMerge { std::move(folderByNote), !localOnly.empty() || !duplicates.isEmpty() };
+}
 
+QCoro::Task<bool> NotebookSync::pullList(
+    QMap<QString, QString> folderByNote, bool light, SessionTicket ticket, std::stop_token stop)
+{
     // The list is read only when it changed since the last merge (its entity tag), as long as
     // every notebook that merge brought is still here or in the trash.
     if (m_listGeneration != m_link.currentGeneration()) {
@@ -750,66 +811,88 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
     QByteArray sentTag;
     if (listStillHere)
         sentTag = m_listTag;
-    const QString held = heldParameter(m_workspace.data().notebooks, trashed);
-    CloudResult<CloudAPI::TaggedBytes> tagged
-        = co_await m_api.bytesIfChanged(u"/api/notes?page=1"_s + held, sentTag, stop);
-    if (!ticket.valid() || !tagged)
-        co_return;
-    if (!tagged->body) {
+    // A light list names no held notebooks: it leaves every notebook's pages out anyway.
+    const QString query = light ? u"&light=1"_s : heldParameter(m_workspace.data().notebooks, trashed);
+    std::optional<ListRead> read = co_await readListPages(query, sentTag, ticket, stop);
+    if (!ticket.valid() || !read)
+        co_return false;
+    if (read->pages.empty()) {
         keepUnchangedList(folderByNote);
-        co_await uploadNeverSent(ticket, stop);
-        co_return;
+        co_return true;
     }
     m_listTag.clear(); // until this reply is merged
-    const QByteArray listTag = std::move(tagged->etag);
-    std::vector<QByteArray> pages;
-    pages.push_back(std::move(*tagged->body));
+    bool whole = true;
+    if (!mergeListPages(read->pages, folderByNote, trashed, light, whole))
+        co_return false;
+    // A notebook listed without pages it needs, outside a light list, is left for the next pass,
+    // which reads the list again.
+    if (whole)
+        m_listTag = read->tag;
+    // The page, its parse and the notebooks it replaced are freed: their memory goes back.
+    heap::releaseFreeMemory();
+    co_return true;
+}
+
+QCoro::Task<std::optional<NotebookSync::ListRead>> NotebookSync::readListPages(
+    QString query, QByteArray sentTag, SessionTicket ticket, std::stop_token stop)
+{
+    CloudResult<CloudAPI::TaggedBytes> tagged
+        = co_await m_api.bytesIfChanged(u"/api/notes?page=1"_s + query, sentTag, stop);
+    if (!ticket.valid() || !tagged)
+        co_return std::nullopt;
+    ListRead read;
+    if (!tagged->body)
+        co_return read; // unchanged: no pages
+    read.tag = std::move(tagged->etag);
+    read.pages.push_back(std::move(*tagged->body));
     tagged = CloudAPI::TaggedBytes {};
     // Accounts with more notebooks than one page holds: the following pages, read before the
     // merge so that it runs on the workspace as it is then, without a wait in the middle. A service
     // that ignores the page number sends the same page again, which ends the reading.
     constexpr int mostPages = 200;
-    while (int(pages.size()) < mostPages && saysMoreFollow(pages.back())) {
+    while (int(read.pages.size()) < mostPages && saysMoreFollow(read.pages.back())) {
         CloudResult<CloudAPI::TaggedBytes> next = co_await m_api.bytesIfChanged(
-            u"/api/notes?page="_s + QString::number(pages.size() + 1) + held, QByteArray(), stop);
+            u"/api/notes?page="_s + QString::number(read.pages.size() + 1) + query, QByteArray(), stop);
         if (!ticket.valid())
-            co_return;
+            co_return std::nullopt;
         if (!next || !next->body)
-            co_return; // a list read in part would look like notebooks deleted elsewhere
-        if (*next->body == pages.back())
+            co_return std::nullopt; // a list read in part would look like notebooks deleted elsewhere
+        if (*next->body == read.pages.back())
             break;
-        pages.push_back(std::move(*next->body));
+        read.pages.push_back(std::move(*next->body));
     }
+    co_return read;
+}
 
+bool NotebookSync::takesNewer(const Notebook& local, qint64 serviceRevision) const
+{
+    // A local copy at revision 0 was never stored by the service: it is this device's own edit.
+    return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id)
+        && !hasUnsavedUpload(local.id);
+}
+
+bool NotebookSync::mergesNewer(const Notebook& local, qint64 serviceRevision) const
+{
+    return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id)
+        && hasUnsavedUpload(local.id);
+}
+
+bool NotebookSync::mergeListPages(std::vector<QByteArray>& pages, const QMap<QString, QString>& folderByNote,
+    const QSet<QString>& trashed, bool light, bool& whole)
+{
     QHash<QString, const Notebook*> localByID;
     for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!localByID.contains(notebook.id))
             localByID.insert(notebook.id, &notebook);
     }
-
     std::vector<Notebook> merged;
     QSet<QString> mergedIDs;
-    const auto keepsLocalPages = [](const Notebook& local) {
-        return local.pages.size() > 1 || std::any_of(local.pages.begin(), local.pages.end(), hasContent);
-    };
-    // A newer copy of a notebook with no edit on its way here is taken: another device changed it.
-    const auto takesNewer = [&](const Notebook& local, qint64 serviceRevision) {
-        // A local copy at revision 0 was never stored by the service: it is this device's own edit.
-        return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id)
-            && !hasUnsavedUpload(local.id);
-    };
-    // A newer copy of a notebook whose last upload failed here (none on its way) is merged page by
-    // page: pages with the unsent edits keep them, the others take the service's version, and
-    // the merge goes up on top of the service's revision with the retry below.
-    const auto mergesNewer = [&](const Notebook& local, qint64 serviceRevision) {
-        return local.revision > 0 && serviceRevision > local.revision && !m_inFlight.contains(local.id)
-            && hasUnsavedUpload(local.id);
-    };
+    QSet<QString> listed;
     const auto wantsPages = [&](const QString& id, const QJsonObject& envelope) {
         if (trashed.contains(id))
             return false;
         const Notebook* local = localByID.value(id, nullptr);
-        if (!local || !keepsLocalPages(*local))
+        if (!local || !holdsPages(*local) || awaitsPages(*local))
             return true;
         const std::optional<double> revision = reply::number(envelope, "revision");
         if (!revision || !std::isfinite(*revision))
@@ -817,68 +900,28 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         const qint64 serviceRevision = qint64(std::clamp(*revision, -9.0e18, 9.0e18));
         return takesNewer(*local, serviceRevision) || mergesNewer(*local, serviceRevision);
     };
-    // What the service holds of each notebook taken from it, for a later conflict's merge.
-    const auto rememberBaseOf = [&](const QJsonObject& entry, const Notebook& taken) {
-        const QJsonValue document = entry.value("document"_L1);
-        QJsonValue pages = document.isObject() ? document.toObject().value("pages"_L1) : QJsonValue();
-        if (!pages.isArray() || pages.toArray().isEmpty())
-            pages = entry.value("pages"_L1);
-        if (pages.isArray() && !pages.toArray().isEmpty())
-            rememberBase(taken.id, fingerprintServicePages(pages.toArray(), taken.revision));
-    };
-    // A notebook listed without its pages (held here when the list was asked for) whose copy here
-    // can no longer stand in for them: it is left as it is, and the next pass reads the list again.
-    bool missingPages = false;
     const auto visit = [&](const QJsonObject& entry) {
         std::optional<Notebook> parsed = parseCloudNotebook(entry, m_clock);
         if (!parsed || trashed.contains(parsed->id))
             return;
-        Notebook& p = *parsed;
-        const Notebook* local = localByID.value(p.id, nullptr);
-        if (entry.value("pagesLeftOut"_L1).toBool()
-            && (!local || !keepsLocalPages(*local) || takesNewer(*local, p.revision)
-                || mergesNewer(*local, p.revision))) {
-            missingPages = true;
+        const QString id = parsed->id;
+        listed.insert(id);
+        const Notebook* local = localByID.value(id, nullptr);
+        if (!light && entry.value("pagesLeftOut"_L1).toBool()
+            && (!local || !holdsPages(*local) || awaitsPages(*local) || takesNewer(*local, parsed->revision)
+                || mergesNewer(*local, parsed->revision))) {
+            whole = false;
             return;
         }
-        if (folderByNote.contains(p.id))
-            p.folderID = folderByNote.value(p.id);
-        else if (local && local->folderID)
-            p.folderID = local->folderID;
-        if (local) {
-            if (keepsLocalPages(*local) && mergesNewer(*local, p.revision)) {
-                const auto base = m_bases.constFind(local->id);
-                const bool baseHolds = base != m_bases.constEnd() && base->revision == local->revision;
-                std::vector<NotePage> pages = mergeNotebookPages(local->pages, p.pages, baseHolds ? &*base : nullptr);
-                keepLocalOnlyPageFields(pages, local->pages);
-                rememberBaseOf(entry, p);
-                p.pages = std::move(pages);
-            } else if (keepsLocalPages(*local) && !takesNewer(*local, p.revision)) {
-                p.pages = local->pages;
-                // The local pages were written on top of the local revision; saving them under the
-                // service's newer one would hide that they never saw its changes.
-                p.revision = local->revision;
-            } else {
-                keepLocalOnlyPageFields(p.pages, local->pages);
-                rememberBaseOf(entry, p);
-            }
-        } else {
-            rememberBaseOf(entry, p);
-        }
-        // An unsent edit kept or merged here stays owed, now on top of the revision taken.
-        if (local && local->hasUnsentChanges && hasUnsavedUpload(local->id)) {
-            p.hasUnsentChanges = true;
-            if (const auto base = m_bases.constFind(p.id); base != m_bases.constEnd() && base->revision == p.revision)
-                p.serviceBase = encodeFingerprint(*base);
-        }
-        if (mergedIDs.contains(p.id))
-            return; // listed again on a later page after a save moved the list on
-        mergedIDs.insert(p.id);
-        merged.push_back(std::move(p));
+        std::optional<Notebook> taken = mergeListedEntry(entry, std::move(*parsed), local, folderByNote);
+        if (!taken || mergedIDs.contains(id))
+            return; // kept as it is here, or listed again on a later page after a save moved the list on
+        mergedIDs.insert(id);
+        merged.push_back(std::move(*taken));
     };
     for (QByteArray& page : pages) {
         if (!forEachPageEntry(page, wantsPages, visit))
-            co_return;
+            return false;
         page = QByteArray(); // the wire copy goes as soon as the parsed one is complete
     }
     std::vector<Notebook> notebooks;
@@ -893,12 +936,164 @@ QCoro::Task<void> NotebookSync::pullNotebooks(std::stop_token stop)
         m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks = std::move(notebooks); });
         m_workspace.persistHeld();
     }
-    if (!missingPages)
-        m_listTag = listTag;
+    // A notebook kept here until its pages come was listed too.
+    for (const QString& id : std::as_const(m_bodiesOwed)) {
+        if (listed.contains(id))
+            mergedIDs.insert(id);
+    }
     m_listIDs = std::move(mergedIDs);
-    // The page, its parse and the notebooks it replaced are freed: their memory goes back.
-    heap::releaseFreeMemory();
-    co_await uploadNeverSent(ticket, stop);
+    return true;
+}
+
+std::optional<Notebook> NotebookSync::mergeListedEntry(
+    const QJsonObject& entry, Notebook p, const Notebook* local, const QMap<QString, QString>& folderByNote)
+{
+    // What the service holds of each notebook taken from it, for a later conflict's merge.
+    const auto rememberBaseOf = [&](const Notebook& taken) {
+        const QJsonValue document = entry.value("document"_L1);
+        QJsonValue pages = document.isObject() ? document.toObject().value("pages"_L1) : QJsonValue();
+        if (!pages.isArray() || pages.toArray().isEmpty())
+            pages = entry.value("pages"_L1);
+        if (pages.isArray() && !pages.toArray().isEmpty())
+            rememberBase(taken.id, fingerprintServicePages(pages.toArray(), taken.revision));
+    };
+    if (entry.value("pagesLeftOut"_L1).toBool()) {
+        // A stand-in written on holds pages, but not the service's.
+        const bool keepsOwn = local && holdsPages(*local) && !awaitsPages(*local);
+        if (keepsOwn && !takesNewer(*local, p.revision) && !mergesNewer(*local, p.revision)) {
+            m_bodiesOwed.remove(p.id);
+        } else {
+            // Listed without the pages this device needs: they are read on their own. A copy
+            // here with pages (a stand-in's edit too) or an unsent edit stays as it is until then.
+            m_bodiesOwed.insert(p.id);
+            if (local && (holdsPages(*local) || hasUnsavedUpload(local->id)))
+                return std::nullopt;
+            // Nothing here to keep: the listing stands on the shelf, its blank page a stand-in
+            // that no upload may send over the service's pages (see sendOnce).
+            p.awaitingPages = true;
+            if (folderByNote.contains(p.id))
+                p.folderID = folderByNote.value(p.id);
+            else if (local && local->folderID)
+                p.folderID = local->folderID;
+            return p;
+        }
+    } else {
+        m_bodiesOwed.remove(p.id);
+    }
+    if (folderByNote.contains(p.id))
+        p.folderID = folderByNote.value(p.id);
+    else if (local && local->folderID)
+        p.folderID = local->folderID;
+    // An edit written on a stand-in before its pages came (perhaps before a restart) is merged
+    // into them, as its upload would have done, and is owed to the service on top of them.
+    bool standInEdit = false;
+    if (local && awaitsPages(*local)) {
+        if (holdsPages(*local) || hasUnsavedUpload(local->id)) {
+            std::vector<NotePage> pages = mergeNotebookPages(local->pages, p.pages, nullptr);
+            keepLocalOnlyPageFields(pages, local->pages);
+            rememberBaseOf(p);
+            p.pages = std::move(pages);
+            p.hasUnsentChanges = true;
+            m_unsaved.insert(p.id);
+            standInEdit = true;
+        } else {
+            keepLocalOnlyPageFields(p.pages, local->pages);
+            rememberBaseOf(p);
+        }
+    } else if (local) {
+        if (holdsPages(*local) && mergesNewer(*local, p.revision)) {
+            const auto base = m_bases.constFind(local->id);
+            const bool baseHolds = base != m_bases.constEnd() && base->revision == local->revision;
+            std::vector<NotePage> pages = mergeNotebookPages(local->pages, p.pages, baseHolds ? &*base : nullptr);
+            keepLocalOnlyPageFields(pages, local->pages);
+            rememberBaseOf(p);
+            p.pages = std::move(pages);
+        } else if (holdsPages(*local) && !takesNewer(*local, p.revision)) {
+            p.pages = local->pages;
+            // The local pages were written on top of the local revision; saving them under the
+            // service's newer one would hide that they never saw its changes.
+            p.revision = local->revision;
+        } else {
+            keepLocalOnlyPageFields(p.pages, local->pages);
+            rememberBaseOf(p);
+        }
+    } else {
+        rememberBaseOf(p);
+    }
+    // An unsent edit kept or merged here stays owed, now on top of the revision taken.
+    if (standInEdit || (local && local->hasUnsentChanges && hasUnsavedUpload(local->id))) {
+        p.hasUnsentChanges = true;
+        if (const auto base = m_bases.constFind(p.id); base != m_bases.constEnd() && base->revision == p.revision)
+            p.serviceBase = encodeFingerprint(*base);
+    }
+    return p;
+}
+
+void NotebookSync::readBodiesInBackground()
+{
+    if (m_bodiesOwed.isEmpty() || m_bodyReading.isRunning())
+        return;
+    m_bodyReading = TaskHandle::start([this](std::stop_token stop) { return readOwedBodies(stop); });
+}
+
+QCoro::Task<void> NotebookSync::readOwedBodies(std::stop_token stop)
+{
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    // Each notebook is asked for once per reading; one that fails waits for the next pull.
+    QStringList owed(m_bodiesOwed.cbegin(), m_bodiesOwed.cend());
+    // The most recently changed first: the shelf shows those on top.
+    const std::vector<Notebook>& now = m_workspace.data().notebooks;
+    const auto position = [&](const QString& id) {
+        const auto it = std::find_if(now.begin(), now.end(), [&](const Notebook& n) { return n.id == id; });
+        return it == now.end() ? std::numeric_limits<qint64>::min() : it->updatedAt.seconds;
+    };
+    std::stable_sort(
+        owed.begin(), owed.end(), [&](const QString& a, const QString& b) { return position(a) > position(b); });
+    for (const QString& id : std::as_const(owed)) {
+        if (!ticket.valid() || stop.stop_requested())
+            co_return;
+        if (!m_bodiesOwed.contains(id))
+            continue; // opened meanwhile, or listed again with its pages
+        const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/notes?id="_s + encoded(id), "GET", {}, stop);
+        if (!ticket.valid())
+            co_return;
+        if (!reply) {
+            // Gone from the service: the next list drops it. Other failures wait for the next pull.
+            if (reply.failure() && reply.failure()->status == 404)
+                m_bodiesOwed.remove(id);
+            continue;
+        }
+        if (!m_bodiesOwed.contains(id))
+            continue;
+        const std::optional<QJsonObject> note
+            = reply->isObject() ? reply::object(reply->toObject(), "note") : std::nullopt;
+        std::optional<Notebook> parsed = note ? parseCloudNotebook(*note, m_clock) : std::nullopt;
+        if (!parsed || parsed->id != id) {
+            m_bodiesOwed.remove(id);
+            continue;
+        }
+        const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+        const auto local
+            = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == id; });
+        if (local == notebooks.end()) {
+            m_bodiesOwed.remove(id); // trashed or gone here meanwhile
+            continue;
+        }
+        // Read whole, it meets the copy here as a listed notebook with its pages does.
+        std::optional<Notebook> taken = mergeListedEntry(*note, std::move(*parsed), &*local, {});
+        if (!taken)
+            continue;
+        const std::size_t index = std::size_t(local - notebooks.begin());
+        if (*taken == notebooks[index])
+            continue;
+        m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks[index] = std::move(*taken); });
+        m_workspace.persistHeld();
+    }
+}
+
+bool NotebookSync::isBodyOwed(const QString& notebookID) const
+{
+    return m_bodiesOwed.contains(notebookID);
 }
 
 void NotebookSync::keepUnchangedList(const QMap<QString, QString>& folderByNote)
@@ -1040,6 +1235,7 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);
     rememberBase(parsed->id, fingerprintNotebook(parsed->pages, parsed->revision));
+    m_bodiesOwed.remove(id);
     storeOpened(std::move(*parsed), id);
     m_workspace.persist();
 }
@@ -1050,6 +1246,10 @@ std::optional<Notebook> NotebookSync::unsentEdit(const QString& id, const Notebo
         if (local.id != id)
             continue;
         if (local.revision <= 0 || local.revision != service.revision)
+            return std::nullopt;
+        // A blank copy of a notebook with pages is what a notebook listed without them holds
+        // here (perhaps since before a restart), not an edit to send over them.
+        if (!holdsPages(local) && holdsPages(service))
             return std::nullopt;
         // Compared as the service is sent them, so fields it does not keep make no difference.
         const QLatin1StringView document("document");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/SessionLink.h"
+#include "kit/Async.h"
 #include "notes/Notebook.h"
 #include "notes/NotebookMerge.h"
 #include "tasks/Flashcard.h"
@@ -46,9 +47,21 @@ public:
     QCoro::Task<void> trashCloudNotebook(QString id, qint64 baseRevision, std::stop_token stop = {});
     QCoro::Task<void> restoreCloudNotebook(QString id, std::stop_token stop = {});
 
-    // One step of the sync pass: register folders, the first page of the notebook list, then the
-    // first upload of local notebooks that never reached the service. Never fails.
-    QCoro::Task<void> pullNotebooks(std::stop_token stop = {});
+    // When the pages of notebooks listed without them are read: before the pull ends, or after
+    // the pass by readBodiesInBackground(), so that the shelf stands without waiting for them.
+    enum class Bodies { now, afterPass };
+    // One step of the sync pass: register folders, the notebook list, then the first upload of
+    // local notebooks that never reached the service. Never fails. `afterPass` asks for the light
+    // list (every notebook without its pages): a notebook not held here stands on the shelf as a
+    // blank stand-in until its pages are read.
+    QCoro::Task<void> pullNotebooks(std::stop_token stop = {}, Bodies bodies = Bodies::now);
+    // Reads the pages owed to notebooks listed without them, one notebook at a time, in the
+    // background; nothing when none are owed or a reading is under way.
+    void readBodiesInBackground();
+    // True while that reading runs.
+    bool isReadingBodies() const { return m_bodyReading.isRunning(); }
+    // True while the notebook here stands in for the service's copy whose pages are not read yet.
+    bool isBodyOwed(const QString& notebookID) const;
     // Fetches one notebook whole and stores it with its cards.
     QCoro::Task<void> loadNotebook(QString id, std::stop_token stop = {});
     QCoro::Task<std::optional<Notebook>> loadSharedNotebook(QString ownerId, QString id, std::stop_token stop = {});
@@ -102,6 +115,40 @@ private:
     void markSent(const QString& id);
     // A successful save of the notebook (saved under serviceID, which may rename it).
     void confirmSent(const QString& localID, const QString& serviceID);
+    // The steps of a pull. The register: read (unchanged, the copy last read), merged into the
+    // folders here, pushed back when that merge changed it; the placements of the notebooks, or
+    // none when the sign-in ended.
+    QCoro::Task<std::optional<QMap<QString, QString>>> pullRegister(SessionTicket ticket, std::stop_token stop);
+    struct RegisterMerge {
+        QMap<QString, QString> folderByNote;
+        bool pushNeeded = false;
+    };
+    RegisterMerge mergeRegisterFolders(const QJsonObject& libraryReply);
+    // The list, read when it changed and merged; false when it could not be read or merged whole.
+    QCoro::Task<bool> pullList(
+        QMap<QString, QString> folderByNote, bool light, SessionTicket ticket, std::stop_token stop);
+    // Every page of the list (none when the service reports the one last merged unchanged).
+    struct ListRead {
+        QByteArray tag;
+        std::vector<QByteArray> pages;
+    };
+    QCoro::Task<std::optional<ListRead>> readListPages(
+        QString query, QByteArray sentTag, SessionTicket ticket, std::stop_token stop);
+    // Merges the list's pages into the workspace; false when one is not a list. `whole` turns false
+    // when a notebook listed without pages it needs is left out (outside a light list).
+    bool mergeListPages(std::vector<QByteArray>& pages, const QMap<QString, QString>& folderByNote,
+        const QSet<QString>& trashed, bool light, bool& whole);
+    // What the workspace stores of a listed notebook (or one read whole), given the copy here;
+    // none to keep the copy here as it is.
+    std::optional<Notebook> mergeListedEntry(
+        const QJsonObject& entry, Notebook listed, const Notebook* local, const QMap<QString, QString>& folderByNote);
+    // A newer copy of a notebook with no edit on its way here is taken: another device changed it.
+    bool takesNewer(const Notebook& local, qint64 serviceRevision) const;
+    // A newer copy of a notebook whose last upload failed here (none on its way) is merged page by
+    // page: pages with the unsent edits keep them, the others take the service's version, and
+    // the merge goes up on top of the service's revision with the retry of the upload.
+    bool mergesNewer(const Notebook& local, qint64 serviceRevision) const;
+    QCoro::Task<void> readOwedBodies(std::stop_token stop);
     // A list the service reports unchanged: only the register's placements are applied again.
     void keepUnchangedList(const QMap<QString, QString>& folderByNote);
     // Uploads the local notebooks that never reached the service and are not in its list.
@@ -134,6 +181,9 @@ private:
     QHash<QString, ConflictMerge> m_merges;
     // Shared notebooks this account may only read.
     QSet<QString> m_readOnly;
+    // Notebooks listed without the pages this device needs, for this sign-in; and their reading.
+    QSet<QString> m_bodiesOwed;
+    TaskHandle m_bodyReading;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

@@ -31,6 +31,10 @@ struct Notebook {
     // With an unsent edit: what the service held at `revision`, as the sync's merge compares it
     // (see encodeFingerprint), so the first merge after a start tells which side changed what.
     std::optional<QString> serviceBase;
+    // Set while this copy stands in for the service's notebook whose pages were not read yet (a
+    // notebook listed without them): its pages, edited or not, are never sent over the service's,
+    // only merged into them once read; kept in the file so that holds after a restart too.
+    std::optional<bool> awaitingPages;
 
     bool operator==(const Notebook&) const = default;
 
@@ -55,6 +59,7 @@ struct Notebook {
         io.orElse("isCloudSynced", s.isCloudSynced, [&s] { return s.revision > 0; });
         io("hasUnsentChanges", s.hasUnsentChanges);
         io("serviceBase", s.serviceBase);
+        io("awaitingPages", s.awaitingPages);
         if constexpr (Io::reading) {
             if (s.pages.empty())
                 s.pages.push_back(NotePage::defaultPage());

@@ -80,6 +80,59 @@ private Q_SLOTS:
         }
     }
 
+    // A device without the account's notebooks: the first pass lists them without their pages,
+    // so the shelf stands when sign-in ends; the pages follow, each notebook read once, and are in
+    // the workspace file.
+    void freshDeviceShowsTheShelfThenThePages()
+    {
+        Fleet fleet;
+        QVERIFY(fleet.start(1));
+        SyncDevice& writer = fleet[0];
+        QVERIFY(waitUntil([&] { return !writer.session->isSyncInFlight(); }, 30000));
+        constexpr int count = 4;
+        for (int n = 0; n < count; ++n) {
+            Notebook notebook = localNotebook(n);
+            notebook.pages.push_back(NotePage::defaultPage());
+            writer.ws->editData([&](WorkspaceSnapshot& data) { data.notebooks.push_back(notebook); });
+            writer.ws->onNotebookUploadNeeded(writer.ws->data().notebooks.back());
+        }
+        QVERIFY(waitUntil(
+            [&] {
+                const auto& all = writer.ws->data().notebooks;
+                return std::all_of(all.begin(), all.end(), [](const Notebook& n) { return n.isCloudSynced; });
+            },
+            30000));
+
+        SyncDevice device(*fleet.service, fleet.authorities, deviceWithNotebooks(fleet, 0), fleet.clock, 7);
+        QVERIFY(device.signIn(Fleet::email(), Fleet::password()));
+        QCOMPARE(device.ws->data().notebooks.size(), size_t(count));
+        for (const Notebook& n : device.ws->data().notebooks)
+            QCOMPARE(n.title, QStringLiteral("Notebook %1").arg(n.id.mid(6)));
+        QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 30000));
+        const auto pagesOf = [](const Notebook& n) {
+            QStringList texts;
+            for (const NotePage& page : n.pages)
+                texts << page.id + u'=' + page.typedText.value_or(QString());
+            return texts;
+        };
+        const auto expectPages = [&](const Workspace& ws) {
+            QCOMPARE(ws.data().notebooks.size(), size_t(count));
+            for (const Notebook& n : ws.data().notebooks) {
+                const auto mine = std::find_if(writer.ws->data().notebooks.begin(), writer.ws->data().notebooks.end(),
+                    [&](const Notebook& w) { return w.id == n.id; });
+                QVERIFY2(mine != writer.ws->data().notebooks.end(), qPrintable(n.id));
+                QCOMPARE(pagesOf(n), pagesOf(*mine));
+                QVERIFY(!device.session->notebooks().isBodyOwed(n.id));
+            }
+        };
+        expectPages(*device.ws);
+        // Nothing was sent back over the service's pages.
+        for (const Notebook& n : writer.ws->data().notebooks)
+            QCOMPARE(n.revision, 1);
+        device.restart();
+        expectPages(*device.ws);
+    }
+
     // Outside a sync pass nothing holds saves back: an upload's new revision is in the file at once.
     void anUploadOutsideAPassSavesAtOnce()
     {

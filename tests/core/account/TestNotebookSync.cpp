@@ -38,6 +38,15 @@ const Notebook* find(const Workspace& ws, const QString& id)
     return nullptr;
 }
 
+// The pages as the user reads them: their ids and typed text.
+QStringList pageTexts(const Notebook& n)
+{
+    QStringList texts;
+    for (const NotePage& page : n.pages)
+        texts << page.id + u'=' + page.typedText.value_or(QString());
+    return texts;
+}
+
 void addNotebook(Workspace& ws, const Notebook& n)
 {
     ws.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), n); });
@@ -508,9 +517,11 @@ private Q_SLOTS:
             pagesOf(*merged));
         test::await(b.notes->pullNotebooks());
         QCOMPARE(pagesOf(*find(b.ws(), id)), pagesOf(*merged));
+        // The restart frees the workspace `merged` points into.
+        const QJsonValue mergedPages = pagesOf(*merged);
         restartA();
         QVERIFY(!a.notes->hasUnsavedUpload(id));
-        QCOMPARE(pagesOf(*find(a.ws(), id)), pagesOf(*merged));
+        QCOMPARE(pagesOf(*find(a.ws(), id)), mergedPages);
     }
 
     void trashAndRestore()
@@ -629,6 +640,266 @@ private Q_SLOTS:
         QCOMPARE(pulled->pages == local.pages, keepsLocal);
         // Kept local pages keep the revision they were written on.
         QCOMPARE(pulled->revision, keepsLocal ? 0 : 1);
+    }
+
+    // A pull that leaves pages for after the pass asks for the light list: every listed notebook
+    // stands on the shelf at once (title, revision), one not held here as a blank stand-in; then
+    // the pages are read one notebook at a time, and only for the notebooks that need them.
+    void pagesComeAfterTheLightList_data()
+    {
+        QTest::addColumn<QString>("heldHere"); // "", "same" or "older": the copy of "h" here
+        QTest::newRow("a fresh device") << QString();
+        QTest::newRow("holds one at the service's revision") << QStringLiteral("same");
+        QTest::newRow("holds an older copy of one") << QStringLiteral("older");
+    }
+    void pagesComeAfterTheLightList()
+    {
+        QFETCH(QString, heldHere);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QStringList ids { QStringLiteral("h"), QStringLiteral("x"), QStringLiteral("y") };
+        for (const QString& id : ids) {
+            addNotebook(a.ws(), withText(notebook(id, id.toUpper(), 2), QStringLiteral("ink of ") + id));
+            test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        }
+        if (!heldHere.isEmpty()) {
+            Notebook held = *find(a.ws(), QStringLiteral("h"));
+            if (heldHere == QStringLiteral("older")) {
+                // A changes it again after B took it.
+                addNotebook(b.ws(), held);
+                a.ws().editData([&](WorkspaceSnapshot& d) {
+                    d.notebooks.back().pages.front().typedText = QStringLiteral("newer");
+                });
+                test::await(a.notes->uploadNotebook(*find(a.ws(), QStringLiteral("h"))));
+            } else {
+                addNotebook(b.ws(), held);
+            }
+        }
+        const std::optional<Notebook> before = find(b.ws(), QStringLiteral("h"))
+            ? std::optional<Notebook>(*find(b.ws(), QStringLiteral("h")))
+            : std::nullopt;
+
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        const auto lists = b.net().matching("GET", QStringLiteral("/api/notes?page=1"));
+        QCOMPARE(lists.size(), 1);
+        QVERIFY(lists[0].target.contains(QStringLiteral("light=1")));
+        QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), 0);
+        for (const QString& id : ids) {
+            const Notebook* listed = find(b.ws(), id);
+            QVERIFY2(listed, qPrintable(id));
+            QCOMPARE(listed->title, id.toUpper());
+            const bool keptOwn = id == QStringLiteral("h") && before;
+            QCOMPARE(b.notes->isBodyOwed(id), !(keptOwn && heldHere == QStringLiteral("same")));
+            if (keptOwn) {
+                QCOMPARE(listed->pages, before->pages); // its own pages until the newer ones come
+            } else {
+                QCOMPARE(listed->pages.size(), std::size_t(1));
+                QVERIFY(!listed->pages.front().typedText);
+                QCOMPARE(listed->revision, find(a.ws(), id)->revision);
+            }
+        }
+
+        b.notes->readBodiesInBackground();
+        QVERIFY(b.notes->isReadingBodies());
+        QVERIFY(QTest::qWaitFor([&] { return !b.notes->isReadingBodies(); }, 20000));
+        for (const QString& id : ids) {
+            QVERIFY(!b.notes->isBodyOwed(id));
+            QCOMPARE(pageTexts(*find(b.ws(), id)), pageTexts(*find(a.ws(), id)));
+            QCOMPARE(find(b.ws(), id)->revision, find(a.ws(), id)->revision);
+        }
+        const int reads = heldHere == QStringLiteral("same") ? 2 : 3;
+        QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), reads);
+        // Nothing was sent: a stand-in is never an edit.
+        QCOMPARE(b.net().count("PUT", QStringLiteral("/api/notes")), 0);
+        // Once read, the next pull reads nothing more.
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        b.notes->readBodiesInBackground();
+        QVERIFY(!b.notes->isReadingBodies());
+        QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), reads);
+    }
+
+    // Pages that cannot be read after the pass (no connection) stay owed: the stand-in stays as it
+    // is, and the reading after the next pull brings them, though the list is unchanged (304).
+    void pagesThatFailToComeAreReadAfterTheNextPull()
+    {
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("r");
+        addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Retry"), 2), QStringLiteral("kept")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        b.net().refuse = [](const test::RecordingNetwork::Seen& s) {
+            return s.target.startsWith(QStringLiteral("/api/notes?id="));
+        };
+        b.notes->readBodiesInBackground();
+        QVERIFY(QTest::qWaitFor([&] { return !b.notes->isReadingBodies(); }, 20000));
+        QCOMPARE(b.net().count("GET", QStringLiteral("/api/notes?id=")), 1);
+        QVERIFY(b.notes->isBodyOwed(id));
+        QCOMPARE(find(b.ws(), id)->pages.size(), std::size_t(1));
+
+        b.net().refuse = {};
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        QCOMPARE(b.net().matching("GET", QStringLiteral("/api/notes?page=1")).last().status, 304);
+        b.notes->readBodiesInBackground();
+        QVERIFY(QTest::qWaitFor([&] { return !b.notes->isReadingBodies(); }, 20000));
+        QVERIFY(!b.notes->isBodyOwed(id));
+        QCOMPARE(pageTexts(*find(b.ws(), id)), pageTexts(*find(a.ws(), id)));
+        QCOMPARE(b.net().count("PUT", QStringLiteral("/api/notes")), 0);
+    }
+
+    // Writing on a stand-in before its pages arrive, or opening it: the service's pages are never
+    // replaced by the blank one. The edit is merged with them; opening takes them.
+    void standInNeverReplacesTheServicePages_data()
+    {
+        QTest::addColumn<bool>("edits");
+        QTest::newRow("written on, then sent") << true;
+        QTest::newRow("opened") << false;
+    }
+    void standInNeverReplacesTheServicePages()
+    {
+        QFETCH(bool, edits);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("s");
+        addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Service"), 3), QStringLiteral("from a")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        QVERIFY(b.notes->isBodyOwed(id));
+
+        if (edits) {
+            b.ws().editData(
+                [&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().typedText = QStringLiteral("from b"); });
+            test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        } else {
+            test::await(b.notes->loadNotebook(id));
+        }
+        QVERIFY(!b.notes->isBodyOwed(id));
+        const std::optional<Notebook> service = parseCloudNotebook(a.serviceCopy(id), m_fixture.clock);
+        QVERIFY(service);
+        const QStringList texts = pageTexts(*service);
+        QVERIFY2(texts.filter(QStringLiteral("=from a")).size() == 1, qPrintable(texts.join(u',')));
+        QCOMPARE(texts.filter(QStringLiteral("=from b")).size(), edits ? 1 : 0);
+        QCOMPARE(service->pages.size(), std::size_t(edits ? 4 : 3));
+        QCOMPARE(pageTexts(*find(b.ws(), id)), texts);
+        QVERIFY(!b.notes->hasUnsavedUpload(id));
+        // The reading after the pass has nothing left to read.
+        b.notes->readBodiesInBackground();
+        QVERIFY(!b.notes->isReadingBodies());
+    }
+
+    // An edit written on a stand-in whose upload never got through, then a restart: the file
+    // remembers that the copy still waits for the service's pages, so whichever way the edit goes
+    // out after the start (its retried upload, a pull, opening the notebook), it is merged into
+    // the service's pages and never replaces them.
+    void standInEditSurvivesARestart_data()
+    {
+        QTest::addColumn<int>("restartAt");
+        QTest::addColumn<QString>("route");
+        // 1: quit while the failing upload is on its way; 2: after it failed; 3: after the other
+        // device saved again.
+        const char* moments[] = { "quit while its upload is on its way", "restart after the failed upload",
+            "restart after the other device saved" };
+        for (int at = 1; at <= 3; ++at) {
+            for (const char* route : { "upload", "pull", "open" })
+                QTest::addRow("%s, sent by %s", moments[at - 1], route) << at << QString::fromLatin1(route);
+        }
+    }
+    void standInEditSurvivesARestart()
+    {
+        QFETCH(int, restartAt);
+        QFETCH(QString, route);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email, m_fixture.dir.filePath(QStringLiteral("stand-in-%1.json").arg(m_accounts)));
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("w");
+        Notebook written = notebook(id, QStringLiteral("Whole"), 3);
+        for (int i = 0; i < 3; ++i)
+            written.pages[std::size_t(i)].typedText = QStringLiteral("a%1").arg(i);
+        addNotebook(a.ws(), written);
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+
+        test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
+        QVERIFY(b.notes->isBodyOwed(id));
+        QCOMPARE(find(b.ws(), id)->pages.size(), std::size_t(1));
+        QCOMPARE(find(b.ws(), id)->awaitingPages, std::optional<bool>(true));
+
+        // Offline on B before the pages come: the edit on the stand-in is stored, its upload fails.
+        b.net().refuse = [](const test::RecordingNetwork::Seen&) { return true; };
+        b.ws().editData(
+            [&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().typedText = QStringLiteral("from b"); });
+        b.ws().persist();
+        const auto restartB = [&] {
+            b.notes.reset();
+            b.library.reset();
+            b.device->reopenWorkspace();
+            b.library = std::make_unique<LibrarySync>(*b.device->api, b.ws(), m_fixture.clock, b.device->link);
+            b.notes
+                = std::make_unique<NotebookSync>(*b.device->api, b.ws(), m_fixture.clock, *b.library, b.device->link);
+        };
+        if (restartAt == 1) {
+            [](NotebookSync& sync, Notebook copy) -> QCoro::Task<void> {
+                co_await sync.uploadNotebook(std::move(copy));
+            }(*b.notes, *find(b.ws(), id));
+            QVERIFY(b.notes->isUploading(id));
+            restartB();
+        } else {
+            test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+            QVERIFY(b.notes->hasUnsavedUpload(id));
+            if (restartAt == 2)
+                restartB();
+        }
+        QStringList theirs { QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("a2") };
+        if (restartAt == 3) {
+            a.ws().editData(
+                [&](WorkspaceSnapshot& d) { d.notebooks.front().pages[1].typedText = QStringLiteral("a1+"); });
+            test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+            QCOMPARE(find(a.ws(), id)->revision, 2);
+            theirs[1] = QStringLiteral("a1+");
+            restartB();
+        }
+        // Started again: the file still says the copy waits for the service's pages.
+        QCOMPARE(find(b.ws(), id)->awaitingPages, std::optional<bool>(true));
+        QVERIFY(b.notes->hasUnsavedUpload(id));
+
+        b.net().refuse = nullptr;
+        if (route == QLatin1String("upload"))
+            test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        else if (route == QLatin1String("pull"))
+            test::await(b.notes->pullNotebooks());
+        else
+            test::await(b.notes->loadNotebook(id));
+
+        const std::optional<Notebook> service = parseCloudNotebook(a.serviceCopy(id), m_fixture.clock);
+        QVERIFY(service);
+        QStringList texts;
+        for (const NotePage& page : service->pages)
+            texts << page.typedText.value_or(QString());
+        texts.sort(); // where the stand-in's page goes among the others is the merge's choice
+        QStringList expected = theirs + QStringList { QStringLiteral("from b") };
+        expected.sort();
+        QCOMPARE(texts, expected);
+        const Notebook* mine = find(b.ws(), id);
+        QCOMPARE(pageTexts(*mine), pageTexts(*service));
+        QCOMPARE(mine->revision, service->revision);
+        QVERIFY(!mine->awaitingPages);
+        QVERIFY(!mine->hasUnsentChanges);
+        QVERIFY(!b.notes->hasUnsavedUpload(id));
+        QVERIFY(!b.notes->isBodyOwed(id));
+
+        // Nothing is owed after another start, and the other device reads both devices' writing.
+        restartB();
+        QVERIFY(!find(b.ws(), id)->awaitingPages);
+        QVERIFY(!b.notes->hasUnsavedUpload(id));
+        QCOMPARE(pageTexts(*find(b.ws(), id)), pageTexts(*service));
+        test::await(a.notes->pullNotebooks());
+        QCOMPARE(pageTexts(*find(a.ws(), id)), pageTexts(*service));
     }
 
     void openingTakesTheServiceCopyAndMergesCards()

@@ -316,6 +316,47 @@ private Q_SLOTS:
         QVERIFY(!written.contains("\"themeMode\""));
     }
 
+    // A notebook's sync marks are in the file only when set (older files and readers know nothing
+    // of them), and a start reads back exactly what was saved.
+    void notebookSyncMarksAreWrittenOnlyWhenSet_data()
+    {
+        QTest::addColumn<bool>("unsent");
+        QTest::addColumn<bool>("awaiting");
+        QTest::newRow("none") << false << false;
+        QTest::newRow("waiting for the service's pages") << false << true;
+        QTest::newRow("an unsent edit on a copy waiting for its pages") << true << true;
+        QTest::newRow("an unsent edit") << true << false;
+    }
+    void notebookSyncMarksAreWrittenOnlyWhenSet()
+    {
+        QFETCH(bool, unsent);
+        QFETCH(bool, awaiting);
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        WorkspaceSnapshot snapshot = fullSnapshot();
+        if (unsent) {
+            snapshot.notebooks[0].hasUnsentChanges = true;
+            snapshot.notebooks[0].serviceBase = QStringLiteral("base");
+        }
+        if (awaiting)
+            snapshot.notebooks[0].awaitingPages = true;
+        {
+            Workspace ws(path, clock);
+            ws.setData(snapshot);
+            ws.persist();
+        }
+        const QByteArray written = TempDir::read(path);
+        QCOMPARE(written.contains("\"hasUnsentChanges\":true"), unsent);
+        QCOMPARE(written.contains("\"serviceBase\""), unsent);
+        QCOMPARE(written.count("\"awaitingPages\""), awaiting ? 1 : 0);
+        QCOMPARE(written.contains("\"awaitingPages\":true"), awaiting);
+        Workspace reopened(path, clock);
+        QCOMPARE(reopened.data().notebooks[0].awaitingPages, awaiting ? std::optional<bool>(true) : std::nullopt);
+        QCOMPARE(reopened.data().notebooks[0].hasUnsentChanges, unsent ? std::optional<bool>(true) : std::nullopt);
+        QCOMPARE(reopened.data(), snapshot);
+    }
+
     void damagedFileNeverReplacesAnEarlierOne()
     {
         TempDir dir;
