@@ -33,7 +33,12 @@ struct HeldChoice {
     {
         return [answer = answer, asked = asked](QThread*) {
             *asked = true;
-            return answer.get();
+            try {
+                return answer.get();
+            } catch (const std::future_error&) {
+                // A test that failed before releasing it: an empty vault, and the thread ends.
+                return Choice { std::make_shared<InMemorySessionVault>() };
+            }
         };
     }
     void release(Choice choice) { promise.set_value(std::move(choice)); }
@@ -160,7 +165,7 @@ private Q_SLOTS:
         QTRY_VERIFY(vault.chosen());
         QVERIFY(late.empty());
         QVERIFY(vault.isReadPending());
-        QVERIFY(keyring->answer(savedSession));
+        QVERIFY(keyring->answer(std::optional<QByteArray>(savedSession)));
         QCOMPARE(late.size(), size_t(1));
         QCOMPARE(*late.front(), std::optional<QByteArray>(savedSession));
         QVERIFY(!vault.isReadPending());
