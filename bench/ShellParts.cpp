@@ -1,7 +1,6 @@
 #include "ShellParts.h"
 
 #include "BrowserWebAuth.h"
-#include "DeviceOwnerAuthenticator.h"
 #include "HeavyWorkspace.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -10,6 +9,7 @@
 #include "cloud/SessionVault.h"
 #include "kit/Json.h"
 #include "notes/DocumentLibrary.h"
+#include "platform/DeviceOwnerAuthenticator.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 

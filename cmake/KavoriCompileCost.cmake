@@ -47,7 +47,7 @@ set(KAVORI_UNITY_ALONE
   src/app/planning/tools/WeeklyReviewRules.cpp
   src/app/progress/MonthRingGrid.cpp
   src/app/settings/ConfirmIdentitySheet.cpp
-  src/app/ui/DesktopNotifications.cpp
+  src/app/platform/DesktopNotifications.cpp
   src/app/ui/PillSegments.cpp
   src/app/ui/TaskRowPainter.cpp
   src/core/cloud/CloudAPIAssist.cpp

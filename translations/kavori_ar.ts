@@ -464,6 +464,17 @@
     </message>
 </context>
 <context>
+    <name>EveningNoteReminder</name>
+    <message>
+        <source>Evening note</source>
+        <translation>الملاحظة المسائية</translation>
+    </message>
+    <message>
+        <source>Take a minute to wrap up today and leave a note for tomorrow.</source>
+        <translation>خصّص دقيقة لتختتم يومك وتترك ملاحظة للغد.</translation>
+    </message>
+</context>
+<context>
     <name>FlashcardsView</name>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>

@@ -452,6 +452,17 @@
     </message>
 </context>
 <context>
+    <name>EveningNoteReminder</name>
+    <message>
+        <source>Evening note</source>
+        <translation>Nota serale</translation>
+    </message>
+    <message>
+        <source>Take a minute to wrap up today and leave a note for tomorrow.</source>
+        <translation>Prenditi un minuto per chiudere la giornata e lasciare una nota per domani.</translation>
+    </message>
+</context>
+<context>
     <name>FlashcardsView</name>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>

@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>EveningNoteReminder</name>
+    <message>
+        <source>Evening note</source>
+        <translation>저녁 메모</translation>
+    </message>
+    <message>
+        <source>Take a minute to wrap up today and leave a note for tomorrow.</source>
+        <translation>1분만 내어 오늘을 마무리하고 내일을 위한 메모를 남겨 보세요.</translation>
+    </message>
+</context>
+<context>
     <name>FlashcardsView</name>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>

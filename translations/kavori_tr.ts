@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>EveningNoteReminder</name>
+    <message>
+        <source>Evening note</source>
+        <translation>Akşam notu</translation>
+    </message>
+    <message>
+        <source>Take a minute to wrap up today and leave a note for tomorrow.</source>
+        <translation>Bir dakikanızı ayırıp bugünü toparlayın ve yarın için bir not bırakın.</translation>
+    </message>
+</context>
+<context>
     <name>FlashcardsView</name>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>

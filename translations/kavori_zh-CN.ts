@@ -449,6 +449,17 @@
     </message>
 </context>
 <context>
+    <name>EveningNoteReminder</name>
+    <message>
+        <source>Evening note</source>
+        <translation>晚间笔记</translation>
+    </message>
+    <message>
+        <source>Take a minute to wrap up today and leave a note for tomorrow.</source>
+        <translation>花一分钟总结今天，为明天留下一条笔记。</translation>
+    </message>
+</context>
+<context>
     <name>FlashcardsView</name>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>

@@ -11,11 +11,4 @@ public:
     virtual void playAlert(const QString& name) = 0;
 };
 
-// Tells the desktop that a round has ended.
-class RoundNotifier {
-public:
-    virtual ~RoundNotifier() = default;
-    virtual void postRoundNotification(const QString& title, const QString& body) = 0;
-};
-
 } // namespace kavori

@@ -2,6 +2,7 @@
 
 #include "AmbientAudioEngine.h"
 #include "RoundAlerts.h"
+#include "platform/DesktopNotifier.h"
 #include "workspace/Workspace.h"
 
 #include <QPointer>
@@ -9,7 +10,7 @@
 namespace kavori {
 
 void installRoundCompletedHandler(
-    Workspace& workspace, AmbientAudioEngine& ambient, AlertSounds& sounds, RoundNotifier& notifier)
+    Workspace& workspace, AmbientAudioEngine& ambient, AlertSounds& sounds, DesktopNotifier& notifier)
 {
     QPointer<Workspace> weak(&workspace);
     workspace.onRoundCompleted = [weak, &ambient, &sounds, &notifier](const QString& line) {
@@ -18,7 +19,7 @@ void installRoundCompletedHandler(
             return;
         const QString tone = weak ? weak->data().alertSound : QStringLiteral("kavori_chime");
         sounds.playAlert(tone);
-        notifier.postRoundNotification(QStringLiteral("Kavori"), line);
+        notifier.show({}, QStringLiteral("Kavori"), line);
     };
 }
 

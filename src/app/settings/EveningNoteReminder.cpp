@@ -3,14 +3,27 @@
 #include "DailyReminderScheduler.h"
 #include "SettingsRules.h"
 
+#include <QCoreApplication>
+
 namespace kavori::eveningNote {
+
+QString title()
+{
+    return QCoreApplication::translate("EveningNoteReminder", "Evening note");
+}
+
+QString body()
+{
+    return QCoreApplication::translate(
+        "EveningNoteReminder", "Take a minute to wrap up today and leave a note for tomorrow.");
+}
 
 void sync(DailyReminderScheduler& scheduler, bool enabled, int hour)
 {
     // Scheduling replaces the pending one; a timer of the desktop's that already matches is then
     // left as it is, rather than removed and made again at every start.
     if (enabled)
-        scheduler.scheduleDaily(identifier, title, body, settingsRules::clampedReminderHour(hour), 0);
+        scheduler.scheduleDaily(identifier, title(), body(), settingsRules::clampedReminderHour(hour), 0);
     else
         scheduler.removePending(identifier);
 }

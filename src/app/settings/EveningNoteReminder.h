@@ -11,8 +11,9 @@ class DailyReminderScheduler;
 namespace eveningNote {
 
 inline const QString identifier = QStringLiteral("kavori.evening.note.reminder");
-inline const QString title = QStringLiteral("Evening note");
-inline const QString body = QStringLiteral("Take a minute to wrap up today and leave a note for tomorrow.");
+// The notification's texts, in the interface language.
+QString title();
+QString body();
 
 // Removes the pending reminder or, when enabled, replaces it with one daily at the hour limited to
 // 17…23, minute 0.

@@ -1,9 +1,9 @@
 #include "SecurityPane.h"
 
-#include "DeviceOwnerAuthenticator.h"
 #include "SettingsRules.h"
 #include "SettingsState.h"
 #include "SettingsSwitch.h"
+#include "platform/DeviceOwnerAuthenticator.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriSpinner.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DeviceOwnerAuthenticator.h"
 #include "SettingsTab.h"
 #include "cloud/AccountStorageUsage.h"
 #include "cloud/CloudError.h"
 #include "cloud/SystemStatusSnapshot.h"
 #include "cloud/TOTPStatusInfo.h"
+#include "platform/DeviceOwnerAuthenticator.h"
 #include "workspace/AppLanguage.h"
 #include "workspace/ThemeMode.h"
 

@@ -2,7 +2,6 @@
 
 #include "AccountSessionSignIn.h"
 #include "AppLockView.h"
-#include "LinuxDeviceOwnerAuthenticator.h"
 #include "MainWindowView.h"
 #include "NotificationCenter.h"
 #include "OwnerPasswordDialog.h"
@@ -11,6 +10,7 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "kit/Clock.h"
+#include "platform/LinuxDeviceOwnerAuthenticator.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
 #include "updater/Updater.h"

@@ -2,8 +2,6 @@
 
 #include "AppWindow.h"
 #include "BrowserWebAuth.h"
-#include "KeychainSessionVault.h"
-#include "LinuxDeviceOwnerAuthenticator.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/FileSessionVault.h"
@@ -11,9 +9,12 @@
 #include "focus/RoundCompletedHandler.h"
 #include "focus/SoundPlayer.h"
 #include "notes/DocumentLibrary.h"
+#include "platform/DesktopSessionVault.h"
+#include "platform/InterfaceLanguage.h"
+#include "platform/KeychainSessionVault.h"
+#include "platform/LinuxDeviceOwnerAuthenticator.h"
 #include "reader/QtPdfPageCounter.h"
 #include "ui/Appearance.h"
-#include "ui/InterfaceLanguage.h"
 #include "ui/PlatformTexts.h"
 #include "updater/Updater.h"
 #include "workspace/ThemeMode.h"
@@ -35,9 +36,10 @@ KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
 {
     KavoriAppParts parts;
     parts.workspace = std::move(workspace);
-    // The keyring when the desktop has one; a sign-in saved in the file moves there once.
+    // The keyring when the desktop has one; a sign-in saved in the file moves there once. Chosen
+    // off the start path: the saved session arrives as the vault's late answer.
     parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr,
-        KeychainSessionVault::chooseDefault(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)));
+        std::make_shared<DesktopSessionVault>(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)));
     parts.vaultWritesWait = KeychainSessionVault::writesAtEndWait;
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());

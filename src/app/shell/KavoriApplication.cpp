@@ -10,11 +10,8 @@
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
 #include "NotificationCenter.h"
-#include "ReminderEntryPoint.h"
-#include "SessionBusAhead.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
-#include "ShortcutsDBusService.h"
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
 #include "WindowActivation.h"
@@ -26,6 +23,10 @@
 #include "page/PageRecording.h"
 #include "platform/DataFolder.h"
 #include "platform/LinuxTrayPalette.h"
+#include "platform/PortalDesktopAppearance.h"
+#include "platform/ReminderEntryPoint.h"
+#include "platform/SessionBusAhead.h"
+#include "platform/ShortcutsDBusService.h"
 #include "platform/UpdatePlatform.h"
 #include "ui/AppIcon.h"
 #include "ui/Appearance.h"
@@ -34,7 +35,6 @@
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/PlainText.h"
-#include "ui/PortalDesktopAppearance.h"
 #include "updater/InstallSwap.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
@@ -150,7 +150,7 @@ int runKavoriApplication(int argc, char** argv)
         const ShellNavigation navigation = app.shellNavigation();
         UrlRouter router(navigation, center);
         ShortcutHandler shortcuts(navigation, app.workspace(), center);
-        ShortcutsDBusService shortcutsBus(center, [&app] { app.raiseMainWindow(); });
+        ShortcutsDBusService shortcutsBus(systemShortcuts::busCalls(center, [&app] { app.raiseMainWindow(); }));
         shortcutsBus.registerOnSessionBus();
         // A share link's "Open in Kavori" adds the notebook to this account's Shared shelf.
         ShareInviteHandler::Inputs inviteInputs;

@@ -4,7 +4,6 @@
 #include "CalendarWeekView.h"
 #include "DialogCsvFilePicker.h"
 #include "ExamEditorSheet.h"
-#include "FreedesktopTaskNotifier.h"
 #include "MainWindowView.h"
 #include "NotificationCenter.h"
 #include "TaskImportSheet.h"
@@ -12,6 +11,7 @@
 #include "TasksView.h"
 #include "WeeklyReviewView.h"
 #include "account/AccountSession.h"
+#include "platform/FreedesktopNotifier.h"
 #include "platform/SystemdUserTimers.h"
 #include "ui/TaskUndoToast.h"
 #include "workspace/Workspace.h"
@@ -27,7 +27,7 @@ TaskReminderScheduler* reminderScheduler(Workspace& workspace)
 {
     if (auto* existing = workspace.findChild<TaskReminderScheduler*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
-    auto* notifier = new FreedesktopTaskNotifier(&workspace);
+    auto* notifier = new FreedesktopNotifier(&workspace);
     return new TaskReminderScheduler(
         workspace, *notifier, TaskReminderScheduler::defaultLedgerPath(), &workspace, SystemdUserTimers::forThisUser());
 }

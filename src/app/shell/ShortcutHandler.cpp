@@ -66,5 +66,30 @@ void postQuickAddTask(NotificationCenter& center, const QString& taskTitle)
     center.post(notificationName::shortcutQuickAddTask, { { QStringLiteral("title"), taskTitle.trimmed() } });
 }
 
+ShortcutsDBusService::Calls busCalls(NotificationCenter& center, std::function<void()> onOpenApp)
+{
+    const auto open = [onOpenApp] {
+        if (onOpenApp)
+            onOpenApp();
+    };
+    return {
+        .startFocus =
+            [&center, open](int minutes) {
+                open();
+                postStartFocus(center, minutes);
+            },
+        .openToday =
+            [&center, open] {
+                open();
+                postOpenToday(center);
+            },
+        .quickAddTask =
+            [&center, open](const QString& title) {
+                open();
+                postQuickAddTask(center, title);
+            },
+    };
+}
+
 } // namespace systemShortcuts
 } // namespace kavori

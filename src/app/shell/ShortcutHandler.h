@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ShellNavigation.h"
+#include "platform/ShortcutsDBusService.h"
 
 #include <QObject>
+#include <functional>
 
 namespace kavori {
 
@@ -37,6 +39,9 @@ void postStartFocus(NotificationCenter& center, std::optional<qint64> minutes);
 void postOpenToday(NotificationCenter& center);
 // The title trimmed of white space and line breaks; posted even when that leaves it empty.
 void postQuickAddTask(NotificationCenter& center, const QString& taskTitle);
+// The session bus's shortcut calls: each shows the application (onOpenApp, when given), then
+// posts its shortcut as above.
+ShortcutsDBusService::Calls busCalls(NotificationCenter& center, std::function<void()> onOpenApp);
 
 } // namespace systemShortcuts
 } // namespace kavori

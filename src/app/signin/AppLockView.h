@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceOwnerAuthenticator.h"
+#include "platform/DeviceOwnerAuthenticator.h"
 #include "ui/KavoriAccent.h"
 
 #include <QCoroTask>

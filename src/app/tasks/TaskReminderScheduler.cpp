@@ -1,9 +1,10 @@
 #include "TaskReminderScheduler.h"
 
-#include "TaskNotifier.h"
 #include "TasksRules.h"
 #include "kit/AtomicFile.h"
 #include "platform/DataFolder.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/InProcessNotificationSchedule.h"
 #include "platform/NotificationSchedule.h"
 #include "workspace/Workspace.h"
 
@@ -22,10 +23,6 @@
 namespace kavori {
 
 namespace {
-
-// Timers wake at least this often to compare with the wall clock: a timer does not count the
-// time the computer sleeps, the wall clock does.
-constexpr qint64 longestWaitMs = 60'000;
 
 QString reminderTitle()
 {
@@ -56,11 +53,12 @@ Ledger readLedger(const QString& path)
 } // namespace
 
 TaskReminderScheduler::TaskReminderScheduler(
-    Workspace& workspace, TaskNotifier& notifier, QString ledgerPath, QObject* parent, NotificationSchedule* system)
+    Workspace& workspace, DesktopNotifier& notifier, QString ledgerPath, QObject* parent, NotificationSchedule* system)
     : QObject(parent)
     , m_workspace(workspace)
     , m_clock(workspace.clock())
     , m_notifier(notifier)
+    , m_inProcess(new InProcessNotificationSchedule(m_clock, notifier, this))
     , m_system(system)
     , m_ledgerPath(std::move(ledgerPath))
 {
@@ -94,8 +92,12 @@ void TaskReminderScheduler::schedule(const QUuid& taskID, Instant at, const QStr
         m_clock.cancel(*it);
         m_timers.erase(it);
     }
-    const bool bySystem = m_system
-        && m_system->scheduleOnce({ tasksRules::reminderIdentifier(taskID), reminderTitle(), body }, at.toDateTime());
+    const NotificationSchedule::Notice notice { tasksRules::reminderIdentifier(taskID), reminderTitle(), body };
+    const bool bySystem = m_system && m_system->scheduleOnce(notice, at.toDateTime());
+    if (bySystem)
+        m_inProcess->remove(notice.identifier);
+    else
+        m_inProcess->scheduleOnce(notice, at.toDateTime());
     m_pending.insert(taskID, { at, body, bySystem });
     arm(taskID);
 }
@@ -108,6 +110,7 @@ void TaskReminderScheduler::withdraw(const QUuid& taskID)
         m_clock.cancel(*it);
         m_timers.erase(it);
     }
+    m_inProcess->remove(tasksRules::reminderIdentifier(taskID));
     if (m_system)
         m_system->remove(tasksRules::reminderIdentifier(taskID));
 }
@@ -166,7 +169,8 @@ void TaskReminderScheduler::markHandled(Instant until)
 void TaskReminderScheduler::arm(const QUuid& taskID)
 {
     const double seconds = m_pending.value(taskID).at.seconds - m_clock.now().seconds;
-    const qint64 waitMs = std::clamp<qint64>(qint64(std::ceil(seconds * 1000)), 0, longestWaitMs);
+    const qint64 waitMs
+        = std::clamp<qint64>(qint64(std::ceil(seconds * 1000)), 0, InProcessNotificationSchedule::longestWaitMs);
     m_timers.insert(
         taskID, m_clock.schedule(std::chrono::milliseconds(waitMs), this, [this, taskID] { check(taskID); }));
 }
@@ -181,12 +185,10 @@ void TaskReminderScheduler::check(const QUuid& taskID)
         arm(taskID);
         return;
     }
-    const Pending due = *it;
+    // Shown by the desktop's timer or the in-process schedule; here it leaves the pending ones.
+    const Instant at = it->at;
     m_pending.erase(it);
-    // A reminder the desktop's timer shows is only dropped from the pending ones here.
-    if (!due.bySystem)
-        m_notifier.show(tasksRules::reminderIdentifier(taskID), reminderTitle(), due.body);
-    markHandled(due.at);
+    markHandled(at);
 }
 
 void TaskReminderScheduler::dropGoneTasks()

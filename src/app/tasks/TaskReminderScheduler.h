@@ -10,12 +10,13 @@
 
 namespace kavori {
 
+class DesktopNotifier;
+class InProcessNotificationSchedule;
 class NotificationSchedule;
-class TaskNotifier;
 class Workspace;
 
 // Keeps the task reminders that have not arrived yet and shows each once at its second through
-// the notifier, while the application runs. Rebuilt at start from the open tasks' future
+// the notifier (by the in-process schedule), while the application runs. Rebuilt at start from the open tasks' future
 // reminders. A reminder is withdrawn when it is cleared or replaced, and also when its task is
 // deleted or completed, so no reminder arrives for a task that is gone or done.
 //
@@ -34,7 +35,7 @@ class TaskReminderScheduler final : public QObject {
 public:
     // ledgerPath: where the handled-until instant is kept; none, and no late reminders, when empty.
     // system: the desktop's schedule, or none where it has none.
-    TaskReminderScheduler(Workspace& workspace, TaskNotifier& notifier, QString ledgerPath = {},
+    TaskReminderScheduler(Workspace& workspace, DesktopNotifier& notifier, QString ledgerPath = {},
         QObject* parent = nullptr, NotificationSchedule* system = nullptr);
     ~TaskReminderScheduler() override;
 
@@ -66,7 +67,9 @@ private:
     // Held apart from the workspace: the scheduler may outlive the workspace's own members when
     // it is the workspace's child.
     Clock& m_clock;
-    TaskNotifier& m_notifier;
+    DesktopNotifier& m_notifier;
+    // Shows the reminders the desktop's schedule does not.
+    InProcessNotificationSchedule* m_inProcess;
     QHash<QUuid, Pending> m_pending;
     QHash<QUuid, Clock::TimerId> m_timers;
     NotificationSchedule* m_system;

@@ -1,6 +1,6 @@
 #include "Appearance.h"
 
-#include "DesktopAppearance.h"
+#include "platform/DesktopAppearance.h"
 
 #include <QEvent>
 #include <QGuiApplication>

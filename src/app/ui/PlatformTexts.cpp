@@ -61,11 +61,6 @@ QString PlatformTexts::appLockSettingSubtitle()
     return tr("Require your computer password when opening Kavori");
 }
 
-QString PlatformTexts::unlockKeyringToAccess()
-{
-    return tr("Unlock your computer’s keyring to access your Kavori account.");
-}
-
 QString PlatformTexts::installToAutoUpdate()
 {
     return tr("Install Kavori with scripts/install.sh to update it automatically.");

@@ -25,8 +25,6 @@ public:
     static QString trayLockedExplanation();
     static QString appLockSettingTitle();
     static QString appLockSettingSubtitle();
-    // The saved session's store is locked with the user's login.
-    static QString unlockKeyringToAccess();
 
     // This machine among the user's devices and files.
     static QString thisDeviceBadge();

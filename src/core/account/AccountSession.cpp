@@ -434,8 +434,13 @@ void AccountSession::takeUpLateSession()
     // Nothing saved, or the vault failed for good (its message stays): the sign-in screen shows
     // either. A sample preview keeps its place; the saved session waits for the next start.
     const std::optional<CloudUser> saved = m_api.cachedUser();
-    if (!saved || m_isSampleMode || m_user)
+    if (!saved || m_isSampleMode || m_user) {
+        // The start's check waited for this answer and runs now, as it would have at once: an
+        // unreadable session is cleared there, so the sign-in screen works again.
+        if (bootDue && !saved && !m_isSampleMode && !m_user)
+            TaskHandle::start([this](std::stop_token) { return boot(); });
         return;
+    }
     setUser(*saved);
     setSyncState(SyncState::synced(now()));
     if (bootDue)

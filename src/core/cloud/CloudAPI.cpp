@@ -3,10 +3,10 @@
 #include "CloudHelpers.h"
 #include "CookieJar.h"
 #include "DeviceDescriptor.h"
-#include "LinuxDeviceInfo.h"
 #include "ReplyReading.h"
 #include "kit/Clock.h"
 #include "kit/Json.h"
+#include "platform/LinuxDeviceInfo.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>

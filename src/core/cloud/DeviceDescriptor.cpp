@@ -1,7 +1,7 @@
 #include "DeviceDescriptor.h"
 
-#include "DeviceInfo.h"
 #include "kit/Text.h"
+#include "platform/DeviceInfo.h"
 
 #include <QCoreApplication>
 

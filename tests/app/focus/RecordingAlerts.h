@@ -1,18 +1,20 @@
 #pragma once
 
 #include "RoundAlerts.h"
+#include "platform/DesktopNotifier.h"
 
 #include <QStringList>
 
 namespace kavori::test {
 
 // Records the tones and notifications asked for, one line each.
-class RecordingAlerts final : public AlertSounds, public RoundNotifier {
+class RecordingAlerts final : public AlertSounds, public DesktopNotifier {
 public:
     void playAlert(const QString& name) override { events << QStringLiteral("tone:") + name; }
-    void postRoundNotification(const QString& title, const QString& body) override
+    void show(const QString& identifier, const QString& title, const QString& body) override
     {
-        events << QStringLiteral("notify:%1|%2").arg(title, body);
+        events << (identifier.isEmpty() ? QStringLiteral("notify:%1|%2").arg(title, body)
+                                        : QStringLiteral("notify[%1]:%2|%3").arg(identifier, title, body));
     }
     QStringList events;
 };

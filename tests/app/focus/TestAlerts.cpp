@@ -1,12 +1,12 @@
 #include "AmbientAudioEngine.h"
 #include "FakeAmbientBackend.h"
-#include "FreedesktopNotifier.h"
 #include "KavoriAlertTone.h"
 #include "RecordingAlerts.h"
 #include "RoundCompletedHandler.h"
 #include "SoundPlayer.h"
 #include "WorkspaceProbe.h"
-#include "ui/DesktopNotifications.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/FreedesktopNotifier.h"
 
 #include <QFile>
 #include <QSoundEffect>

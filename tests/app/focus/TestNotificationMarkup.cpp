@@ -1,10 +1,9 @@
 // Desktop notifications against a stand-in notification server on a private session bus: the
 // body is escaped only for a server that reads markup, every notification names the app's icon,
 // and a task reminder takes the place of the one before it with the same identifier.
-#include "FreedesktopNotifier.h"
-#include "FreedesktopTaskNotifier.h"
 #include "PrivateSessionBus.h"
-#include "ui/DesktopNotifications.h"
+#include "platform/DesktopNotifications.h"
+#include "platform/FreedesktopNotifier.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -91,11 +90,10 @@ private Q_SLOTS:
 
         FreedesktopNotifier notifier(client);
         // Two before the server answered, one after: all three arrive, in order, asked once.
-        notifier.postRoundNotification(
-            QStringLiteral("Focus round done"), QStringLiteral("Round done — <b>Essay</b> & notes"));
-        notifier.postRoundNotification(QStringLiteral("Second"), QStringLiteral("a < b"));
+        notifier.show({}, QStringLiteral("Focus round done"), QStringLiteral("Round done — <b>Essay</b> & notes"));
+        notifier.show({}, QStringLiteral("Second"), QStringLiteral("a < b"));
         QTRY_COMPARE(fake.sent.size(), 2);
-        notifier.postRoundNotification(QStringLiteral("Third"), QStringLiteral("plain"));
+        notifier.show({}, QStringLiteral("Third"), QStringLiteral("plain"));
         QTRY_COMPARE(fake.sent.size(), 3);
         QCOMPARE(fake.capabilityQuestions, 1);
         QCOMPARE(fake.sent[0].summary, QStringLiteral("Focus round done"));
@@ -122,9 +120,9 @@ private Q_SLOTS:
         QVERIFY(server.registerService(QStringLiteral("org.freedesktop.Notifications")));
 
         DesktopNotifications desktop(client);
-        FreedesktopTaskNotifier notifier(nullptr, &desktop);
+        FreedesktopNotifier notifier(nullptr, &desktop);
         // A reminder's own run ends once it hears this.
-        QSignalSpy shown(&notifier, &FreedesktopTaskNotifier::shown);
+        QSignalSpy shown(&notifier, &FreedesktopNotifier::shown);
         notifier.show(QStringLiteral("essay"), QStringLiteral("Essay"), QStringLiteral("<i>Draft</i> & plan"));
         QTRY_COMPARE(fake.sent.size(), 1);
         QTRY_COMPARE(shown.size(), 1);
@@ -150,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(client.isConnected());
         {
             FreedesktopNotifier notifier(client);
-            notifier.postRoundNotification(QStringLiteral("Focus round done"), QStringLiteral("Essay"));
+            notifier.show({}, QStringLiteral("Focus round done"), QStringLiteral("Essay"));
             QTest::qWait(200);
         }
         // The notifier went while its question could still be pending: nothing is left behind.

@@ -5,6 +5,7 @@
 #include "FakeReminderScheduler.h"
 #include "FakeSystemctl.h"
 #include "FreedesktopDailyReminder.h"
+#include "RecordingNotifier.h"
 #include "RoundAlerts.h"
 #include "SettingsState.h"
 #include "TempDir.h"
@@ -270,21 +271,23 @@ private Q_SLOTS:
     void dailyReminderFiresEveryDayAtItsHour()
     {
         FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(19, 30))));
-        QStringList posted;
-        FreedesktopDailyReminder reminder(
-            clock, [&](const QString& title, const QString& body) { posted.append(title + QLatin1Char('|') + body); });
+        RecordingNotifier notifier;
+        FreedesktopDailyReminder reminder(clock, notifier);
         eveningNote::sync(reminder, true, 20);
         clock.advance(std::chrono::minutes(29));
-        QVERIFY(posted.isEmpty());
+        QVERIFY(notifier.shown.empty());
         clock.advance(std::chrono::minutes(1));
-        QCOMPARE(posted.size(), 1);
-        QVERIFY(posted.first().startsWith(QStringLiteral("Evening note|")));
+        QCOMPARE(notifier.shown.size(), size_t(1));
+        QCOMPARE(notifier.shown.front().identifier, eveningNote::identifier);
+        QCOMPARE(notifier.shown.front().title, QStringLiteral("Evening note"));
+        QCOMPARE(notifier.shown.front().body,
+            QStringLiteral("Take a minute to wrap up today and leave a note for tomorrow."));
         clock.advance(std::chrono::hours(24));
-        QCOMPARE(posted.size(), 2);
+        QCOMPARE(notifier.shown.size(), size_t(2));
         eveningNote::sync(reminder, false, 20);
         QVERIFY(!reminder.isPending(eveningNote::identifier));
         clock.advance(std::chrono::hours(24));
-        QCOMPARE(posted.size(), 2);
+        QCOMPARE(notifier.shown.size(), size_t(2));
     }
 
     // Where the user's systemd runs, the reminder is a daily timer that arrives with Kavori closed.
@@ -296,9 +299,8 @@ private Q_SLOTS:
                                      QStringLiteral("/opt/kavori/bin/kavori") },
             systemctl.runner());
         FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(19, 30))));
-        QStringList posted;
-        FreedesktopDailyReminder reminder(
-            clock, [&](const QString& title, const QString&) { posted.append(title); }, nullptr, &timers);
+        RecordingNotifier notifier;
+        FreedesktopDailyReminder reminder(clock, notifier, nullptr, &timers);
         const QString timerFile
             = dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer"));
         const auto calendar = [&] {
@@ -313,7 +315,7 @@ private Q_SLOTS:
         QVERIFY(reminder.isPending(eveningNote::identifier));
         // The timer shows it, not this process.
         clock.advance(std::chrono::hours(25));
-        QVERIFY(posted.isEmpty());
+        QVERIFY(notifier.shown.empty());
 
         eveningNote::sync(reminder, true, 22);
         QCOMPARE(calendar(), QStringLiteral("*-*-* 22:00:00"));
@@ -333,15 +335,14 @@ private Q_SLOTS:
         QCOMPARE(calendar(), QStringLiteral("*-*-* 17:00:00"));
         QVERIFY(settle(timers));
         systemctl.take();
-        FreedesktopDailyReminder nextRun(
-            clock, [&](const QString& title, const QString&) { posted.append(title); }, nullptr, &timers);
+        FreedesktopDailyReminder nextRun(clock, notifier, nullptr, &timers);
         // The next start with the same preferences leaves the timer as it is.
         eveningNote::restore(nextRun, true, 5);
         QCoreApplication::processEvents();
         QVERIFY(systemctl.calls.isEmpty());
         eveningNote::restore(nextRun, false, 17);
         QVERIFY(timers.scheduled(QString()).isEmpty());
-        QVERIFY(posted.isEmpty());
+        QVERIFY(notifier.shown.empty());
     }
 };
 

@@ -5,7 +5,6 @@
 // and an authenticator that answers as told. Nothing reaches the network unless the window is
 // shown.
 #include "BrowserWebAuth.h"
-#include "DeviceOwnerAuthenticator.h"
 #include "KavoriApp.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
@@ -14,6 +13,7 @@
 #include "cloud/SavedSession.h"
 #include "kit/Json.h"
 #include "notes/DocumentLibrary.h"
+#include "platform/DeviceOwnerAuthenticator.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 

@@ -1,8 +1,8 @@
 #include "ShellRecorder.h"
 #include "ShortcutHandler.h"
-#include "ShortcutsDBusService.h"
 #include "UrlRouter.h"
 #include "WorkspaceProbe.h"
+#include "platform/ShortcutsDBusService.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -185,7 +185,8 @@ private Q_SLOTS:
     void dbusCallsOpenTheAppThenPost()
     {
         ShellRecorder shell;
-        ShortcutsDBusService service(shell.center, [&] { shell.log << QStringLiteral("open"); });
+        ShortcutsDBusService service(
+            systemShortcuts::busCalls(shell.center, [&] { shell.log << QStringLiteral("open"); }));
         service.StartFocus(0);
         service.OpenToday();
         service.QuickAddTask(QStringLiteral(" Flashcards \n"));
@@ -220,7 +221,8 @@ private Q_SLOTS:
             QDBusConnection scriptBus = QDBusConnection::connectToBus(address, QStringLiteral("kavori-script"));
             QVERIFY(appBus.isConnected() && scriptBus.isConnected());
             ShellRecorder shell;
-            ShortcutsDBusService service(shell.center, [&] { shell.log << QStringLiteral("open"); });
+            ShortcutsDBusService service(
+                systemShortcuts::busCalls(shell.center, [&] { shell.log << QStringLiteral("open"); }));
             QSignalSpy named(&service, &ShortcutsDBusService::nameRequestFinished);
             QVERIFY(service.registerOn(appBus));
             QVERIFY(named.wait(5000));
@@ -236,7 +238,7 @@ private Q_SLOTS:
             QCOMPARE(shell.log, (QStringList { "open", "post:KavoriShortcutQuickAddTask title=Chapter 5" }));
 
             // A second instance cannot take the name away.
-            ShortcutsDBusService second(shell.center, {});
+            ShortcutsDBusService second(systemShortcuts::busCalls(shell.center, {}));
             QSignalSpy secondNamed(&second, &ShortcutsDBusService::nameRequestFinished);
             QVERIFY(second.registerOn(scriptBus));
             QVERIFY(secondNamed.wait(5000));

@@ -2,9 +2,9 @@
 // programs (no agent needed) and its password fallback.
 #include "AppLockView.h"
 #include "FakeDesktopAppearance.h"
-#include "LinuxDeviceOwnerAuthenticator.h"
 #include "SignInField.h"
 #include "TempDir.h"
+#include "platform/LinuxDeviceOwnerAuthenticator.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/MotionEffect.h"

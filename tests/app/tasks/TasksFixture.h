@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeClock.h"
-#include "TaskNotifier.h"
+#include "RecordingNotifier.h"
 #include "TaskReminderScheduler.h"
 #include "WorkspaceProbe.h"
 #include "account/AccountSession.h"
@@ -18,18 +18,7 @@
 namespace kavori::test {
 
 // Records the reminders the desktop was asked to show.
-struct RecordingTaskNotifier final : TaskNotifier {
-    struct Shown {
-        QString identifier;
-        QString title;
-        QString body;
-    };
-    std::vector<Shown> shown;
-    void show(const QString& identifier, const QString& title, const QString& body) override
-    {
-        shown.push_back({ identifier, title, body });
-    }
-};
+using RecordingTaskNotifier = RecordingNotifier;
 
 // A local instant from a local date and time.
 inline Instant localInstant(int y, int m, int d, int h = 12, int min = 0, int s = 0)

@@ -4,11 +4,11 @@
 // notification.
 #include "FakeSystemctl.h"
 #include "FileSizeLimit.h"
-#include "ReminderEntryPoint.h"
 #include "RunTask.h"
 #include "TasksFixture.h"
 #include "TasksRules.h"
 #include "TempDir.h"
+#include "platform/ReminderEntryPoint.h"
 
 #include <QDir>
 #include <QTest>

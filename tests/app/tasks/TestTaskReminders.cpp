@@ -1,10 +1,10 @@
 // Task reminders while the application runs: each arrives once at its second, and is withdrawn
 // when cleared, replaced, or when its task is deleted or completed. One missed while the
 // application was not running arrives once, late, at the next start.
-#include "FreedesktopTaskNotifier.h"
 #include "TasksFixture.h"
 #include "TasksRules.h"
 #include "TempDir.h"
+#include "platform/FreedesktopNotifier.h"
 
 #include <QLocale>
 #include <QTest>

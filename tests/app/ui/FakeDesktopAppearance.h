@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/DesktopAppearance.h"
 #include "ui/Appearance.h"
-#include "ui/DesktopAppearance.h"
 
 namespace kavori {
 

@@ -1,6 +1,6 @@
 #include "FakeDesktopAppearance.h"
+#include "platform/DesktopAppearance.h"
 #include "ui/Appearance.h"
-#include "ui/DesktopAppearance.h"
 
 #include <QApplication>
 #include <QDBusVariant>

@@ -6,8 +6,8 @@
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/DeviceInfo.h"
 #include "cloud/InMemorySessionVault.h"
+#include "platform/DeviceInfo.h"
 #include "workspace/Workspace.h"
 
 #include <QCoroTask>

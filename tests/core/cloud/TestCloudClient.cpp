@@ -5,11 +5,11 @@
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/DeviceInfo.h"
 #include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Async.h"
 #include "kit/Json.h"
+#include "platform/DeviceInfo.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,10 +4,10 @@
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/DeviceDescriptor.h"
-#include "cloud/DeviceInfo.h"
 #include "cloud/InMemorySessionVault.h"
-#include "cloud/LinuxDeviceInfo.h"
 #include "kit/Json.h"
+#include "platform/DeviceInfo.h"
+#include "platform/LinuxDeviceInfo.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

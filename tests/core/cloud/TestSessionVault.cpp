@@ -5,10 +5,10 @@
 #include "LateSessionVault.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/DeviceInfo.h"
 #include "cloud/FileSessionVault.h"
 #include "cloud/InMemorySessionVault.h"
 #include "kit/Json.h"
+#include "platform/DeviceInfo.h"
 
 #include <QDir>
 #include <QFile>

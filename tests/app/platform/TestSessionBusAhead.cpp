@@ -2,9 +2,10 @@
 // the objects of the main thread still get their replies, signals and calls on it.
 #include "NotificationCenter.h"
 #include "PrivateSessionBus.h"
-#include "SessionBusAhead.h"
-#include "ShortcutsDBusService.h"
-#include "ui/PortalDesktopAppearance.h"
+#include "ShortcutHandler.h"
+#include "platform/PortalDesktopAppearance.h"
+#include "platform/SessionBusAhead.h"
+#include "platform/ShortcutsDBusService.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -79,7 +80,7 @@ private Q_SLOTS:
         // A name taken and a call from another program to a main-thread object.
         NotificationCenter center;
         int opened = 0;
-        ShortcutsDBusService shortcuts(center, [&opened] { ++opened; });
+        ShortcutsDBusService shortcuts(systemShortcuts::busCalls(center, [&opened] { ++opened; }));
         QSignalSpy named(&shortcuts, &ShortcutsDBusService::nameRequestFinished);
         QVERIFY(shortcuts.registerOnSessionBus());
         QTRY_COMPARE(named.count(), 1);

@@ -1,5 +1,5 @@
 #include "PrivateSessionBus.h"
-#include "ui/PortalDesktopAppearance.h"
+#include "platform/PortalDesktopAppearance.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

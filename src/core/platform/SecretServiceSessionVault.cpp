@@ -1,7 +1,6 @@
-#include "KeychainSessionVault.h"
+#include "SecretServiceSessionVault.h"
 
 #include "cloud/FileSessionVault.h"
-#include "ui/PlatformTexts.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -50,7 +49,7 @@ struct Found {
     CloudResult<std::optional<QByteArray>> result() const
     {
         if (failed)
-            return CloudFailure { 0, KeychainSessionVault::unlockMessage() };
+            return CloudFailure { 0, SecretServiceSessionVault::unlockMessage() };
         return bytes;
     }
 };
@@ -89,18 +88,18 @@ Found lookUp(const QByteArray& service, const QByteArray& account)
 } // namespace
 
 // One read, shared by the thread that asks the keyring and the vault that waits for it.
-struct KeychainSessionVault::Lookup {
+struct SecretServiceSessionVault::Lookup {
     QMutex lock;
     QWaitCondition answered;
     std::optional<Found> found;
     // Set once the vault has stopped waiting and wants the answer posted; cleared when it no
     // longer does (a write, another read, the vault's end).
-    KeychainSessionVault* waiting = nullptr;
+    SecretServiceSessionVault* waiting = nullptr;
 };
 
 // The writes, shared by the vault and its writing thread. Writes are numbered as the vault
 // accepts them; only the newest one not yet begun waits, the ones it replaced count as done.
-struct KeychainSessionVault::Writer {
+struct SecretServiceSessionVault::Writer {
     QMutex lock;
     QWaitCondition changed;
     std::optional<std::optional<QByteArray>> next;
@@ -108,7 +107,7 @@ struct KeychainSessionVault::Writer {
     quint64 done = 0; // every write up to this one is stored, failed or replaced
     Outcome last = Outcome::stored; // the outcome of write `done`
     // Cleared at the vault's end: nothing more is begun, and the write under way is called off.
-    KeychainSessionVault* vault = nullptr;
+    SecretServiceSessionVault* vault = nullptr;
     GCancellable* cancellable = g_cancellable_new();
 
     ~Writer() { g_object_unref(cancellable); }
@@ -148,7 +147,7 @@ bool store(const QByteArray& service, const QByteArray& account, const QByteArra
 
 } // namespace
 
-KeychainSessionVault::KeychainSessionVault(QString service, QString account, std::chrono::milliseconds wait)
+SecretServiceSessionVault::SecretServiceSessionVault(QString service, QString account, std::chrono::milliseconds wait)
     : m_service(std::move(service))
     , m_account(std::move(account))
     , m_wait(wait)
@@ -156,7 +155,7 @@ KeychainSessionVault::KeychainSessionVault(QString service, QString account, std
 {
 }
 
-KeychainSessionVault::~KeychainSessionVault()
+SecretServiceSessionVault::~SecretServiceSessionVault()
 {
     dropPending();
     if (m_writer) {
@@ -168,7 +167,7 @@ KeychainSessionVault::~KeychainSessionVault()
     }
 }
 
-void KeychainSessionVault::dropPending()
+void SecretServiceSessionVault::dropPending()
 {
     if (!m_pending)
         return;
@@ -178,7 +177,7 @@ void KeychainSessionVault::dropPending()
     m_pending.reset();
 }
 
-void KeychainSessionVault::deliver(const std::shared_ptr<Lookup>& lookup)
+void SecretServiceSessionVault::deliver(const std::shared_ptr<Lookup>& lookup)
 {
     if (m_pending != lookup)
         return;
@@ -190,22 +189,7 @@ void KeychainSessionVault::deliver(const std::shared_ptr<Lookup>& lookup)
         m_lateRead(found.result());
 }
 
-QString KeychainSessionVault::unlockMessage()
-{
-    return PlatformTexts::unlockKeyringToAccess();
-}
-
-QString KeychainSessionVault::saveMessage()
-{
-    return QCoreApplication::translate("KeychainSessionVault", "Couldn’t save your sign-in securely.");
-}
-
-QString KeychainSessionVault::removeMessage()
-{
-    return QCoreApplication::translate("KeychainSessionVault", "Couldn’t remove the saved sign-in.");
-}
-
-std::shared_ptr<KeychainSessionVault::Lookup> KeychainSessionVault::startLookup()
+std::shared_ptr<SecretServiceSessionVault::Lookup> SecretServiceSessionVault::startLookup()
 {
     auto lookup = std::make_shared<Lookup>();
     // A thread of its own rather than the pool's: a keyring that never answers keeps it, and the
@@ -215,14 +199,14 @@ std::shared_ptr<KeychainSessionVault::Lookup> KeychainSessionVault::startLookup(
         QMutexLocker locker(&lookup->lock);
         lookup->found = std::move(found);
         lookup->answered.wakeAll();
-        if (KeychainSessionVault* vault = lookup->waiting)
+        if (SecretServiceSessionVault* vault = lookup->waiting)
             QMetaObject::invokeMethod(
                 vault->m_mailbox.get(), [vault, lookup] { vault->deliver(lookup); }, Qt::QueuedConnection);
     }).detach();
     return lookup;
 }
 
-CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
+CloudResult<std::optional<QByteArray>> SecretServiceSessionVault::read()
 {
     dropPending();
     // The keyring may still hold an older session than the one on its way there.
@@ -241,7 +225,7 @@ CloudResult<std::optional<QByteArray>> KeychainSessionVault::read()
     return CloudFailure { 0, unlockMessage() };
 }
 
-bool KeychainSessionVault::readAgain()
+bool SecretServiceSessionVault::readAgain()
 {
     if (m_pending)
         return true; // the read under way answers
@@ -266,7 +250,7 @@ bool KeychainSessionVault::readAgain()
     return true;
 }
 
-CloudResult<void> KeychainSessionVault::resultOf(Outcome outcome)
+CloudResult<void> SecretServiceSessionVault::resultOf(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::stored:
@@ -279,7 +263,7 @@ CloudResult<void> KeychainSessionVault::resultOf(Outcome outcome)
     return {};
 }
 
-CloudResult<void> KeychainSessionVault::write(const std::optional<QByteArray>& bytes)
+CloudResult<void> SecretServiceSessionVault::write(const std::optional<QByteArray>& bytes)
 {
     dropPending();
     m_written = bytes;
@@ -306,7 +290,7 @@ CloudResult<void> KeychainSessionVault::write(const std::optional<QByteArray>& b
                 writer->changed.wakeAll();
                 // A write waiting already replaces this one: only its own failure would count.
                 if (!stored && !writer->next && writer->vault) {
-                    KeychainSessionVault* vault = writer->vault;
+                    SecretServiceSessionVault* vault = writer->vault;
                     const Outcome outcome = writer->last;
                     QMetaObject::invokeMethod(
                         vault->m_mailbox.get(),
@@ -323,7 +307,7 @@ CloudResult<void> KeychainSessionVault::write(const std::optional<QByteArray>& b
     return {};
 }
 
-bool KeychainSessionVault::hasWritesUnderWay() const
+bool SecretServiceSessionVault::hasWritesUnderWay() const
 {
     if (!m_writer)
         return false;
@@ -331,7 +315,7 @@ bool KeychainSessionVault::hasWritesUnderWay() const
     return m_writer->done != m_writer->accepted;
 }
 
-void KeychainSessionVault::deliverWriteFailure(quint64 write, Outcome outcome)
+void SecretServiceSessionVault::deliverWriteFailure(quint64 write, Outcome outcome)
 {
     {
         QMutexLocker locker(&m_writer->lock);
@@ -342,7 +326,7 @@ void KeychainSessionVault::deliverWriteFailure(quint64 write, Outcome outcome)
         m_lateWrite(resultOf(outcome).error());
 }
 
-std::optional<CloudResult<void>> KeychainSessionVault::finishWrites(std::chrono::milliseconds wait)
+std::optional<CloudResult<void>> SecretServiceSessionVault::finishWrites(std::chrono::milliseconds wait)
 {
     if (!m_writer)
         return CloudResult<void> {};
@@ -358,7 +342,7 @@ std::optional<CloudResult<void>> KeychainSessionVault::finishWrites(std::chrono:
     return resultOf(last);
 }
 
-bool KeychainSessionVault::isServiceAvailable(std::chrono::milliseconds wait)
+bool SecretServiceSessionVault::isServiceAvailable(std::chrono::milliseconds wait)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -383,7 +367,7 @@ bool KeychainSessionVault::isServiceAvailable(std::chrono::milliseconds wait)
         && activatable.arguments().first().toStringList().contains(name);
 }
 
-bool KeychainSessionVault::moveSession(SessionVault& from, SessionVault& to, std::chrono::milliseconds wait)
+bool SecretServiceSessionVault::moveSession(SessionVault& from, SessionVault& to, std::chrono::milliseconds wait)
 {
     const CloudResult<std::optional<QByteArray>> saved = from.read();
     if (!saved.ok() || !*saved)
@@ -404,14 +388,18 @@ bool KeychainSessionVault::moveSession(SessionVault& from, SessionVault& to, std
     return true;
 }
 
-std::shared_ptr<SessionVault> KeychainSessionVault::chooseDefault(const QString& service, const QString& filePath)
+std::shared_ptr<SessionVault> SecretServiceSessionVault::chooseDefault(
+    const QString& service, const QString& filePath, QThread* home)
 {
     auto file = std::make_shared<FileSessionVault>(filePath);
     if (!isServiceAvailable())
         return file;
-    auto keyring = std::make_shared<KeychainSessionVault>(service);
+    auto keyring = std::make_shared<SecretServiceSessionVault>(service);
     if (!moveSession(*file, *keyring))
         return file;
+    // What was posted to it so far goes along.
+    if (home)
+        keyring->m_mailbox->moveToThread(home);
     return keyring;
 }
 

@@ -6,12 +6,10 @@
 
 namespace kavori {
 
-class NotificationCenter;
-
 // The three system shortcuts on the session bus (org.kavori.app, /org/kavori/app/Shortcuts),
-// for desktop launchers, keyboard-shortcut daemons and scripts. Each call shows the application,
-// then posts the shortcut's notification as the desktop actions do. The session bus belongs
-// to the user, so only the user's own programs reach it.
+// for desktop launchers, keyboard-shortcut daemons and scripts. Each call is handed to the
+// application as it arrives (the shell shows itself, then runs the shortcut as the desktop actions
+// do). The session bus belongs to the user, so only the user's own programs reach it.
 class ShortcutsDBusService : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kavori.app.Shortcuts")
@@ -19,7 +17,14 @@ public:
     static constexpr const char* serviceName = "org.kavori.app";
     static constexpr const char* objectPath = "/org/kavori/app/Shortcuts";
 
-    ShortcutsDBusService(NotificationCenter& center, std::function<void()> onOpenApp, QObject* parent = nullptr);
+    // What each call does; a call with no handler is ignored.
+    struct Calls {
+        std::function<void(int minutes)> startFocus;
+        std::function<void()> openToday;
+        std::function<void(const QString& title)> quickAddTask;
+    };
+
+    explicit ShortcutsDBusService(Calls calls, QObject* parent = nullptr);
 
     // Registers the object on the session bus and asks for the service name without waiting for
     // the answer (start-up never waits on the bus); nameRequestFinished reports it. False when
@@ -38,8 +43,7 @@ public Q_SLOTS:
     void QuickAddTask(const QString& title);
 
 private:
-    NotificationCenter& m_center;
-    std::function<void()> m_onOpenApp;
+    Calls m_calls;
 };
 
 } // namespace kavori

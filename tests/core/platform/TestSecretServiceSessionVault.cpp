@@ -3,10 +3,10 @@
 // temporary folder. Save, load after a restart, one item per account service, the move from the
 // file, removal on sign-out, writes that never wait for a silent keyring, a locked keyring read
 // again once unlocked, and the three failure texts once the keyring is gone.
-#include "KeychainSessionVault.h"
 #include "SecretServiceSecret.h"
 #include "TempDir.h"
 #include "cloud/FileSessionVault.h"
+#include "platform/SecretServiceSessionVault.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -56,7 +56,7 @@ const QString loginKeyring = QStringLiteral("/org/freedesktop/secrets/collection
 
 } // namespace
 
-class TestKeychainSessionVault : public QObject {
+class TestSecretServiceSessionVault : public QObject {
     Q_OBJECT
 
     TempDir m_dir;
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(m_keyring.waitForStarted());
         m_keyring.write("test-password");
         m_keyring.closeWriteChannel();
-        QTRY_VERIFY_WITH_TIMEOUT(KeychainSessionVault::isServiceAvailable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(SecretServiceSessionVault::isServiceAvailable(), 10000);
     }
 
     void cleanupTestCase()
@@ -156,26 +156,27 @@ private Q_SLOTS:
 
     void savesAndLoadsAfterARestart()
     {
-        KeychainSessionVault vault(origin);
+        SecretServiceSessionVault vault(origin);
         QCOMPARE(bytesOf(vault.read()), QByteArray("<none>"));
         QCOMPARE(stored(vault, session), QString());
         // A later start makes a vault of its own and finds the same item.
-        QCOMPARE(bytesOf(KeychainSessionVault(origin).read()), session);
+        QCOMPARE(bytesOf(SecretServiceSessionVault(origin).read()), session);
         // One item per account service.
-        QCOMPARE(bytesOf(KeychainSessionVault(QStringLiteral("https://127.0.0.1:9443")).read()), QByteArray("<none>"));
+        QCOMPARE(
+            bytesOf(SecretServiceSessionVault(QStringLiteral("https://127.0.0.1:9443")).read()), QByteArray("<none>"));
         // Writing again replaces the one item.
         const QByteArray later = R"({"user":{"id":"u1","name":"Ada L."},"cookies":[]})";
         QCOMPARE(stored(vault, later), QString());
-        QCOMPARE(bytesOf(KeychainSessionVault(origin).read()), later);
+        QCOMPARE(bytesOf(SecretServiceSessionVault(origin).read()), later);
     }
 
     void signingOutRemovesTheItem()
     {
-        KeychainSessionVault vault(origin);
+        SecretServiceSessionVault vault(origin);
         QCOMPARE(stored(vault, session), QString());
         // What the client does on sign-out: write nothing.
         QCOMPARE(stored(vault, std::nullopt), QString());
-        QCOMPARE(bytesOf(KeychainSessionVault(origin).read()), QByteArray("<none>"));
+        QCOMPARE(bytesOf(SecretServiceSessionVault(origin).read()), QByteArray("<none>"));
         // Nothing to remove is no failure either.
         QCOMPARE(stored(vault, std::nullopt), QString());
     }
@@ -192,19 +193,19 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, inKeyring);
         QFETCH(QByteArray, kept);
-        KeychainSessionVault keyring(origin);
+        SecretServiceSessionVault keyring(origin);
         QCOMPARE(stored(keyring, inKeyring.isEmpty() ? std::nullopt : std::optional(inKeyring)), QString());
         const QString path = m_dir.filePath(QStringLiteral("Kavori/session.vault"));
         FileSessionVault file(path);
         QCOMPARE(failureOf(file.write(session)), QString());
 
-        const std::shared_ptr<SessionVault> chosen = KeychainSessionVault::chooseDefault(origin, path);
-        QVERIFY(dynamic_cast<KeychainSessionVault*>(chosen.get()));
+        const std::shared_ptr<SessionVault> chosen = SecretServiceSessionVault::chooseDefault(origin, path);
+        QVERIFY(dynamic_cast<SecretServiceSessionVault*>(chosen.get()));
         QCOMPARE(bytesOf(chosen->read()), kept);
         QVERIFY(!QFile::exists(path));
         // The next start finds nothing to move and keeps what the keyring holds.
-        QVERIFY(dynamic_cast<KeychainSessionVault*>(KeychainSessionVault::chooseDefault(origin, path).get()));
-        QCOMPARE(bytesOf(KeychainSessionVault(origin).read()), kept);
+        QVERIFY(dynamic_cast<SecretServiceSessionVault*>(SecretServiceSessionVault::chooseDefault(origin, path).get()));
+        QCOMPARE(bytesOf(SecretServiceSessionVault(origin).read()), kept);
         QCOMPARE(stored(keyring, std::nullopt), QString());
     }
 
@@ -213,7 +214,7 @@ private Q_SLOTS:
     // answers, after the write already under way.
     void writesNeverWaitAndTheLastOneWins()
     {
-        KeychainSessionVault vault(origin);
+        SecretServiceSessionVault vault(origin);
         QCOMPARE(stored(vault, session), QString());
         const QByteArray a = R"({"user":{"id":"u1","name":"A"},"cookies":[]})";
         const QByteArray b = R"({"user":{"id":"u1","name":"B"},"cookies":[]})";
@@ -235,7 +236,7 @@ private Q_SLOTS:
 
         const std::optional<CloudResult<void>> done = vault.finishWrites(10s);
         QVERIFY(done && done->ok());
-        QCOMPARE(bytesOf(KeychainSessionVault(origin).read()), c);
+        QCOMPARE(bytesOf(SecretServiceSessionVault(origin).read()), c);
         QCoreApplication::processEvents();
         QCOMPARE(failures, QStringList());
         QCOMPARE(stored(vault, std::nullopt), QString());
@@ -245,7 +246,7 @@ private Q_SLOTS:
     // reaches a keyring that answers meanwhile.
     void aRemovalIsWaitedForAtTheEnd()
     {
-        KeychainSessionVault vault(origin);
+        SecretServiceSessionVault vault(origin);
         QCOMPARE(stored(vault, session), QString());
         freezeBus();
         QCOMPARE(failureOf(vault.write(std::nullopt)), QString());
@@ -256,7 +257,7 @@ private Q_SLOTS:
         const std::optional<CloudResult<void>> done = vault.finishWrites(10s);
         answersLater.join();
         QVERIFY(done && done->ok());
-        QCOMPARE(bytesOf(KeychainSessionVault(origin).read()), QByteArray("<none>"));
+        QCOMPARE(bytesOf(SecretServiceSessionVault(origin).read()), QByteArray("<none>"));
 
         // One that never answers holds the end for the bound only.
         freezeBus();
@@ -277,7 +278,7 @@ private Q_SLOTS:
     // session.
     void aLockedKeyringFailsTheWriteAndIsReadAgainOnceUnlocked()
     {
-        KeychainSessionVault vault(origin);
+        SecretServiceSessionVault vault(origin);
         QCOMPARE(stored(vault, session), QString());
         QVERIFY(lockKeyring());
         QStringList failures;
@@ -287,7 +288,7 @@ private Q_SLOTS:
             failures, QStringList { QStringLiteral("Couldn’t save your sign-in securely.") }, 10000);
         QCOMPARE(stored(vault, std::nullopt), QStringLiteral("Couldn’t remove the saved sign-in."));
 
-        KeychainSessionVault later(origin);
+        SecretServiceSessionVault later(origin);
         QList<CloudResult<std::optional<QByteArray>>> answers;
         later.setLateReadHandler([&](const CloudResult<std::optional<QByteArray>>& answer) { answers << answer; });
         const CloudResult<std::optional<QByteArray>> read = later.read();
@@ -306,12 +307,12 @@ private Q_SLOTS:
     // Last: the stand-in goes away.
     void failuresOnceTheKeyringIsGone()
     {
-        KeychainSessionVault vault(origin);
+        SecretServiceSessionVault vault(origin);
         const QString path = m_dir.filePath(QStringLiteral("Kavori/session.vault"));
         QCOMPARE(failureOf(FileSessionVault(path).write(session)), QString());
         m_keyring.terminate();
         QVERIFY(m_keyring.waitForFinished(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!KeychainSessionVault::isServiceAvailable(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SecretServiceSessionVault::isServiceAvailable(), 10000);
 
         const CloudResult<std::optional<QByteArray>> read = vault.read();
         QVERIFY(!read.ok());
@@ -328,11 +329,11 @@ private Q_SLOTS:
         QTRY_COMPARE(failures, (QStringList { save, remove }));
 
         // Without a Secret Service the file keeps the sign-in, untouched.
-        const std::shared_ptr<SessionVault> chosen = KeychainSessionVault::chooseDefault(origin, path);
+        const std::shared_ptr<SessionVault> chosen = SecretServiceSessionVault::chooseDefault(origin, path);
         QVERIFY(dynamic_cast<FileSessionVault*>(chosen.get()));
         QCOMPARE(bytesOf(chosen->read()), session);
     }
 };
 
-QTEST_MAIN(TestKeychainSessionVault)
-#include "TestKeychainSessionVault.moc"
+QTEST_MAIN(TestSecretServiceSessionVault)
+#include "TestSecretServiceSessionVault.moc"

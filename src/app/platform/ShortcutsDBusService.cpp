@@ -1,17 +1,14 @@
 #include "ShortcutsDBusService.h"
 
-#include "ShortcutHandler.h"
-
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
 namespace kavori {
 
-ShortcutsDBusService::ShortcutsDBusService(NotificationCenter& center, std::function<void()> onOpenApp, QObject* parent)
+ShortcutsDBusService::ShortcutsDBusService(Calls calls, QObject* parent)
     : QObject(parent)
-    , m_center(center)
-    , m_onOpenApp(std::move(onOpenApp))
+    , m_calls(std::move(calls))
 {
 }
 
@@ -42,23 +39,20 @@ bool ShortcutsDBusService::registerOn(QDBusConnection bus)
 
 void ShortcutsDBusService::StartFocus(int minutes)
 {
-    if (m_onOpenApp)
-        m_onOpenApp();
-    systemShortcuts::postStartFocus(m_center, minutes);
+    if (m_calls.startFocus)
+        m_calls.startFocus(minutes);
 }
 
 void ShortcutsDBusService::OpenToday()
 {
-    if (m_onOpenApp)
-        m_onOpenApp();
-    systemShortcuts::postOpenToday(m_center);
+    if (m_calls.openToday)
+        m_calls.openToday();
 }
 
 void ShortcutsDBusService::QuickAddTask(const QString& title)
 {
-    if (m_onOpenApp)
-        m_onOpenApp();
-    systemShortcuts::postQuickAddTask(m_center, title);
+    if (m_calls.quickAddTask)
+        m_calls.quickAddTask(title);
 }
 
 } // namespace kavori

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "cloud/SessionVault.h"
+#include "KeychainSessionVault.h"
 
 #include <QObject>
 #include <QString>
+#include <QThread>
 #include <chrono>
 #include <memory>
 
@@ -23,20 +24,14 @@ namespace kavori {
 // until it is stored. A failure to store (or remove) the last one goes to the late-write handler.
 // A write drops the answer of a read still under way. The vault's end abandons what is still to
 // be written: finishWrites() first gives it a while.
-class KeychainSessionVault final : public SessionVault {
+class SecretServiceSessionVault final : public KeychainSessionVault {
 public:
-    // An unlocked keyring answers well within it, even one the bus starts for the read.
-    static constexpr std::chrono::milliseconds answerWait { 500 };
-    // How long the app's end waits for the last writes: time to answer an unlock prompt that is
-    // up, without the app lingering long after its window has gone.
-    static constexpr std::chrono::milliseconds writesAtEndWait { 10000 };
-
     // service: the account service's address; account: the item's second attribute.
-    explicit KeychainSessionVault(
+    explicit SecretServiceSessionVault(
         QString service, QString account = QStringLiteral("session"), std::chrono::milliseconds wait = answerWait);
-    KeychainSessionVault(const KeychainSessionVault&) = delete;
-    KeychainSessionVault& operator=(const KeychainSessionVault&) = delete;
-    ~KeychainSessionVault() override;
+    SecretServiceSessionVault(const SecretServiceSessionVault&) = delete;
+    SecretServiceSessionVault& operator=(const SecretServiceSessionVault&) = delete;
+    ~SecretServiceSessionVault() override;
 
     const QString& service() const { return m_service; }
     const QString& account() const { return m_account; }
@@ -51,11 +46,6 @@ public:
     bool canReadAgain() const override { return true; }
     bool readAgain() override;
 
-    // The three failures, in the desktop's words.
-    static QString unlockMessage();
-    static QString saveMessage();
-    static QString removeMessage();
-
     // Whether a Secret Service is on the session bus or can be started there; false when the bus
     // does not tell within the wait.
     static bool isServiceAvailable(std::chrono::milliseconds wait = answerWait);
@@ -64,7 +54,10 @@ public:
     // file vault otherwise. A session saved in the file moves into the keyring once and the file
     // is removed; when the keyring cannot take it (or has not answered within the wait), the file
     // vault is kept.
-    static std::shared_ptr<SessionVault> chooseDefault(const QString& service, const QString& filePath = {});
+    // It waits on the bus and the keyring: DesktopSessionVault asks it off the start path. home:
+    // the thread the chosen vault is used on (its late answers arrive there); this one when none.
+    static std::shared_ptr<SessionVault> chooseDefault(
+        const QString& service, const QString& filePath = {}, QThread* home = nullptr);
     // Moves a session from one vault to another: written to `to` unless `to` already holds one,
     // then removed from `from`. False when `to` fails or has not stored it within the wait; `from`
     // is then left as it was (and `to` too, once it is dropped).

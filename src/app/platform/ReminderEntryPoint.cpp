@@ -1,7 +1,6 @@
 #include "ReminderEntryPoint.h"
 
-#include "FreedesktopTaskNotifier.h"
-#include "TaskNotifier.h"
+#include "FreedesktopNotifier.h"
 #include "platform/SystemdUserTimers.h"
 
 #include <QCoreApplication>
@@ -26,7 +25,7 @@ std::optional<QString> ReminderEntryPoint::requestedIdentifier(const QStringList
     return arguments.at(2);
 }
 
-bool ReminderEntryPoint::show(const QString& identifier, SystemdUserTimers& timers, TaskNotifier& notifier)
+bool ReminderEntryPoint::show(const QString& identifier, SystemdUserTimers& timers, DesktopNotifier& notifier)
 {
     const std::optional<NotificationSchedule::Notice> notice = timers.takeDue(identifier);
     if (!notice)
@@ -43,7 +42,7 @@ int ReminderEntryPoint::run(int& argc, char** argv, const QString& identifier)
     }
     QCoreApplication application(argc, argv);
     SystemdUserTimers timers(SystemdUserTimers::defaultPaths());
-    FreedesktopTaskNotifier notifier;
+    FreedesktopNotifier notifier;
     // Ends once the notice is shown and the user manager has forgotten a spent one-shot timer.
     bool noticeShown = false;
     bool timersSettled = false;
@@ -51,7 +50,7 @@ int ReminderEntryPoint::run(int& argc, char** argv, const QString& identifier)
         if (noticeShown && timersSettled)
             QCoreApplication::quit();
     };
-    QObject::connect(&notifier, &FreedesktopTaskNotifier::shown, &application, [&] {
+    QObject::connect(&notifier, &FreedesktopNotifier::shown, &application, [&] {
         noticeShown = true;
         quitWhenDone();
     });

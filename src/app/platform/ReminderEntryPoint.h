@@ -7,11 +7,12 @@
 namespace kavori {
 
 class SystemdUserTimers;
-class TaskNotifier;
+class DesktopNotifier;
 
 // What the program does when a reminder's systemd timer goes off, whether or not Kavori is
-// running: "kavori --show-reminder <identifier>" shows that reminder's notification, the same
-// one the running application shows, and ends.
+// running: "kavori --show-reminder <identifier>" shows that reminder's notification (a task's, the
+// evening note: every reminder handed to the desktop's schedule), the same one the running
+// application shows, and ends.
 class ReminderEntryPoint {
 public:
     // The identifier when the arguments (the program name first) are exactly
@@ -20,7 +21,7 @@ public:
 
     // Shows the reminder stored for the identifier; false when there is none (an unknown,
     // withdrawn or malformed identifier), and nothing is shown.
-    static bool show(const QString& identifier, SystemdUserTimers& timers, TaskNotifier& notifier);
+    static bool show(const QString& identifier, SystemdUserTimers& timers, DesktopNotifier& notifier);
 
     // The whole run in its own process, without a window: shows the reminder through the
     // desktop's notification service, waits for it to answer (a few seconds at most) and gives

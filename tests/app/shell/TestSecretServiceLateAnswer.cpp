@@ -1,11 +1,10 @@
 // The start when the keyring is slow to answer, against a stand-in Secret Service on a private
 // bus: one that never answers (a locked keyring with no one to show its unlock prompt) and one
 // that answers when the test lets it, with the saved session or with a failure. The app's parts
-// are made within the vault's short wait either way, and the late answer is taken up; a failed
+// are made without waiting for the bus or the keyring, and the late answer is taken up; a failed
 // one is asked again by the next sign-in attempt. Writes never wait for the keyring, and the
 // app's end waits for them only a while.
 #include "KavoriApp.h"
-#include "KeychainSessionVault.h"
 #include "PrivateSessionBus.h"
 #include "SecretServiceSecret.h"
 #include "TempDir.h"
@@ -13,6 +12,7 @@
 #include "cloud/CloudAPI.h"
 #include "cloud/FileSessionVault.h"
 #include "kit/Async.h"
+#include "platform/SecretServiceSessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QDBusArgument>
@@ -116,7 +116,7 @@ private:
 
 } // namespace
 
-class TestKeychainLateAnswer : public QObject {
+class TestSecretServiceLateAnswer : public QObject {
     Q_OBJECT
 
     PrivateSessionBus m_bus;
@@ -148,7 +148,7 @@ class TestKeychainLateAnswer : public QObject {
     }
 
 public:
-    ~TestKeychainLateAnswer() override
+    ~TestSecretServiceLateAnswer() override
     {
         if (m_secretsBus)
             g_object_unref(m_secretsBus);
@@ -191,13 +191,35 @@ private Q_SLOTS:
         KavoriAppParts parts = makeParts(&took);
         // The wait and the bus's checks, with room for a loaded machine; the keyring alone would
         // hold the start for ever.
-        QVERIFY2(took < KeychainSessionVault::answerWait.count() + 1500, qPrintable(QString::number(took)));
+        QVERIFY2(took < SecretServiceSessionVault::answerWait.count() + 1500, qPrintable(QString::number(took)));
         QVERIFY(parts.api->vaultFailure());
         QCOMPARE(errorDescription(*parts.api->vaultFailure()),
             QStringLiteral("Unlock your computer’s keyring to access your Kavori account."));
         QVERIFY(parts.api->isVaultReadPending());
         QVERIFY(!parts.session->user());
         QTRY_VERIFY(m_standIn->calls > 0); // it was the keyring that was asked
+    }
+
+    // The bus and the keyring are asked off the start path: with a bus that answers nothing for a
+    // while, the parts are made at once, and the saved session comes up once the keyring hands
+    // it over.
+    void theStartDoesNotWaitForTheBus()
+    {
+        m_standIn->answers = true;
+        m_standIn->secret = savedSession;
+        m_bus.freeze();
+        qint64 took = 0;
+        KavoriAppParts parts = makeParts(&took);
+        const bool pending = parts.api->isVaultReadPending();
+        m_bus.thaw();
+        // The old start waited the whole answerWait here before it gave up on the bus.
+        QVERIFY2(took < SecretServiceSessionVault::answerWait.count() / 2, qPrintable(QString::number(took)));
+        QVERIFY(pending);
+        QVERIFY(!parts.session->user());
+        QVERIFY(releaseUntilAnswered(*parts.api, false));
+        QVERIFY(!parts.api->vaultFailure());
+        QVERIFY(parts.api->cachedUser());
+        QCOMPARE(parts.api->cachedUser()->id, QStringLiteral("u1"));
     }
 
     // A sign-in still in the file stays there when the keyring does not answer in time; it moves
@@ -210,9 +232,9 @@ private Q_SLOTS:
         QElapsedTimer timer;
         timer.start();
         const std::shared_ptr<SessionVault> chosen
-            = KeychainSessionVault::chooseDefault(QStringLiteral("https://localhost:8443"), path);
+            = SecretServiceSessionVault::chooseDefault(QStringLiteral("https://localhost:8443"), path);
         const qint64 took = timer.elapsed();
-        QVERIFY2(took < KeychainSessionVault::answerWait.count() + 1500, qPrintable(QString::number(took)));
+        QVERIFY2(took < SecretServiceSessionVault::answerWait.count() + 1500, qPrintable(QString::number(took)));
         QVERIFY(dynamic_cast<FileSessionVault*>(chosen.get()));
         const CloudResult<std::optional<QByteArray>> kept = chosen->read();
         QVERIFY(kept.ok() && *kept);
@@ -222,16 +244,16 @@ private Q_SLOTS:
     // A bus that answers nothing: the check for a Secret Service gives up within its wait.
     void aSilentBusHasNoSecretService()
     {
-        QVERIFY(KeychainSessionVault::isServiceAvailable()); // the stand-in owns the name
+        QVERIFY(SecretServiceSessionVault::isServiceAvailable()); // the stand-in owns the name
         m_bus.freeze();
         QElapsedTimer timer;
         timer.start();
-        const bool available = KeychainSessionVault::isServiceAvailable();
+        const bool available = SecretServiceSessionVault::isServiceAvailable();
         const qint64 took = timer.elapsed();
         m_bus.thaw();
         QVERIFY(!available);
-        QVERIFY2(took < KeychainSessionVault::answerWait.count() + 1000, qPrintable(QString::number(took)));
-        QTRY_VERIFY(KeychainSessionVault::isServiceAvailable());
+        QVERIFY2(took < SecretServiceSessionVault::answerWait.count() + 1000, qPrintable(QString::number(took)));
+        QTRY_VERIFY(SecretServiceSessionVault::isServiceAvailable());
     }
 
     void lateAnswerIsTakenUp_data()
@@ -247,7 +269,7 @@ private Q_SLOTS:
         m_standIn->secret = savedSession;
         qint64 took = 0;
         KavoriAppParts parts = makeParts(&took);
-        QVERIFY2(took < KeychainSessionVault::answerWait.count() + 1500, qPrintable(QString::number(took)));
+        QVERIFY2(took < SecretServiceSessionVault::answerWait.count() + 1500, qPrintable(QString::number(took)));
         QVERIFY(parts.api->isVaultReadPending());
         QVERIFY(!parts.session->user());
         QTRY_VERIFY(!m_standIn->heldSearches.isEmpty());
@@ -332,5 +354,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestKeychainLateAnswer)
-#include "TestKeychainLateAnswer.moc"
+QTEST_MAIN(TestSecretServiceLateAnswer)
+#include "TestSecretServiceLateAnswer.moc"
