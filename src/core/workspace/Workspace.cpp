@@ -14,22 +14,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
-#include <QThreadPool>
-#include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <deque>
-#include <fcntl.h>
 #include <future>
 #include <limits>
-#include <sys/stat.h>
 #include <type_traits>
-#include <typeinfo>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcWorkspace, "kavori.workspace")
 
