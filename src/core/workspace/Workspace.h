@@ -50,6 +50,9 @@ namespace kavori {
 //
 // Every tracked field has a getter named after it, a <field>Changed() signal and a setter that
 // notifies only when the value really changes. In-place edits of data (editData) always notify.
+//
+// Long on purpose: every screen edits the one snapshot through it, so each operation lives here,
+// grouped by area in Workspace<Area>.cpp; the file's bytes are WorkspaceFile's job.
 class Workspace final : public QObject {
     Q_OBJECT
 
