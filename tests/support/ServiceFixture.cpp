@@ -1,5 +1,7 @@
 #include "ServiceFixture.h"
 
+#include <QFile>
+
 namespace kavori::test {
 
 service::LocalService::Options ServiceFixture::options()
@@ -17,6 +19,14 @@ bool ServiceFixture::start(const service::LocalService::Options& options, QStrin
     service.reset(); // the old one lets go of the folder's database first
     service = std::make_unique<service::LocalService>(options);
     return service->start(error);
+}
+
+QList<QSslCertificate> ServiceFixture::caCertificates() const
+{
+    QFile ca(service->caCertificatePath());
+    if (!ca.open(QIODevice::ReadOnly))
+        return {};
+    return QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
 }
 
 std::unique_ptr<ServiceTestClient> ServiceFixture::signedIn(

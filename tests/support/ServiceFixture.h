@@ -5,6 +5,8 @@
 #include "ServiceTestClient.h"
 #include "TempDir.h"
 
+#include <QList>
+#include <QSslCertificate>
 #include <memory>
 
 namespace kavori::test {
@@ -27,6 +29,10 @@ public:
     bool start(QString* error);
     bool start(const service::LocalService::Options& options, QString* error);
     void stop() { service.reset(); }
+
+    // The certificates a client trusts to reach the running service (its own CA); empty when
+    // the CA file cannot be read.
+    QList<QSslCertificate> caCertificates() const;
 
     // A client signed in as a new account of the given address; null when either step fails.
     std::unique_ptr<ServiceTestClient> signedIn(

@@ -185,10 +185,11 @@ QCoro::Task<> AccountSession::loadDevices()
     const std::weak_ptr<void> alive = m_alive;
     if (m_isSampleMode) {
         if (m_devices.empty())
-            setDevices({ AccountDevice { QStringLiteral("sample-mac"), QStringLiteral("MacBook Pro · macOS"), true,
-                             QStringLiteral("Active now") },
-                AccountDevice { QStringLiteral("sample-iphone"), QStringLiteral("iPhone 16 Pro · iOS app"), false,
-                    QStringLiteral("2 hours ago") } });
+            setDevices(
+                { AccountDevice { QStringLiteral("sample-laptop"),
+                      QStringLiteral("Framework Laptop · Debian GNU/Linux 12"), true, QStringLiteral("Active now") },
+                    AccountDevice { QStringLiteral("sample-iphone"), QStringLiteral("iPhone 16 Pro · iOS app"), false,
+                        QStringLiteral("2 hours ago") } });
         co_return;
     }
     if (!m_user)

@@ -98,6 +98,9 @@ struct CloudEnvironment {
 //
 // Lives on the main thread. Each asynchronous call takes a stop token: when it is stopped, the
 // waiting request is aborted and every later request fails at once without being sent.
+//
+// Long because the service has many routes: one short method per route, grouped by area in
+// CloudAPI<Area>.cpp, all sharing one request path.
 class CloudAPI final : public QObject {
     Q_OBJECT
 public:

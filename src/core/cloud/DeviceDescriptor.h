@@ -16,8 +16,8 @@ inline constexpr QLatin1StringView fallbackVersion { "0.1.0" };
 QString currentAppVersion(const QString& declaredVersion);
 // The application's version from QCoreApplication.
 QString currentAppVersion();
-// "MacBook Pro M3 Pro · macOS 14.5": friendly model, the Apple chip when there is one, and the
-// system.
+// "Framework Laptop · Debian GNU/Linux 12": friendly model, the Apple chip when there is one, and
+// the system.
 QString currentLabel(const DeviceInfo& device);
 // The friendly name of a model identifier; other identifiers give the computer's name, else "Mac".
 QString friendlyModel(const QString& raw, const QString& computerName);

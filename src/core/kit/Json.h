@@ -178,32 +178,26 @@ template <class T> void writeJson(Writer& w, const QMap<QString, T>& map);
 template <Record T> bool readJson(const QJsonValue& v, T& out, ReadContext& ctx);
 template <Record T> void writeJson(Writer& w, const T& record);
 
-class ObjectReader {
+// The field rules both object readers share: a plain field is required (a missing or null key
+// fails, naming the key), an optional one is reset when its key is missing or null, and orElse
+// takes its fallback then. Reader finds a member (none when missing or null) and reads it.
+template <class Reader> class FieldRules {
 public:
-    static constexpr bool reading = true;
-
-    ObjectReader(const QJsonObject& object, ReadContext& ctx)
-        : m_object(object)
-        , m_ctx(ctx)
-    {
-    }
-
     bool ok() const { return !m_ctx.failed(); }
     ReadContext& context() { return m_ctx; }
-    const QJsonObject& object() const { return m_object; }
 
     template <class T> void operator()(const char* key, T& field)
     {
         if (m_ctx.failed())
             return;
         const QLatin1StringView name(key);
-        const QJsonValue v = m_object.value(name);
-        if (v.isUndefined() || v.isNull()) {
+        const auto member = self().member(name);
+        if (!member) {
             m_ctx.fail(QStringLiteral("required value is missing"));
             m_ctx.prefix(name);
             return;
         }
-        if (!readJson(v, field, m_ctx))
+        if (!self().read(*member, field))
             m_ctx.prefix(name);
     }
 
@@ -212,13 +206,13 @@ public:
         if (m_ctx.failed())
             return;
         const QLatin1StringView name(key);
-        const QJsonValue v = m_object.value(name);
-        if (v.isUndefined() || v.isNull()) {
+        const auto member = self().member(name);
+        if (!member) {
             field.reset();
             return;
         }
         T value {};
-        if (!readJson(v, value, m_ctx)) {
+        if (!self().read(*member, value)) {
             m_ctx.prefix(name);
             return;
         }
@@ -235,9 +229,42 @@ public:
             field = value ? std::move(*value) : T(fallback());
     }
 
-private:
-    const QJsonObject& m_object;
+protected:
+    explicit FieldRules(ReadContext& ctx)
+        : m_ctx(ctx)
+    {
+    }
+
     ReadContext& m_ctx;
+
+private:
+    Reader& self() { return static_cast<Reader&>(*this); }
+};
+
+class ObjectReader : public FieldRules<ObjectReader> {
+public:
+    static constexpr bool reading = true;
+
+    ObjectReader(const QJsonObject& object, ReadContext& ctx)
+        : FieldRules(ctx)
+        , m_object(object)
+    {
+    }
+
+    const QJsonObject& object() const { return m_object; }
+
+private:
+    friend class FieldRules<ObjectReader>;
+    std::optional<QJsonValue> member(QLatin1StringView name) const
+    {
+        QJsonValue v = m_object.value(name);
+        if (v.isUndefined() || v.isNull())
+            return std::nullopt;
+        return v;
+    }
+    template <class T> bool read(const QJsonValue& v, T& field) { return readJson(v, field, m_ctx); }
+
+    const QJsonObject& m_object;
 };
 
 class ObjectWriter {
@@ -482,65 +509,30 @@ template <class T> bool readText(const TextDocument& doc, quint32 i, QMap<QStrin
 template <Record T> bool readText(const TextDocument& doc, quint32 i, T& out, ReadContext& ctx);
 
 // The reading side of a record's field list, over a TextDocument object.
-class TextObjectReader {
+class TextObjectReader : public FieldRules<TextObjectReader> {
 public:
     static constexpr bool reading = true;
 
     TextObjectReader(const TextDocument& doc, quint32 object, ReadContext& ctx)
-        : m_doc(doc)
+        : FieldRules(ctx)
+        , m_doc(doc)
         , m_object(object)
-        , m_ctx(ctx)
     {
-    }
-
-    bool ok() const { return !m_ctx.failed(); }
-    ReadContext& context() { return m_ctx; }
-
-    template <class T> void operator()(const char* key, T& field)
-    {
-        if (m_ctx.failed())
-            return;
-        const QLatin1StringView name(key);
-        const quint32 v = m_doc.member(m_object, name);
-        if (v == 0 || m_doc.node(v).kind == TextDocument::Null) {
-            m_ctx.fail(QStringLiteral("required value is missing"));
-            m_ctx.prefix(name);
-            return;
-        }
-        if (!readText(m_doc, v, field, m_ctx))
-            m_ctx.prefix(name);
-    }
-
-    template <class T> void operator()(const char* key, std::optional<T>& field)
-    {
-        if (m_ctx.failed())
-            return;
-        const QLatin1StringView name(key);
-        const quint32 v = m_doc.member(m_object, name);
-        if (v == 0 || m_doc.node(v).kind == TextDocument::Null) {
-            field.reset();
-            return;
-        }
-        T value {};
-        if (!readText(m_doc, v, value, m_ctx)) {
-            m_ctx.prefix(name);
-            return;
-        }
-        field = std::move(value);
-    }
-
-    template <class T, class F> void orElse(const char* key, T& field, F fallback)
-    {
-        std::optional<T> value;
-        (*this)(key, value);
-        if (!m_ctx.failed())
-            field = value ? std::move(*value) : T(fallback());
     }
 
 private:
+    friend class FieldRules<TextObjectReader>;
+    std::optional<quint32> member(QLatin1StringView name) const
+    {
+        const quint32 v = m_doc.member(m_object, name);
+        if (v == 0 || m_doc.node(v).kind == TextDocument::Null)
+            return std::nullopt;
+        return v;
+    }
+    template <class T> bool read(quint32 v, T& field) { return readText(m_doc, v, field, m_ctx); }
+
     const TextDocument& m_doc;
     quint32 m_object;
-    ReadContext& m_ctx;
 };
 
 // A list reads the same whichever container holds it.

@@ -14,7 +14,7 @@ public:
     virtual QString processorBrand() const = 0;
     // The name the system shows for this computer; empty when it has none.
     virtual QString computerName() const = 0;
-    // The running system and its version, e.g. "macOS 14.5" or "Debian GNU/Linux 12".
+    // The running system and its version, e.g. "Debian GNU/Linux 12" or "Fedora Linux 40".
     virtual QString systemText() const = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "ParkingLotItem.h"
 #include "TaskConflict.h"
 #include "ThemeMode.h"
+#include "WorkspaceFile.h"
 #include "WorkspaceSnapshot.h"
 #include "kit/Clock.h"
 #include "kit/Instant.h"
@@ -49,6 +50,9 @@ namespace kavori {
 //
 // Every tracked field has a getter named after it, a <field>Changed() signal and a setter that
 // notifies only when the value really changes. In-place edits of data (editData) always notify.
+//
+// Long on purpose: every screen edits the one snapshot through it, so each operation lives here,
+// grouped by area in Workspace<Area>.cpp; the file's bytes are WorkspaceFile's job.
 class Workspace final : public QObject {
     Q_OBJECT
 
@@ -237,10 +241,10 @@ public:
     void setSavingSuspended(bool suspended) { m_savingSuspended = suspended; }
     bool isSavingSuspended() const { return m_savingSuspended; }
 
-    using WriteDevice = std::function<QIODevice*(QIODevice& file)>;
-    void setWriteDeviceForTesting(WriteDevice device) { m_writeDevice = std::move(device); }
+    using WriteDevice = WorkspaceFile::WriteDevice;
+    void setWriteDeviceForTesting(WriteDevice device);
     // How many lists and notebooks the last save encoded; the unchanged ones reuse their text.
-    int encodedPiecesForTesting() const { return m_encodedPieces; }
+    int encodedPiecesForTesting() const;
     // How many saves laid the snapshot out to compare or write it; a save with nothing changed
     // since the file was last found to hold the snapshot does not.
     int laidOutForTesting() const { return m_laidOut; }
@@ -251,35 +255,6 @@ public:
     // How many strokes of the pages kept as the file holds them have points of their own, apart
     // from those of the snapshot's page of the same id: a copy shares what has not changed since.
     int inkHeldTwiceForTesting() const;
-
-    // One list or notebook of the file (see persist): the value it is encoded from, and a copy of
-    // it once the file holds its encoding, with where the file holds it. A later save whose piece
-    // equals the copy copies that text from the file instead of encoding it again: most saves
-    // change one list or notebook. The text itself is not kept: it would double the memory a
-    // large workspace takes.
-    struct PieceType;
-    struct Piece {
-        qsizetype offset = 0; // where its encoding goes in the head text
-        const void* value = nullptr; // in the snapshot being saved; none once kept
-        std::shared_ptr<const void> kept; // the value the file holds
-        const PieceType* type = nullptr;
-        QByteArray encoded; // its encoding while a save or a read compares it
-        qsizetype count = 0; // a run of a list's elements: how many
-        qsizetype sizeHint = 0; // the length of its last encoding, to encode into
-        qsizetype fileAt = -1; // where its encoding is in the file held; -1: nowhere
-        qsizetype fileSize = 0; // and its length
-        qsizetype walkedAt = -1; // where the last walk over the file's bytes put it
-    };
-    // The workspace file as this object last wrote or read it, held open so that the text of
-    // unchanged pieces can be read back from it. A file replaced by another program stays readable
-    // through it; one changed in place no longer matches its stamp and is not read.
-    class HeldFile;
-    // The snapshot as the file's text: the small head text (every member but the lists and the
-    // notebooks) with the places of the pieces.
-    struct Layout {
-        QByteArray head;
-        std::vector<Piece> pieces;
-    };
 
     // Operations
 
@@ -508,56 +483,21 @@ private:
     void initialiseRuntimeFromData();
     // Moves a damaged workspace file aside before the first save; false when it could not be.
     bool setDamagedFileAside();
-    // Size, inode and change times to the nanosecond: any rewrite of the file changes one.
-    struct FileStamp {
-        qint64 size = -1;
-        quint64 inode = 0;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    // What the file holds as this object last wrote or read it: its layout with each piece's
-    // value kept, the file's stamp then, and the file held open (none when it could not be opened
-    // again: unchanged pieces are then encoded again).
-    struct Saved {
-        Layout layout;
-        FileStamp stamp;
-        std::shared_ptr<const HeldFile> held;
-    };
-    // The snapshot laid out for the file; no value when a member outside the pieces holds a
-    // number JSON cannot carry.
-    static std::optional<Layout> layOut(const WorkspaceSnapshot& data, QString* error);
     // What reading the file gave; thread-safe (touches no workspace).
     struct FileRead {
         std::optional<WorkspaceSnapshot> snapshot; // none: the default snapshot
         bool damaged = false; // the file exists but cannot be used
         bool headOnly = false;
-        std::optional<Saved> saved; // with Loading::inBackground, when the file
-                                    // holds exactly the snapshot's encoding
+        // With Loading::inBackground, when the file holds exactly the snapshot's encoding.
+        std::optional<WorkspaceFile::Saved> saved;
     };
     static FileRead readFile(const QString& path, Loading loading);
     void adoptRead(FileRead read);
     // Takes what the read on a thread gave, and tells it.
     void adoptLoaded(FileRead& read);
-    enum class Stored { same, written, notEncodable, failed };
+    using Stored = WorkspaceFile::Stored;
     // Brings the file in line with the snapshot: nothing when it already holds its bytes.
     Stored store(QString* error);
-    // Whether the file holds exactly the layout's bytes, read and compared a piece at a time.
-    enum class Compared { same, different, notEncodable };
-    // The file held, when it still holds what it held when saved or read.
-    const HeldFile* heldFile() const;
-    // Unchanged pieces are read from source; held, the file compared when it holds them.
-    Compared fileHolds(Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held);
-    // Writes the file, unchanged pieces read from source; held, the file written, opened again.
-    Stored writeFile(Layout& layout, const HeldFile* source, QString* error, std::shared_ptr<const HeldFile>* held);
-    // Keeps the layout as what the file holds: each piece's value is copied, or taken over from
-    // the previous save where equal (the index of its piece there, or -1).
-    void keepSaved(Layout layout, const std::vector<qsizetype>& matched, std::shared_ptr<const HeldFile> held);
-    FileStamp fileStamp() const;
-    static FileStamp stampOf(const QString& path);
-    static FileStamp stampOf(int fd);
-    // The open file's descriptor again, held; none when it cannot be.
-    static std::shared_ptr<const HeldFile> hold(int fd, FileStamp stamp);
     void setSaveError(std::optional<QString> error);
 
     Clock& m_clock;
@@ -594,8 +534,6 @@ private:
     int m_persistHolds = 0;
     bool m_persistOwed = false;
     std::optional<QString> m_saveError;
-    WriteDevice m_writeDevice;
-    int m_encodedPieces = 0;
     int m_laidOut = 0;
     // Counts the snapshot's changes (each announced by dataChanged); the count the file was last
     // found to hold lets a save of an unchanged snapshot skip laying it out and comparing it.
@@ -607,9 +545,9 @@ private:
     // Only the file's head is in: finishLoading() still has to read the whole file.
     bool m_headOnly = false;
 
-    // What the file holds as last written or read (see Saved): an unchanged snapshot is not
-    // written again, and is compared with the file only when the file changed meanwhile.
-    std::optional<Saved> m_saved;
+    // The file's bytes as last written or read: an unchanged snapshot is not written again, and
+    // is compared with the file only when the file changed meanwhile. None without a file.
+    std::optional<WorkspaceFile> m_file;
     // The background reader under way, and what waits for it.
     QPointer<QThread> m_loader;
     std::shared_ptr<FileRead> m_loaderResult; // the read m_loader makes, until it is taken

@@ -9,6 +9,7 @@
 #include "FakeClock.h"
 #include "FaultyNetwork.h"
 #include "LocalService.h"
+#include "ServiceFixture.h"
 #include "SessionHarness.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
@@ -234,20 +235,18 @@ struct Holdings {
     }
 };
 
-class Fleet {
+class Fleet : public ServiceFixture {
 public:
     static QString email() { return QStringLiteral("ada@example.com"); }
-    static QString password() { return QStringLiteral("correct horse battery"); }
 
-    TempDir dir;
-    // Starts at the real time, like the service's own clock, so time stamps of both compare.
-    FakeClock clock { Instant::fromUnixSeconds(double(QDateTime::currentSecsSinceEpoch())) };
-    std::unique_ptr<service::LocalService> service;
     QList<QSslCertificate> authorities;
     std::vector<std::unique_ptr<SyncDevice>> devices;
     // A plain client that reads what the service holds; never faulted.
     std::unique_ptr<SyncDevice> reader;
 
+    // The devices' clock starts at the real time, like the service's own clock, so time stamps
+    // of both compare.
+    Fleet() { clock.setWallClock(Instant::fromUnixSeconds(double(QDateTime::currentSecsSinceEpoch()))); }
     ~Fleet()
     {
         devices.clear();
@@ -258,30 +257,30 @@ public:
     bool start(int count, quint32 seed = 1)
     {
         useIsolatedStandardPaths();
-        service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        service::LocalService::Options options = ServiceFixture::options();
+        options.dataDir = dir.filePath(QStringLiteral("service"));
+        options.clock = nullptr;
         QString error;
-        if (!service->start(&error)) {
+        if (!ServiceFixture::start(options, &error)) {
             qWarning() << error;
             return false;
         }
-        QFile ca(service->caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
+        authorities = caCertificates();
+        if (authorities.isEmpty())
             return false;
-        authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
-        if (!service->addPasswordUser(email(), password(), QStringLiteral("Ada"), false, &error)) {
+        if (!service->addPasswordUser(email(), password, QStringLiteral("Ada"), false, &error)) {
             qWarning() << error;
             return false;
         }
         reader = std::make_unique<SyncDevice>(
             *service, authorities, dir.filePath(QStringLiteral("reader")), clock, seed + 1000);
-        if (!reader->signIn(email(), password()))
+        if (!reader->signIn(email(), password))
             return false;
         SessionHarness::stopTasks(*reader->session);
         for (int i = 0; i < count; ++i) {
             devices.push_back(std::make_unique<SyncDevice>(*service, authorities,
                 dir.filePath(QStringLiteral("device-%1").arg(i)), clock, seed * 31 + quint32(i)));
-            if (!devices.back()->signIn(email(), password()))
+            if (!devices.back()->signIn(email(), password))
                 return false;
         }
         return true;

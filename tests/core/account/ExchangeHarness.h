@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "LocalService.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 #include "account/SessionLink.h"
 #include "cloud/CloudAPI.h"
@@ -181,37 +182,32 @@ private:
     Clock& m_clock;
 };
 
-// The in-process local service with a few accounts.
-class ServiceFixture {
+// The in-process local service (the shared fixture, on the real time like a deployed service)
+// with accounts and the devices signed in to them.
+class ExchangeService : public ServiceFixture {
 public:
-    TempDir dir;
-    std::unique_ptr<service::LocalService> service;
     QList<QSslCertificate> authorities;
-    FakeClock clock;
 
     bool start()
     {
         useIsolatedStandardPaths();
-        service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        service::LocalService::Options options = ServiceFixture::options();
+        options.dataDir = dir.filePath(QStringLiteral("service"));
+        options.clock = nullptr;
         QString error;
-        if (!service->start(&error)) {
+        if (!ServiceFixture::start(options, &error)) {
             qWarning() << error;
             return false;
         }
-        QFile ca(service->caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        authorities = caCertificates();
         return !authorities.isEmpty();
     }
 
     bool addUser(const QString& email)
     {
         QString error;
-        return service->addPasswordUser(email, password(), QStringLiteral("Test"), false, &error);
+        return service->addPasswordUser(email, password, QStringLiteral("Test"), false, &error);
     }
-    static QString password() { return QStringLiteral("correct horse battery"); }
 
     // A device signed in as the account (made when missing).
     std::unique_ptr<Device> device(const QString& email, std::optional<QString> workspaceFile = std::nullopt)
@@ -219,7 +215,7 @@ public:
         if (!service->userId(email) && !addUser(email))
             return nullptr;
         auto d = std::make_unique<Device>(*service, authorities, clock, std::move(workspaceFile));
-        if (!d->signIn(email, password()))
+        if (!d->signIn(email, password))
             return nullptr;
         return d;
     }

@@ -633,10 +633,10 @@ private Q_SLOTS:
         QVERIFY(run(h.session->updateProfile(QStringLiteral("Sam"))));
         QCOMPARE(h.session->user()->id, QStringLiteral("qa-sample"));
         run(h.session->loadDevices());
-        QVERIFY(run(h.session->revokeDevice(QStringLiteral("sample-mac")))); // the current one stays
+        QVERIFY(run(h.session->revokeDevice(QStringLiteral("sample-laptop")))); // the current one stays
         QVERIFY(run(h.session->revokeDevice(QStringLiteral("sample-iphone"))));
         QCOMPARE(h.session->devices().size(), size_t(1));
-        QCOMPARE(h.session->devices().front().id, QStringLiteral("sample-mac"));
+        QCOMPARE(h.session->devices().front().id, QStringLiteral("sample-laptop"));
         run(h.session->loadNotifications());
         QCOMPARE(h.session->notifications().front().createdAt->seconds, h.clock.now().seconds - 3600);
         QVERIFY(run(h.session->markAllNotificationsRead()));

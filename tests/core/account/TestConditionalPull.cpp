@@ -78,7 +78,7 @@ struct ScriptedPull {
 class TestConditionalPull : public QObject {
     Q_OBJECT
 
-    test::ServiceFixture m_fixture;
+    test::ExchangeService m_fixture;
     int m_accounts = 0;
 
     struct Peer {

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(device.ws->data().notebooks.size(), size_t(count));
         const std::shared_ptr<int> saves = countSaves(*device.ws);
 
-        QVERIFY(device.signIn(Fleet::email(), Fleet::password()));
+        QVERIFY(device.signIn(Fleet::email(), Fleet::password));
         QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 30000));
 
         QVERIFY2(*saves <= 2, qPrintable(QStringLiteral("%1 saves").arg(*saves)));
@@ -175,7 +175,7 @@ private Q_SLOTS:
 
         run(device.session->signOut());
         QVERIFY(device.ws->data().notebooks.empty());
-        QVERIFY(device.signIn(Fleet::email(), Fleet::password()));
+        QVERIFY(device.signIn(Fleet::email(), Fleet::password));
         QVERIFY(waitUntil(
             [&] { return !device.session->isSyncInFlight() && device.ws->data().notebooks.size() == 1; }, 30000));
         const Notebook& back = device.ws->data().notebooks.front();

@@ -35,7 +35,7 @@ QJsonObject body(const test::RecordingNetwork::Seen& seen)
 class TestHubAndLibrary : public QObject {
     Q_OBJECT
 
-    test::ServiceFixture m_fixture;
+    test::ExchangeService m_fixture;
     int m_accounts = 0;
     QString newAccount() { return QStringLiteral("hub%1@example.com").arg(++m_accounts); }
 
@@ -406,7 +406,7 @@ private Q_SLOTS:
 
         const QString other = newAccount();
         QVERIFY(m_fixture.addUser(other));
-        QVERIFY(a.device->signIn(other, test::ServiceFixture::password()));
+        QVERIFY(a.device->signIn(other, test::ExchangeService::password));
         test::await(a.hub->syncHub());
         QCOMPARE(a.net().count("GET", QStringLiteral("/api/hub")), 0);
         const auto pushed = a.net().matching("PUT", QStringLiteral("/api/hub"));

@@ -57,7 +57,7 @@ void addNotebook(Workspace& ws, const Notebook& n)
 class TestNotebookSync : public QObject {
     Q_OBJECT
 
-    test::ServiceFixture m_fixture;
+    test::ExchangeService m_fixture;
 
     struct Peer {
         std::unique_ptr<test::Device> device;

@@ -362,7 +362,7 @@ private Q_SLOTS:
         SyncDevice& a = fleet[0];
         QString error;
         const QString other = QStringLiteral("bo@example.com");
-        QVERIFY2(fleet.service->addPasswordUser(other, Fleet::password(), QStringLiteral("Bo"), false, &error),
+        QVERIFY2(fleet.service->addPasswordUser(other, Fleet::password, QStringLiteral("Bo"), false, &error),
             qPrintable(error));
 
         a.ws->addHabit(QStringLiteral("Stretch"));
@@ -387,7 +387,7 @@ private Q_SLOTS:
         run(a.session->signOut());
         a.network.policy = {};
 
-        QVERIFY(a.signIn(other, Fleet::password()));
+        QVERIFY(a.signIn(other, Fleet::password));
         a.sync();
         QTest::qWait(200);
         a.sync();
@@ -402,7 +402,7 @@ private Q_SLOTS:
         // And the other account on the service holds nothing of Ada's.
         auto bo = std::make_unique<SyncDevice>(
             *fleet.service, fleet.authorities, fleet.dir.filePath(QStringLiteral("bo")), fleet.clock, 5);
-        QVERIFY(bo->signIn(other, Fleet::password()));
+        QVERIFY(bo->signIn(other, Fleet::password));
         bo->sync();
         QTest::qWait(200);
         const Holdings held = Fleet::holdingsOf(*bo->ws);

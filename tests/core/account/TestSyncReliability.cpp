@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "FaultyNetwork.h"
 #include "LocalService.h"
+#include "ServiceFixture.h"
 #include "SessionHarness.h"
 #include "TempDir.h"
 #include "cloud/CloudHelpers.h"
@@ -94,15 +95,15 @@ private:
 class TestSyncReliability : public QObject {
     Q_OBJECT
 
-    TempDir m_dir;
-    std::unique_ptr<service::LocalService> m_service;
+    // On the real time, like the devices' sessions.
+    ServiceFixture m_fixture;
     QList<QSslCertificate> m_authorities;
     int m_devices = 0;
 
     std::unique_ptr<Device> newDevice()
     {
         return std::make_unique<Device>(
-            *m_service, m_authorities, m_dir.filePath(QStringLiteral("device-%1").arg(++m_devices)));
+            *m_fixture.service, m_authorities, m_fixture.dir.filePath(QStringLiteral("device-%1").arg(++m_devices)));
     }
 
     // The service's tasks as a second client reads them, in the service's order.
@@ -126,15 +127,14 @@ class TestSyncReliability : public QObject {
     // A fresh account for each test, so the service's lists start empty.
     void freshAccount()
     {
-        m_service.reset();
-        m_service = std::make_unique<service::LocalService>(service::LocalService::Options {
-            m_dir.filePath(QStringLiteral("service-%1").arg(++m_devices)), 0, {}, nullptr });
+        service::LocalService::Options options = m_fixture.options();
+        options.dataDir = m_fixture.dir.filePath(QStringLiteral("service-%1").arg(++m_devices));
+        options.clock = nullptr;
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QFile ca(m_service->caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        m_authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
-        QVERIFY2(m_service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error), qPrintable(error));
+        QVERIFY2(m_fixture.start(options, &error), qPrintable(error));
+        m_authorities = m_fixture.caCertificates();
+        QVERIFY2(m_fixture.service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error),
+            qPrintable(error));
     }
 
     // Device A's task T, synced, then changed by device B to "Theirs"; A changes it to "Mine"
@@ -167,7 +167,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         useIsolatedStandardPaths();
-        QVERIFY(m_dir.isValid());
+        QVERIFY(m_fixture.dir.isValid());
     }
 
     void twoHundredChangesWhileTheServiceMisbehaves()

@@ -27,7 +27,7 @@ QByteArray streamEvent(const QString& deviceId, const QString& status)
 class TestTimerExchange : public QObject {
     Q_OBJECT
 
-    test::ServiceFixture m_fixture;
+    test::ExchangeService m_fixture;
 
     struct Peer {
         std::unique_ptr<test::Device> device;
@@ -247,7 +247,7 @@ private Q_SLOTS:
             const int before = attempts();
             if (wait == 8000) // accepted from the fourth attempt on
                 QVERIFY(test::await(d.api->signInWithPassword(
-                    QStringLiteral("backoff@example.com"), test::ServiceFixture::password(), QString())));
+                    QStringLiteral("backoff@example.com"), test::ExchangeService::password, QString())));
             m_fixture.clock.advance(1ms);
             QTRY_COMPARE(attempts(), before + 1);
         }

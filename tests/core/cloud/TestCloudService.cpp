@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "LocalService.h"
 #include "RunTask.h"
+#include "ServiceFixture.h"
 #include "TempDir.h"
 #include "Totp.h"
 #include "cloud/CloudAPI.h"
@@ -35,15 +36,15 @@ template <class R> QByteArray why(const R& result)
 class TestCloudService : public QObject {
     Q_OBJECT
 
-    test::TempDir m_dir;
-    std::unique_ptr<service::LocalService> m_service;
+    // On the real time: sign-in codes and sessions expire as a deployed service's do.
+    test::ServiceFixture m_fixture;
     QList<QSslCertificate> m_authorities;
     QNetworkAccessManager m_browser; // stands in for the user's browser on the authorize page
 
     std::unique_ptr<CloudAPI> makeApi(const QString& vaultName)
     {
-        return std::make_unique<CloudAPI>(m_service->baseUrl(), nullptr,
-            std::make_shared<FileSessionVault>(m_dir.filePath(vaultName + QStringLiteral("/session.vault"))),
+        return std::make_unique<CloudAPI>(m_fixture.service->baseUrl(), nullptr,
+            std::make_shared<FileSessionVault>(m_fixture.dir.filePath(vaultName + QStringLiteral("/session.vault"))),
             CloudEnvironment { nullptr, nullptr, m_authorities, QStringLiteral("1.0.0") });
     }
 
@@ -70,13 +71,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         test::useIsolatedStandardPaths();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        service::LocalService::Options options = m_fixture.options();
+        options.dataDir = m_fixture.dir.filePath(QStringLiteral("service"));
+        options.clock = nullptr;
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QFile ca(m_service->caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        m_authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        QVERIFY2(m_fixture.start(options, &error), qPrintable(error));
+        m_authorities = m_fixture.caCertificates();
         QVERIFY(!m_authorities.isEmpty());
     }
 
@@ -85,12 +85,12 @@ private Q_SLOTS:
         auto api = makeApi(QStringLiteral("code"));
         const QString email = QStringLiteral("ada@example.com");
         QVERIFY(run(api->signUp(QStringLiteral("Ada"), email)));
-        const QString code = m_service->lastEmailCode(email);
+        const QString code = m_fixture.service->lastEmailCode(email);
         QVERIFY(!code.isEmpty());
         const CloudResult<CloudUser> user = run(api->signInWithOTP(email, code, QString()));
         QVERIFY2(user, why(user).constData());
         QCOMPARE(user->email, std::optional<QString>(email));
-        QCOMPARE(user->id, *m_service->userId(email));
+        QCOMPARE(user->id, *m_fixture.service->userId(email));
 
         // The saved session survives a restart and the service still knows it.
         auto restarted = makeApi(QStringLiteral("code"));
@@ -109,7 +109,7 @@ private Q_SLOTS:
     void passwordSignInAndRefusal()
     {
         QString error;
-        QVERIFY2(m_service->addPasswordUser(QStringLiteral("grace@example.com"),
+        QVERIFY2(m_fixture.service->addPasswordUser(QStringLiteral("grace@example.com"),
                      QStringLiteral("correct horse battery"), QStringLiteral("Grace"), true, &error),
             qPrintable(error));
         auto api = makeApi(QStringLiteral("password"));
@@ -130,11 +130,11 @@ private Q_SLOTS:
     {
         QString error;
         const QString email = QStringLiteral("alan@example.com");
-        QVERIFY2(
-            m_service->addPasswordUser(email, QStringLiteral("enigma machine"), QStringLiteral("Alan"), false, &error),
+        QVERIFY2(m_fixture.service->addPasswordUser(
+                     email, QStringLiteral("enigma machine"), QStringLiteral("Alan"), false, &error),
             qPrintable(error));
         const QString secret = service::totp::newSecret();
-        QVERIFY(m_service->setAuthenticatorSecret(email, secret));
+        QVERIFY(m_fixture.service->setAuthenticatorSecret(email, secret));
         auto api = makeApi(QStringLiteral("two-step"));
 
         const CloudResult<CloudUser> asked
@@ -159,19 +159,19 @@ private Q_SLOTS:
         const PKCEProof proof = CloudAPI::generatePKCEProof();
         const CloudResult<DiscordStart> started = run(api->startDiscordAuth(proof.challenge));
         QVERIFY2(started, why(started).constData());
-        QCOMPARE(started->authorizeURL.host(), m_service->baseUrl().host());
-        QCOMPARE(started->authorizeURL.port(), m_service->baseUrl().port());
+        QCOMPARE(started->authorizeURL.host(), m_fixture.service->baseUrl().host());
+        QCOMPARE(started->authorizeURL.port(), m_fixture.service->baseUrl().port());
 
         // A callback before the user finished, or for another attempt, is refused.
         QVERIFY(!CloudAPI::parseDiscordCallback(
             QUrl(QStringLiteral("kavori://discord?state=other&code=x")), started->state));
 
         const QString email = QStringLiteral("linus@example.com");
-        const QUrl form(m_service->baseUrl().toString() + QStringLiteral("/api/discord/authorize"));
+        const QUrl form(m_fixture.service->baseUrl().toString() + QStringLiteral("/api/discord/authorize"));
         auto [status, page, location]
             = browserPost(form, { { "id", started->state }, { "username", "linus_t" }, { "email", email } });
         QCOMPARE(status, 200); // asks for the e-mailed code
-        const QString code = m_service->lastEmailCode(email);
+        const QString code = m_fixture.service->lastEmailCode(email);
         QVERIFY(!code.isEmpty());
         std::tie(status, page, location) = browserPost(
             form, { { "id", started->state }, { "username", "linus_t" }, { "email", email }, { "code", code } });
@@ -196,7 +196,7 @@ private Q_SLOTS:
     {
         QString error;
         const QString email = QStringLiteral("barbara@example.com");
-        QVERIFY(m_service->addPasswordUser(
+        QVERIFY(m_fixture.service->addPasswordUser(
             email, QStringLiteral("liskov substitution"), QStringLiteral("Barbara"), false, &error));
         auto api = makeApi(QStringLiteral("account"));
         QVERIFY(run(api->signInWithPassword(email, QStringLiteral("liskov substitution"), QString())));
