@@ -309,9 +309,14 @@ private Q_SLOTS:
     {
         kavori::test::useIsolatedStandardPaths();
         QString error;
-        QVERIFY2(m_f.start(&error), qPrintable(error));
+        // Handshakes and the heavy notebook's upload take many times longer in a sanitized build.
+        LocalService::Options main = m_f.options();
+        main.handshakeTimeoutMs *= slowdown;
+        main.requestDeadlineMs *= slowdown;
+        QVERIFY2(m_f.start(main, &error), qPrintable(error));
         LocalService::Options quick = m_quickFixture.options();
         quick.clock = &m_f.clock;
+        quick.handshakeTimeoutMs *= slowdown;
         quick.requestDeadlineMs = requestDeadlineMs;
         QVERIFY2(m_quickFixture.start(quick, &error), qPrintable(error));
     }
@@ -389,7 +394,8 @@ private Q_SLOTS:
     void halfSentRequestsAreClosed()
     {
         QFETCH(QByteArray, part);
-        constexpr int count = 100;
+        // Fewer in a sanitized build: there a hundred handshakes at once outlast the handshake limit.
+        constexpr int count = kavori::test::addressSanitizerOn ? 20 : 100;
         QElapsedTimer since;
         since.start();
         std::vector<qint64> closedAt(count, -1);
