@@ -19,8 +19,10 @@ case $("$cxx" --version) in *clang*) flags+=" -fno-sanitize=function" ;; esac
 # No app and no benches: only the widget-free core, the service and their tests, in unity batches
 # (the build is always a clean one, and the sanitizers make each unit costly).
 # -O1 keeps the build and the checked tests quick; line tables are enough for the reports' stacks.
+# Each test's time limit is four times the normal build's: the checked code runs several times
+# slower, and the tests themselves scale the limits they set inside (they see the sanitizer).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-  -DCMAKE_CXX_COMPILER="$cxx" -DKAVORI_UNITY_BUILD=ON \
+  -DCMAKE_CXX_COMPILER="$cxx" -DKAVORI_UNITY_BUILD=ON -DKAVORI_TEST_TIMEOUT_FACTOR=4 \
   -DKAVORI_BUILD_APP=OFF -DKAVORI_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
@@ -32,6 +34,6 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # leak still fails its test.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/sanitize-leaks.supp:print_suppressions=0}
 status=0
-(cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 900 ${1:+-R "$1"}) || status=$?
+(cd "$build" && ctest --output-on-failure --parallel "$jobs" ${1:+-R "$1"}) || status=$?
 echo "sanitize: built in $((built - started)) s, tests ran in $(($(date +%s) - built)) s"
 exit $status

@@ -4,6 +4,7 @@
 // end, and guesses at codes and passwords. Where memory is the fault, the service runs as a
 // program of its own and its memory is read from /proc.
 #include "LocalService.h"
+#include "Sanitizers.h"
 #include "ServiceFixture.h"
 #include "TempDir.h"
 #include "Totp.h"
@@ -36,6 +37,8 @@ namespace {
 
 const QString password = QStringLiteral("correct horse");
 constexpr qint64 megabyte = 1024 * 1024;
+// Time limits here guard against a service held up by one caller, not against a slow build.
+constexpr int slowdown = kavori::test::sanitizerSlowdown;
 
 qint64 threadCpuMicroseconds()
 {
@@ -87,6 +90,14 @@ public:
         m_port = probe.serverPort();
         probe.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        if (kavori::test::addressSanitizerOn) {
+            // The sanitizer holds up to 256 MB of freed blocks back to catch late uses of them; a
+            // small hold keeps the program's memory its own.
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":quarantine_size_mb=16"));
+            m_process.setProcessEnvironment(env);
+        }
         m_process.start(QStringLiteral(KAVORI_SERVICE_PROGRAM),
             QStringList { QStringLiteral("--data"), m_dir.path(), QStringLiteral("--port"), QString::number(m_port) }
                 + extraArguments);
@@ -122,6 +133,12 @@ public:
         return tls;
     }
     qint64 resident() const { return statusBytes(pid(), "VmRSS"); }
+    // Whether the program held under 200 MB at its most: in a sanitized build, 200 MB more than
+    // `before`, since the sanitizer's shadow and bookkeeping make even an idle program large.
+    static bool peakIsSmall(qint64 peak, qint64 before)
+    {
+        return peak > 0 && peak - (kavori::test::addressSanitizerOn ? before : 0) < 200 * megabyte;
+    }
     // The most the program has held since the last reset (or its start).
     qint64 peak() const { return statusBytes(pid(), "VmHWM"); }
     void resetPeak() const
@@ -292,9 +309,14 @@ private Q_SLOTS:
     {
         kavori::test::useIsolatedStandardPaths();
         QString error;
-        QVERIFY2(m_f.start(&error), qPrintable(error));
+        // Handshakes and the heavy notebook's upload take many times longer in a sanitized build.
+        LocalService::Options main = m_f.options();
+        main.handshakeTimeoutMs *= slowdown;
+        main.requestDeadlineMs *= slowdown;
+        QVERIFY2(m_f.start(main, &error), qPrintable(error));
         LocalService::Options quick = m_quickFixture.options();
         quick.clock = &m_f.clock;
+        quick.handshakeTimeoutMs *= slowdown;
         quick.requestDeadlineMs = requestDeadlineMs;
         QVERIFY2(m_quickFixture.start(quick, &error), qPrintable(error));
     }
@@ -354,7 +376,7 @@ private Q_SLOTS:
             peak / double(megabyte));
         QVERIFY2(answer.contains("HTTP/1.1 " + status + ' '), answer.left(300).constData());
         QVERIFY2(sent < 60 * megabyte, qPrintable(QString::number(sent)));
-        QVERIFY2(peak > 0 && peak < 200 * megabyte, qPrintable(QString::number(peak)));
+        QVERIFY2(ServiceProgram::peakIsSmall(peak, before), qPrintable(QString::number(peak)));
         QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
     }
 
@@ -372,7 +394,8 @@ private Q_SLOTS:
     void halfSentRequestsAreClosed()
     {
         QFETCH(QByteArray, part);
-        constexpr int count = 100;
+        // Fewer in a sanitized build: there a hundred handshakes at once outlast the handshake limit.
+        constexpr int count = kavori::test::addressSanitizerOn ? 20 : 100;
         QElapsedTimer since;
         since.start();
         std::vector<qint64> closedAt(count, -1);
@@ -401,7 +424,7 @@ private Q_SLOTS:
         std::vector<qint64> latencies;
         const auto allClosed
             = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
-        while (!allClosed() && since.elapsed() < requestDeadlineMs + 5000) {
+        while (!allClosed() && since.elapsed() < requestDeadlineMs + 5000 * slowdown) {
             QElapsedTimer clock;
             clock.start();
             QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
@@ -414,11 +437,12 @@ private Q_SLOTS:
         qInfo("%d connections closed between %lld and %lld ms; %zu requests beside them, slowest %lld ms", count,
             *first, *last, latencies.size(), latencies.empty() ? 0 : latencies.back());
         QVERIFY2(*first >= requestDeadlineMs * 9 / 10, qPrintable(QString::number(*first)));
-        QVERIFY2(*last <= requestDeadlineMs + 3000, qPrintable(QString::number(*last)));
+        QVERIFY2(*last <= requestDeadlineMs + 3000 * slowdown, qPrintable(QString::number(*last)));
         for (const QByteArray& answer : answers)
             QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.left(100).constData());
         QVERIFY(!latencies.empty());
-        QVERIFY2(latencies[latencies.size() / 2] < 200, qPrintable(QString::number(latencies[latencies.size() / 2])));
+        QVERIFY2(latencies[latencies.size() / 2] < 200 * slowdown,
+            qPrintable(QString::number(latencies[latencies.size() / 2])));
     }
 
     // A request that arrives slowly but whole within the deadline is answered as any other.
@@ -516,7 +540,7 @@ private Q_SLOTS:
         std::vector<qint64> latencies;
         QElapsedTimer overall;
         overall.start();
-        while (!allDone() && overall.elapsed() < 60000) {
+        while (!allDone() && overall.elapsed() < 60000 * slowdown) {
             QElapsedTimer clock;
             clock.start();
             const int status = other->get(QStringLiteral("/api/status")).status;
@@ -535,10 +559,10 @@ private Q_SLOTS:
               "caller meanwhile: half within %lld ms, slowest %lld ms",
             readers, qPrintable(path), overall.elapsed(), longestTurn / 1000, latencies.size(),
             latencies.empty() ? 0 : latencies[latencies.size() / 2], latencies.empty() ? 0 : latencies.back());
-        QVERIFY2(longestTurn < 200000, qPrintable(QString::number(longestTurn)));
+        QVERIFY2(longestTurn < 200000 * slowdown, qPrintable(QString::number(longestTurn)));
         if (!latencies.empty())
-            QVERIFY2(
-                latencies[latencies.size() / 2] < 200, qPrintable(QString::number(latencies[latencies.size() / 2])));
+            QVERIFY2(latencies[latencies.size() / 2] < 200 * slowdown,
+                qPrintable(QString::number(latencies[latencies.size() / 2])));
     }
 
     // A share link's page is made once per revision and kept; a save shows on it at once, and a
@@ -691,7 +715,7 @@ private Q_SLOTS:
         qInfo("%d updates of %.1f MB to 30 stalled streams and one reader: the service held %.1f MB before, %.1f MB "
               "at most",
             updates, note.size() / double(megabyte), before / double(megabyte), peak / double(megabyte));
-        QVERIFY2(peak > 0 && peak < 200 * megabyte, qPrintable(QString::number(peak)));
+        QVERIFY2(ServiceProgram::peakIsSmall(peak, before), qPrintable(QString::number(peak)));
     }
 
     // A model that answers without end is cut off at the reply cap, and the service never holds
@@ -717,7 +741,7 @@ private Q_SLOTS:
             model.sent() / double(megabyte), before / double(megabyte), peak / double(megabyte));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 502);
         QVERIFY2(model.sent() < 100 * megabyte, qPrintable(QString::number(model.sent())));
-        QVERIFY2(peak > 0 && peak < 200 * megabyte, qPrintable(QString::number(peak)));
+        QVERIFY2(ServiceProgram::peakIsSmall(peak, before), qPrintable(QString::number(peak)));
     }
 
     // Wrong authenticator codes from a stolen session lock that session out, never the owner's

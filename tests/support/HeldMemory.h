@@ -1,29 +1,15 @@
 #pragma once
 
+#include "Sanitizers.h"
+
 #include <QFile>
 #include <cstddef>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KAVORI_TEST_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KAVORI_TEST_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 #ifdef KAVORI_TEST_ADDRESS_SANITIZER
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace kavori::test {
-
-// Whether this program allocates through AddressSanitizer, whose bookkeeping makes every
-// allocation (the system libraries' too) several times slower.
-#ifdef KAVORI_TEST_ADDRESS_SANITIZER
-inline constexpr bool addressSanitizerOn = true;
-#else
-inline constexpr bool addressSanitizerOn = false;
-#endif
 
 // The memory this process holds, in bytes: to compare before and after a flood of input.
 // Its resident size; under AddressSanitizer, the heap blocks in use instead, since the sanitizer

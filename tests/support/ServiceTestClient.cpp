@@ -1,6 +1,7 @@
 #include "ServiceTestClient.h"
 
 #include "LocalService.h"
+#include "Sanitizers.h"
 
 #include <QJsonDocument>
 #include <QNetworkRequest>
@@ -57,7 +58,7 @@ ServiceTestClient::Reply ServiceTestClient::send(
     QNetworkReply* reply = start(method, path, body, contentType);
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished())
-        finished.wait(20000);
+        finished.wait(20000 * sanitizerSlowdown);
     Reply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.error = reply->error();

@@ -22,7 +22,7 @@ QByteArray bodyOf(qsizetype size)
 {
     QByteArray text = "{\"notes\":[";
     for (int i = 0; text.size() < size; ++i)
-        text += (i ? "," : "") + QByteArray::number(i * 7919 % 1000003);
+        text += (i ? "," : "") + QByteArray::number(qint64(i) * 7919 % 1000003);
     return text + "]}";
 }
 

@@ -1,3 +1,4 @@
+#include "Sanitizers.h"
 #include "kit/Text.h"
 #include "tasks/TaskImporter.h"
 
@@ -618,16 +619,17 @@ private Q_SLOTS:
     void pathologicalInputsStayLinear_data()
     {
         QTest::addColumn<QString>("text");
-        const qsizetype n = 2'000'000;
+        // Smaller in a sanitized build, whose every allocation is several times slower.
+        const qsizetype n = test::addressSanitizerOn ? 500'000 : 2'000'000;
         QTest::newRow("spaces inside a date cell") << QStringLiteral("title,due\nx,a%1b").arg(QString(n, u' '));
         QTest::newRow("many bullets") << QStringLiteral("- ").repeated(n / 2) + u'x';
         QTest::newRow("many checkboxes") << QStringLiteral("[ ]").repeated(n / 3) + u'x';
         QTest::newRow("many labels") << QStringLiteral("TYPE,CONTENT\ntask,\"") + QStringLiteral("@a ").repeated(n / 3);
         QTest::newRow("one huge field") << QStringLiteral("title\n\"") + QString(n, u'a');
         QTest::newRow("many note rows") << QStringLiteral("TYPE,CONTENT\ntask,T\n")
-                + QStringLiteral("note,%1\n").arg(QString(300, u'n')).repeated(20000);
+                + QStringLiteral("note,%1\n").arg(QString(300, u'n')).repeated(n / 100);
         QTest::newRow("one wide row, then many short ones")
-            << QStringLiteral("title") + QString(n / 2, u',') + u'\n' + QStringLiteral("x\n").repeated(50000);
+            << QStringLiteral("title") + QString(n / 2, u',') + u'\n' + QStringLiteral("x\n").repeated(n / 40);
         QTest::newRow("digits before a colon") << QStringLiteral("title,due\nx,") + QString(n, u'1') + u':';
     }
 
@@ -641,7 +643,7 @@ private Q_SLOTS:
         for (const auto& d : plain(text))
             checkDraftShape(d);
         // Linear work takes well under a second here; a quadratic scan would take hours.
-        QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 20000 * test::sanitizerSlowdown, qPrintable(QString::number(timer.elapsed())));
     }
 
     void importStopsAtTheDraftLimit()
@@ -674,7 +676,7 @@ private Q_SLOTS:
         const QString lines = QStringLiteral("Buy milk\n").repeated(50 * 1024 * 1024 / 9);
         QCOMPARE(plain(lines).size(), TaskImporter::maxDrafts);
         QCOMPARE(csv(QStringLiteral("title\n") + lines).size(), TaskImporter::maxDrafts);
-        QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 60000 * test::sanitizerSlowdown, qPrintable(QString::number(timer.elapsed())));
     }
 };
 

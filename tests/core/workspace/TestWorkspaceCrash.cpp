@@ -1,3 +1,4 @@
+#include "Sanitizers.h"
 #include "TempDir.h"
 #include "kit/Json.h"
 #include "workspace/Workspace.h"
@@ -75,7 +76,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         qint64 last = 0;
         int killsAfterProgress = 0;
-        constexpr int kills = 200;
+        // A sanitized child takes the better part of a second to start, so that build kills fewer.
+        constexpr int kills = test::addressSanitizerOn ? 50 : 200;
         for (int round = 0; round < kills; ++round) {
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
