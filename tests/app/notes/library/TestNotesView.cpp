@@ -1,4 +1,3 @@
-#include "BeneathPicture.h"
 #include "CoverSwatchButton.h"
 #include "DocumentFilePicker.h"
 #include "DocumentShelfCard.h"
@@ -36,6 +35,7 @@
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
 #include "ui/Appearance.h"
+#include "ui/BeneathPicture.h"
 #include "ui/Colors.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
