@@ -29,7 +29,7 @@ constexpr qint64 longestWaitMs = 60'000;
 
 QString reminderTitle()
 {
-    return QCoreApplication::translate("TaskInspectorView", "Task reminder");
+    return QCoreApplication::translate("kavori::TaskInspectorView", "Task reminder");
 }
 
 const QString taskPrefix = QStringLiteral("kavori-task-reminder-");
@@ -127,7 +127,8 @@ void TaskReminderScheduler::rebuild()
         } else if (m_handledUntil && !m_handledBySystem && *t.reminderAt > *m_handledUntil) {
             const QString due = QLocale().toString(t.reminderAt->toDateTime().toLocalTime(), QLocale::ShortFormat);
             m_notifier.show(tasksRules::reminderIdentifier(t.id), reminderTitle(),
-                QCoreApplication::translate("TaskInspectorView", "%1\nLate: it was due %2, while Kavori was closed.")
+                QCoreApplication::translate(
+                    "kavori::TaskInspectorView", "%1\nLate: it was due %2, while Kavori was closed.")
                     .arg(t.title, due));
         }
     }
