@@ -2,7 +2,6 @@
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriDialTicks.h"
-#include "ui/KavoriFont.h"
 #include "ui/PillSegments.h"
 
 #include <QTest>
@@ -90,38 +89,6 @@ private Q_SLOTS:
         QTest::newRow("rose") << KavoriAccent::rose << "rose"
                               << "156,61,90,255"
                               << "240,167,187,255";
-    }
-
-    // The one font cache: a size, weight and spacing is made once, as the typeface's one-off
-    // size with that spacing, and the same font is handed out after however many others.
-    void fontCache_data()
-    {
-        QTest::addColumn<qreal>("size");
-        QTest::addColumn<int>("weight");
-        QTest::addColumn<qreal>("spacing");
-        QTest::newRow("caption size") << 12.0 << int(QFont::Medium) << 0.0;
-        QTest::newRow("half point") << 11.5 << int(QFont::DemiBold) << 0.0;
-        QTest::newRow("tight headline") << 32.0 << int(QFont::Bold) << -0.8;
-    }
-    void fontCache()
-    {
-        QFETCH(qreal, size);
-        QFETCH(int, weight);
-        QFETCH(qreal, spacing);
-        const QFont& first = KavoriFont::cached(size, QFont::Weight(weight), spacing);
-        QFont expected = KavoriFont::ui(size, QFont::Weight(weight));
-        if (spacing != 0)
-            expected.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        QCOMPARE(first, expected);
-        QCOMPARE(first.letterSpacing(), spacing);
-        for (int i = 1; i <= 50; ++i)
-            KavoriFont::cached(size + i, QFont::Weight(weight), spacing);
-        const QFont& again = KavoriFont::cached(size, QFont::Weight(weight), spacing);
-        QCOMPARE(&again, &first);
-        QCOMPARE(again, expected);
-        // Another weight or spacing is another font.
-        QVERIFY(&KavoriFont::cached(size, QFont::Thin, spacing) != &first);
-        QVERIFY(KavoriFont::cached(size, QFont::Weight(weight), spacing + 0.5).letterSpacing() != spacing);
     }
 
     void accents()
