@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextLayout>
+#include <cmath>
 #include <functional>
 
 using namespace kavori;
@@ -115,7 +116,7 @@ private slots:
         if (spacing != 0)
             expected.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
         QCOMPARE(first, expected);
-        QCOMPARE(first.letterSpacing(), spacing);
+        QVERIFY(std::abs(first.letterSpacing() - spacing) < 0.02); // kept in 64ths of a point
         for (int i = 1; i <= 50; ++i)
             KavoriFont::cached(size + i, QFont::Weight(weight), spacing);
         const QFont& again = KavoriFont::cached(size, QFont::Weight(weight), spacing);
