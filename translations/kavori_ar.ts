@@ -148,17 +148,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>اليوم</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>لاحقًا</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -475,13 +464,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>البطاقة %1 من %2 · الفاصل %3 ي</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -577,37 +559,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>جارٍ تسجيل المحاضرة…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>صوت المحاضرة</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>تسجيل المحاضرة</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>إعادة التسجيل</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>تسجيل</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>تشغيل</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -643,60 +594,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>احتُفظ بتغييراتك في «%1».</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>المستندات (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>البحث في الدفاتر</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>البحث في المستندات</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>البحث في المشترَك</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>لا صفحات</numerusform>
-            <numerusform>صفحة واحدة</numerusform>
-            <numerusform>صفحتان</numerusform>
-            <numerusform>%n صفحات</numerusform>
-            <numerusform>%n صفحة</numerusform>
-            <numerusform>%n صفحة</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· الصفحة %1 من %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>الصفحة %1 من %2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>لم تُستورد أي مستندات بعد.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>لا توجد مستندات تطابق «%1».</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>لا توجد دفاتر مشترَكة بعد.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>لا توجد دفاتر مشترَكة تطابق «%1».</translation>
     </message>
 </context>
 <context>
@@ -795,13 +692,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>ابدأ جولة من 15 أو 25 أو 50 دقيقة من «اليوم» أو «التركيز» أو لوحة العلبة. اضغط %1 لشاشة المكتب أو %2 للبدء/الإيقاف المؤقت من أي مكان.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>الصفحة %1 من %2</translation>
     </message>
 </context>
 <context>
@@ -997,32 +887,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>خطأ غير معروف</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>تعذّر على Kavori حفظ تغييراتك: %1. تبقى مفتوحة هنا؛ وسيُعاد الحفظ عند التغيير التالي.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>جدولة فترة تركيز</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>كل المهام المفتوحة مجدولة بالفعل. أضف مهمة سريعة أدناه.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>أو أنشئ مهمة جديدة وجدولها…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1138,176 +1002,6 @@
     <message>
         <source>Desktop app</source>
         <translation>تطبيق سطح المكتب</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>اختيار ملف CSV</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>مكرر</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>عالية</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>لصق قائمة</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>لا جديد</numerusform>
-            <numerusform>واحدة جديدة</numerusform>
-            <numerusform>اثنتان جديدتان</numerusform>
-            <numerusform>%n جديدة</numerusform>
-            <numerusform>%n جديدة</numerusform>
-            <numerusform>%n جديدة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>لم يُتخطَّ أي مكرر</numerusform>
-            <numerusform>تم تخطي مكرر واحد</numerusform>
-            <numerusform>تم تخطي مكررين</numerusform>
-            <numerusform>تم تخطي %n مكررات</numerusform>
-            <numerusform>تم تخطي %n مكررًا</numerusform>
-            <numerusform>تم تخطي %n مكرر</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>استيراد 0 مهام</numerusform>
-            <numerusform>استيراد مهمة واحدة</numerusform>
-            <numerusform>استيراد مهمتين</numerusform>
-            <numerusform>استيراد %n مهام</numerusform>
-            <numerusform>استيراد %n مهمة</numerusform>
-            <numerusform>استيراد %n مهمة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>لا خطوات</numerusform>
-            <numerusform>خطوة واحدة</numerusform>
-            <numerusform>خطوتان</numerusform>
-            <numerusform>%n خطوات</numerusform>
-            <numerusform>%n خطوة</numerusform>
-            <numerusform>%n خطوة</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>تعذّرت قراءة %1.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>تعذّر فك ترميز ملف CSV هذا كنص.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>لا توجد خطوات مقترحة الآن.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>تذكير بمهمة</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-متأخرة: كان موعدها %2 بينما كان Kavori مغلقًا.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>اليوم</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>لاحقًا</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>منجزة</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>التقويم</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>المراجعة</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>العادات</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>المواد</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>تفريغ الأفكار</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>حذف «%1»</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>قبل %1 ي</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>بلا تذكير</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>اليوم، %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>غدًا، %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2 %1، %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>الصفحة %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>دفتر مرتبط</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>لا فقرات تطابق «%1».</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>لا نص يطابق «%1».</translation>
     </message>
 </context>
 <context>
@@ -1473,132 +1167,6 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source> · Due </source>
         <translation> · الاستحقاق </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>التركيز</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>دفتر بلا عنوان</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>الصفحة 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>الصفحة %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>العنوان %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>لقطة اليوم</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>لقطة هذا الأسبوع</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>جلسة تركيز</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>أولوية عالية لليوم</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>المهمة المفتوحة التالية في قائمة اليوم</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>جولة تركيز قياسية من 25 دقيقة</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>انتهت الاستراحة</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>جولة تركيز</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>انتهت الجولة — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>حُفظ محليًا — جارٍ المزامنة مع الحساب</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>تم بلوغ الهدف اليومي</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>يوم قوي حتى الآن</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 اليوم</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%1 ي حتى %2</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>سلسلة %1 يوم</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>حافظ على السلسلة</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>جلسة هادئة متأخرة</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>سهر على الدراسة</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>عطلة نهاية أسبوع هادئة</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>تركيز هادئ في العطلة</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>أسبوع جديد</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>اثنين سعيد</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>صباح الخير</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>نهارك سعيد</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>مساء الخير</translation>
     </message>
 </context>
 <context>
@@ -2114,6 +1682,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thoughts to sort</source>
         <translation>أفكار للفرز</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2342,7 +1918,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>حذف حسابك في Kavori؟</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>اكتب «delete my account» للتأكيد</translation>
     </message>
     <message>
@@ -2635,6 +2211,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Question</source>
         <translation>السؤال</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>البطاقة %1 من %2 · الفاصل %3 ي</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2892,6 +2472,34 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Close audio bar</source>
         <translation>إغلاق شريط الصوت</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>جارٍ تسجيل المحاضرة…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>صوت المحاضرة</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>تسجيل المحاضرة</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>إعادة التسجيل</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>تسجيل</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>تشغيل</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +2924,57 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Back to Library</source>
         <translation>العودة إلى المكتبة</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>المستندات (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>البحث في الدفاتر</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>البحث في المستندات</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>البحث في المشترَك</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>لا صفحات</numerusform>
+            <numerusform>صفحة واحدة</numerusform>
+            <numerusform>صفحتان</numerusform>
+            <numerusform>%n صفحات</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>لم تُستورد أي مستندات بعد.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>لا توجد مستندات تطابق «%1».</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>لا توجد دفاتر مشترَكة بعد.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>لا توجد دفاتر مشترَكة تطابق «%1».</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3521,6 +3180,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Exit presentation (Esc)</source>
         <translation>الخروج من العرض (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>الصفحة %1 من %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3622,6 +3285,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Saving failed</source>
         <translation>فشل الحفظ</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>خطأ غير معروف</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>تعذّر على Kavori حفظ تغييراتك: %1. تبقى مفتوحة هنا؛ وسيُعاد الحفظ عند التغيير التالي.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3656,6 +3327,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Schedule</source>
         <translation>جدولة</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>جدولة فترة تركيز</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>كل المهام المفتوحة مجدولة بالفعل. أضف مهمة سريعة أدناه.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>أو أنشئ مهمة جديدة وجدولها…</translation>
     </message>
 </context>
 <context>
@@ -4312,7 +3995,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>تسجيل الدخول باسم </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>لا حاجة إلى كلمة مرور. سنرسل إليك رمز تسجيل دخول.</translation>
     </message>
     <message>
@@ -4784,7 +4467,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>الصق مهمة في كل سطر. يدعم «tomorrow» و«30m» و«#Subject» و«!high».</translation>
     </message>
     <message>
@@ -4802,6 +4485,78 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Import preview</source>
         <translation>معاينة الاستيراد</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>اختيار ملف CSV</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>مكرر</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>لصق قائمة</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>لا جديد</numerusform>
+            <numerusform>واحدة جديدة</numerusform>
+            <numerusform>اثنتان جديدتان</numerusform>
+            <numerusform>%n جديدة</numerusform>
+            <numerusform>%n جديدة</numerusform>
+            <numerusform>%n جديدة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>لم يُتخطَّ أي مكرر</numerusform>
+            <numerusform>تم تخطي مكرر واحد</numerusform>
+            <numerusform>تم تخطي مكررين</numerusform>
+            <numerusform>تم تخطي %n مكررات</numerusform>
+            <numerusform>تم تخطي %n مكررًا</numerusform>
+            <numerusform>تم تخطي %n مكرر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>استيراد 0 مهام</numerusform>
+            <numerusform>استيراد مهمة واحدة</numerusform>
+            <numerusform>استيراد مهمتين</numerusform>
+            <numerusform>استيراد %n مهام</numerusform>
+            <numerusform>استيراد %n مهمة</numerusform>
+            <numerusform>استيراد %n مهمة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>لا خطوات</numerusform>
+            <numerusform>خطوة واحدة</numerusform>
+            <numerusform>خطوتان</numerusform>
+            <numerusform>%n خطوات</numerusform>
+            <numerusform>%n خطوة</numerusform>
+            <numerusform>%n خطوة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>تعذّرت قراءة %1.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>تعذّر فك ترميز ملف CSV هذا كنص.</translation>
     </message>
 </context>
 <context>
@@ -4962,6 +4717,20 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thinking…</source>
         <translation>جارٍ التفكير…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>لا توجد خطوات مقترحة الآن.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>تذكير بمهمة</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+متأخرة: كان موعدها %2 بينما كان Kavori مغلقًا.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -5007,6 +4776,70 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Add exam</source>
         <translation>إضافة امتحان</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>منجزة</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>المراجعة</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>العادات</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>المواد</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>تفريغ الأفكار</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>حذف «%1»</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>قبل %1 ي</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>بلا تذكير</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>اليوم، %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>غدًا، %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2 %1، %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>الصفحة %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>دفتر مرتبط</translation>
     </message>
 </context>
 <context>
@@ -5057,6 +4890,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Filter in document…</source>
         <translation>تصفية في المستند…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>لا فقرات تطابق «%1».</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>لا نص يطابق «%1».</translation>
     </message>
 </context>
 <context>
@@ -5312,12 +5153,132 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Overdue tasks</source>
         <translation>المهام المتأخرة</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>التركيز</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>تعذّر نقل ملف مساحة العمل التالف جانبًا</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>دفتر بلا عنوان</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>الصفحة 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>الصفحة %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>العنوان %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>لقطة اليوم</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>لقطة هذا الأسبوع</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>جلسة تركيز</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>أولوية عالية لليوم</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>المهمة المفتوحة التالية في قائمة اليوم</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>جولة تركيز قياسية من 25 دقيقة</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>انتهت الاستراحة</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>جولة تركيز</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>انتهت الجولة — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>حُفظ محليًا — جارٍ المزامنة مع الحساب</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>تم بلوغ الهدف اليومي</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>يوم قوي حتى الآن</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 اليوم</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%1 ي حتى %2</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>سلسلة %1 يوم</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>حافظ على السلسلة</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>جلسة هادئة متأخرة</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>سهر على الدراسة</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>عطلة نهاية أسبوع هادئة</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>تركيز هادئ في العطلة</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>أسبوع جديد</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>اثنين سعيد</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>صباح الخير</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>نهارك سعيد</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>مساء الخير</translation>
     </message>
 </context>
 </TS>

@@ -140,17 +140,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Später</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -463,13 +452,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Karte %1 von %2 · Intervall %3 T.</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -561,37 +543,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>Vorlesung wird aufgenommen …</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>Vorlesungsaudio</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>Vorlesung aufnehmen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>Neu aufnehmen</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Abspielen</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -627,56 +578,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>Deine Änderungen wurden in „%1“ behalten.</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>Dokumente (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>Notizbücher durchsuchen</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>Dokumente durchsuchen</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>Geteilte durchsuchen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n Seite</numerusform>
-            <numerusform>%n Seiten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Seite %1 von %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Seite %1 von %2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>Noch keine Dokumente importiert.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>Keine Dokumente passen zu „%1“.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>Noch keine geteilten Notizbücher.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>Keine geteilten Notizbücher passen zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -778,13 +679,6 @@
     </message>
 </context>
 <context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Seite %1 von %2</translation>
-    </message>
-</context>
-<context>
     <name>ProgressFigures</name>
     <message>
         <source>This week</source>
@@ -836,7 +730,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1 % des Wochenziels · %2 fokussiert</translation>
+        <translation>%1&#xa0;% des Wochenziels · %2 fokussiert</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -852,7 +746,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 Min. fokussiert · %2 % von %3 Min. Tagesziel</translation>
+        <translation>%1 Min. fokussiert · %2&#xa0;% von %3 Min. Tagesziel</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -950,32 +844,6 @@
     <message>
         <source>Task completed</source>
         <translation>Aufgabe erledigt</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori konnte deine Änderungen nicht speichern: %1. Sie bleiben hier offen; bei der nächsten Änderung wird es erneut versucht.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>Fokusblock einplanen</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>Alle offenen Aufgaben sind bereits eingeplant. Füge unten schnell eine Aufgabe hinzu.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>Oder neue Aufgabe erstellen &amp; einplanen …</translation>
     </message>
 </context>
 <context>
@@ -1094,160 +962,6 @@
     <message>
         <source>Desktop app</source>
         <translation>Desktop-App</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>CSV-Datei wählen</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplikat</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>Liste einfügen</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n neu</numerusform>
-            <numerusform>%n neu</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n Duplikat übersprungen</numerusform>
-            <numerusform>%n Duplikate übersprungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>%n Aufgabe importieren</numerusform>
-            <numerusform>%n Aufgaben importieren</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n Schritt</numerusform>
-            <numerusform>%n Schritte</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>%1 konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>Diese CSV-Datei konnte nicht als Text gelesen werden.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>Gerade keine Schritte vorgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>Aufgabenerinnerung</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Später</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Erledigt</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Rückblick</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>Gewohnheiten</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>Fächer</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>Gedankenablage</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>„%1“ löschen</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>vor %1 T.</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>Keine Erinnerung</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Heute, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>Morgen, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2. %1, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Seite %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>Verknüpftes Notizbuch</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>Keine Absätze passen zu „%1“.</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>Kein Text passt zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -1405,132 +1119,6 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source> · Due </source>
         <translation> · Fällig </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>Fokus</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>Unbenanntes Notizbuch</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>Seite 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Seite %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>Überschrift %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>Heute im Überblick</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>Diese Woche im Überblick</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>Fokussitzung</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>Hohe Priorität für heute</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>Nächste offene Aufgabe auf deiner Heute-Liste</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>Standard-Fokusrunde mit 25 Minuten</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>Pause beendet</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>Fokusrunde</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>Runde geschafft – %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>Lokal gespeichert – wird mit dem Konto synchronisiert</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>Tagesziel erreicht</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>Starker Tag bisher</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 ist heute</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>Noch %1 T. bis %2</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1-Tage-Serie</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>Halte deine Serie am Leben</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>Ruhige Spätschicht</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>Nachtschicht</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>Entspanntes Wochenende</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>Ruhiger Fokus am Wochenende</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>Neue Woche</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>Guten Start in die Woche</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>Guten Morgen</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>Guten Tag</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>Guten Abend</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +1626,14 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Thoughts to sort</source>
         <translation>Zu sortierende Gedanken</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2262,7 +1858,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Dein Kavori-Konto löschen?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Gib zur Bestätigung „delete my account“ ein</translation>
     </message>
     <message>
@@ -2555,6 +2151,10 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Question</source>
         <translation>Frage</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>Karte %1 von %2 · Intervall %3 T.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2804,6 +2404,34 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Close audio bar</source>
         <translation>Audioleiste schließen</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>Vorlesung wird aufgenommen …</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>Vorlesungsaudio</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>Vorlesung aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>Neu aufnehmen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>
@@ -3104,7 +2732,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Zoom zurücksetzen (100 %)</translation>
+        <translation>Zoom zurücksetzen (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -3227,6 +2855,53 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Back to Library</source>
         <translation>Zurück zur Bibliothek</translation>
+    </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>Dokumente (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>Notizbücher durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>Dokumente durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>Geteilte durchsuchen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>Noch keine Dokumente importiert.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>Keine Dokumente passen zu „%1“.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>Noch keine geteilten Notizbücher.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>Keine geteilten Notizbücher passen zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -3433,6 +3108,10 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Exit presentation (Esc)</source>
         <translation>Präsentation beenden (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3530,6 +3209,14 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Saving failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori konnte deine Änderungen nicht speichern: %1. Sie bleiben hier offen; bei der nächsten Änderung wird es erneut versucht.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3564,6 +3251,18 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Schedule</source>
         <translation>Einplanen</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>Fokusblock einplanen</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>Alle offenen Aufgaben sind bereits eingeplant. Füge unten schnell eine Aufgabe hinzu.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>Oder neue Aufgabe erstellen &amp; einplanen …</translation>
     </message>
 </context>
 <context>
@@ -4216,7 +3915,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Anmelden als </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Kein Passwort nötig. Wir senden dir einen Anmeldecode.</translation>
     </message>
     <message>
@@ -4676,7 +4375,7 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Füge eine Aufgabe pro Zeile ein. Unterstützt „tomorrow“, „30m“, „#Fach“ und „!high“.</translation>
     </message>
     <message>
@@ -4694,6 +4393,62 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Import preview</source>
         <translation>Importvorschau</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>CSV-Datei wählen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikat</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>Liste einfügen</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n neu</numerusform>
+            <numerusform>%n neu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n Duplikat übersprungen</numerusform>
+            <numerusform>%n Duplikate übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>%n Aufgabe importieren</numerusform>
+            <numerusform>%n Aufgaben importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n Schritt</numerusform>
+            <numerusform>%n Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>%1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>Diese CSV-Datei konnte nicht als Text gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -4854,6 +4609,20 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Thinking…</source>
         <translation>Denke nach …</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>Gerade keine Schritte vorgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>Aufgabenerinnerung</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4899,6 +4668,70 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Add exam</source>
         <translation>Prüfung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Rückblick</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Gewohnheiten</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Fächer</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Gedankenablage</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>„%1“ löschen</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>vor %1 T.</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Keine Erinnerung</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Heute, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>Morgen, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2. %1, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>Verknüpftes Notizbuch</translation>
     </message>
 </context>
 <context>
@@ -4949,6 +4782,14 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Filter in document…</source>
         <translation>Im Dokument filtern …</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>Keine Absätze passen zu „%1“.</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>Kein Text passt zu „%1“.</translation>
     </message>
 </context>
 <context>
@@ -5196,12 +5037,132 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Overdue tasks</source>
         <translation>Überfällige Aufgaben</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>die beschädigte Arbeitsbereichsdatei konnte nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>Unbenanntes Notizbuch</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Seite 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>Überschrift %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>Heute im Überblick</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>Diese Woche im Überblick</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>Fokussitzung</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>Hohe Priorität für heute</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>Nächste offene Aufgabe auf deiner Heute-Liste</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>Standard-Fokusrunde mit 25 Minuten</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>Pause beendet</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>Fokusrunde</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>Runde geschafft – %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>Lokal gespeichert – wird mit dem Konto synchronisiert</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>Tagesziel erreicht</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>Starker Tag bisher</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 ist heute</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>Noch %1 T. bis %2</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1-Tage-Serie</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>Halte deine Serie am Leben</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>Ruhige Spätschicht</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>Nachtschicht</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>Entspanntes Wochenende</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>Ruhiger Fokus am Wochenende</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>Neue Woche</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>Guten Start in die Woche</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>Guten Morgen</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>Guten Tag</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>Guten Abend</translation>
     </message>
 </context>
 </TS>

@@ -39,16 +39,6 @@
     </message>
 </context>
 <context>
-    <name>NotesView</name>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n page</numerusform>
-            <numerusform>%n pages</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>ProgressFigures</name>
     <message numerus="yes">
         <source>%n weeks ago</source>
@@ -90,37 +80,6 @@
         <translation>
             <numerusform>%n freeze available</numerusform>
             <numerusform>%n freezes available</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n new</numerusform>
-            <numerusform>%n new</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n duplicate skipped</numerusform>
-            <numerusform>%n duplicate skipped</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>Import %n task</numerusform>
-            <numerusform>Import %n tasks</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n step</numerusform>
-            <numerusform>%n steps</numerusform>
         </translation>
     </message>
 </context>
@@ -195,6 +154,16 @@
     </message>
 </context>
 <context>
+    <name>kavori::NotesView</name>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kavori::RecentSessionsCard</name>
     <message numerus="yes">
         <source>%n total</source>
@@ -241,6 +210,37 @@
         <translation>
             <numerusform>%n task has sync conflicts</numerusform>
             <numerusform>%n tasks have sync conflicts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TaskImportSheet</name>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n new</numerusform>
+            <numerusform>%n new</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n duplicate skipped</numerusform>
+            <numerusform>%n duplicate skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>Import %n task</numerusform>
+            <numerusform>Import %n tasks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
         </translation>
     </message>
 </context>

@@ -140,17 +140,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Más tarde</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -463,13 +452,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Tarjeta %1 de %2 · Intervalo %3 d</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -561,37 +543,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>Grabando la clase…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>Audio de la clase</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>Grabar clase</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>Volver a grabar</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Grabar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproducir</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -627,56 +578,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>Tus cambios se conservaron en «%1».</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>Documentos (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>Buscar cuadernos</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>Buscar documentos</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>Buscar compartidos</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n página</numerusform>
-            <numerusform>%n páginas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>Aún no has importado documentos.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>Ningún documento coincide con «%1».</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>Aún no hay cuadernos compartidos.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>Ningún cuaderno compartido coincide con «%1».</translation>
     </message>
 </context>
 <context>
@@ -778,13 +679,6 @@
     </message>
 </context>
 <context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
     <name>ProgressFigures</name>
     <message>
         <source>This week</source>
@@ -836,7 +730,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1 % del objetivo semanal · %2 de enfoque</translation>
+        <translation>%1&#xa0;% del objetivo semanal · %2 de enfoque</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -852,7 +746,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 min de enfoque · %2 % del objetivo diario de %3 min</translation>
+        <translation>%1 min de enfoque · %2&#xa0;% del objetivo diario de %3 min</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -950,32 +844,6 @@
     <message>
         <source>Task completed</source>
         <translation>Tarea completada</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>error desconocido</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori no pudo guardar tus cambios: %1. Siguen abiertos aquí; se volverá a intentar con el próximo cambio.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>Programar bloque de enfoque</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>Todas las tareas abiertas ya están programadas. Añade una tarea rápida abajo.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>O crea y programa una tarea nueva…</translation>
     </message>
 </context>
 <context>
@@ -1094,160 +962,6 @@
     <message>
         <source>Desktop app</source>
         <translation>App de escritorio</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>Elegir archivo CSV</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplicada</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>Pegar lista</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n nueva</numerusform>
-            <numerusform>%n nuevas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n duplicada omitida</numerusform>
-            <numerusform>%n duplicadas omitidas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>Importar %n tarea</numerusform>
-            <numerusform>Importar %n tareas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n paso</numerusform>
-            <numerusform>%n pasos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>No se pudo leer %1.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>No se pudo descodificar ese CSV como texto.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>No hay pasos sugeridos por ahora.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>Recordatorio de tarea</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Más tarde</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Hechas</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Revisión</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>Hábitos</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>Asignaturas</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>Vaciado mental</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>Eliminar «%1»</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>hace %1 d</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>Sin recordatorio</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Hoy, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>Mañana, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2 %1, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Página %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>Cuaderno vinculado</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>Ningún párrafo coincide con «%1».</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>Ningún texto coincide con «%1».</translation>
     </message>
 </context>
 <context>
@@ -1405,132 +1119,6 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source> · Due </source>
         <translation> · Vence </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>Enfoque</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>Cuaderno sin título</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>Página 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Página %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>Encabezado %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>Resumen de hoy</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>Resumen de la semana</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>Sesión de enfoque</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>Prioridad alta para hoy</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>Siguiente tarea abierta de tu lista de Hoy</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>Ronda de enfoque estándar de 25 minutos</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>Descanso terminado</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>Ronda de enfoque</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>Ronda completada: %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>Guardado localmente; sincronizando con la cuenta</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>Objetivo diario alcanzado</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>Buen día hasta ahora</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 es hoy</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%1 d para %2</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Racha de %1 d</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>Mantén viva la racha</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>Sesión tranquila a deshoras</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>Quemando las pestañas</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>Fin de semana tranquilo</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>Enfoque sereno de fin de semana</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>Semana nueva</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>Feliz lunes</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>Buenos días</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>Buenas tardes</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>Buenas noches</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +1626,14 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Thoughts to sort</source>
         <translation>Ideas por clasificar</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2262,7 +1858,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>¿Eliminar tu cuenta de Kavori?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Escribe «delete my account» para confirmar</translation>
     </message>
     <message>
@@ -2555,6 +2151,10 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>Tarjeta %1 de %2 · Intervalo %3 d</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2804,6 +2404,34 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Close audio bar</source>
         <translation>Cerrar barra de audio</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>Grabando la clase…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>Audio de la clase</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>Grabar clase</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>Volver a grabar</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
     </message>
 </context>
 <context>
@@ -3104,7 +2732,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Restablecer zoom (100 %)</translation>
+        <translation>Restablecer zoom (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -3227,6 +2855,53 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Back to Library</source>
         <translation>Volver a la biblioteca</translation>
+    </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>Documentos (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>Buscar cuadernos</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>Buscar documentos</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>Buscar compartidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>Aún no has importado documentos.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>Ningún documento coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>Aún no hay cuadernos compartidos.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>Ningún cuaderno compartido coincide con «%1».</translation>
     </message>
 </context>
 <context>
@@ -3433,6 +3108,10 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Exit presentation (Esc)</source>
         <translation>Salir de la presentación (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3530,6 +3209,14 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Saving failed</source>
         <translation>Error al guardar</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori no pudo guardar tus cambios: %1. Siguen abiertos aquí; se volverá a intentar con el próximo cambio.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3564,6 +3251,18 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Schedule</source>
         <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>Programar bloque de enfoque</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>Todas las tareas abiertas ya están programadas. Añade una tarea rápida abajo.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>O crea y programa una tarea nueva…</translation>
     </message>
 </context>
 <context>
@@ -4216,7 +3915,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>Iniciando sesión como </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>No necesitas contraseña. Te enviaremos un código de inicio de sesión.</translation>
     </message>
     <message>
@@ -4676,7 +4375,7 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Pega una tarea por línea. Admite «tomorrow», «30m», «#Asignatura» y «!high».</translation>
     </message>
     <message>
@@ -4694,6 +4393,62 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Import preview</source>
         <translation>Vista previa de la importación</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>Elegir archivo CSV</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicada</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>Pegar lista</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n nueva</numerusform>
+            <numerusform>%n nuevas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n duplicada omitida</numerusform>
+            <numerusform>%n duplicadas omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>Importar %n tarea</numerusform>
+            <numerusform>Importar %n tareas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n paso</numerusform>
+            <numerusform>%n pasos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>No se pudo leer %1.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>No se pudo descodificar ese CSV como texto.</translation>
     </message>
 </context>
 <context>
@@ -4854,6 +4609,20 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Thinking…</source>
         <translation>Pensando…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>No hay pasos sugeridos por ahora.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>Recordatorio de tarea</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4899,6 +4668,70 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Add exam</source>
         <translation>Añadir examen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hechas</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Hábitos</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Asignaturas</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Vaciado mental</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Eliminar «%1»</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>hace %1 d</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Sin recordatorio</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Hoy, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>Mañana, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2 %1, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>Cuaderno vinculado</translation>
     </message>
 </context>
 <context>
@@ -4949,6 +4782,14 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Filter in document…</source>
         <translation>Filtrar en el documento…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>Ningún párrafo coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>Ningún texto coincide con «%1».</translation>
     </message>
 </context>
 <context>
@@ -5196,12 +5037,132 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Overdue tasks</source>
         <translation>Tareas vencidas</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>no se pudo apartar el archivo dañado del espacio de trabajo</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>Cuaderno sin título</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Página 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>Encabezado %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>Resumen de hoy</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>Resumen de la semana</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>Sesión de enfoque</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>Prioridad alta para hoy</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>Siguiente tarea abierta de tu lista de Hoy</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>Ronda de enfoque estándar de 25 minutos</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>Descanso terminado</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>Ronda de enfoque</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>Ronda completada: %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>Guardado localmente; sincronizando con la cuenta</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>Objetivo diario alcanzado</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>Buen día hasta ahora</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 es hoy</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%1 d para %2</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>Racha de %1 d</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>Mantén viva la racha</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>Sesión tranquila a deshoras</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>Quemando las pestañas</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>Fin de semana tranquilo</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>Enfoque sereno de fin de semana</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>Semana nueva</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>Feliz lunes</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>Buenos días</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>Buenas tardes</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>Buenas noches</translation>
     </message>
 </context>
 </TS>

@@ -140,17 +140,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>Aujourd’hui</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Plus tard</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -170,7 +159,7 @@
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
-        <translation>Échéance %1 %2 (non planifiée)</translation>
+        <translation>Échéance %1&#xa0;%2 (non planifiée)</translation>
     </message>
     <message numerus="yes">
         <source>%n tasks</source>
@@ -192,7 +181,7 @@
     </message>
     <message>
         <source>The saved sign-in couldn’t be read: %1</source>
-        <translation>Impossible de lire la connexion enregistrée : %1</translation>
+        <translation>Impossible de lire la connexion enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The Kavori service sent a reply that is too large.</source>
@@ -236,7 +225,7 @@
     </message>
     <message>
         <source>The sign-in couldn’t be saved: %1</source>
-        <translation>Impossible d’enregistrer la connexion : %1</translation>
+        <translation>Impossible d’enregistrer la connexion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please enter a valid name.</source>
@@ -463,13 +452,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Fiche %1 sur %2 · Intervalle %3 j</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -505,7 +487,7 @@
     </message>
     <message>
         <source>Suggested: %1 min · %2</source>
-        <translation>Suggestion : %1 min · %2</translation>
+        <translation>Suggestion&#xa0;: %1 min · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes on %1</source>
@@ -561,37 +543,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>Enregistrement du cours…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>Audio du cours</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>Enregistrer le cours</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>Réenregistrer</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Lire</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -615,7 +566,7 @@
     </message>
     <message>
         <source>The PDF could not be saved to “%1”: %2</source>
-        <translation>Impossible d’enregistrer le PDF dans « %1 » : %2</translation>
+        <translation>Impossible d’enregistrer le PDF dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -626,57 +577,7 @@
     </message>
     <message>
         <source>Your changes were kept in “%1”.</source>
-        <translation>Vos modifications ont été conservées dans « %1 ».</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>Documents (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>Rechercher dans les carnets</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>Rechercher dans les documents</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>Rechercher dans les partages</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n page</numerusform>
-            <numerusform>%n pages</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Page %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Page %1 sur %2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>Aucun document importé pour l’instant.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>Aucun document ne correspond à « %1 ».</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>Aucun carnet partagé pour l’instant.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>Aucun carnet partagé ne correspond à « %1 ».</translation>
+        <translation>Vos modifications ont été conservées dans «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -778,13 +679,6 @@
     </message>
 </context>
 <context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Page %1 sur %2</translation>
-    </message>
-</context>
-<context>
     <name>ProgressFigures</name>
     <message>
         <source>This week</source>
@@ -836,7 +730,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1 % de l’objectif hebdo · %2 de focus</translation>
+        <translation>%1&#xa0;% de l’objectif hebdo · %2 de focus</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -852,7 +746,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 min de focus · %2 % de l’objectif quotidien de %3 min</translation>
+        <translation>%1 min de focus · %2&#xa0;% de l’objectif quotidien de %3 min</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -910,7 +804,7 @@
     </message>
     <message>
         <source>Daily goal: %1 min</source>
-        <translation>Objectif quotidien : %1 min</translation>
+        <translation>Objectif quotidien&#xa0;: %1 min</translation>
     </message>
 </context>
 <context>
@@ -950,32 +844,6 @@
     <message>
         <source>Task completed</source>
         <translation>Tâche terminée</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>erreur inconnue</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori n’a pas pu enregistrer vos modifications : %1. Elles restent ouvertes ici ; la prochaine modification réessaiera.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>Planifier un bloc de focus</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>Toutes les tâches ouvertes sont déjà planifiées. Ajoutez une tâche rapide ci-dessous.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>Ou créer et planifier une nouvelle tâche…</translation>
     </message>
 </context>
 <context>
@@ -1097,160 +965,6 @@
     </message>
 </context>
 <context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>Choisir un fichier CSV</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Doublon</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Haute</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>Coller une liste</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n nouvelle</numerusform>
-            <numerusform>%n nouvelles</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n doublon ignoré</numerusform>
-            <numerusform>%n doublons ignorés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>Importer %n tâche</numerusform>
-            <numerusform>Importer %n tâches</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n étape</numerusform>
-            <numerusform>%n étapes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>Impossible de lire %1.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>Impossible de décoder ce CSV en texte.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>Aucune étape suggérée pour le moment.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>Rappel de tâche</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-En retard : elle était due %2, pendant que Kavori était fermé.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>Aujourd’hui</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Plus tard</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Terminées</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendrier</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Bilan</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>Habitudes</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>Matières</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>Vide-tête</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>Supprimer « %1 »</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>il y a %1 j</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>Aucun rappel</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Aujourd’hui, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>Demain, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2 %1, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Page %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>Carnet lié</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>Aucun paragraphe ne correspond à « %1 ».</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>Aucun texte ne correspond à « %1 ».</translation>
-    </message>
-</context>
-<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1300,7 +1014,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Best: %1 · %2m</source>
-        <translation>Record : %1 · %2 min</translation>
+        <translation>Record&#xa0;: %1 · %2 min</translation>
     </message>
     <message>
         <source>· %1</source>
@@ -1389,7 +1103,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Best: </source>
-        <translation>Record : </translation>
+        <translation>Record&#xa0;: </translation>
     </message>
     <message>
         <source>You have no overdue tasks.</source>
@@ -1405,132 +1119,6 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source> · Due </source>
         <translation> · Échéance </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>Focus</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>Carnet sans titre</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>Page 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Page %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>En-tête %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>Aperçu du jour</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>Aperçu de la semaine</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>Séance de focus</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>Priorité haute pour aujourd’hui</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>Prochaine tâche ouverte de votre liste Aujourd’hui</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>Cycle de focus standard de 25 minutes</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>Pause terminée</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>Cycle de focus</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>Cycle terminé — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>Enregistré localement — synchronisation avec le compte</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>Objectif quotidien atteint</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>Belle journée jusqu’ici</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1, c’est aujourd’hui</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%1 j avant %2</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Série de %1 j</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>Gardez votre série en vie</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>Séance tardive au calme</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>Travail de nuit</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>Week-end tranquille</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>Focus serein du week-end</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>Nouvelle semaine</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>Bon lundi</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>Bonjour</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>Bon après-midi</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>Bonsoir</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +1626,14 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Thoughts to sort</source>
         <translation>Idées à trier</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2259,11 +1855,11 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Delete your Kavori account?</source>
-        <translation>Supprimer votre compte Kavori ?</translation>
+        <translation>Supprimer votre compte Kavori&#xa0;?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
-        <translation>Saisissez « delete my account » pour confirmer</translation>
+        <source>Type &quot;delete my account&quot; to confirm</source>
+        <translation>Saisissez «&#xa0;delete my account&#xa0;» pour confirmer</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -2376,7 +1972,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <name>kavori::DocumentLibrary</name>
     <message>
         <source>This file couldn’t be copied into your document library: %1.</source>
-        <translation>Ce fichier n’a pas pu être copié dans votre bibliothèque de documents : %1.</translation>
+        <translation>Ce fichier n’a pas pu être copié dans votre bibliothèque de documents&#xa0;: %1.</translation>
     </message>
     <message>
         <source>its folder couldn’t be created</source>
@@ -2384,7 +1980,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>The folder “%1” couldn’t be created.</source>
-        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’a pas pu être créé.</translation>
     </message>
 </context>
 <context>
@@ -2554,6 +2150,10 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>Question</source>
         <translation>Question</translation>
+    </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>Fiche %1 sur %2 · Intervalle %3 j</translation>
     </message>
 </context>
 <context>
@@ -2805,6 +2405,34 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Close audio bar</source>
         <translation>Fermer la barre audio</translation>
     </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>Enregistrement du cours…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>Audio du cours</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>Enregistrer le cours</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>Réenregistrer</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
 </context>
 <context>
     <name>kavori::LectureAudioController</name>
@@ -2818,7 +2446,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Recording failed: </source>
-        <translation>Échec de l’enregistrement : </translation>
+        <translation>Échec de l’enregistrement&#xa0;: </translation>
     </message>
     <message>
         <source>Recording ended unexpectedly.</source>
@@ -2830,7 +2458,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Playback failed: </source>
-        <translation>Échec de la lecture : </translation>
+        <translation>Échec de la lecture&#xa0;: </translation>
     </message>
     <message>
         <source>Could not play lecture audio.</source>
@@ -2988,7 +2616,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Inside “%1”</source>
-        <translation>Dans « %1 »</translation>
+        <translation>Dans «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -3104,7 +2732,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>Réinitialiser le zoom (100 %)</translation>
+        <translation>Réinitialiser le zoom (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -3228,6 +2856,53 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Back to Library</source>
         <translation>Retour à la bibliothèque</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>Documents (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>Rechercher dans les carnets</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>Rechercher dans les documents</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>Rechercher dans les partages</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>Aucun document importé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>Aucun document ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>Aucun carnet partagé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>Aucun carnet partagé ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3241,7 +2916,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Sends a test notification; your desktop’s settings decide which banners show.</source>
-        <translation>Envoie une notification de test ; les réglages de votre bureau déterminent les bannières affichées.</translation>
+        <translation>Envoie une notification de test&#xa0;; les réglages de votre bureau déterminent les bannières affichées.</translation>
     </message>
     <message>
         <source>Allow banners when a focus round or break finishes</source>
@@ -3433,6 +3108,10 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Exit presentation (Esc)</source>
         <translation>Quitter la présentation (Échap)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3450,7 +3129,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Use a streak freeze?</source>
-        <translation>Utiliser un gel de série ?</translation>
+        <translation>Utiliser un gel de série&#xa0;?</translation>
     </message>
     <message>
         <source>Use freeze</source>
@@ -3484,7 +3163,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Finish a focus round and it will show up here along with your streak.</source>
-        <translation>Terminez un cycle de focus : il apparaîtra ici avec votre série.</translation>
+        <translation>Terminez un cycle de focus&#xa0;: il apparaîtra ici avec votre série.</translation>
     </message>
     <message numerus="yes">
         <source>%n total</source>
@@ -3530,6 +3209,14 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Saving failed</source>
         <translation>Échec de l’enregistrement</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori n’a pas pu enregistrer vos modifications&#xa0;: %1. Elles restent ouvertes ici&#xa0;; la prochaine modification réessaiera.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3564,6 +3251,18 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>Schedule</source>
         <translation>Planifier</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>Planifier un bloc de focus</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>Toutes les tâches ouvertes sont déjà planifiées. Ajoutez une tâche rapide ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>Ou créer et planifier une nouvelle tâche…</translation>
     </message>
 </context>
 <context>
@@ -3768,7 +3467,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation>Se déconnecter de tous les appareils ?</translation>
+        <translation>Se déconnecter de tous les appareils&#xa0;?</translation>
     </message>
     <message>
         <source>This ends every active session, including this computer.</source>
@@ -3827,7 +3526,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation>Échec de l’exportation : %1</translation>
+        <translation>Échec de l’exportation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
@@ -3835,15 +3534,15 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Couldn’t load storage usage: %1</source>
-        <translation>Impossible de charger l’utilisation du stockage : %1</translation>
+        <translation>Impossible de charger l’utilisation du stockage&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn’t check two-step sign-in status: %1</source>
-        <translation>Impossible de vérifier l’état de la connexion en deux étapes : %1</translation>
+        <translation>Impossible de vérifier l’état de la connexion en deux étapes&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn’t start TOTP setup: %1</source>
-        <translation>Impossible de lancer la configuration TOTP : %1</translation>
+        <translation>Impossible de lancer la configuration TOTP&#xa0;: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in is now enabled.</source>
@@ -3851,7 +3550,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Verification failed: %1</source>
-        <translation>Échec de la vérification : %1</translation>
+        <translation>Échec de la vérification&#xa0;: %1</translation>
     </message>
     <message>
         <source>No backup codes returned.</source>
@@ -3866,7 +3565,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Couldn’t regenerate backup codes: %1</source>
-        <translation>Impossible de régénérer les codes de secours : %1</translation>
+        <translation>Impossible de régénérer les codes de secours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Two-step sign-in disabled.</source>
@@ -3874,15 +3573,15 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Couldn’t disable two-step sign-in: %1</source>
-        <translation>Impossible de désactiver la connexion en deux étapes : %1</translation>
+        <translation>Impossible de désactiver la connexion en deux étapes&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn’t delete account: %1</source>
-        <translation>Impossible de supprimer le compte : %1</translation>
+        <translation>Impossible de supprimer le compte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Couldn’t load system status: %1</source>
-        <translation>Impossible de charger l’état du système : %1</translation>
+        <translation>Impossible de charger l’état du système&#xa0;: %1</translation>
     </message>
     <message>
         <source>The lock stays off: %1</source>
@@ -3924,7 +3623,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>“%1” is your own notebook: it is on your Notebooks shelf.</source>
-        <translation>« %1 » est votre propre carnet : il se trouve sur votre étagère Carnets.</translation>
+        <translation>«&#xa0;%1&#xa0;» est votre propre carnet&#xa0;: il se trouve sur votre étagère Carnets.</translation>
     </message>
     <message>
         <source>Add</source>
@@ -4125,7 +3824,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation>Vous utilisez Google sur le web ou Android ? Saisissez cette adresse e-mail ci-dessus pour recevoir un code à 6 chiffres.</translation>
+        <translation>Vous utilisez Google sur le web ou Android&#xa0;? Saisissez cette adresse e-mail ci-dessus pour recevoir un code à 6 chiffres.</translation>
     </message>
     <message>
         <source>Signing in…</source>
@@ -4216,7 +3915,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <translation>Connexion en tant que </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Pas besoin de mot de passe. Nous vous enverrons un code de connexion.</translation>
     </message>
     <message>
@@ -4268,7 +3967,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Sign out on all devices?</source>
-        <translation>Se déconnecter de tous les appareils ?</translation>
+        <translation>Se déconnecter de tous les appareils&#xa0;?</translation>
     </message>
     <message>
         <source>Sign out everywhere</source>
@@ -4491,7 +4190,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Study help failed: </source>
-        <translation>Échec de l’aide à l’étude : </translation>
+        <translation>Échec de l’aide à l’étude&#xa0;: </translation>
     </message>
     <message>
         <source>Could not render the current page ink.</source>
@@ -4503,7 +4202,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>LaTeX conversion failed: </source>
-        <translation>Échec de la conversion LaTeX : </translation>
+        <translation>Échec de la conversion LaTeX&#xa0;: </translation>
     </message>
     <message>
         <source>Copied</source>
@@ -4676,8 +4375,8 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
-        <translation>Collez une tâche par ligne. Prend en charge « tomorrow », « 30m », « #Matière » et « !high ».</translation>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
+        <translation>Collez une tâche par ligne. Prend en charge «&#xa0;tomorrow&#xa0;», «&#xa0;30m&#xa0;», «&#xa0;#Matière&#xa0;» et «&#xa0;!high&#xa0;».</translation>
     </message>
     <message>
         <source>Tasks to import</source>
@@ -4694,6 +4393,62 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>Import preview</source>
         <translation>Aperçu de l’import</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>Choisir un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Doublon</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>Coller une liste</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n nouvelle</numerusform>
+            <numerusform>%n nouvelles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n doublon ignoré</numerusform>
+            <numerusform>%n doublons ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>Importer %n tâche</numerusform>
+            <numerusform>Importer %n tâches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n étape</numerusform>
+            <numerusform>%n étapes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>Impossible de lire %1.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>Impossible de décoder ce CSV en texte.</translation>
     </message>
 </context>
 <context>
@@ -4728,7 +4483,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Turn on AI help?</source>
-        <translation>Activer l’aide IA ?</translation>
+        <translation>Activer l’aide IA&#xa0;?</translation>
     </message>
     <message>
         <source>Kavori AI can break this task into small steps. Only this task title is sent when you ask.</source>
@@ -4832,7 +4587,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation>Estimation : %1 min</translation>
+        <translation>Estimation&#xa0;: %1 min</translation>
     </message>
     <message>
         <source>No due date</source>
@@ -4853,6 +4608,20 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>Thinking…</source>
         <translation>Réflexion…</translation>
+    </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>Aucune étape suggérée pour le moment.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>Rappel de tâche</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
 </context>
 <context>
@@ -4886,7 +4655,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Delete task?</source>
-        <translation>Supprimer la tâche ?</translation>
+        <translation>Supprimer la tâche&#xa0;?</translation>
     </message>
     <message>
         <source>Close</source>
@@ -4899,6 +4668,70 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <message>
         <source>Add exam</source>
         <translation>Ajouter un examen</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminées</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Habitudes</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Matières</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Vide-tête</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>il y a %1 j</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Aucun rappel</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Aujourd’hui, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>Demain, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2&#xa0;%1, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>Carnet lié</translation>
     </message>
 </context>
 <context>
@@ -4950,6 +4783,14 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Filter in document…</source>
         <translation>Filtrer dans le document…</translation>
     </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>Aucun paragraphe ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>Aucun texte ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TodayHeader</name>
@@ -4970,7 +4811,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     <name>kavori::TodayTaskColumn</name>
     <message>
         <source>Add a task for today… (try: tomorrow 30m #Subject)</source>
-        <translation>Ajouter une tâche pour aujourd’hui… (essayez : tomorrow 30m #Matière)</translation>
+        <translation>Ajouter une tâche pour aujourd’hui… (essayez&#xa0;: tomorrow 30m #Matière)</translation>
     </message>
     <message>
         <source>Add</source>
@@ -5100,7 +4941,7 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
     </message>
     <message>
         <source>Restart Kavori now to install v%1?</source>
-        <translation>Redémarrer Kavori maintenant pour installer la v%1 ?</translation>
+        <translation>Redémarrer Kavori maintenant pour installer la v%1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -5196,12 +5037,132 @@ En retard : elle était due %2, pendant que Kavori était fermé.</translation>
         <source>Overdue tasks</source>
         <translation>Tâches en retard</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>le fichier d’espace de travail endommagé n’a pas pu être mis de côté</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>Carnet sans titre</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Page 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>En-tête %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>Aperçu du jour</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>Aperçu de la semaine</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>Séance de focus</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>Priorité haute pour aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>Prochaine tâche ouverte de votre liste Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>Cycle de focus standard de 25 minutes</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>Pause terminée</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>Cycle de focus</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>Cycle terminé — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>Enregistré localement — synchronisation avec le compte</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>Objectif quotidien atteint</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>Belle journée jusqu’ici</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1, c’est aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%1 j avant %2</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>Série de %1 j</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>Gardez votre série en vie</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>Séance tardive au calme</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>Travail de nuit</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>Week-end tranquille</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>Focus serein du week-end</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>Nouvelle semaine</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>Bon lundi</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>Bonjour</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>Bon après-midi</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>Bonsoir</translation>
     </message>
 </context>
 </TS>

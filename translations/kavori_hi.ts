@@ -140,17 +140,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>आज</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>बाद में</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -463,13 +452,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>कार्ड %2 में से %1 · अंतराल %3 दि.</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -561,37 +543,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>लेक्चर रिकॉर्ड हो रहा है…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>लेक्चर ऑडियो</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>लेक्चर रिकॉर्ड करें</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>रोकें</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>फिर से रिकॉर्ड करें</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>रिकॉर्ड करें</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>चलाएँ</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -627,56 +578,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>आपके बदलाव “%1” में रखे गए।</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>दस्तावेज़ (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>नोटबुक खोजें</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>दस्तावेज़ खोजें</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>शेयर की गई खोजें</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n पेज</numerusform>
-            <numerusform>%n पेज</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· पेज %1 / %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>पेज %1 / %2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>अभी तक कोई दस्तावेज़ इंपोर्ट नहीं किया गया।</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>“%1” से मेल खाता कोई दस्तावेज़ नहीं।</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>अभी तक कोई शेयर की गई नोटबुक नहीं।</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>“%1” से मेल खाती कोई शेयर की गई नोटबुक नहीं।</translation>
     </message>
 </context>
 <context>
@@ -775,13 +676,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>आज, फ़ोकस या ट्रे पैनल से 15, 25 या 50 मिनट का राउंड शुरू करें। डेस्क डिस्प्ले के लिए %1 या कहीं से भी शुरू/रोकने के लिए %2 दबाएँ।</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>पेज %1 / %2</translation>
     </message>
 </context>
 <context>
@@ -953,32 +847,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>अज्ञात त्रुटि</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori आपके बदलाव सहेज नहीं सका: %1। वे यहाँ खुले रहेंगे; अगले बदलाव पर फिर से कोशिश होगी।</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>फ़ोकस ब्लॉक शेड्यूल करें</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>सभी खुले कार्य पहले से शेड्यूल हैं। नीचे एक त्वरित कार्य जोड़ें।</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>या नया कार्य बनाएँ और शेड्यूल करें…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1094,160 +962,6 @@
     <message>
         <source>Desktop app</source>
         <translation>डेस्कटॉप ऐप</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>CSV फ़ाइल चुनें</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>डुप्लिकेट</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>उच्च</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>सूची पेस्ट करें</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n नया</numerusform>
-            <numerusform>%n नए</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n डुप्लिकेट छोड़ा गया</numerusform>
-            <numerusform>%n डुप्लिकेट छोड़े गए</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>%n कार्य इंपोर्ट करें</numerusform>
-            <numerusform>%n कार्य इंपोर्ट करें</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n चरण</numerusform>
-            <numerusform>%n चरण</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>%1 पढ़ा नहीं जा सका।</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>उस CSV को टेक्स्ट के रूप में डिकोड नहीं किया जा सका।</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>अभी कोई चरण सुझाया नहीं गया।</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>कार्य रिमाइंडर</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-देर से: इसकी नियत तारीख %2 थी, जब Kavori बंद था।</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>आज</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>बाद में</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>पूरे</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>कैलेंडर</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>समीक्षा</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>आदतें</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>विषय</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>ब्रेन डंप</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>“%1” हटाएँ</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 दि. पहले</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>कोई रिमाइंडर नहीं</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>आज, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>कल, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2 %1, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>पेज %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>लिंक की गई नोटबुक</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>“%1” से मेल खाता कोई अनुच्छेद नहीं।</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>“%1” से मेल खाता कोई टेक्स्ट नहीं।</translation>
     </message>
 </context>
 <context>
@@ -1405,132 +1119,6 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source> · Due </source>
         <translation> · नियत </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>फ़ोकस</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>बिना शीर्षक की नोटबुक</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>पेज 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>पेज %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>हेडर %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>आज का स्नैपशॉट</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>इस सप्ताह का स्नैपशॉट</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>फ़ोकस सत्र</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>आज के लिए उच्च प्राथमिकता</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>आपकी आज की सूची में अगला खुला कार्य</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>सामान्य 25-मिनट का फ़ोकस राउंड</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>ब्रेक खत्म हुआ</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>फ़ोकस राउंड</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>राउंड पूरा — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>स्थानीय रूप से सहेजा गया — खाते में सिंक हो रहा है</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>दैनिक लक्ष्य पूरा हुआ</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>अब तक दिन अच्छा रहा</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 आज है</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2 तक %1 दि.</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1-दिन की स्ट्रीक</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>स्ट्रीक बनाए रखें</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>देर रात का शांत सत्र</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>देर रात तक मेहनत</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>आरामदायक वीकेंड</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>शांत वीकेंड फ़ोकस</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>नया सप्ताह</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>सोमवार मुबारक</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>सुप्रभात</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>नमस्कार</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>शुभ संध्या</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +1626,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thoughts to sort</source>
         <translation>छाँटने के लिए विचार</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2262,7 +1858,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>अपना Kavori खाता हटाएँ?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>पुष्टि के लिए “delete my account” टाइप करें</translation>
     </message>
     <message>
@@ -2555,6 +2151,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Question</source>
         <translation>प्रश्न</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>कार्ड %2 में से %1 · अंतराल %3 दि.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2804,6 +2404,34 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Close audio bar</source>
         <translation>ऑडियो बार बंद करें</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>लेक्चर रिकॉर्ड हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>लेक्चर ऑडियो</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>लेक्चर रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>फिर से रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +2856,53 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Back to Library</source>
         <translation>लाइब्रेरी पर वापस</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>दस्तावेज़ (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>नोटबुक खोजें</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>दस्तावेज़ खोजें</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>शेयर की गई खोजें</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n पेज</numerusform>
+            <numerusform>%n पेज</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· पेज %1 / %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>पेज %1 / %2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>अभी तक कोई दस्तावेज़ इंपोर्ट नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>“%1” से मेल खाता कोई दस्तावेज़ नहीं।</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>अभी तक कोई शेयर की गई नोटबुक नहीं।</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>“%1” से मेल खाती कोई शेयर की गई नोटबुक नहीं।</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3433,6 +3108,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Exit presentation (Esc)</source>
         <translation>प्रस्तुति से बाहर निकलें (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>पेज %1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3530,6 +3209,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Saving failed</source>
         <translation>सहेजना विफल रहा</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>अज्ञात त्रुटि</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori आपके बदलाव सहेज नहीं सका: %1। वे यहाँ खुले रहेंगे; अगले बदलाव पर फिर से कोशिश होगी।</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3564,6 +3251,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Schedule</source>
         <translation>शेड्यूल करें</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>फ़ोकस ब्लॉक शेड्यूल करें</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>सभी खुले कार्य पहले से शेड्यूल हैं। नीचे एक त्वरित कार्य जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>या नया कार्य बनाएँ और शेड्यूल करें…</translation>
     </message>
 </context>
 <context>
@@ -4216,7 +3915,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>साइन इन हो रहा है — </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>पासवर्ड की ज़रूरत नहीं। हम आपको साइन-इन कोड भेजेंगे।</translation>
     </message>
     <message>
@@ -4676,7 +4375,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>बंद करें</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>हर पंक्ति में एक कार्य पेस्ट करें। “tomorrow”, “30m”, “#Subject” और “!high” समर्थित हैं।</translation>
     </message>
     <message>
@@ -4694,6 +4393,62 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Import preview</source>
         <translation>इंपोर्ट पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>CSV फ़ाइल चुनें</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>डुप्लिकेट</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>उच्च</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>सूची पेस्ट करें</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n नया</numerusform>
+            <numerusform>%n नए</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n डुप्लिकेट छोड़ा गया</numerusform>
+            <numerusform>%n डुप्लिकेट छोड़े गए</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>%n कार्य इंपोर्ट करें</numerusform>
+            <numerusform>%n कार्य इंपोर्ट करें</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n चरण</numerusform>
+            <numerusform>%n चरण</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>%1 पढ़ा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>उस CSV को टेक्स्ट के रूप में डिकोड नहीं किया जा सका।</translation>
     </message>
 </context>
 <context>
@@ -4854,6 +4609,20 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thinking…</source>
         <translation>सोच रहा है…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>अभी कोई चरण सुझाया नहीं गया।</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>कार्य रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+देर से: इसकी नियत तारीख %2 थी, जब Kavori बंद था।</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4899,6 +4668,70 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Add exam</source>
         <translation>परीक्षा जोड़ें</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>पूरे</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>कैलेंडर</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>समीक्षा</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>आदतें</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>ब्रेन डंप</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>“%1” हटाएँ</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>%1 दि. पहले</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>कोई रिमाइंडर नहीं</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>आज, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>कल, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2 %1, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>पेज %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>लिंक की गई नोटबुक</translation>
     </message>
 </context>
 <context>
@@ -4949,6 +4782,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Filter in document…</source>
         <translation>दस्तावेज़ में फ़िल्टर करें…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>“%1” से मेल खाता कोई अनुच्छेद नहीं।</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>“%1” से मेल खाता कोई टेक्स्ट नहीं।</translation>
     </message>
 </context>
 <context>
@@ -5196,12 +5037,132 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Overdue tasks</source>
         <translation>बकाया कार्य</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>फ़ोकस</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>खराब वर्कस्पेस फ़ाइल को अलग नहीं हटाया जा सका</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>बिना शीर्षक की नोटबुक</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>पेज 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>पेज %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>हेडर %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>आज का स्नैपशॉट</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>इस सप्ताह का स्नैपशॉट</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>फ़ोकस सत्र</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>आज के लिए उच्च प्राथमिकता</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>आपकी आज की सूची में अगला खुला कार्य</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>सामान्य 25-मिनट का फ़ोकस राउंड</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>ब्रेक खत्म हुआ</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>फ़ोकस राउंड</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>राउंड पूरा — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>स्थानीय रूप से सहेजा गया — खाते में सिंक हो रहा है</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>दैनिक लक्ष्य पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>अब तक दिन अच्छा रहा</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 आज है</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%2 तक %1 दि.</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1-दिन की स्ट्रीक</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>स्ट्रीक बनाए रखें</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>देर रात का शांत सत्र</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>देर रात तक मेहनत</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>आरामदायक वीकेंड</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>शांत वीकेंड फ़ोकस</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>नया सप्ताह</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>सोमवार मुबारक</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>सुप्रभात</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>नमस्कार</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>शुभ संध्या</translation>
     </message>
 </context>
 </TS>

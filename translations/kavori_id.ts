@@ -138,17 +138,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>Hari ini</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Nanti</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -460,13 +449,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Kartu %1 dari %2 · Interval %3 hr</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -557,37 +539,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>Merekam kuliah…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>Audio kuliah</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>Rekam kuliah</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Berhenti</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>Rekam ulang</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Rekam</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Putar</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -623,55 +574,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>Perubahan Anda disimpan di “%1”.</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>Dokumen (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>Cari buku catatan</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>Cari dokumen</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>Cari yang dibagikan</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n halaman</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Halaman %1 dari %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Halaman %1 dari %2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>Belum ada dokumen yang diimpor.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>Tidak ada dokumen yang cocok dengan “%1”.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>Belum ada buku catatan yang dibagikan.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>Tidak ada buku catatan bersama yang cocok dengan “%1”.</translation>
     </message>
 </context>
 <context>
@@ -770,13 +672,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>Mulai ronde 15, 25, atau 50 menit dari Hari ini, Fokus, atau panel baki. Tekan %1 untuk Tampilan meja atau %2 untuk mulai/jeda dari mana saja.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Halaman %1 dari %2</translation>
     </message>
 </context>
 <context>
@@ -942,32 +837,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>galat tidak dikenal</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori tidak dapat menyimpan perubahan Anda: %1. Perubahan tetap terbuka di sini; perubahan berikutnya akan mencoba lagi.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>Jadwalkan blok fokus</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>Semua tugas terbuka sudah dijadwalkan. Tambahkan tugas cepat di bawah.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>Atau buat &amp; jadwalkan tugas baru…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1083,156 +952,6 @@
     <message>
         <source>Desktop app</source>
         <translation>Aplikasi desktop</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>Pilih file CSV</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplikat</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Tinggi</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>Tempel daftar</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n baru</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n duplikat dilewati</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>Impor %n tugas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n langkah</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>Tidak dapat membaca %1.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>CSV itu tidak dapat didekode sebagai teks.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>Belum ada langkah yang disarankan.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>Pengingat tugas</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>Hari ini</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Nanti</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Selesai</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Kalender</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Tinjauan</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>Kebiasaan</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>Mata pelajaran</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>Curah pikiran</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>Hapus “%1”</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 hr lalu</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>Tanpa pengingat</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Hari ini, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>Besok, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2 %1 %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Halaman %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>Buku catatan tertaut</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>Tidak ada paragraf yang cocok dengan “%1”.</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>Tidak ada teks yang cocok dengan “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1388,132 +1107,6 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source> · Due </source>
         <translation> · Tenggat </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>Fokus</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>Buku catatan tanpa judul</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>Halaman 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Halaman %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>Judul %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>Cuplikan hari ini</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>Cuplikan minggu ini</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>Sesi fokus</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>Prioritas tinggi hari ini</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>Tugas terbuka berikutnya di daftar Hari ini</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>Ronde fokus standar 25 menit</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>Istirahat selesai</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>Ronde fokus</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>Ronde selesai — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>Disimpan lokal — menyinkronkan ke akun</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>Target harian tercapai</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>Hari yang produktif sejauh ini</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 hari ini</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%1 hr menuju %2</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Runtunan %1 hari</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>Pertahankan runtunan Anda</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>Sesi larut yang tenang</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>Lembur sampai larut</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>Akhir pekan santai</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>Fokus akhir pekan yang tenang</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>Minggu baru</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>Selamat hari Senin</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>Selamat pagi</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>Selamat siang</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>Selamat malam</translation>
     </message>
 </context>
 <context>
@@ -2019,6 +1612,14 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Thoughts to sort</source>
         <translation>Pikiran untuk dipilah</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2242,7 +1843,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Hapus akun Kavori Anda?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Ketik “delete my account” untuk mengonfirmasi</translation>
     </message>
     <message>
@@ -2535,6 +2136,10 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Question</source>
         <translation>Pertanyaan</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>Kartu %1 dari %2 · Interval %3 hr</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2782,6 +2387,34 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Close audio bar</source>
         <translation>Tutup bilah audio</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>Merekam kuliah…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>Audio kuliah</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>Rekam kuliah</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Berhenti</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>Rekam ulang</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Rekam</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Putar</translation>
     </message>
 </context>
 <context>
@@ -3206,6 +2839,52 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Back to Library</source>
         <translation>Kembali ke Pustaka</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>Dokumen (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>Cari buku catatan</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>Cari dokumen</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>Cari yang dibagikan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n halaman</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· Halaman %1 dari %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Halaman %1 dari %2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>Belum ada dokumen yang diimpor.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>Tidak ada dokumen yang cocok dengan “%1”.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>Belum ada buku catatan yang dibagikan.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>Tidak ada buku catatan bersama yang cocok dengan “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3411,6 +3090,10 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Exit presentation (Esc)</source>
         <translation>Keluar dari presentasi (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Halaman %1 dari %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3507,6 +3190,14 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Saving failed</source>
         <translation>Gagal menyimpan</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>galat tidak dikenal</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori tidak dapat menyimpan perubahan Anda: %1. Perubahan tetap terbuka di sini; perubahan berikutnya akan mencoba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3541,6 +3232,18 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Schedule</source>
         <translation>Jadwalkan</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>Jadwalkan blok fokus</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>Semua tugas terbuka sudah dijadwalkan. Tambahkan tugas cepat di bawah.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>Atau buat &amp; jadwalkan tugas baru…</translation>
     </message>
 </context>
 <context>
@@ -4192,7 +3895,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Masuk sebagai </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Tidak perlu kata sandi. Kami akan mengirimkan kode masuk.</translation>
     </message>
     <message>
@@ -4649,7 +4352,7 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <translation>Tutup</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Tempel satu tugas per baris. Mendukung “tomorrow”, “30m”, “#Subject”, dan “!high”.</translation>
     </message>
     <message>
@@ -4667,6 +4370,58 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Import preview</source>
         <translation>Pratinjau impor</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>Pilih file CSV</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikat</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Tinggi</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>Tempel daftar</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n baru</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n duplikat dilewati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>Impor %n tugas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n langkah</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>Tidak dapat membaca %1.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>CSV itu tidak dapat didekode sebagai teks.</translation>
     </message>
 </context>
 <context>
@@ -4827,6 +4582,20 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Thinking…</source>
         <translation>Berpikir…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>Belum ada langkah yang disarankan.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>Pengingat tugas</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4872,6 +4641,70 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Add exam</source>
         <translation>Tambah ujian</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hari ini</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Tinjauan</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Kebiasaan</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Mata pelajaran</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Curah pikiran</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Hapus “%1”</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>%1 hr lalu</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Tanpa pengingat</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Hari ini, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>Besok, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2 %1 %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Halaman %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>Buku catatan tertaut</translation>
     </message>
 </context>
 <context>
@@ -4922,6 +4755,14 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Filter in document…</source>
         <translation>Saring di dokumen…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>Tidak ada paragraf yang cocok dengan “%1”.</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>Tidak ada teks yang cocok dengan “%1”.</translation>
     </message>
 </context>
 <context>
@@ -5167,12 +5008,132 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Overdue tasks</source>
         <translation>Tugas terlambat</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>file ruang kerja yang rusak tidak dapat dipindahkan ke samping</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>Buku catatan tanpa judul</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Halaman 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Halaman %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>Judul %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>Cuplikan hari ini</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>Cuplikan minggu ini</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>Sesi fokus</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>Prioritas tinggi hari ini</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>Tugas terbuka berikutnya di daftar Hari ini</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>Ronde fokus standar 25 menit</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>Istirahat selesai</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>Ronde fokus</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>Ronde selesai — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>Disimpan lokal — menyinkronkan ke akun</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>Target harian tercapai</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>Hari yang produktif sejauh ini</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 hari ini</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%1 hr menuju %2</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>Runtunan %1 hari</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>Pertahankan runtunan Anda</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>Sesi larut yang tenang</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>Lembur sampai larut</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>Akhir pekan santai</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>Fokus akhir pekan yang tenang</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>Minggu baru</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>Selamat hari Senin</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>Selamat pagi</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>Selamat siang</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>Selamat malam</translation>
     </message>
 </context>
 </TS>

@@ -140,17 +140,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>Oggi</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Più tardi</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -463,13 +452,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Scheda %1 di %2 · Intervallo %3 g</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -561,37 +543,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>Registrazione lezione…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>Audio della lezione</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>Registra lezione</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>Registra di nuovo</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Registra</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Riproduci</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -627,56 +578,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>Le tue modifiche sono state conservate in «%1».</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>Documenti (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>Cerca quaderni</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>Cerca documenti</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>Cerca condivisi</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n pagina</numerusform>
-            <numerusform>%n pagine</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Pagina %1 di %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Pagina %1 di %2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>Nessun documento importato.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>Nessun documento corrisponde a «%1».</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>Nessun quaderno condiviso.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>Nessun quaderno condiviso corrisponde a «%1».</translation>
     </message>
 </context>
 <context>
@@ -775,13 +676,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>Avvia un ciclo da 15, 25 o 50 minuti da Oggi, Focus o dal pannello nell’area di notifica. Premi %1 per il display da scrivania o %2 per avviare/mettere in pausa da qualsiasi punto.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
@@ -953,32 +847,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>errore sconosciuto</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori non è riuscito a salvare le modifiche: %1. Restano aperte qui; la prossima modifica riproverà.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>Pianifica blocco di focus</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>Tutte le attività aperte sono già pianificate. Aggiungi un’attività rapida qui sotto.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>Oppure crea e pianifica una nuova attività…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1094,160 +962,6 @@
     <message>
         <source>Desktop app</source>
         <translation>App desktop</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>Scegli file CSV</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplicato</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>Incolla elenco</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n nuova</numerusform>
-            <numerusform>%n nuove</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n duplicato saltato</numerusform>
-            <numerusform>%n duplicati saltati</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>Importa %n attività</numerusform>
-            <numerusform>Importa %n attività</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n passaggio</numerusform>
-            <numerusform>%n passaggi</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>Impossibile leggere %1.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>Impossibile decodificare il CSV come testo.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>Nessun passaggio suggerito al momento.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>Promemoria attività</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>Oggi</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Più tardi</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fatte</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Revisione</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>Abitudini</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>Materie</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>Svuota la mente</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>Elimina «%1»</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 g fa</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>Nessun promemoria</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Oggi, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>Domani, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2 %1, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Pagina %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>Quaderno collegato</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>Nessun paragrafo corrisponde a «%1».</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>Nessun testo corrisponde a «%1».</translation>
     </message>
 </context>
 <context>
@@ -1405,132 +1119,6 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source> · Due </source>
         <translation> · Scadenza </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>Focus</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>Quaderno senza titolo</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>Pagina 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Pagina %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>Intestazione %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>Istantanea di oggi</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>Istantanea della settimana</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>Sessione di focus</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>Priorità alta per oggi</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>Prossima attività aperta nella lista di Oggi</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>Ciclo di focus standard da 25 minuti</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>Pausa terminata</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>Ciclo di focus</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>Ciclo completato — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>Salvato in locale — sincronizzazione con l’account</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>Obiettivo giornaliero raggiunto</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>Ottima giornata finora</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 è oggi</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2 tra %1 g</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Serie di %1 giorni</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>Mantieni viva la serie</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>Sessione tranquilla a tarda ora</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>Fino a notte fonda</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>Weekend rilassato</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>Focus sereno nel weekend</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>Settimana nuova</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>Buon lunedì</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>Buongiorno</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>Buon pomeriggio</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>Buonasera</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +1626,14 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Thoughts to sort</source>
         <translation>Pensieri da smistare</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2262,7 +1858,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Eliminare il tuo account Kavori?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Digita «delete my account» per confermare</translation>
     </message>
     <message>
@@ -2555,6 +2151,10 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Question</source>
         <translation>Domanda</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>Scheda %1 di %2 · Intervallo %3 g</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2804,6 +2404,34 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Close audio bar</source>
         <translation>Chiudi la barra audio</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>Registrazione lezione…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>Audio della lezione</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>Registra lezione</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>Registra di nuovo</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +2856,53 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Back to Library</source>
         <translation>Torna alla libreria</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>Documenti (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>Cerca quaderni</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>Cerca documenti</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>Cerca condivisi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>Nessun documento importato.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>Nessun documento corrisponde a «%1».</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>Nessun quaderno condiviso.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>Nessun quaderno condiviso corrisponde a «%1».</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3433,6 +3108,10 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Exit presentation (Esc)</source>
         <translation>Esci dalla presentazione (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3530,6 +3209,14 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Saving failed</source>
         <translation>Salvataggio non riuscito</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori non è riuscito a salvare le modifiche: %1. Restano aperte qui; la prossima modifica riproverà.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3564,6 +3251,18 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Schedule</source>
         <translation>Pianifica</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>Pianifica blocco di focus</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>Tutte le attività aperte sono già pianificate. Aggiungi un’attività rapida qui sotto.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>Oppure crea e pianifica una nuova attività…</translation>
     </message>
 </context>
 <context>
@@ -4216,7 +3915,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Accesso come </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Nessuna password necessaria. Ti invieremo un codice di accesso.</translation>
     </message>
     <message>
@@ -4676,7 +4375,7 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Incolla un’attività per riga. Supporta «tomorrow», «30m», «#Materia» e «!high».</translation>
     </message>
     <message>
@@ -4694,6 +4393,62 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Import preview</source>
         <translation>Anteprima importazione</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>Scegli file CSV</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicato</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>Incolla elenco</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n nuova</numerusform>
+            <numerusform>%n nuove</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n duplicato saltato</numerusform>
+            <numerusform>%n duplicati saltati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>Importa %n attività</numerusform>
+            <numerusform>Importa %n attività</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n passaggio</numerusform>
+            <numerusform>%n passaggi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>Impossibile leggere %1.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>Impossibile decodificare il CSV come testo.</translation>
     </message>
 </context>
 <context>
@@ -4854,6 +4609,20 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Thinking…</source>
         <translation>Elaborazione…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>Nessun passaggio suggerito al momento.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>Promemoria attività</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4899,6 +4668,70 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Add exam</source>
         <translation>Aggiungi esame</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatte</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisione</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Abitudini</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Materie</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Svuota la mente</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Elimina «%1»</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>%1 g fa</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Nessun promemoria</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Oggi, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>Domani, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2 %1, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>Quaderno collegato</translation>
     </message>
 </context>
 <context>
@@ -4949,6 +4782,14 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Filter in document…</source>
         <translation>Filtra nel documento…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>Nessun paragrafo corrisponde a «%1».</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>Nessun testo corrisponde a «%1».</translation>
     </message>
 </context>
 <context>
@@ -5196,12 +5037,132 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Overdue tasks</source>
         <translation>Attività scadute</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>non è stato possibile spostare da parte il file di lavoro danneggiato</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>Quaderno senza titolo</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Pagina 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>Intestazione %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>Istantanea di oggi</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>Istantanea della settimana</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>Sessione di focus</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>Priorità alta per oggi</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>Prossima attività aperta nella lista di Oggi</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>Ciclo di focus standard da 25 minuti</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>Pausa terminata</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>Ciclo di focus</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>Ciclo completato — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>Salvato in locale — sincronizzazione con l’account</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>Obiettivo giornaliero raggiunto</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>Ottima giornata finora</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 è oggi</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%2 tra %1 g</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>Serie di %1 giorni</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>Mantieni viva la serie</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>Sessione tranquilla a tarda ora</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>Fino a notte fonda</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>Weekend rilassato</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>Focus sereno nel weekend</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>Settimana nuova</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>Buon lunedì</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>Buongiorno</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>Buon pomeriggio</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>Buonasera</translation>
     </message>
 </context>
 </TS>

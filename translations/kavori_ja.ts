@@ -138,17 +138,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>今日</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>あとで</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -460,13 +449,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>カード %1 / %2 · 間隔 %3日</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -557,37 +539,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>講義を録音中…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>講義の音声</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>講義を録音</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>録り直す</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>録音</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>再生</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -623,55 +574,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>変更内容は「%1」に保存されています。</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>ドキュメント (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>ノートブックを検索</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>ドキュメントを検索</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>共有を検索</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n ページ</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· %1 / %2 ページ</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>%1 / %2 ページ</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>まだドキュメントがインポートされていません。</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>「%1」に一致するドキュメントはありません。</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>共有ノートブックはまだありません。</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>「%1」に一致する共有ノートブックはありません。</translation>
     </message>
 </context>
 <context>
@@ -770,13 +672,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>今日、フォーカス、またはトレイパネルから 15、25、50 分のラウンドを開始できます。%1 でデスク表示、%2 でどこからでも開始/一時停止できます。</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>%1 / %2 ページ</translation>
     </message>
 </context>
 <context>
@@ -942,32 +837,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>不明なエラー</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori は変更を保存できませんでした: %1。変更はここに残っており、次の変更時に再試行します。</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>フォーカスブロックを予定に入れる</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>未完了のタスクはすべて予定済みです。下でタスクを追加してください。</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>または新しいタスクを作成して予定に入れる…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1083,156 +952,6 @@
     <message>
         <source>Desktop app</source>
         <translation>デスクトップアプリ</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>CSV ファイルを選択</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>重複</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>リストを貼り付け</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n 件の新規</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n 件の重複をスキップ</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>%n 件のタスクをインポート</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n ステップ</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>%1 を読み取れませんでした。</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>その CSV をテキストとして解読できませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>現在おすすめのステップはありません。</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>タスクのリマインダー</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-遅延: 期限は %2 でしたが、Kavori が閉じていました。</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>今日</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>あとで</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>カレンダー</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>振り返り</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>習慣</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>科目</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>ブレインダンプ</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>「%1」を削除</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1日前</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>リマインダーなし</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>今日 %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>明日 %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%1 %2, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>%1 ページ</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>リンクされたノートブック</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>「%1」に一致する段落はありません。</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>「%1」に一致するテキストはありません。</translation>
     </message>
 </context>
 <context>
@@ -1388,132 +1107,6 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source> · Due </source>
         <translation> · 期限 </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>フォーカス</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>無題のノートブック</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>1 ページ</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>%1 ページ</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>見出し %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>今日のスナップショット</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>今週のスナップショット</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>フォーカスセッション</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>今日の優先度高</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>今日のリストの次の未完了タスク</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>標準の 25 分フォーカスラウンド</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>休憩終了</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>フォーカスラウンド</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>ラウンド完了 — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>ローカルに保存済み — アカウントと同期中</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>1日の目標を達成</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>今日は好調です</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 は今日です</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2 まで %1日</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1 日連続</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>連続記録を続けましょう</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>静かな夜のセッション</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>夜遅くまでお疲れさまです</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>ゆったりした週末</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>穏やかな週末フォーカス</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>新しい一週間</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>月曜日、がんばりましょう</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>おはようございます</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>こんにちは</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>こんばんは</translation>
     </message>
 </context>
 <context>
@@ -2019,6 +1612,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thoughts to sort</source>
         <translation>振り分ける考え</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>あとで</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2242,7 +1843,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>Kavori アカウントを削除しますか？</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>確認のため「delete my account」と入力してください</translation>
     </message>
     <message>
@@ -2535,6 +2136,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Question</source>
         <translation>問題</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>カード %1 / %2 · 間隔 %3日</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2782,6 +2387,34 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Close audio bar</source>
         <translation>音声バーを閉じる</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>講義を録音中…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>講義の音声</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>講義を録音</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>録り直す</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
     </message>
 </context>
 <context>
@@ -3206,6 +2839,52 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Back to Library</source>
         <translation>ライブラリに戻る</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>ドキュメント (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>ノートブックを検索</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>ドキュメントを検索</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>共有を検索</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n ページ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· %1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>まだドキュメントがインポートされていません。</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>「%1」に一致するドキュメントはありません。</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>共有ノートブックはまだありません。</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>「%1」に一致する共有ノートブックはありません。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3411,6 +3090,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Exit presentation (Esc)</source>
         <translation>発表を終了 (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3507,6 +3190,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Saving failed</source>
         <translation>保存に失敗しました</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori は変更を保存できませんでした: %1。変更はここに残っており、次の変更時に再試行します。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3541,6 +3232,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Schedule</source>
         <translation>予定に入れる</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>フォーカスブロックを予定に入れる</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>未完了のタスクはすべて予定済みです。下でタスクを追加してください。</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>または新しいタスクを作成して予定に入れる…</translation>
     </message>
 </context>
 <context>
@@ -4192,7 +3895,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>サインイン中 — </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>パスワードは不要です。サインインコードをお送りします。</translation>
     </message>
     <message>
@@ -4649,7 +4352,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>1 行に 1 つのタスクを貼り付けます。「tomorrow」「30m」「#Subject」「!high」に対応しています。</translation>
     </message>
     <message>
@@ -4667,6 +4370,58 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Import preview</source>
         <translation>インポートのプレビュー</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>CSV ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>リストを貼り付け</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n 件の新規</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n 件の重複をスキップ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>%n 件のタスクをインポート</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n ステップ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>%1 を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>その CSV をテキストとして解読できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -4827,6 +4582,20 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thinking…</source>
         <translation>考え中…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>現在おすすめのステップはありません。</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>タスクのリマインダー</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+遅延: 期限は %2 でしたが、Kavori が閉じていました。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4872,6 +4641,70 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Add exam</source>
         <translation>試験を追加</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>あとで</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>振り返り</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>習慣</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>ブレインダンプ</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>「%1」を削除</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>%1日前</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>リマインダーなし</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>今日 %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>明日 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>リンクされたノートブック</translation>
     </message>
 </context>
 <context>
@@ -4922,6 +4755,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Filter in document…</source>
         <translation>ドキュメント内を絞り込み…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>「%1」に一致する段落はありません。</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>「%1」に一致するテキストはありません。</translation>
     </message>
 </context>
 <context>
@@ -5167,12 +5008,132 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Overdue tasks</source>
         <translation>期限切れのタスク</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>フォーカス</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>破損したワークスペースファイルを退避できませんでした</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>無題のノートブック</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>1 ページ</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>見出し %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>今日のスナップショット</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>今週のスナップショット</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>フォーカスセッション</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>今日の優先度高</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>今日のリストの次の未完了タスク</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>標準の 25 分フォーカスラウンド</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>休憩終了</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>フォーカスラウンド</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>ラウンド完了 — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>ローカルに保存済み — アカウントと同期中</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>1日の目標を達成</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>今日は好調です</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 は今日です</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%2 まで %1日</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1 日連続</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>連続記録を続けましょう</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>静かな夜のセッション</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>夜遅くまでお疲れさまです</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>ゆったりした週末</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>穏やかな週末フォーカス</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>新しい一週間</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>月曜日、がんばりましょう</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>おはようございます</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>こんにちは</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>こんばんは</translation>
     </message>
 </context>
 </TS>

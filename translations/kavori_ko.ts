@@ -138,17 +138,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>오늘</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>나중에</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -460,13 +449,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>카드 %1 / %2 · 간격 %3일</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -557,37 +539,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>강의 녹음 중…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>강의 오디오</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>강의 녹음</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>중지</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>다시 녹음</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>녹음</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>재생</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -623,55 +574,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>변경 사항은 “%1”에 보관되었습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>문서 (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>노트북 검색</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>문서 검색</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>공유 항목 검색</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n페이지</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· %1 / %2페이지</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>%1 / %2페이지</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>아직 가져온 문서가 없습니다.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>“%1”와(과) 일치하는 문서가 없습니다.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>아직 공유된 노트북이 없습니다.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>“%1”와(과) 일치하는 공유 노트북이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -770,13 +672,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>오늘, 집중 또는 트레이 패널에서 15분, 25분, 50분 라운드를 시작하세요. %1을(를) 누르면 데스크 디스플레이, %2을(를) 누르면 어디서든 시작/일시정지합니다.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>%1 / %2페이지</translation>
     </message>
 </context>
 <context>
@@ -942,32 +837,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>알 수 없는 오류</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori가 변경 사항을 저장하지 못했습니다: %1. 변경 사항은 여기 그대로 있으며 다음 변경 시 다시 시도합니다.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>집중 블록 예약</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>미완료 할 일이 모두 예약되어 있습니다. 아래에서 빠르게 할 일을 추가하세요.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>또는 새 할 일을 만들어 예약…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1083,156 +952,6 @@
     <message>
         <source>Desktop app</source>
         <translation>데스크톱 앱</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>CSV 파일 선택</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>중복</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>높음</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>목록 붙여넣기</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>새 항목 %n개</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>중복 %n개 건너뜀</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>할 일 %n개 가져오기</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n단계</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>%1을(를) 읽을 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>CSV를 텍스트로 해석할 수 없습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>지금은 추천 단계가 없습니다.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>할 일 알림</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-지연됨: 마감이 %2였지만 Kavori가 닫혀 있었습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>오늘</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>나중에</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>캘린더</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>회고</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>습관</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>과목</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>브레인 덤프</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>“%1” 삭제</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1일 전</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>알림 없음</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>오늘, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>내일, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%1 %2, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>%1페이지</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>연결된 노트북</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>“%1”와(과) 일치하는 단락이 없습니다.</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>“%1”와(과) 일치하는 텍스트가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1388,132 +1107,6 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source> · Due </source>
         <translation> · 마감 </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>집중</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>제목 없는 노트북</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>1페이지</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>%1페이지</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>머리글 %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>오늘 스냅샷</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>이번 주 스냅샷</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>집중 세션</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>오늘의 높은 우선순위</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>오늘 목록의 다음 미완료 할 일</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>기본 25분 집중 라운드</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>휴식 종료</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>집중 라운드</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>라운드 완료 — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>로컬에 저장됨 — 계정과 동기화 중</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>일일 목표 달성</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>오늘 순조롭게 진행 중</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1은(는) 오늘입니다</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2까지 %1일</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1일 연속</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>연속 기록을 이어가세요</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>조용한 늦은 밤 세션</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>밤늦게까지 열공 중</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>여유로운 주말</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>차분한 주말 집중</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>새로운 한 주</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>힘찬 월요일</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>좋은 아침입니다</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>좋은 오후입니다</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>좋은 저녁입니다</translation>
     </message>
 </context>
 <context>
@@ -2019,6 +1612,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thoughts to sort</source>
         <translation>분류할 생각</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2242,7 +1843,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>Kavori 계정을 삭제할까요?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>확인하려면 “delete my account”를 입력하세요</translation>
     </message>
     <message>
@@ -2535,6 +2136,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Question</source>
         <translation>질문</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>카드 %1 / %2 · 간격 %3일</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2782,6 +2387,34 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Close audio bar</source>
         <translation>오디오 막대 닫기</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>강의 녹음 중…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>강의 오디오</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>강의 녹음</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>다시 녹음</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹음</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
     </message>
 </context>
 <context>
@@ -3206,6 +2839,52 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Back to Library</source>
         <translation>라이브러리로 돌아가기</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>문서 (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>노트북 검색</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>문서 검색</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>공유 항목 검색</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n페이지</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· %1 / %2페이지</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2페이지</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>아직 가져온 문서가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>“%1”와(과) 일치하는 문서가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>아직 공유된 노트북이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>“%1”와(과) 일치하는 공유 노트북이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3411,6 +3090,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Exit presentation (Esc)</source>
         <translation>발표 종료 (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2페이지</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3507,6 +3190,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Saving failed</source>
         <translation>저장 실패</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>알 수 없는 오류</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori가 변경 사항을 저장하지 못했습니다: %1. 변경 사항은 여기 그대로 있으며 다음 변경 시 다시 시도합니다.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3541,6 +3232,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Schedule</source>
         <translation>예약</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>집중 블록 예약</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>미완료 할 일이 모두 예약되어 있습니다. 아래에서 빠르게 할 일을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>또는 새 할 일을 만들어 예약…</translation>
     </message>
 </context>
 <context>
@@ -4192,7 +3895,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>로그인 계정 — </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>암호가 필요 없습니다. 로그인 코드를 보내 드립니다.</translation>
     </message>
     <message>
@@ -4649,7 +4352,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>한 줄에 할 일 하나씩 붙여넣으세요. “tomorrow”, “30m”, “#Subject”, “!high”를 지원합니다.</translation>
     </message>
     <message>
@@ -4667,6 +4370,58 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Import preview</source>
         <translation>가져오기 미리 보기</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>CSV 파일 선택</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>중복</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>목록 붙여넣기</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>새 항목 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>중복 %n개 건너뜀</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>할 일 %n개 가져오기</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n단계</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>%1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>CSV를 텍스트로 해석할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4827,6 +4582,20 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thinking…</source>
         <translation>생각 중…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>지금은 추천 단계가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>할 일 알림</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+지연됨: 마감이 %2였지만 Kavori가 닫혀 있었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4872,6 +4641,70 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Add exam</source>
         <translation>시험 추가</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>캘린더</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>회고</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>습관</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>과목</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>브레인 덤프</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>“%1” 삭제</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>%1일 전</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>알림 없음</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>오늘, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>내일, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>연결된 노트북</translation>
     </message>
 </context>
 <context>
@@ -4922,6 +4755,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Filter in document…</source>
         <translation>문서 내 필터…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>“%1”와(과) 일치하는 단락이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>“%1”와(과) 일치하는 텍스트가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5167,12 +5008,132 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Overdue tasks</source>
         <translation>기한이 지난 할 일</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>집중</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>손상된 작업 공간 파일을 옮겨 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>제목 없는 노트북</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>1페이지</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>머리글 %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>오늘 스냅샷</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>이번 주 스냅샷</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>집중 세션</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>오늘의 높은 우선순위</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>오늘 목록의 다음 미완료 할 일</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>기본 25분 집중 라운드</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>휴식 종료</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>집중 라운드</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>라운드 완료 — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>로컬에 저장됨 — 계정과 동기화 중</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>일일 목표 달성</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>오늘 순조롭게 진행 중</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1은(는) 오늘입니다</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%2까지 %1일</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1일 연속</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>연속 기록을 이어가세요</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>조용한 늦은 밤 세션</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>밤늦게까지 열공 중</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>여유로운 주말</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>차분한 주말 집중</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>새로운 한 주</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>힘찬 월요일</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>좋은 아침입니다</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>좋은 오후입니다</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>좋은 저녁입니다</translation>
     </message>
 </context>
 </TS>

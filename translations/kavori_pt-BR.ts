@@ -140,17 +140,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Depois</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -463,13 +452,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Cartão %1 de %2 · Intervalo %3d</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -561,37 +543,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>Gravando aula…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>Áudio da aula</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>Gravar aula</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>Regravar</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Gravar</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Reproduzir</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -627,56 +578,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>Suas alterações foram mantidas em “%1”.</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>Documentos (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>Pesquisar cadernos</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>Pesquisar documentos</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>Pesquisar compartilhados</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n página</numerusform>
-            <numerusform>%n páginas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>Nenhum documento importado ainda.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>Nenhum documento corresponde a “%1”.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>Nenhum caderno compartilhado ainda.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>Nenhum caderno compartilhado corresponde a “%1”.</translation>
     </message>
 </context>
 <context>
@@ -775,13 +676,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>Inicie um ciclo de 15, 25 ou 50 minutos em Hoje, Foco ou no painel da bandeja. Pressione %1 para a tela de mesa ou %2 para iniciar/pausar de qualquer lugar.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -953,32 +847,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>erro desconhecido</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>O Kavori não conseguiu salvar suas alterações: %1. Elas continuam abertas aqui; a próxima alteração tentará de novo.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>Agendar bloco de foco</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>Todas as tarefas abertas já estão agendadas. Adicione uma tarefa rápida abaixo.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>Ou crie e agende uma nova tarefa…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1094,160 +962,6 @@
     <message>
         <source>Desktop app</source>
         <translation>App para desktop</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>Escolher arquivo CSV</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Duplicada</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alta</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>Colar lista</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n nova</numerusform>
-            <numerusform>%n novas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n duplicada ignorada</numerusform>
-            <numerusform>%n duplicadas ignoradas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>Importar %n tarefa</numerusform>
-            <numerusform>Importar %n tarefas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n etapa</numerusform>
-            <numerusform>%n etapas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>Não foi possível ler %1.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>Não foi possível decodificar esse CSV como texto.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>Nenhuma etapa sugerida no momento.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>Lembrete de tarefa</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Depois</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Feitas</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Calendário</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Revisão</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>Hábitos</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>Matérias</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>Esvaziar a mente</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>Excluir “%1”</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>há %1d</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>Sem lembrete</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Hoje, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>Amanhã, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2 de %1, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Página %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>Caderno vinculado</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>Nenhum parágrafo corresponde a “%1”.</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>Nenhum texto corresponde a “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1405,132 +1119,6 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source> · Due </source>
         <translation> · Vence </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>Foco</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>Caderno sem título</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>Página 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Página %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>Cabeçalho %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>Resumo de hoje</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>Resumo da semana</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>Sessão de foco</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>Alta prioridade para hoje</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>Próxima tarefa aberta na sua lista de Hoje</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>Ciclo de foco padrão de 25 minutos</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>Pausa encerrada</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>Ciclo de foco</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>Ciclo concluído — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>Salvo localmente — sincronizando com a conta</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>Meta diária alcançada</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>Dia produtivo até agora</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 é hoje</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2 em %1d</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Sequência de %1 dias</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>Mantenha a sequência viva</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>Sessão tranquila tarde da noite</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>Varando a madrugada</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>Fim de semana leve</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>Foco tranquilo no fim de semana</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>Semana nova</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>Boa segunda-feira</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>Bom dia</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>Boa tarde</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>Boa noite</translation>
     </message>
 </context>
 <context>
@@ -2038,6 +1626,14 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Thoughts to sort</source>
         <translation>Pensamentos para separar</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Depois</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2262,7 +1858,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Excluir sua conta Kavori?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Digite “delete my account” para confirmar</translation>
     </message>
     <message>
@@ -2555,6 +2151,10 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Question</source>
         <translation>Pergunta</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>Cartão %1 de %2 · Intervalo %3d</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2804,6 +2404,34 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Close audio bar</source>
         <translation>Fechar barra de áudio</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>Gravando aula…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>Áudio da aula</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>Gravar aula</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>Regravar</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
     </message>
 </context>
 <context>
@@ -3228,6 +2856,53 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Back to Library</source>
         <translation>Voltar à biblioteca</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>Documentos (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>Pesquisar cadernos</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>Pesquisar documentos</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>Pesquisar compartilhados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>Nenhum documento importado ainda.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>Nenhum documento corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>Nenhum caderno compartilhado ainda.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>Nenhum caderno compartilhado corresponde a “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3433,6 +3108,10 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Exit presentation (Esc)</source>
         <translation>Sair da apresentação (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3530,6 +3209,14 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Saving failed</source>
         <translation>Falha ao salvar</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>O Kavori não conseguiu salvar suas alterações: %1. Elas continuam abertas aqui; a próxima alteração tentará de novo.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3564,6 +3251,18 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Schedule</source>
         <translation>Agendar</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>Agendar bloco de foco</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>Todas as tarefas abertas já estão agendadas. Adicione uma tarefa rápida abaixo.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>Ou crie e agende uma nova tarefa…</translation>
     </message>
 </context>
 <context>
@@ -4216,7 +3915,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Entrando como </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Não precisa de senha. Vamos enviar um código de login para você.</translation>
     </message>
     <message>
@@ -4676,7 +4375,7 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Cole uma tarefa por linha. Aceita “tomorrow”, “30m”, “#Matéria” e “!high”.</translation>
     </message>
     <message>
@@ -4694,6 +4393,62 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Import preview</source>
         <translation>Prévia da importação</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>Escolher arquivo CSV</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicada</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>Colar lista</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n nova</numerusform>
+            <numerusform>%n novas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n duplicada ignorada</numerusform>
+            <numerusform>%n duplicadas ignoradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>Importar %n tarefa</numerusform>
+            <numerusform>Importar %n tarefas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n etapa</numerusform>
+            <numerusform>%n etapas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>Não foi possível ler %1.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>Não foi possível decodificar esse CSV como texto.</translation>
     </message>
 </context>
 <context>
@@ -4854,6 +4609,20 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Thinking…</source>
         <translation>Pensando…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>Nenhuma etapa sugerida no momento.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>Lembrete de tarefa</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4899,6 +4668,70 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Add exam</source>
         <translation>Adicionar prova</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Feitas</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisão</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Hábitos</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Matérias</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Esvaziar a mente</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>Excluir “%1”</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>há %1d</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Sem lembrete</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Hoje, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>Amanhã, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2 de %1, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>Caderno vinculado</translation>
     </message>
 </context>
 <context>
@@ -4949,6 +4782,14 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
     <message>
         <source>Filter in document…</source>
         <translation>Filtrar no documento…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>Nenhum parágrafo corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>Nenhum texto corresponde a “%1”.</translation>
     </message>
 </context>
 <context>
@@ -5196,12 +5037,132 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Overdue tasks</source>
         <translation>Tarefas atrasadas</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>Foco</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>não foi possível mover para o lado o arquivo do espaço de trabalho danificado</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>Caderno sem título</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Página 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>Cabeçalho %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>Resumo de hoje</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>Resumo da semana</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>Sessão de foco</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>Alta prioridade para hoje</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>Próxima tarefa aberta na sua lista de Hoje</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>Ciclo de foco padrão de 25 minutos</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>Pausa encerrada</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>Ciclo de foco</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>Ciclo concluído — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>Salvo localmente — sincronizando com a conta</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>Meta diária alcançada</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>Dia produtivo até agora</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 é hoje</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%2 em %1d</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>Sequência de %1 dias</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>Mantenha a sequência viva</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>Sessão tranquila tarde da noite</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>Varando a madrugada</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>Fim de semana leve</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>Foco tranquilo no fim de semana</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>Semana nova</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>Boa segunda-feira</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>Bom dia</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>Boa tarde</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>Boa noite</translation>
     </message>
 </context>
 </TS>

@@ -138,17 +138,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>Bugün</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Sonra</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -460,13 +449,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Kart %1/%2 · Aralık %3 g</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -557,37 +539,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>Ders kaydediliyor…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>Ders sesi</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>Dersi kaydet</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Durdur</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>Yeniden kaydet</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>Kaydet</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>Oynat</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -623,55 +574,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>Değişiklikleriniz “%1” içinde korundu.</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>Belgeler (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>Defterlerde ara</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>Belgelerde ara</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>Paylaşılanlarda ara</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n sayfa</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Sayfa %1/%2</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Sayfa %1/%2</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>Henüz içe aktarılmış belge yok.</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>“%1” ile eşleşen belge yok.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>Henüz paylaşılan defter yok.</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>“%1” ile eşleşen paylaşılan defter yok.</translation>
     </message>
 </context>
 <context>
@@ -770,13 +672,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>Bugün, Odak veya tepsi panelinden 15, 25 ya da 50 dakikalık bir tur başlatın. Masa ekranı için %1, her yerden başlatmak/duraklatmak için %2 tuşlarına basın.</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Sayfa %1/%2</translation>
     </message>
 </context>
 <context>
@@ -942,32 +837,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>bilinmeyen hata</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori değişikliklerinizi kaydedemedi: %1. Burada açık kalıyorlar; sonraki değişiklikte yeniden denenecek.</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>Odak bloğu planla</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>Tüm açık görevler zaten planlandı. Aşağıdan hızlı bir görev ekleyin.</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>Veya yeni bir görev oluşturup planlayın…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1083,156 +952,6 @@
     <message>
         <source>Desktop app</source>
         <translation>Masaüstü uygulaması</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>CSV dosyası seç</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>Yinelenen</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Yüksek</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>Liste yapıştır</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n yeni</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>%n yinelenen atlandı</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>%n görevi içe aktar</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n adım</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>%1 okunamadı.</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>Bu CSV metin olarak çözümlenemedi.</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>Şu anda önerilen adım yok.</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>Görev hatırlatıcısı</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>Bugün</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>Sonra</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Bitti</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>Takvim</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>Gözden geçir</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>Alışkanlıklar</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>Dersler</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>Zihin boşaltma</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>“%1” görevini sil</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 g önce</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>Hatırlatıcı yok</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>Bugün, %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>Yarın, %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%2 %1, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Sayfa %1</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>Bağlı defter</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>“%1” ile eşleşen paragraf yok.</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>“%1” ile eşleşen metin yok.</translation>
     </message>
 </context>
 <context>
@@ -1388,132 +1107,6 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source> · Due </source>
         <translation> · Son tarih </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>Odak</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>Adsız defter</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>Sayfa 1</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>Sayfa %1</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>Başlık %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>Bugünün özeti</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>Bu haftanın özeti</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>Odak oturumu</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>Bugün için yüksek öncelik</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>Bugün listenizdeki sıradaki açık görev</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>Standart 25 dakikalık odak turu</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>Mola bitti</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>Odak turu</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>Tur bitti — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>Yerel olarak kaydedildi — hesaba eşitleniyor</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>Günlük hedefe ulaşıldı</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>Şimdiye kadar güçlü bir gün</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 bugün</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2: %1 g kaldı</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1 günlük seri</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>Seriyi sürdürün</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>Sessiz bir gece oturumu</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>Gece yarısı yağı yakılıyor</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>Rahat bir hafta sonu</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>Sakin hafta sonu odağı</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>Yeni bir hafta</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>İyi pazartesiler</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>Günaydın</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>Tünaydın</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>İyi akşamlar</translation>
     </message>
 </context>
 <context>
@@ -2019,6 +1612,14 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Thoughts to sort</source>
         <translation>Ayrılacak düşünceler</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Sonra</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2242,7 +1843,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Kavori hesabınız silinsin mi?</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>Onaylamak için “delete my account” yazın</translation>
     </message>
     <message>
@@ -2535,6 +2136,10 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Question</source>
         <translation>Soru</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>Kart %1/%2 · Aralık %3 g</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2782,6 +2387,34 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Close audio bar</source>
         <translation>Ses çubuğunu kapat</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>Ders kaydediliyor…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>Ders sesi</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>Dersi kaydet</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>Yeniden kaydet</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Oynat</translation>
     </message>
 </context>
 <context>
@@ -3206,6 +2839,52 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Back to Library</source>
         <translation>Kitaplığa dön</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>Belgeler (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>Defterlerde ara</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>Belgelerde ara</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>Paylaşılanlarda ara</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n sayfa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· Sayfa %1/%2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1/%2</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>Henüz içe aktarılmış belge yok.</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>“%1” ile eşleşen belge yok.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>Henüz paylaşılan defter yok.</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>“%1” ile eşleşen paylaşılan defter yok.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3411,6 +3090,10 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Exit presentation (Esc)</source>
         <translation>Sunumdan çık (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Sayfa %1/%2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3507,6 +3190,14 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Saving failed</source>
         <translation>Kaydetme başarısız</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>bilinmeyen hata</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori değişikliklerinizi kaydedemedi: %1. Burada açık kalıyorlar; sonraki değişiklikte yeniden denenecek.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3541,6 +3232,18 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Schedule</source>
         <translation>Planla</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>Odak bloğu planla</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>Tüm açık görevler zaten planlandı. Aşağıdan hızlı bir görev ekleyin.</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>Veya yeni bir görev oluşturup planlayın…</translation>
     </message>
 </context>
 <context>
@@ -4192,7 +3895,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Giriş yapılan hesap </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>Parola gerekmez. Size bir giriş kodu göndereceğiz.</translation>
     </message>
     <message>
@@ -4649,7 +4352,7 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <translation>Kapat</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>Her satıra bir görev yapıştırın. “tomorrow”, “30m”, “#Ders” ve “!high” desteklenir.</translation>
     </message>
     <message>
@@ -4667,6 +4370,58 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Import preview</source>
         <translation>İçe aktarma önizlemesi</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>CSV dosyası seç</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Yinelenen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>Liste yapıştır</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n yeni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>%n yinelenen atlandı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>%n görevi içe aktar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n adım</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>%1 okunamadı.</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>Bu CSV metin olarak çözümlenemedi.</translation>
     </message>
 </context>
 <context>
@@ -4827,6 +4582,20 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Thinking…</source>
         <translation>Düşünüyor…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>Şu anda önerilen adım yok.</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>Görev hatırlatıcısı</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4872,6 +4641,70 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Add exam</source>
         <translation>Sınav ekle</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Sonra</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Gözden geçir</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Alışkanlıklar</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Dersler</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Zihin boşaltma</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>“%1” görevini sil</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>%1 g önce</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>Hatırlatıcı yok</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>Bugün, %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>Yarın, %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%2 %1, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Sayfa %1</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>Bağlı defter</translation>
     </message>
 </context>
 <context>
@@ -4922,6 +4755,14 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Filter in document…</source>
         <translation>Belgede filtrele…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>“%1” ile eşleşen paragraf yok.</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>“%1” ile eşleşen metin yok.</translation>
     </message>
 </context>
 <context>
@@ -5167,12 +5008,132 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Overdue tasks</source>
         <translation>Geciken görevler</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>Odak</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>hasarlı çalışma alanı dosyası kenara taşınamadı</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>Adsız defter</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>Sayfa 1</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Sayfa %1</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>Başlık %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>Bugünün özeti</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>Bu haftanın özeti</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>Odak oturumu</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>Bugün için yüksek öncelik</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>Bugün listenizdeki sıradaki açık görev</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>Standart 25 dakikalık odak turu</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>Mola bitti</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>Odak turu</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>Tur bitti — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>Yerel olarak kaydedildi — hesaba eşitleniyor</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>Günlük hedefe ulaşıldı</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>Şimdiye kadar güçlü bir gün</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 bugün</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>%2: %1 g kaldı</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>%1 günlük seri</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>Seriyi sürdürün</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>Sessiz bir gece oturumu</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>Gece yarısı yağı yakılıyor</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>Rahat bir hafta sonu</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>Sakin hafta sonu odağı</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>Yeni bir hafta</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>İyi pazartesiler</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>Günaydın</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>Tünaydın</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>İyi akşamlar</translation>
     </message>
 </context>
 </TS>

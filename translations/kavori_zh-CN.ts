@@ -138,17 +138,6 @@
     </message>
 </context>
 <context>
-    <name>BrainDumpView</name>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>稍后</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDay</name>
     <message>
         <source>Day timeline</source>
@@ -460,13 +449,6 @@
     </message>
 </context>
 <context>
-    <name>FlashcardsView</name>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>卡片 %1 / %2 · 间隔 %3 天</translation>
-    </message>
-</context>
-<context>
     <name>FocusFormulas</name>
     <message>
         <source>Break</source>
@@ -557,37 +539,6 @@
     </message>
 </context>
 <context>
-    <name>LectureAudioBar</name>
-    <message>
-        <source>Recording lecture…</source>
-        <translation>正在录制课堂…</translation>
-    </message>
-    <message>
-        <source>Lecture audio</source>
-        <translation>课堂录音</translation>
-    </message>
-    <message>
-        <source>Record lecture</source>
-        <translation>录制课堂</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Re-record</source>
-        <translation>重新录制</translation>
-    </message>
-    <message>
-        <source>Record</source>
-        <translation>录制</translation>
-    </message>
-    <message>
-        <source>Play</source>
-        <translation>播放</translation>
-    </message>
-</context>
-<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -623,55 +574,6 @@
     <message>
         <source>Your changes were kept in “%1”.</source>
         <translation>你的更改已保留在“%1”中。</translation>
-    </message>
-</context>
-<context>
-    <name>NotesView</name>
-    <message>
-        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
-        <translation>文档 (*.pdf *.md *.markdown *.txt)</translation>
-    </message>
-    <message>
-        <source>Search notebooks</source>
-        <translation>搜索笔记本</translation>
-    </message>
-    <message>
-        <source>Search documents</source>
-        <translation>搜索文档</translation>
-    </message>
-    <message>
-        <source>Search shared</source>
-        <translation>搜索共享内容</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pages</source>
-        <translation>
-            <numerusform>%n 页</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· 第 %1 页，共 %2 页</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>第 %1 页，共 %2 页</translation>
-    </message>
-    <message>
-        <source>No documents imported yet.</source>
-        <translation>尚未导入任何文档。</translation>
-    </message>
-    <message>
-        <source>No documents match “%1”.</source>
-        <translation>没有与“%1”匹配的文档。</translation>
-    </message>
-    <message>
-        <source>No shared notebooks yet.</source>
-        <translation>还没有共享的笔记本。</translation>
-    </message>
-    <message>
-        <source>No shared notebooks match “%1”.</source>
-        <translation>没有与“%1”匹配的共享笔记本。</translation>
     </message>
 </context>
 <context>
@@ -770,13 +672,6 @@
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
         <translation>可从今天、专注或托盘面板开始 15、25 或 50 分钟的轮次。按 %1 打开桌面显示，按 %2 可随时开始/暂停。</translation>
-    </message>
-</context>
-<context>
-    <name>PresentPageOverlay</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>第 %1 页，共 %2 页</translation>
     </message>
 </context>
 <context>
@@ -942,32 +837,6 @@
     </message>
 </context>
 <context>
-    <name>SaveFailureBanner</name>
-    <message>
-        <source>unknown error</source>
-        <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
-        <translation>Kavori 无法保存你的更改：%1。更改仍保留在此处，下次更改时会再次尝试。</translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleSlotSheet</name>
-    <message>
-        <source>Schedule focus block</source>
-        <translation>安排专注时段</translation>
-    </message>
-    <message>
-        <source>All open tasks are already scheduled. Add a quick task below.</source>
-        <translation>所有未完成的任务都已安排。请在下方快速添加任务。</translation>
-    </message>
-    <message>
-        <source>Or create &amp; schedule a new task…</source>
-        <translation>或创建并安排新任务…</translation>
-    </message>
-</context>
-<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1083,156 +952,6 @@
     <message>
         <source>Desktop app</source>
         <translation>桌面应用</translation>
-    </message>
-</context>
-<context>
-    <name>TaskImportSheet</name>
-    <message>
-        <source>Choose CSV file</source>
-        <translation>选择 CSV 文件</translation>
-    </message>
-    <message>
-        <source>Duplicate</source>
-        <translation>重复</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>高</translation>
-    </message>
-    <message>
-        <source>Paste list</source>
-        <translation>粘贴列表</translation>
-    </message>
-    <message>
-        <source>CSV / Todoist</source>
-        <translation>CSV / Todoist</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n new</source>
-        <translation>
-            <numerusform>%n 个新任务</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n duplicates skipped</source>
-        <translation>
-            <numerusform>已跳过 %n 个重复项</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Import %n tasks</source>
-        <translation>
-            <numerusform>导入 %n 个任务</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n steps</source>
-        <translation>
-            <numerusform>%n 个步骤</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Couldn’t read %1.</source>
-        <translation>无法读取 %1。</translation>
-    </message>
-    <message>
-        <source>Couldn’t decode that CSV as text.</source>
-        <translation>无法将该 CSV 解码为文本。</translation>
-    </message>
-</context>
-<context>
-    <name>TaskInspectorView</name>
-    <message>
-        <source>No steps suggested right now.</source>
-        <translation>目前没有建议的步骤。</translation>
-    </message>
-    <message>
-        <source>Task reminder</source>
-        <translation>任务提醒</translation>
-    </message>
-    <message>
-        <source>%1
-Late: it was due %2, while Kavori was closed.</source>
-        <translation>%1
-已逾期：截止时间为 %2，当时 Kavori 未运行。</translation>
-    </message>
-</context>
-<context>
-    <name>TasksView</name>
-    <message>
-        <source>Today</source>
-        <translation>今天</translation>
-    </message>
-    <message>
-        <source>Later</source>
-        <translation>稍后</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>Calendar</source>
-        <translation>日历</translation>
-    </message>
-    <message>
-        <source>Review</source>
-        <translation>回顾</translation>
-    </message>
-    <message>
-        <source>Habits</source>
-        <translation>习惯</translation>
-    </message>
-    <message>
-        <source>Subjects</source>
-        <translation>科目</translation>
-    </message>
-    <message>
-        <source>Brain dump</source>
-        <translation>头脑清空</translation>
-    </message>
-    <message>
-        <source>Delete "%1"</source>
-        <translation>删除“%1”</translation>
-    </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 天前</translation>
-    </message>
-    <message>
-        <source>No reminder</source>
-        <translation>无提醒</translation>
-    </message>
-    <message>
-        <source>Today, %1</source>
-        <translation>今天 %1</translation>
-    </message>
-    <message>
-        <source>Tomorrow, %1</source>
-        <translation>明天 %1</translation>
-    </message>
-    <message>
-        <source>%1 %2, %3</source>
-        <translation>%1 %2, %3</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>第 %1 页</translation>
-    </message>
-    <message>
-        <source>Linked notebook</source>
-        <translation>关联的笔记本</translation>
-    </message>
-</context>
-<context>
-    <name>TextDocumentPage</name>
-    <message>
-        <source>No paragraphs match “%1”.</source>
-        <translation>没有与“%1”匹配的段落。</translation>
-    </message>
-    <message>
-        <source>No text matches “%1”.</source>
-        <translation>没有与“%1”匹配的文本。</translation>
     </message>
 </context>
 <context>
@@ -1388,132 +1107,6 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source> · Due </source>
         <translation> · 截止 </translation>
-    </message>
-</context>
-<context>
-    <name>WeeklyReviewView</name>
-    <message>
-        <source>Focus</source>
-        <translation>专注</translation>
-    </message>
-</context>
-<context>
-    <name>Workspace</name>
-    <message>
-        <source>Untitled notebook</source>
-        <translation>未命名笔记本</translation>
-    </message>
-    <message>
-        <source>Page 1</source>
-        <translation>第 1 页</translation>
-    </message>
-    <message>
-        <source>Page %1</source>
-        <translation>第 %1 页</translation>
-    </message>
-    <message>
-        <source>Header %1</source>
-        <translation>标题 %1</translation>
-    </message>
-    <message>
-        <source>Today snapshot</source>
-        <translation>今日概览</translation>
-    </message>
-    <message>
-        <source>This week snapshot</source>
-        <translation>本周概览</translation>
-    </message>
-    <message>
-        <source>Focus session</source>
-        <translation>专注会话</translation>
-    </message>
-    <message>
-        <source>High priority for today</source>
-        <translation>今天的高优先级</translation>
-    </message>
-    <message>
-        <source>Next open task on your Today list</source>
-        <translation>今天列表中的下一个未完成任务</translation>
-    </message>
-    <message>
-        <source>Standard 25-minute focus round</source>
-        <translation>标准 25 分钟专注轮次</translation>
-    </message>
-    <message>
-        <source>Break finished</source>
-        <translation>休息结束</translation>
-    </message>
-    <message>
-        <source>Focus round</source>
-        <translation>专注轮次</translation>
-    </message>
-    <message>
-        <source>Round done — %1</source>
-        <translation>本轮完成 — %1</translation>
-    </message>
-    <message>
-        <source>Saved locally — syncing to account</source>
-        <translation>已保存到本地 — 正在同步到账户</translation>
-    </message>
-    <message>
-        <source>Daily goal reached</source>
-        <translation>已达成每日目标</translation>
-    </message>
-    <message>
-        <source>Strong day so far</source>
-        <translation>今天状态不错</translation>
-    </message>
-    <message>
-        <source>%1 is today</source>
-        <translation>%1 就在今天</translation>
-    </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>距 %2 还有 %1 天</translation>
-    </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>连续 %1 天</translation>
-    </message>
-    <message>
-        <source>Keep the streak alive</source>
-        <translation>保持连续记录</translation>
-    </message>
-    <message>
-        <source>Quiet late session</source>
-        <translation>安静的深夜时光</translation>
-    </message>
-    <message>
-        <source>Burning the midnight oil</source>
-        <translation>挑灯夜战</translation>
-    </message>
-    <message>
-        <source>Easy weekend</source>
-        <translation>轻松的周末</translation>
-    </message>
-    <message>
-        <source>Calm weekend focus</source>
-        <translation>平静的周末专注</translation>
-    </message>
-    <message>
-        <source>Fresh week</source>
-        <translation>崭新的一周</translation>
-    </message>
-    <message>
-        <source>Happy Monday</source>
-        <translation>周一快乐</translation>
-    </message>
-    <message>
-        <source>Good morning</source>
-        <translation>早上好</translation>
-    </message>
-    <message>
-        <source>Good afternoon</source>
-        <translation>下午好</translation>
-    </message>
-    <message>
-        <source>Good evening</source>
-        <translation>晚上好</translation>
     </message>
 </context>
 <context>
@@ -2019,6 +1612,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thoughts to sort</source>
         <translation>待分类的想法</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
 </context>
 <context>
     <name>kavori::BrowserWebAuth</name>
@@ -2242,7 +1843,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>要删除你的 Kavori 账户吗？</translation>
     </message>
     <message>
-        <source>Type "delete my account" to confirm</source>
+        <source>Type &quot;delete my account&quot; to confirm</source>
         <translation>输入“delete my account”以确认</translation>
     </message>
     <message>
@@ -2535,6 +2136,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Question</source>
         <translation>问题</translation>
     </message>
+    <message>
+        <source>Card %1 of %2 · Interval %3d</source>
+        <translation>卡片 %1 / %2 · 间隔 %3 天</translation>
+    </message>
 </context>
 <context>
     <name>kavori::FocusBySubjectCard</name>
@@ -2782,6 +2387,34 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Close audio bar</source>
         <translation>关闭音频栏</translation>
+    </message>
+    <message>
+        <source>Recording lecture…</source>
+        <translation>正在录制课堂…</translation>
+    </message>
+    <message>
+        <source>Lecture audio</source>
+        <translation>课堂录音</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>录制课堂</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Re-record</source>
+        <translation>重新录制</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -3206,6 +2839,52 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Back to Library</source>
         <translation>返回资料库</translation>
     </message>
+    <message>
+        <source>Documents (*.pdf *.md *.markdown *.txt)</source>
+        <translation>文档 (*.pdf *.md *.markdown *.txt)</translation>
+    </message>
+    <message>
+        <source>Search notebooks</source>
+        <translation>搜索笔记本</translation>
+    </message>
+    <message>
+        <source>Search documents</source>
+        <translation>搜索文档</translation>
+    </message>
+    <message>
+        <source>Search shared</source>
+        <translation>搜索共享内容</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n 页</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>· Page %1 of %2</source>
+        <translation>· 第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
+    <message>
+        <source>No documents imported yet.</source>
+        <translation>尚未导入任何文档。</translation>
+    </message>
+    <message>
+        <source>No documents match “%1”.</source>
+        <translation>没有与“%1”匹配的文档。</translation>
+    </message>
+    <message>
+        <source>No shared notebooks yet.</source>
+        <translation>还没有共享的笔记本。</translation>
+    </message>
+    <message>
+        <source>No shared notebooks match “%1”.</source>
+        <translation>没有与“%1”匹配的共享笔记本。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotificationsPane</name>
@@ -3411,6 +3090,10 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Exit presentation (Esc)</source>
         <translation>退出演示 (Esc)</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第 %1 页，共 %2 页</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ProgressView</name>
@@ -3507,6 +3190,14 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Saving failed</source>
         <translation>保存失败</translation>
     </message>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.</source>
+        <translation>Kavori 无法保存你的更改：%1。更改仍保留在此处，下次更改时会再次尝试。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ScheduleSlotSheet</name>
@@ -3541,6 +3232,18 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Schedule</source>
         <translation>安排</translation>
+    </message>
+    <message>
+        <source>Schedule focus block</source>
+        <translation>安排专注时段</translation>
+    </message>
+    <message>
+        <source>All open tasks are already scheduled. Add a quick task below.</source>
+        <translation>所有未完成的任务都已安排。请在下方快速添加任务。</translation>
+    </message>
+    <message>
+        <source>Or create &amp; schedule a new task…</source>
+        <translation>或创建并安排新任务…</translation>
     </message>
 </context>
 <context>
@@ -4192,7 +3895,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>正在登录 </translation>
     </message>
     <message>
-        <source>No password needed. We'll send you a sign-in code.</source>
+        <source>No password needed. We&apos;ll send you a sign-in code.</source>
         <translation>无需密码。我们会向你发送登录验证码。</translation>
     </message>
     <message>
@@ -4649,7 +4352,7 @@ Late: it was due %2, while Kavori was closed.</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Paste one task per line. Supports "tomorrow", "30m", "#Subject", and "!high".</source>
+        <source>Paste one task per line. Supports &quot;tomorrow&quot;, &quot;30m&quot;, &quot;#Subject&quot;, and &quot;!high&quot;.</source>
         <translation>每行粘贴一个任务。支持“tomorrow”“30m”“#Subject”和“!high”。</translation>
     </message>
     <message>
@@ -4667,6 +4370,58 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Import preview</source>
         <translation>导入预览</translation>
+    </message>
+    <message>
+        <source>Choose CSV file</source>
+        <translation>选择 CSV 文件</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Paste list</source>
+        <translation>粘贴列表</translation>
+    </message>
+    <message>
+        <source>CSV / Todoist</source>
+        <translation>CSV / Todoist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n 个新任务</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates skipped</source>
+        <translation>
+            <numerusform>已跳过 %n 个重复项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %n tasks</source>
+        <translation>
+            <numerusform>导入 %n 个任务</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n 个步骤</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t read %1.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>Couldn’t decode that CSV as text.</source>
+        <translation>无法将该 CSV 解码为文本。</translation>
     </message>
 </context>
 <context>
@@ -4827,6 +4582,20 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Thinking…</source>
         <translation>思考中…</translation>
     </message>
+    <message>
+        <source>No steps suggested right now.</source>
+        <translation>目前没有建议的步骤。</translation>
+    </message>
+    <message>
+        <source>Task reminder</source>
+        <translation>任务提醒</translation>
+    </message>
+    <message>
+        <source>%1
+Late: it was due %2, while Kavori was closed.</source>
+        <translation>%1
+已逾期：截止时间为 %2，当时 Kavori 未运行。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::TaskUndoToast</name>
@@ -4872,6 +4641,70 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Add exam</source>
         <translation>添加考试</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>日历</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>回顾</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>习惯</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>头脑清空</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;</source>
+        <translation>删除“%1”</translation>
+    </message>
+    <message>
+        <source>%1d ago</source>
+        <translation>%1 天前</translation>
+    </message>
+    <message>
+        <source>No reminder</source>
+        <translation>无提醒</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>今天 %1</translation>
+    </message>
+    <message>
+        <source>Tomorrow, %1</source>
+        <translation>明天 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Linked notebook</source>
+        <translation>关联的笔记本</translation>
     </message>
 </context>
 <context>
@@ -4922,6 +4755,14 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Filter in document…</source>
         <translation>在文档中筛选…</translation>
+    </message>
+    <message>
+        <source>No paragraphs match “%1”.</source>
+        <translation>没有与“%1”匹配的段落。</translation>
+    </message>
+    <message>
+        <source>No text matches “%1”.</source>
+        <translation>没有与“%1”匹配的文本。</translation>
     </message>
 </context>
 <context>
@@ -5167,12 +5008,132 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Overdue tasks</source>
         <translation>逾期任务</translation>
     </message>
+    <message>
+        <source>Focus</source>
+        <translation>专注</translation>
+    </message>
 </context>
 <context>
     <name>kavori::Workspace</name>
     <message>
         <source>the damaged workspace file couldn’t be moved aside</source>
         <translation>无法将损坏的工作区文件移到一旁</translation>
+    </message>
+    <message>
+        <source>Untitled notebook</source>
+        <translation>未命名笔记本</translation>
+    </message>
+    <message>
+        <source>Page 1</source>
+        <translation>第 1 页</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Header %1</source>
+        <translation>标题 %1</translation>
+    </message>
+    <message>
+        <source>Today snapshot</source>
+        <translation>今日概览</translation>
+    </message>
+    <message>
+        <source>This week snapshot</source>
+        <translation>本周概览</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>专注会话</translation>
+    </message>
+    <message>
+        <source>High priority for today</source>
+        <translation>今天的高优先级</translation>
+    </message>
+    <message>
+        <source>Next open task on your Today list</source>
+        <translation>今天列表中的下一个未完成任务</translation>
+    </message>
+    <message>
+        <source>Standard 25-minute focus round</source>
+        <translation>标准 25 分钟专注轮次</translation>
+    </message>
+    <message>
+        <source>Break finished</source>
+        <translation>休息结束</translation>
+    </message>
+    <message>
+        <source>Focus round</source>
+        <translation>专注轮次</translation>
+    </message>
+    <message>
+        <source>Round done — %1</source>
+        <translation>本轮完成 — %1</translation>
+    </message>
+    <message>
+        <source>Saved locally — syncing to account</source>
+        <translation>已保存到本地 — 正在同步到账户</translation>
+    </message>
+    <message>
+        <source>Daily goal reached</source>
+        <translation>已达成每日目标</translation>
+    </message>
+    <message>
+        <source>Strong day so far</source>
+        <translation>今天状态不错</translation>
+    </message>
+    <message>
+        <source>%1 is today</source>
+        <translation>%1 就在今天</translation>
+    </message>
+    <message>
+        <source>%1d to %2</source>
+        <translation>距 %2 还有 %1 天</translation>
+    </message>
+    <message>
+        <source>%1-day streak</source>
+        <translation>连续 %1 天</translation>
+    </message>
+    <message>
+        <source>Keep the streak alive</source>
+        <translation>保持连续记录</translation>
+    </message>
+    <message>
+        <source>Quiet late session</source>
+        <translation>安静的深夜时光</translation>
+    </message>
+    <message>
+        <source>Burning the midnight oil</source>
+        <translation>挑灯夜战</translation>
+    </message>
+    <message>
+        <source>Easy weekend</source>
+        <translation>轻松的周末</translation>
+    </message>
+    <message>
+        <source>Calm weekend focus</source>
+        <translation>平静的周末专注</translation>
+    </message>
+    <message>
+        <source>Fresh week</source>
+        <translation>崭新的一周</translation>
+    </message>
+    <message>
+        <source>Happy Monday</source>
+        <translation>周一快乐</translation>
+    </message>
+    <message>
+        <source>Good morning</source>
+        <translation>早上好</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>下午好</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>晚上好</translation>
     </message>
 </context>
 </TS>

@@ -19,8 +19,7 @@ namespace {
 
 const QFont& badgeFont()
 {
-    static const QFont f = KavoriFont::ui(11, QFont::DemiBold);
-    return f;
+    return KavoriFont::cached(11, QFont::DemiBold);
 }
 
 // The "Today" capsule in the accent.

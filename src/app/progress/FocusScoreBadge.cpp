@@ -13,18 +13,15 @@ namespace {
 
 const QFont& scoreFont()
 {
-    static const QFont f = KavoriFont::ui(13, QFont::DemiBold);
-    return f;
+    return KavoriFont::cached(13, QFont::DemiBold);
 }
 const QFont& outOfFont()
 {
-    static const QFont f = KavoriFont::ui(11.5, QFont::Medium);
-    return f;
+    return KavoriFont::cached(11.5, QFont::Medium);
 }
 const QFont& captionFont()
 {
-    static const QFont f = KavoriFont::ui(12, QFont::Normal);
-    return f;
+    return KavoriFont::cached(12, QFont::Normal);
 }
 
 QString outOf()

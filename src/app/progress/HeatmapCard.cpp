@@ -22,8 +22,7 @@ QColor heatColor(qint64 minutes, const QColor& accent)
 
 const QFont& legendFont()
 {
-    static const QFont f = KavoriFont::ui(10.5, QFont::Normal);
-    return f;
+    return KavoriFont::cached(10.5, QFont::Normal);
 }
 
 // "Less", one swatch per level, "More".

@@ -19,8 +19,7 @@ constexpr qreal cellHeight = 62;
 
 const QFont& weekdayFont()
 {
-    static const QFont f = KavoriFont::ui(11.5, QFont::Medium);
-    return f;
+    return KavoriFont::cached(11.5, QFont::Medium);
 }
 
 } // namespace

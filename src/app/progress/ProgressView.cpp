@@ -28,12 +28,7 @@ namespace {
 
 const QFont& titleFont()
 {
-    static const QFont f = [] {
-        QFont font = KavoriFont::headlineLarge();
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
-        return font;
-    }();
-    return f;
+    return KavoriFont::cached(32, QFont::Bold, -0.8);
 }
 
 // Empties a layout without deleting the widgets it held.

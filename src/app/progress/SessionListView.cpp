@@ -13,13 +13,11 @@ namespace {
 
 const QFont& recentTimeFont()
 {
-    static const QFont f = KavoriFont::ui(11, QFont::Normal);
-    return f;
+    return KavoriFont::cached(11, QFont::Normal);
 }
 const QFont& dayTimeFont()
 {
-    static const QFont f = KavoriFont::ui(11.5, QFont::Normal);
-    return f;
+    return KavoriFont::cached(11.5, QFont::Normal);
 }
 
 QString minutesText(qint64 minutes)

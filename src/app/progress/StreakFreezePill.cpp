@@ -4,12 +4,12 @@
 #include "ProgressPaint.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/Painting.h"
 
 #include <QAbstractButton>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QTimer>
 
 namespace kavori {
 
@@ -17,36 +17,29 @@ namespace {
 
 const QFont& figureFont()
 {
-    static const QFont f = KavoriFont::ui(12.5, QFont::DemiBold);
-    return f;
+    return KavoriFont::cached(12.5, QFont::DemiBold);
 }
 const QFont& wordFont()
 {
-    static const QFont f = KavoriFont::ui(12, QFont::Normal);
-    return f;
+    return KavoriFont::cached(12, QFont::Normal);
 }
 const QFont& buttonFont()
 {
-    static const QFont f = KavoriFont::ui(11.5, QFont::DemiBold);
-    return f;
+    return KavoriFont::cached(11.5, QFont::DemiBold);
 }
 
-// "Use freeze" on a faint accent capsule; while a freeze is being spent, a small turning arc
-// in its place, and the button is disabled.
+// "Use freeze" on a faint accent capsule; while a freeze is being spent, the app's spinner in
+// its place, and the button is disabled.
 class UseFreezeButton : public QAbstractButton {
 public:
     explicit UseFreezeButton(QWidget* parent)
         : QAbstractButton(parent)
-        , m_timer(new QTimer(this))
+        , m_spinner(new KavoriSpinner(16, this))
     {
         setText(QObject::tr("Use freeze"));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        m_timer->setTimerType(Qt::CoarseTimer);
-        QObject::connect(m_timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 30) % 360;
-            update();
-        });
+        m_spinner->hide();
     }
     void setAccent(KavoriAccent accent)
     {
@@ -60,10 +53,7 @@ public:
         m_applying = applying;
         setEnabled(!applying);
         setAccessibleName(applying ? QObject::tr("Applying streak freeze") : text());
-        if (applying && !Appearance::shared().reduceMotion())
-            m_timer->start(80);
-        else
-            m_timer->stop();
+        m_spinner->setVisible(applying);
         updateGeometry();
         update();
     }
@@ -81,14 +71,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QColor accent = progressui::accentColor(m_accent);
-        if (m_applying) {
-            const QRectF r = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
-            p.setPen(QPen(withOpacity(kavoriInkSoft(progressui::scheme()), 0.3), 2));
-            p.drawEllipse(r);
-            p.setPen(QPen(kavoriInkSoft(progressui::scheme()), 2, Qt::SolidLine, Qt::RoundCap));
-            p.drawArc(r, -m_angle * 16, 100 * 16);
-            return;
-        }
+        if (m_applying)
+            return; // the spinner child fills it
         p.fillPath(painting::capsule(QRectF(rect())), withOpacity(accent, underMouse() ? 0.2 : 0.12));
         if (hasFocus()) {
             p.setPen(QPen(withOpacity(accent, 0.6), 1));
@@ -98,14 +82,17 @@ protected:
         p.setPen(accent);
         p.drawText(rect(), Qt::AlignCenter, text());
     }
+    void resizeEvent(QResizeEvent*) override
+    {
+        m_spinner->move((width() - m_spinner->width()) / 2, (height() - m_spinner->height()) / 2);
+    }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
 
 private:
-    QTimer* m_timer;
+    KavoriSpinner* m_spinner;
     KavoriAccent m_accent = KavoriAccent::pomodoro;
     bool m_applying = false;
-    int m_angle = 0;
 };
 
 QString balanceText(qint64 balance)

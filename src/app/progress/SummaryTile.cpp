@@ -13,13 +13,11 @@ namespace {
 
 const QFont& valueFont()
 {
-    static const QFont f = KavoriFont::ui(22, QFont::DemiBold);
-    return f;
+    return KavoriFont::cached(22, QFont::DemiBold);
 }
 const QFont& detailFont()
 {
-    static const QFont f = KavoriFont::ui(11.5, QFont::Normal);
-    return f;
+    return KavoriFont::cached(11.5, QFont::Normal);
 }
 
 qreal line(const QFont& font)

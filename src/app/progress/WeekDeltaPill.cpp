@@ -12,8 +12,7 @@ namespace {
 
 const QFont& pillFont()
 {
-    static const QFont f = KavoriFont::ui(12, QFont::Medium);
-    return f;
+    return KavoriFont::cached(12, QFont::Medium);
 }
 
 } // namespace

@@ -55,12 +55,7 @@ private:
 
 const QFont& totalFont()
 {
-    static const QFont f = [] {
-        QFont font = KavoriFont::ui(34, QFont::Bold);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
-        return font;
-    }();
-    return f;
+    return KavoriFont::cached(34, QFont::Bold, -0.8);
 }
 
 } // namespace

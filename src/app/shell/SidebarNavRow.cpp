@@ -30,8 +30,7 @@ SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
 
 const QFont& SidebarNavRow::markFont()
 {
-    static const QFont font = KavoriFont::ui(11, QFont::Medium);
-    return font;
+    return KavoriFont::cached(11, QFont::Medium);
 }
 
 namespace {

@@ -368,13 +368,8 @@ void SignedInDevicesSheet::rebuild()
 
 void SignedInDevicesSheet::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.fillPath(painting::roundedRect(r, 16), kavoriPaper(scheme));
-    p.setPen(QPen(kavoriOutline(scheme), 1));
-    p.drawPath(painting::roundedRect(r, 16));
+    painting::paintSheet(p, QRectF(rect()), 16, Appearance::shared().scheme());
 }
 
 } // namespace kavori

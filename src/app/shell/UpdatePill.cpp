@@ -4,6 +4,7 @@
 #include "ui/KavoriAccent.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
@@ -12,7 +13,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimerEvent>
 
 namespace kavori {
 
@@ -23,6 +23,11 @@ UpdatePill::UpdatePill(Workspace& workspace, Updater& updater, QWidget* parent)
 {
     setFixedHeight(26);
     m_motion = new MotionTransition(this, { 0.94 });
+    // In the lead's place while checking or downloading.
+    m_spinner = new KavoriSpinner(12, this);
+    m_spinner->setLook(KavoriSpinner::Look::openArc);
+    m_spinner->move(11, (26 - 12) / 2);
+    m_spinner->hide();
     connect(&updater, &Updater::stateChanged, this, &UpdatePill::refresh);
     connect(&updater, &Updater::showStatusToastChanged, this, &UpdatePill::refresh);
     connect(&workspace, &Workspace::runningChanged, this, &UpdatePill::refresh);
@@ -94,13 +99,7 @@ void UpdatePill::refresh()
     m_refreshed = true;
     m_shownText = text();
     m_shownTip = tip;
-    const bool spinning = shown == Shown::checking || shown == Shown::downloading;
-    if (spinning && !m_spinnerTimer)
-        m_spinnerTimer = startTimer(80, Qt::CoarseTimer);
-    else if (!spinning && m_spinnerTimer) {
-        killTimer(m_spinnerTimer);
-        m_spinnerTimer = 0;
-    }
+    m_spinner->setVisible(shown == Shown::checking || shown == Shown::downloading);
     const bool clickable = shown == Shown::upToDate || shown == Shown::failed || shown == Shown::restart;
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     plainText::setToolTip(this, tip);
@@ -129,16 +128,6 @@ QSize UpdatePill::sizeHint() const
     return m_shownSize;
 }
 
-void UpdatePill::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() != m_spinnerTimer)
-        return QWidget::timerEvent(event);
-    if (Appearance::shared().reduceMotion())
-        return;
-    m_spinnerAngle = (m_spinnerAngle + 30) % 360;
-    update();
-}
-
 void UpdatePill::paintEvent(QPaintEvent*)
 {
     if (m_shown == Shown::none)
@@ -163,14 +152,10 @@ void UpdatePill::paintEvent(QPaintEvent*)
         = restart ? (scheme == ColorScheme::dark ? QColor(33, 26, 24) : QColor(Qt::white)) : kavoriInkSoft(scheme);
     switch (m_shown) {
     case Shown::checking:
-    case Shown::downloading: {
-        QPen pen(kavoriInkSoft(scheme), 1.6);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawArc(QRectF(x + 1, cy - 5, 10, 10), -m_spinnerAngle * 16, 270 * 16);
+    case Shown::downloading:
+        // The spinner child stands here.
         x += 12 + 6;
         break;
-    }
     case Shown::upToDate:
         icons::paint(p, QRectF(x, cy - 5.5, 11, 11), QStringLiteral("checkmark.circle.fill"), accent);
         x += 11 + 5;

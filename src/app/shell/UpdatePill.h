@@ -6,6 +6,7 @@
 
 namespace kavori {
 
+class KavoriSpinner;
 class MotionTransition;
 class Updater;
 class Workspace;
@@ -53,9 +54,8 @@ private:
     bool m_refreshed = false;
     QString m_shownText;
     QString m_shownTip;
-    int m_spinnerAngle = 0;
-    int m_spinnerTimer = 0;
-    void timerEvent(QTimerEvent* event) override;
+    // Turning in the lead's place while checking or downloading, hidden otherwise.
+    KavoriSpinner* m_spinner;
 };
 
 } // namespace kavori

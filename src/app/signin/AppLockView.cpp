@@ -1,6 +1,5 @@
 #include "AppLockView.h"
 
-#include "BusySpinner.h"
 #include "SignInField.h"
 #include "SignInLinkButton.h"
 #include "SignInPaint.h"
@@ -8,6 +7,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriPanel.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/MotionTransition.h"
 #include "ui/Painting.h"
 #include "ui/PlatformTexts.h"
@@ -116,7 +116,8 @@ AppLockView::AppLockView(KavoriAccent accent, DeviceOwnerAuthenticator& authenti
     m_button = KavoriButton::primary(PlatformTexts::unlockButton(), accent, false, 42, m_card);
     m_button->setSymbol(QStringLiteral("lock.fill"), 15);
     m_button->setMinimumWidth(210);
-    m_spinner = new BusySpinner(m_button);
+    m_spinner = new KavoriSpinner(12, m_button);
+    m_spinner->setLook(KavoriSpinner::Look::openArc);
     m_spinner->hide();
     connect(m_button, &QAbstractButton::clicked, this, [this] {
         if (m_askingPassword) {

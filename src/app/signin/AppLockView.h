@@ -14,7 +14,7 @@ class QLineEdit;
 
 namespace kavori {
 
-class BusySpinner;
+class KavoriSpinner;
 class KavoriButton;
 class MotionTransition;
 class SignInField;
@@ -80,7 +80,7 @@ private:
     QLabel* m_title = nullptr;
     QLabel* m_subtitle = nullptr;
     KavoriButton* m_button = nullptr;
-    BusySpinner* m_spinner = nullptr;
+    KavoriSpinner* m_spinner = nullptr;
     QLabel* m_message = nullptr;
     MotionTransition* m_messageMotion = nullptr;
     SignInField* m_passwordFrame = nullptr;

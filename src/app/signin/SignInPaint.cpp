@@ -120,17 +120,4 @@ void CodeBoxCell::paint(QPainter& p, const QRectF& rect, ColorScheme scheme) con
     p.drawPath(shape);
 }
 
-void paintSpinner(QPainter& p, const QRectF& rect, const QColor& color, qreal rotation)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(color, 1.8);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    const QRectF r = rect.adjusted(1, 1, -1, -1);
-    p.drawArc(r, int(-rotation * 16), 270 * 16);
-    p.restore();
-}
-
 } // namespace kavori::signin

@@ -43,7 +43,4 @@ struct CodeBoxCell {
     void paint(QPainter& painter, const QRectF& rect, ColorScheme scheme) const;
 };
 
-// A small progress spinner: an arc at the given rotation (degrees).
-void paintSpinner(QPainter& painter, const QRectF& rect, const QColor& color, qreal rotation);
-
 } // namespace kavori::signin

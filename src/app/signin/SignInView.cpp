@@ -1,6 +1,5 @@
 #include "SignInView.h"
 
-#include "BusySpinner.h"
 #include "CountdownLabel.h"
 #include "SignInBackend.h"
 #include "SignInCardShadow.h"
@@ -14,6 +13,7 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriPanel.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/LeavingPicture.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
@@ -242,7 +242,8 @@ SignInView::Primary* SignInView::addPrimary(QWidget* page, const QString& idle, 
     primary->busy = busy;
     primary->button = KavoriButton::primary(idle, KavoriAccent::pomodoro, false, 44, page);
     primary->button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    primary->spinner = new BusySpinner(primary->button);
+    primary->spinner = new KavoriSpinner(12, primary->button);
+    primary->spinner->setLook(KavoriSpinner::Look::openArc);
     primary->spinner->hide();
     page->layout()->addWidget(primary->button);
     m_primaries.push_back(std::move(primary));

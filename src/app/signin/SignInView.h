@@ -13,7 +13,7 @@ class QStackedWidget;
 namespace kavori {
 
 class MotionTransition;
-class BusySpinner;
+class KavoriSpinner;
 class CountdownLabel;
 class KavoriButton;
 class SignInCodeBoxes;
@@ -57,7 +57,7 @@ protected:
 private:
     struct Primary {
         KavoriButton* button = nullptr;
-        BusySpinner* spinner = nullptr;
+        KavoriSpinner* spinner = nullptr;
         QString idle;
         QString busy;
     };

@@ -1,9 +1,9 @@
 #include "SubjectCard.h"
 
-#include "FieldWell.h"
 #include "ui/Appearance.h"
 #include "ui/HoverLift.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriWell.h"
 #include "ui/MotionEffect.h"
 #include "ui/PlainText.h"
 #include "ui/TokenLabel.h"
@@ -43,7 +43,7 @@ SubjectCard::SubjectCard(SubjectCardContent content, KavoriAccent accent, QWidge
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(6);
         for (const SubjectCardContent::ExamLine& exam : m_content.exams) {
-            auto* row = new FieldWell(FieldWell::Fill::containerHigh, 8, list);
+            auto* row = new KavoriWell(8, list);
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(10, 6, 10, 6);
             line->setSpacing(8);

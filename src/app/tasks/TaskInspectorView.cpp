@@ -1,7 +1,6 @@
 #include "TaskInspectorView.h"
 
 #include "DuePill.h"
-#include "FieldWell.h"
 #include "SymbolGlyph.h"
 #include "TaskReminderScheduler.h"
 #include "cloud/CloudAPI.h"
@@ -10,6 +9,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriWell.h"
 #include "ui/PillSegments.h"
 #include "ui/PlainText.h"
 #include "ui/TokenLabel.h"
@@ -57,7 +57,7 @@ QWidget* inspectorField(const QString& captionText, QWidget* content, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     column->addWidget(caption(captionText, box));
-    auto* well = new FieldWell(FieldWell::Fill::containerHigh, 10, box);
+    auto* well = new KavoriWell(10, box);
     auto* inner = new QVBoxLayout(well);
     inner->setContentsMargins(10, 8, 10, 8);
     content->setParent(well);
@@ -125,7 +125,7 @@ TaskInspectorView::TaskInspectorView(
     m_suggest->setSymbol(QStringLiteral("sparkles"), 10.5);
     stepsHeader->addWidget(m_suggest);
     steps->addLayout(stepsHeader);
-    m_optIn = new FieldWell(FieldWell::Fill::surface, 10, this);
+    m_optIn = new KavoriWell(10, this, KavoriWell::Fill::surface);
     m_optIn->setOutline([this](ColorScheme) { return withOpacity(accentColor(), 0.28); });
     auto* optIn = new QVBoxLayout(m_optIn);
     optIn->setContentsMargins(10, 10, 10, 10);
@@ -154,7 +154,7 @@ TaskInspectorView::TaskInspectorView(
     m_stepRows = new QVBoxLayout;
     m_stepRows->setSpacing(8);
     steps->addLayout(m_stepRows);
-    auto* stepWell = new FieldWell(FieldWell::Fill::containerHigh, 10, this);
+    auto* stepWell = new KavoriWell(10, this);
     auto* stepWellLayout = new QVBoxLayout(stepWell);
     stepWellLayout->setContentsMargins(10, 8, 10, 8);
     m_newStep = new QLineEdit(stepWell);
@@ -212,7 +212,7 @@ TaskInspectorView::TaskInspectorView(
     auto* link = new QVBoxLayout;
     link->setSpacing(8);
     link->addWidget(caption(tr("Notebook page"), this));
-    auto* card = new FieldWell(FieldWell::Fill::surface, 10, this);
+    auto* card = new KavoriWell(10, this, KavoriWell::Fill::surface);
     card->setOutline(kavoriOutline);
     m_linkCard = card;
     auto* cardColumn = new QVBoxLayout(card);
@@ -278,7 +278,7 @@ TaskInspectorView::TaskInspectorView(
     actions->addWidget(m_start);
     actions->addStretch(1);
     column->addLayout(actions);
-    auto* hairline = new FieldWell(FieldWell::Fill::containerHigh, 0, this);
+    auto* hairline = new KavoriWell(0, this);
     hairline->setFixedHeight(1);
     hairline->setOutline(kavoriOutline);
     column->addWidget(hairline);
@@ -530,12 +530,6 @@ void TaskInspectorView::setSuggesting(bool suggesting)
     refreshSuggestState();
 }
 
-void TaskInspectorView::setAIStepError(std::optional<QString> message)
-{
-    m_aiStepError = std::move(message);
-    refreshSuggestState();
-}
-
 void TaskInspectorView::handleSuggestStepsTap()
 {
     m_aiStepError.reset();
@@ -578,7 +572,7 @@ QCoro::Task<> TaskInspectorView::suggestSteps(
         const CloudFailure* failure = cloudFailure(result.error());
         message = failure ? failure->message : errorDescription(result.error());
     } else if (result->empty()) {
-        message = QCoreApplication::translate("TaskInspectorView", "No steps suggested right now.");
+        message = QCoreApplication::translate("kavori::TaskInspectorView", "No steps suggested right now.");
     } else {
         workspace.appendSubtasks(taskID, *result);
     }

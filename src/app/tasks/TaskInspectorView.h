@@ -19,7 +19,7 @@ namespace kavori {
 
 class CloudAPI;
 class DuePill;
-class FieldWell;
+class KavoriWell;
 class KavoriButton;
 class PillSegments;
 class TaskReminderScheduler;
@@ -53,7 +53,6 @@ public:
 
     bool isSuggestingSteps() const { return m_suggesting; }
     bool showsAIOptIn() const;
-    std::optional<QString> aiStepError() const { return m_aiStepError; }
 
     // --- parts, for tests and screenshots -------------------------------------------------------
     QLineEdit* titleField() const { return m_title; }
@@ -106,7 +105,6 @@ private:
     void refreshSteps();
     void refreshSuggestState();
     void setSuggesting(bool suggesting);
-    void setAIStepError(std::optional<QString> message);
     void runSuggestSteps();
     static QCoro::Task<> suggestSteps(
         QPointer<TaskInspectorView> view, Workspace& workspace, CloudAPI& api, QString title, QUuid taskID);
@@ -128,7 +126,7 @@ private:
     QPlainTextEdit* m_notes;
     QLineEdit* m_subject;
     KavoriButton* m_suggest;
-    FieldWell* m_optIn;
+    KavoriWell* m_optIn;
     KavoriButton* m_enableAI;
     KavoriButton* m_notNow;
     TokenLabel* m_aiMessage;

@@ -26,7 +26,7 @@ namespace {
 
 QString reminderTitle()
 {
-    return QCoreApplication::translate("TaskInspectorView", "Task reminder");
+    return QCoreApplication::translate("kavori::TaskInspectorView", "Task reminder");
 }
 
 const QString taskPrefix = QStringLiteral("kavori-task-reminder-");
@@ -130,7 +130,8 @@ void TaskReminderScheduler::rebuild()
         } else if (m_handledUntil && !m_handledBySystem && *t.reminderAt > *m_handledUntil) {
             const QString due = QLocale().toString(t.reminderAt->toDateTime().toLocalTime(), QLocale::ShortFormat);
             m_notifier.show(tasksRules::reminderIdentifier(t.id), reminderTitle(),
-                QCoreApplication::translate("TaskInspectorView", "%1\nLate: it was due %2, while Kavori was closed.")
+                QCoreApplication::translate(
+                    "kavori::TaskInspectorView", "%1\nLate: it was due %2, while Kavori was closed.")
                     .arg(t.title, due));
         }
     }

@@ -25,21 +25,21 @@ QString filterTitle(TasksFilter filter)
 {
     switch (filter) {
     case TasksFilter::today:
-        return QCoreApplication::translate("TasksView", "Today");
+        return QCoreApplication::translate("kavori::TasksView", "Today");
     case TasksFilter::later:
-        return QCoreApplication::translate("TasksView", "Later");
+        return QCoreApplication::translate("kavori::TasksView", "Later");
     case TasksFilter::completed:
-        return QCoreApplication::translate("TasksView", "Done");
+        return QCoreApplication::translate("kavori::TasksView", "Done");
     case TasksFilter::calendar:
-        return QCoreApplication::translate("TasksView", "Calendar");
+        return QCoreApplication::translate("kavori::TasksView", "Calendar");
     case TasksFilter::weeklyReview:
-        return QCoreApplication::translate("TasksView", "Review");
+        return QCoreApplication::translate("kavori::TasksView", "Review");
     case TasksFilter::habits:
-        return QCoreApplication::translate("TasksView", "Habits");
+        return QCoreApplication::translate("kavori::TasksView", "Habits");
     case TasksFilter::subjects:
-        return QCoreApplication::translate("TasksView", "Subjects");
+        return QCoreApplication::translate("kavori::TasksView", "Subjects");
     case TasksFilter::brainDump:
-        return QCoreApplication::translate("TasksView", "Brain dump");
+        return QCoreApplication::translate("kavori::TasksView", "Brain dump");
     }
     return {};
 }
@@ -148,7 +148,7 @@ ListKeyResult returnKey(const std::vector<FocusTask>& list, const std::optional<
 
 QString deleteButtonText(const FocusTask& task)
 {
-    return QCoreApplication::translate("TasksView", "Delete \"%1\"").arg(task.title);
+    return QCoreApplication::translate("kavori::TasksView", "Delete \"%1\"").arg(task.title);
 }
 
 std::vector<FocusTask> openTasksOfSubject(const WorkspaceSnapshot& data, const QString& subject)
@@ -176,10 +176,10 @@ QString countdownLabel(std::optional<qint64> days, const QString& dateKey)
     if (!days)
         return dateKey;
     if (*days == 0)
-        return QCoreApplication::translate("TasksView", "Today");
+        return QCoreApplication::translate("kavori::TasksView", "Today");
     if (*days > 0)
         return QString::number(*days) + QLatin1Char('d');
-    return QCoreApplication::translate("TasksView", "%1d ago").arg(-*days);
+    return QCoreApplication::translate("kavori::TasksView", "%1d ago").arg(-*days);
 }
 
 bool countdownInAccent(std::optional<qint64> days)
@@ -216,7 +216,7 @@ Instant reminderInstant(ReminderPreset preset, Instant now)
 QString formattedReminder(const std::optional<Instant>& at, Instant now, const QLocale& locale)
 {
     if (!at)
-        return QCoreApplication::translate("TasksView", "No reminder");
+        return QCoreApplication::translate("kavori::TasksView", "No reminder");
     const QDateTime local = at->toDateTime().toLocalTime();
     // The locale's short time without seconds (the C locale's short form carries them).
     QString format = locale.timeFormat(QLocale::ShortFormat);
@@ -224,10 +224,10 @@ QString formattedReminder(const std::optional<Instant>& at, Instant now, const Q
     const QString time = locale.toString(local.time(), format);
     const QDate today = daykey::localDate(now);
     if (local.date() == today)
-        return QCoreApplication::translate("TasksView", "Today, %1").arg(time);
+        return QCoreApplication::translate("kavori::TasksView", "Today, %1").arg(time);
     if (local.date() == today.addDays(1))
-        return QCoreApplication::translate("TasksView", "Tomorrow, %1").arg(time);
-    return QCoreApplication::translate("TasksView", "%1 %2, %3")
+        return QCoreApplication::translate("kavori::TasksView", "Tomorrow, %1").arg(time);
+    return QCoreApplication::translate("kavori::TasksView", "%1 %2, %3")
         .arg(locale.monthName(local.date().month(), QLocale::ShortFormat))
         .arg(local.date().day())
         .arg(time);
@@ -260,7 +260,7 @@ QString pageLabel(const Notebook* notebook, qint64 position)
         if (title && !title->isEmpty())
             return *title;
     }
-    return QCoreApplication::translate("TasksView", "Page %1").arg(position + 1);
+    return QCoreApplication::translate("kavori::TasksView", "Page %1").arg(position + 1);
 }
 
 PageLinkMenu pageLinkMenu(const std::vector<Notebook>& notebooks, bool hasLink)
@@ -281,7 +281,7 @@ PageLinkCard pageLinkCard(const std::vector<Notebook>& notebooks, const TaskPage
     const auto it
         = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& nb) { return nb.id == link.noteId; });
     const Notebook* notebook = it == notebooks.end() ? nullptr : &*it;
-    return { notebook ? notebook->title : QCoreApplication::translate("TasksView", "Linked notebook"),
+    return { notebook ? notebook->title : QCoreApplication::translate("kavori::TasksView", "Linked notebook"),
         pageLabel(notebook, link.page) };
 }
 

@@ -1,7 +1,6 @@
 #include "TasksView.h"
 
 #include "AddField.h"
-#include "FieldWell.h"
 #include "HabitsSection.h"
 #include "SubjectsSection.h"
 #include "TaskInspectorView.h"
@@ -12,6 +11,7 @@
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/KavoriWell.h"
 #include "ui/ModalSheets.h"
 #include "ui/MotionTransition.h"
 #include "ui/PaintedList.h"
@@ -173,7 +173,7 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     auto* inspectorRow = new QHBoxLayout(panel);
     inspectorRow->setContentsMargins(0, 0, 0, 0);
     inspectorRow->setSpacing(0);
-    auto* rule = new FieldWell(FieldWell::Fill::containerHigh, 0, panel);
+    auto* rule = new KavoriWell(0, panel);
     rule->setOutline(kavoriOutline);
     rule->setFixedWidth(1);
     inspectorRow->addWidget(rule);
@@ -504,7 +504,7 @@ QWidget* TasksView::makeSheet(const QString& title, std::function<void()> onClos
     auto* layer = new SheetLayer(this);
     layer->setGeometry(rect());
     auto* outer = new QVBoxLayout(layer);
-    auto* panel = new FieldWell(FieldWell::Fill::surface, 16, layer);
+    auto* panel = new KavoriWell(16, layer, KavoriWell::Fill::surface);
     panel->setOutline(kavoriOutline);
     panel->setFixedSize(520, 360);
     auto* column = new QVBoxLayout(panel);

@@ -9,6 +9,8 @@
 #include <QResource>
 #include <QTextLayout>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 // Resource initialisers live outside any namespace.
 static void initUiResources()
@@ -76,40 +78,46 @@ QFont KavoriFont::ui(qreal size, QFont::Weight weight)
     return font;
 }
 
+const QFont& KavoriFont::cached(qreal size, QFont::Weight weight, qreal letterSpacing)
+{
+    // A node-based map: a reference handed out stays valid as the cache grows.
+    static std::map<std::tuple<qreal, int, qreal>, QFont> fonts;
+    const auto [it, made] = fonts.try_emplace({ size, int(weight), letterSpacing });
+    if (made) {
+        it->second = ui(size, weight);
+        if (letterSpacing != 0)
+            it->second.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    }
+    return it->second;
+}
+
 const QFont& KavoriFont::headlineLarge()
 {
-    static const QFont f = ui(32, QFont::Bold);
-    return f;
+    return cached(32, QFont::Bold);
 }
 const QFont& KavoriFont::headlineMedium()
 {
-    static const QFont f = ui(28, QFont::DemiBold);
-    return f;
+    return cached(28, QFont::DemiBold);
 }
 const QFont& KavoriFont::titleLarge()
 {
-    static const QFont f = ui(20, QFont::DemiBold);
-    return f;
+    return cached(20, QFont::DemiBold);
 }
 const QFont& KavoriFont::titleMedium()
 {
-    static const QFont f = ui(16, QFont::Medium);
-    return f;
+    return cached(16, QFont::Medium);
 }
 const QFont& KavoriFont::bodyLarge()
 {
-    static const QFont f = ui(16, QFont::Normal);
-    return f;
+    return cached(16, QFont::Normal);
 }
 const QFont& KavoriFont::bodyMedium()
 {
-    static const QFont f = ui(14, QFont::Normal);
-    return f;
+    return cached(14, QFont::Normal);
 }
 const QFont& KavoriFont::caption()
 {
-    static const QFont f = ui(12, QFont::Medium);
-    return f;
+    return cached(12, QFont::Medium);
 }
 
 namespace {

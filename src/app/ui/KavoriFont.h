@@ -22,6 +22,9 @@ struct KavoriFont {
 
     // A one-off size of the same typeface.
     static QFont ui(qreal size, QFont::Weight weight);
+    // The same, made once and kept for the application's life (for fonts a widget draws with on
+    // every paint), with an optional absolute letter spacing. GUI thread only.
+    static const QFont& cached(qreal size, QFont::Weight weight, qreal letterSpacing = 0);
 
     // Registers the bundled font files with the application; safe to call more than once.
     // False when one of them could not be loaded (the platform's fonts stand in then).

@@ -14,6 +14,7 @@ KavoriSpinner::KavoriSpinner(int side, QWidget* parent)
     , m_timer(new QTimer(this))
 {
     setFixedSize(side, side);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(tr("Working…"));
     m_timer->setTimerType(Qt::CoarseTimer);
     m_timer->setInterval(80);
@@ -30,6 +31,20 @@ KavoriSpinner::KavoriSpinner(int side, QWidget* parent)
         updateTurning();
         update();
     });
+}
+
+void KavoriSpinner::setLook(Look look)
+{
+    m_look = look;
+    update();
+}
+
+void KavoriSpinner::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    update();
 }
 
 void KavoriSpinner::pinInParent(int leading)
@@ -80,14 +95,20 @@ void KavoriSpinner::hideEvent(QHideEvent* event)
 
 void KavoriSpinner::paintEvent(QPaintEvent*)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
+    const QColor ink = m_color.isValid() ? m_color : kavoriInkSoft(Appearance::shared().scheme());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    if (m_look == Look::openArc) {
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(box, -m_angle * 16, 270 * 16);
+        return;
+    }
     const qreal pen = width() <= 12 ? 1.5 : 2;
     const QRectF box = QRectF(rect()).adjusted(pen, pen, -pen, -pen);
-    p.setPen(QPen(withOpacity(kavoriInkSoft(scheme), 0.25), pen));
+    p.setPen(QPen(withOpacity(ink, 0.25), pen));
     p.drawEllipse(box);
-    p.setPen(QPen(kavoriInkSoft(scheme), pen, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ink, pen, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(box, (90 - m_angle) * 16, -90 * 16);
 }
 

@@ -10,9 +10,9 @@ QString message(const QString& reason)
     while (why.endsWith(QLatin1Char('.')))
         why.chop(1);
     if (why.isEmpty())
-        why = QCoreApplication::translate("SaveFailureBanner", "unknown error");
-    return QCoreApplication::translate(
-        "SaveFailureBanner", "Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.")
+        why = QCoreApplication::translate("kavori::SaveFailureBanner", "unknown error");
+    return QCoreApplication::translate("kavori::SaveFailureBanner",
+        "Kavori couldn’t save your changes: %1. They stay open here; the next change tries again.")
         .arg(why);
 }
 

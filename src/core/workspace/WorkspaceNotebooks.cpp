@@ -66,11 +66,12 @@ Notebook Workspace::createNotebook(
     const QString trimmed = text::trimmed(title);
     Notebook notebook;
     notebook.id = newUuidText();
-    notebook.title = trimmed.isEmpty() ? QCoreApplication::translate("Workspace", "Untitled notebook") : trimmed;
+    notebook.title
+        = trimmed.isEmpty() ? QCoreApplication::translate("kavori::Workspace", "Untitled notebook") : trimmed;
     notebook.cover = cover;
     notebook.folderID = folderID;
     notebook.updatedAt = m_clock.now();
-    notebook.pages = { newPage(QCoreApplication::translate("Workspace", "Page 1"), templateName) };
+    notebook.pages = { newPage(QCoreApplication::translate("kavori::Workspace", "Page 1"), templateName) };
     notebook.revision = 0;
     notebook.isCloudSynced = false;
     editData([&](WorkspaceSnapshot& d) { d.notebooks.insert(d.notebooks.begin(), notebook); });
@@ -90,7 +91,8 @@ void Workspace::addPage(const QString& notebookID, const QString& templateName)
     const Instant now = m_clock.now();
     editData([&](WorkspaceSnapshot& d) {
         Notebook& notebook = d.notebooks[*index];
-        const QString title = QCoreApplication::translate("Workspace", "Page %1").arg(notebook.pages.size() + 1);
+        const QString title
+            = QCoreApplication::translate("kavori::Workspace", "Page %1").arg(notebook.pages.size() + 1);
         notebook.pages.push_back(newPage(title, templateName));
         notebook.updatedAt = now;
     });
@@ -287,7 +289,7 @@ void Workspace::addTable(const QString& notebookID, qint64 pageIndex, qint64 row
     table.height = 0.22;
     std::vector<QString> header;
     for (qint64 c = 1; c <= colCount; ++c)
-        header.push_back(QCoreApplication::translate("Workspace", "Header %1").arg(c));
+        header.push_back(QCoreApplication::translate("kavori::Workspace", "Header %1").arg(c));
     table.cells.push_back(header);
     for (qint64 r = 1; r < rowCount; ++r)
         table.cells.push_back(std::vector<QString>(size_t(colCount)));
@@ -354,9 +356,10 @@ void Workspace::addLivingPage(const QString& notebookID, const QString& kind)
     const auto index = loadedNotebook(notebookID);
     if (!index)
         return;
-    const QString title = kind == QLatin1String("today") ? QCoreApplication::translate("Workspace", "Today snapshot")
-        : kind == QLatin1String("week") ? QCoreApplication::translate("Workspace", "This week snapshot")
-                                        : QCoreApplication::translate("Workspace", "Focus session");
+    const QString title = kind == QLatin1String("today")
+        ? QCoreApplication::translate("kavori::Workspace", "Today snapshot")
+        : kind == QLatin1String("week") ? QCoreApplication::translate("kavori::Workspace", "This week snapshot")
+                                        : QCoreApplication::translate("kavori::Workspace", "Focus session");
     const Instant now = m_clock.now();
     NoteLive live;
     live.type = kind;

@@ -387,14 +387,15 @@ SessionSuggestion Workspace::suggestNextSession() const
     };
     for (const FocusTask& task : m_data.tasks) {
         if (task.isOpenBy(todayKey) && task.priority == QLatin1String("High"))
-            return suggestion(task, QCoreApplication::translate("Workspace", "High priority for today"));
+            return suggestion(task, QCoreApplication::translate("kavori::Workspace", "High priority for today"));
     }
     for (const FocusTask& task : m_data.tasks) {
         if (task.isOpenBy(todayKey))
-            return suggestion(task, QCoreApplication::translate("Workspace", "Next open task on your Today list"));
+            return suggestion(
+                task, QCoreApplication::translate("kavori::Workspace", "Next open task on your Today list"));
     }
     return SessionSuggestion { 25, std::nullopt,
-        QCoreApplication::translate("Workspace", "Standard 25-minute focus round") };
+        QCoreApplication::translate("kavori::Workspace", "Standard 25-minute focus round") };
 }
 
 void Workspace::selectTask(const QUuid& id)

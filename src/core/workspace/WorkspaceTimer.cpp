@@ -208,7 +208,7 @@ void Workspace::finishCurrentRound(Instant now)
         setIsBreak(false);
         loadRoundLength(false);
         if (onRoundCompleted)
-            onRoundCompleted(QCoreApplication::translate("Workspace", "Break finished"));
+            onRoundCompleted(QCoreApplication::translate("kavori::Workspace", "Break finished"));
         if (onRuntimeChanged)
             onRuntimeChanged();
         return;
@@ -220,7 +220,7 @@ void Workspace::finishCurrentRound(Instant now)
     // A draft is never shorter than one minute.
     const qint64 credited = std::max<qint64>(
         60, numbers::saturatingAdd(m_durationSeconds, numbers::saturatingMul(m_remainingSeconds, -1)));
-    const QString title = task ? task->title : QCoreApplication::translate("Workspace", "Focus round");
+    const QString title = task ? task->title : QCoreApplication::translate("kavori::Workspace", "Focus round");
 
     CompletedRoundDraft draft;
     draft.startedAt = start;
@@ -234,7 +234,7 @@ void Workspace::finishCurrentRound(Instant now)
     m_completedDraftOrigin = origin;
     setCompletedRoundsToday(m_completedRoundsToday + 1);
     if (onRoundCompleted)
-        onRoundCompleted(QCoreApplication::translate("Workspace", "Round done \u2014 %1").arg(title));
+        onRoundCompleted(QCoreApplication::translate("kavori::Workspace", "Round done \u2014 %1").arg(title));
     if (onRuntimeChanged)
         onRuntimeChanged();
 }
@@ -277,7 +277,7 @@ void Workspace::saveCompletedDraft(bool startBreak)
     });
     setCompletedDraft(std::nullopt);
     m_completedDraftOrigin.reset();
-    setLastReceipt(QCoreApplication::translate("Workspace", "Saved locally \u2014 syncing to account"));
+    setLastReceipt(QCoreApplication::translate("kavori::Workspace", "Saved locally \u2014 syncing to account"));
     persist();
 
     if (startBreak) {

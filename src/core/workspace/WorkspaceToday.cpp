@@ -123,51 +123,51 @@ QString Workspace::dynamicGreeting(const QString& firstName, Instant now, const 
     const int weekday = local.date().dayOfWeek(); // 1 = Monday … 7 = Sunday
     const bool evenDay = local.date().day() % 2 == 0;
     auto pick = [evenDay](const char* even, const char* odd) {
-        return QCoreApplication::translate("Workspace", evenDay ? even : odd);
+        return QCoreApplication::translate("kavori::Workspace", evenDay ? even : odd);
     };
 
     if (m_completedRoundsToday >= 3)
-        return pick(QT_TRANSLATE_NOOP("Workspace", "Daily goal reached"),
-                   QT_TRANSLATE_NOOP("Workspace", "Strong day so far"))
+        return pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Daily goal reached"),
+                   QT_TRANSLATE_NOOP("kavori::Workspace", "Strong day so far"))
             + suffix;
 
     if (const std::optional<Exam> exam = nextUpcomingExam()) {
         const std::optional<qint64> days = exam->daysRemaining(now);
         if (days && *days >= 0 && *days <= 7) {
             if (*days == 0)
-                return QCoreApplication::translate("Workspace", "%1 is today").arg(exam->title) + suffix;
-            return QCoreApplication::translate("Workspace", "%1d to %2").arg(*days).arg(exam->title) + suffix;
+                return QCoreApplication::translate("kavori::Workspace", "%1 is today").arg(exam->title) + suffix;
+            return QCoreApplication::translate("kavori::Workspace", "%1d to %2").arg(*days).arg(exam->title) + suffix;
         }
     }
 
     const qint64 streak = kavori::streakDays(m_data, now, calendar);
     if (streak > 6)
-        return (evenDay ? QCoreApplication::translate("Workspace", "%1-day streak").arg(streak)
-                        : QCoreApplication::translate("Workspace", "Keep the streak alive"))
+        return (evenDay ? QCoreApplication::translate("kavori::Workspace", "%1-day streak").arg(streak)
+                        : QCoreApplication::translate("kavori::Workspace", "Keep the streak alive"))
             + suffix;
 
     if (hour >= 22 || hour <= 4)
-        return pick(QT_TRANSLATE_NOOP("Workspace", "Quiet late session"),
-                   QT_TRANSLATE_NOOP("Workspace", "Burning the midnight oil"))
+        return pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Quiet late session"),
+                   QT_TRANSLATE_NOOP("kavori::Workspace", "Burning the midnight oil"))
             + suffix;
 
     const bool weekend = weekday == 6 || weekday == 7;
     const bool monday = weekday == 1;
     QString headline;
     if (hour <= 11)
-        headline = weekend
-            ? pick(QT_TRANSLATE_NOOP("Workspace", "Easy weekend"), QT_TRANSLATE_NOOP("Workspace", "Calm weekend focus"))
-            : monday
-            ? pick(QT_TRANSLATE_NOOP("Workspace", "Fresh week"), QT_TRANSLATE_NOOP("Workspace", "Happy Monday"))
-            : QCoreApplication::translate("Workspace", "Good morning");
+        headline = weekend ? pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Easy weekend"),
+                       QT_TRANSLATE_NOOP("kavori::Workspace", "Calm weekend focus"))
+            : monday       ? pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Fresh week"),
+                        QT_TRANSLATE_NOOP("kavori::Workspace", "Happy Monday"))
+                           : QCoreApplication::translate("kavori::Workspace", "Good morning");
     else if (hour <= 14)
-        headline = weekend
-            ? pick(QT_TRANSLATE_NOOP("Workspace", "Easy weekend"), QT_TRANSLATE_NOOP("Workspace", "Calm weekend focus"))
-            : QCoreApplication::translate("Workspace", "Good afternoon");
+        headline = weekend ? pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Easy weekend"),
+                       QT_TRANSLATE_NOOP("kavori::Workspace", "Calm weekend focus"))
+                           : QCoreApplication::translate("kavori::Workspace", "Good afternoon");
     else if (hour <= 16)
-        headline = QCoreApplication::translate("Workspace", "Good afternoon");
+        headline = QCoreApplication::translate("kavori::Workspace", "Good afternoon");
     else
-        headline = QCoreApplication::translate("Workspace", "Good evening");
+        headline = QCoreApplication::translate("kavori::Workspace", "Good evening");
     return headline + suffix;
 }
 

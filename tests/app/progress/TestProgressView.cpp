@@ -4,6 +4,7 @@
 #include "DayBarsChart.h"
 #include "DayDetailPanel.h"
 #include "FakeClock.h"
+#include "FakeDesktopAppearance.h"
 #include "FocusScoreBadge.h"
 #include "FreezeBanner.h"
 #include "HeatmapCard.h"
@@ -19,6 +20,7 @@
 #include "WeekDeltaPill.h"
 #include "WeekModeView.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/PillSegments.h"
 #include "workspace/Workspace.h"
 
@@ -335,6 +337,42 @@ private Q_SLOTS:
         QVERIFY(inkIn(0, pill.width()) > 100);
         // The words keep inside the capsule: nothing drawn in its rounded ends but the outline.
         QCOMPARE(inkIn(3, 10, 11) + inkIn(pill.width() - 11, pill.width() - 4, 11), 0);
+    }
+
+    // While a freeze is being spent, the app's spinner stands in the button's place: it turns,
+    // and holds still under reduced motion; it goes with the button's words back.
+    void spinnerWhileApplying_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void spinnerWhileApplying()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        StreakFreezePill pill;
+        pill.setFigures(12, 2, true);
+        pill.resize(pill.sizeHint());
+        pill.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pill));
+        QAbstractButton* button = pill.useFreezeButton();
+        QVERIFY(!button->isEnabled());
+        auto* spinner = button->findChild<KavoriSpinner*>();
+        QVERIFY(spinner && spinner->isVisible());
+        QVERIFY(button->rect().contains(spinner->geometry()));
+        QCOMPARE(spinner->isTurning(), !reduce);
+        const int start = spinner->angle();
+        if (reduce) {
+            QTest::qWait(200);
+            QCOMPARE(spinner->angle(), start);
+        } else {
+            QTRY_VERIFY(spinner->angle() != start);
+        }
+        pill.setFigures(12, 2, false);
+        QVERIFY(button->isEnabled());
+        QVERIFY(!spinner->isVisible());
+        QVERIFY(!spinner->isTurning());
     }
 
     void freezeThroughThePill()

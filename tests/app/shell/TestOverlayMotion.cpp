@@ -10,6 +10,7 @@
 #include "FakeDesktopAppearance.h"
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
+#include "OverlayHost.h"
 #include "PaintRecorder.h"
 #include "PixelDifference.h"
 #include "RunTask.h"
@@ -95,6 +96,10 @@ struct Window {
             view->setShowSettingsModal(true);
         else if (which == u"palette")
             app->navigation().setShowSearch(true);
+        else if (which == u"help")
+            view->overlays()->setShowHelpSheet(true);
+        else if (which == u"devices")
+            view->overlays()->setShowDevicesSheet(true);
         else
             app->navigation().setShowDeskDisplay(true);
     }
@@ -106,6 +111,10 @@ struct Window {
             view->setShowSettingsModal(false);
         else if (which == u"palette")
             app->navigation().setShowSearch(false);
+        else if (which == u"help")
+            view->overlays()->setShowHelpSheet(false);
+        else if (which == u"devices")
+            view->overlays()->setShowDevicesSheet(false);
         else
             app->navigation().setShowDeskDisplay(false);
     }
@@ -113,7 +122,7 @@ struct Window {
     {
         if (which == u"menu")
             return view->accountMenuMotion();
-        if (which == u"settings")
+        if (which == u"settings" || which == u"help" || which == u"devices")
             return view->settingsMotion();
         if (which == u"palette")
             return view->paletteMotion();
@@ -525,6 +534,59 @@ private Q_SLOTS:
         QTest::qWait(50);
         pixels = screenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
+    }
+
+    // Closing any overlay leaves the window as it was before it opened, in light and dark: on the
+    // screen and in a fresh drawing alike, with nothing of the overlay (no dim, no panel, no
+    // picture of the screens) left above them.
+    void closingLeavesTheWindowAsBefore_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("dark");
+        for (const char* which : { "menu", "settings", "help", "devices", "palette", "desk" }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, light").arg(QLatin1String(which))))
+                << QString::fromLatin1(which) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, dark").arg(QLatin1String(which))))
+                << QString::fromLatin1(which) << true;
+        }
+    }
+    void closingLeavesTheWindowAsBefore()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, dark);
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        Window w;
+        w.desktop.set(dark ? ColorScheme::dark : ColorScheme::light, false);
+        QTRY_COMPARE(Appearance::shared().scheme(), dark ? ColorScheme::dark : ColorScheme::light);
+        QTest::qWait(100);
+        const ScreenPixels before = screenPixels(w.view.get());
+        QCOMPARE(before.shown, before.fresh);
+
+        w.open(which);
+        QPointer<QWidget> top = w.view->overlays()->topOverlay();
+        QVERIFY(top);
+        QPointer<MotionTransition> motion = w.motion(which);
+        QVERIFY(motion);
+        QTRY_VERIFY(!motion->isRunning());
+        QVERIFY(screenPixels(w.view.get()).fresh != before.fresh);
+
+        w.close(which);
+        QVERIFY(!w.view->overlays()->topOverlay());
+        QTRY_VERIFY(!top || !top->isVisible());
+        QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
+        QTest::qWait(100);
+        // Above the row of the sidebar and the screens, nothing shows.
+        QWidget* screens = w.view->sidebar()->parentWidget()->parentWidget();
+        for (QObject* child : w.view->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && widget != screens)
+                QVERIFY2(!widget->isVisible(), widget->metaObject()->className());
+        }
+        const ScreenPixels after = screenPixels(w.view.get());
+        QCOMPARE(after.shown, after.fresh);
+        QCOMPARE(after.shown, before.shown);
     }
 
     // A Settings section heading has its 8 points of room below it on the modal's first opening,

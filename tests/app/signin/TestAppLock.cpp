@@ -7,6 +7,7 @@
 #include "platform/LinuxDeviceOwnerAuthenticator.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriSpinner.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
 
@@ -118,6 +119,42 @@ private Q_SLOTS:
         spin();
         QVERIFY(!view.isAuthenticating());
         QCOMPARE(view.unlockButton()->text(), QStringLiteral("Unlock"));
+    }
+
+    // While the owner check runs, the app's spinner stands on the button: it turns, and holds
+    // still under reduced motion; it goes with the check.
+    void spinnerWhileUnlocking_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void spinnerWhileUnlocking()
+    {
+        QFETCH(bool, reduce);
+        MotionSettingScope motion(reduce);
+        FakeAuthenticator auth;
+        auth.hold = true;
+        AppLockView view(KavoriAccent::pomodoro, auth, [] {});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(view.isAuthenticating());
+        auto* spinner = view.unlockButton()->findChild<KavoriSpinner*>();
+        QVERIFY(spinner);
+        QVERIFY(spinner->isVisible());
+        QVERIFY(view.unlockButton()->rect().contains(spinner->geometry()));
+        QCOMPARE(spinner->isTurning(), !reduce);
+        const int start = spinner->angle();
+        if (reduce) {
+            QTest::qWait(200);
+            QCOMPARE(spinner->angle(), start);
+        } else {
+            QTRY_VERIFY(spinner->angle() != start);
+        }
+        auth.release();
+        spin();
+        QVERIFY(!spinner->isVisible());
+        QVERIFY(!spinner->isTurning());
     }
 
     void failureShowsItsMessageUntilTheNextAttempt()

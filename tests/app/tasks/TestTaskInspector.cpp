@@ -296,7 +296,7 @@ private Q_SLOTS:
         h.f.workspace->editData([](WorkspaceSnapshot& d) { d.aiHelpEnabled = true; });
         h.view->suggestButton()->click();
         QVERIFY(!h.view->isSuggestingSteps());
-        QVERIFY(!h.view->aiStepError());
+        QVERIFY(h.view->aiMessageLabel()->isHidden());
     }
 
     void pageLinkSection()

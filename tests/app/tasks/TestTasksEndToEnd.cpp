@@ -116,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(m_model->lastUserText(), QStringLiteral("Lab report, edited"));
         QCOMPARE(h.steps(h.a.id), (QStringList { "collect DATA", "Write method" }));
         QCOMPARE(h.view->stepTitles(), (QStringList { "collect DATA", "Write method" }));
-        QVERIFY(!h.view->aiStepError());
+        QVERIFY(h.view->aiMessageLabel()->isHidden());
         QCOMPARE(h.f.task(h.a.id)->title, QStringLiteral("Write the lab report")); // the edit stays unsaved
     }
 
@@ -146,13 +146,13 @@ private Q_SLOTS:
         h.view->suggestButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(!h.view->isSuggestingSteps(), 10000);
         m_model->answerWith(QString());
-        QCOMPARE(h.view->aiStepError(), std::optional(message));
+        QVERIFY(!h.view->aiMessageLabel()->isHidden());
         QCOMPARE(h.view->aiMessageLabel()->text(), message);
         QVERIFY(h.steps(h.a.id).isEmpty());
         // The next click clears the line.
         m_model->hold(true);
         h.view->suggestButton()->click();
-        QVERIFY(!h.view->aiStepError());
+        QVERIFY(h.view->aiMessageLabel()->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(m_model->requests().size() > 0, 10000);
         m_model->release();
         QTRY_VERIFY_WITH_TIMEOUT(!h.view->isSuggestingSteps(), 10000);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextLayout>
+#include <cmath>
 #include <functional>
 
 using namespace kavori;
@@ -93,6 +94,38 @@ class TestFixedDigits : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(KavoriFont::installBundledFonts()); }
+
+    // The one font cache: a size, weight and spacing is made once, as the typeface's one-off
+    // size with that spacing, and the same font is handed out after however many others.
+    void fontCache_data()
+    {
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<qreal>("spacing");
+        QTest::newRow("caption size") << 12.0 << int(QFont::Medium) << 0.0;
+        QTest::newRow("half point") << 11.5 << int(QFont::DemiBold) << 0.0;
+        QTest::newRow("tight headline") << 32.0 << int(QFont::Bold) << -0.8;
+    }
+    void fontCache()
+    {
+        QFETCH(qreal, size);
+        QFETCH(int, weight);
+        QFETCH(qreal, spacing);
+        const QFont& first = KavoriFont::cached(size, QFont::Weight(weight), spacing);
+        QFont expected = KavoriFont::ui(size, QFont::Weight(weight));
+        if (spacing != 0)
+            expected.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        QCOMPARE(first, expected);
+        QVERIFY(std::abs(first.letterSpacing() - spacing) < 0.02); // kept in 64ths of a point
+        for (int i = 1; i <= 50; ++i)
+            KavoriFont::cached(size + i, QFont::Weight(weight), spacing);
+        const QFont& again = KavoriFont::cached(size, QFont::Weight(weight), spacing);
+        QCOMPARE(&again, &first);
+        QCOMPARE(again, expected);
+        // Another weight or spacing is another font.
+        QVERIFY(&KavoriFont::cached(size, QFont::Thin, spacing) != &first);
+        QVERIFY(KavoriFont::cached(size, QFont::Weight(weight), spacing + 0.5).letterSpacing() != spacing);
+    }
 
     void textIsShapedAsQtShapesIt_data()
     {

@@ -45,11 +45,22 @@ private Q_SLOTS:
         QVERIFY(spinner->isTurning());
     }
 
+    // Either look: the quarter arc over its ring, and the open arc alone on a filled button.
+    void holdsStillUnderReducedMotion_data()
+    {
+        QTest::addColumn<KavoriSpinner::Look>("look");
+        QTest::addColumn<int>("side");
+        QTest::newRow("ring") << KavoriSpinner::Look::ring << 16;
+        QTest::newRow("open arc") << KavoriSpinner::Look::openArc << 12;
+    }
     void holdsStillUnderReducedMotion()
     {
+        QFETCH(KavoriSpinner::Look, look);
+        QFETCH(int, side);
         m_desktop->set(std::nullopt, true);
         QWidget window;
-        auto* spinner = new KavoriSpinner(16, &window);
+        auto* spinner = new KavoriSpinner(side, &window);
+        spinner->setLook(look);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!spinner->isTurning());
@@ -62,10 +73,34 @@ private Q_SLOTS:
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 inked += image.pixel(x, y) != corner ? 1 : 0;
-        QVERIFY(inked > 20);
+        QVERIFY(inked > side);
         // Motion allowed again: it starts turning where it is.
         m_desktop->set(std::nullopt, false);
         QVERIFY(spinner->isTurning());
+    }
+
+    // A colour set for a filled button is the arc's; without one it follows the look's soft ink.
+    void drawsInItsColour()
+    {
+        QWidget window;
+        auto* spinner = new KavoriSpinner(12, &window);
+        spinner->setLook(KavoriSpinner::Look::openArc);
+        spinner->setColor(QColor(0, 200, 0));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto greenest = [](const QImage& image) {
+            int best = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.alpha() > 128)
+                        best = std::max(best, c.green() - std::max(c.red(), c.blue()));
+                }
+            return best;
+        };
+        QVERIFY(greenest(spinner->grab().toImage()) > 120);
+        spinner->setColor(QColor());
+        QVERIFY(greenest(spinner->grab().toImage()) < 40);
     }
 
     void busyButtonKeepsItsSize()

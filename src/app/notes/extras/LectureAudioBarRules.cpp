@@ -9,9 +9,9 @@ namespace kavori::lectureAudioBar {
 QString title(const State& s)
 {
     if (s.isRecording)
-        return QCoreApplication::translate("LectureAudioBar", "Recording lecture…");
-    return s.hasFile ? QCoreApplication::translate("LectureAudioBar", "Lecture audio")
-                     : QCoreApplication::translate("LectureAudioBar", "Record lecture");
+        return QCoreApplication::translate("kavori::LectureAudioBar", "Recording lecture…");
+    return s.hasFile ? QCoreApplication::translate("kavori::LectureAudioBar", "Lecture audio")
+                     : QCoreApplication::translate("kavori::LectureAudioBar", "Record lecture");
 }
 
 QString timerLabel(const State& s)
@@ -29,17 +29,17 @@ QString timerLabel(const State& s)
 QString recordButtonTitle(const State& s)
 {
     if (s.isRecording)
-        return QCoreApplication::translate("LectureAudioBar", "Stop");
-    return s.hasFile ? QCoreApplication::translate("LectureAudioBar", "Re-record")
-                     : QCoreApplication::translate("LectureAudioBar", "Record");
+        return QCoreApplication::translate("kavori::LectureAudioBar", "Stop");
+    return s.hasFile ? QCoreApplication::translate("kavori::LectureAudioBar", "Re-record")
+                     : QCoreApplication::translate("kavori::LectureAudioBar", "Record");
 }
 
 std::optional<QString> playbackButtonTitle(const State& s)
 {
     if (s.isRecording || !s.hasFile)
         return std::nullopt;
-    return s.isPlaying ? QCoreApplication::translate("LectureAudioBar", "Stop")
-                       : QCoreApplication::translate("LectureAudioBar", "Play");
+    return s.isPlaying ? QCoreApplication::translate("kavori::LectureAudioBar", "Stop")
+                       : QCoreApplication::translate("kavori::LectureAudioBar", "Play");
 }
 
 } // namespace kavori::lectureAudioBar

@@ -30,7 +30,7 @@ bool canStepForward(int pageIndex, int count)
 
 QString pageLabel(int pageIndex, int count)
 {
-    return QCoreApplication::translate("PresentPageOverlay", "Page %1 of %2")
+    return QCoreApplication::translate("kavori::PresentPageOverlay", "Page %1 of %2")
         .arg(shownIndex(pageIndex, count) + 1)
         .arg(count);
 }

@@ -1,6 +1,5 @@
 #include "ShareNotebookSheet.h"
 
-#include "ContainerWell.h"
 #include "ShareLink.h"
 #include "SheetParts.h"
 #include "account/AccountSession.h"
@@ -9,6 +8,7 @@
 #include "kit/Async.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriWell.h"
 #include "ui/PlainText.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
@@ -83,7 +83,7 @@ ShareNotebookSheet::ShareNotebookSheet(AccountSession& session, QString noteID, 
         tr("Anyone with this link can view this notebook in Kavori."), KavoriFont::bodyMedium(), kavoriInkSoft, link);
     explanation->setWordWrap(true);
     linkColumn->addWidget(explanation);
-    auto* well = new ContainerWell(10, link);
+    auto* well = new KavoriWell(10, link);
     auto* wellRow = new QHBoxLayout(well);
     wellRow->setContentsMargins(10, 10, 10, 10);
     wellRow->setSpacing(8);

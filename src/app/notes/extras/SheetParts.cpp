@@ -1,10 +1,10 @@
 #include "SheetParts.h"
 
-#include "ContainerWell.h"
 #include "HairlineRule.h"
 #include "ui/Colors.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriWell.h"
 #include "ui/TokenLabel.h"
 
 #include <QClipboard>
@@ -18,7 +18,7 @@ namespace kavori::sheetParts {
 
 QWidget* fieldWell(const QString& placeholder, QLineEdit** field, QWidget* parent)
 {
-    auto* well = new ContainerWell(10, parent);
+    auto* well = new KavoriWell(10, parent);
     auto* row = new QHBoxLayout(well);
     row->setContentsMargins(12, 9, 12, 9);
     auto* edit = new QLineEdit(well);

@@ -1,6 +1,5 @@
 #include "StudyHelpSheet.h"
 
-#include "ContainerWell.h"
 #include "HairlineRule.h"
 #include "MathPictures.h"
 #include "SettingsSwitch.h"
@@ -15,6 +14,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriPanel.h"
 #include "ui/KavoriSpinner.h"
+#include "ui/KavoriWell.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
@@ -194,7 +194,7 @@ QWidget* StudyHelpSheet::buildStudyTab()
             runStudyHelp();
         });
         m_suggestions << button;
-        auto* capsule = new ContainerWell(13, tab);
+        auto* capsule = new KavoriWell(13, tab);
         auto* inner = new QHBoxLayout(capsule);
         inner->setContentsMargins(4, 0, 4, 0);
         inner->addWidget(button);

@@ -9,7 +9,7 @@ namespace kavori {
 
 QString FileDialogDocumentPicker::nameFilter()
 {
-    return QCoreApplication::translate("NotesView", "Documents (*.pdf *.md *.markdown *.txt)");
+    return QCoreApplication::translate("kavori::NotesView", "Documents (*.pdf *.md *.markdown *.txt)");
 }
 
 QString FileDialogDocumentPicker::startFolder()

@@ -1,6 +1,5 @@
 #include "NotesView.h"
 
-#include "BeneathPicture.h"
 #include "DocumentShelfCard.h"
 #include "DocumentsShelf.h"
 #include "FileDialogDocumentPicker.h"
@@ -29,6 +28,7 @@
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
 #include "ui/Appearance.h"
+#include "ui/BeneathPicture.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriSpinner.h"

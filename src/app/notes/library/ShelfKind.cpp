@@ -36,11 +36,11 @@ QString searchPlaceholder(ShelfKind kind)
 {
     switch (kind) {
     case ShelfKind::notebooks:
-        return QCoreApplication::translate("NotesView", "Search notebooks");
+        return QCoreApplication::translate("kavori::NotesView", "Search notebooks");
     case ShelfKind::documents:
-        return QCoreApplication::translate("NotesView", "Search documents");
+        return QCoreApplication::translate("kavori::NotesView", "Search documents");
     case ShelfKind::shared:
-        return QCoreApplication::translate("NotesView", "Search shared");
+        return QCoreApplication::translate("kavori::NotesView", "Search shared");
     }
     return {};
 }

@@ -19,7 +19,7 @@ QColor coverTextColor(const QString& cover)
 
 QString pageCountText(qsizetype pages)
 {
-    return QCoreApplication::translate("NotesView", "%n pages", nullptr, int(pages));
+    return QCoreApplication::translate("kavori::NotesView", "%n pages", nullptr, int(pages));
 }
 
 std::optional<QString> coverLabelText(const std::optional<QString>& label)
@@ -57,7 +57,7 @@ QString documentFooter(const Document& document)
     QString text = byteCountText(document.byteCount);
     if (document.pageCount && *document.pageCount > 0)
         text += u' '
-            + QCoreApplication::translate("NotesView", "· Page %1 of %2")
+            + QCoreApplication::translate("kavori::NotesView", "· Page %1 of %2")
                   .arg(document.lastPage + 1)
                   .arg(*document.pageCount);
     return text;
@@ -86,21 +86,23 @@ qint64 cloudShownPage(std::optional<qint64> savedPage, qsizetype pages)
 
 QString cloudPageFooter(std::optional<qint64> savedPage, qsizetype pages)
 {
-    return QCoreApplication::translate("NotesView", "Page %1 of %2").arg(cloudShownPage(savedPage, pages)).arg(pages);
+    return QCoreApplication::translate("kavori::NotesView", "Page %1 of %2")
+        .arg(cloudShownPage(savedPage, pages))
+        .arg(pages);
 }
 
 QString documentsEmptyTitle(bool libraryEmpty, const QString& query)
 {
     if (libraryEmpty)
-        return QCoreApplication::translate("NotesView", "No documents imported yet.");
-    return QCoreApplication::translate("NotesView", "No documents match “%1”.").arg(query);
+        return QCoreApplication::translate("kavori::NotesView", "No documents imported yet.");
+    return QCoreApplication::translate("kavori::NotesView", "No documents match “%1”.").arg(query);
 }
 
 QString sharedEmptyTitle(bool listEmpty, const QString& query)
 {
     if (listEmpty)
-        return QCoreApplication::translate("NotesView", "No shared notebooks yet.");
-    return QCoreApplication::translate("NotesView", "No shared notebooks match “%1”.").arg(query);
+        return QCoreApplication::translate("kavori::NotesView", "No shared notebooks yet.");
+    return QCoreApplication::translate("kavori::NotesView", "No shared notebooks match “%1”.").arg(query);
 }
 
 QString extractedPageText(const NotePage& page)

@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/KavoriWell.h"
 
 class QLineEdit;
 
 namespace kavori {
 
-// A frameless one-line field on a rounded well of the raised container colour, read when it
-// paints so it follows the appearance.
-class TextFieldWell : public QWidget {
+// A frameless one-line field on a rounded well of the raised container colour, outlined while
+// it has the keyboard.
+class TextFieldWell : public KavoriWell {
     Q_OBJECT
 public:
     TextFieldWell(qreal radius, QMargins padding, const QFont& font, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    qreal m_radius;
     QLineEdit* m_field;
 };
 

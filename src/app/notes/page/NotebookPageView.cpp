@@ -543,16 +543,6 @@ void NotebookPageView::setCurrentPageIndex(qint64 index)
     refresh();
 }
 
-void NotebookPageView::setNotebookID(const QString& id)
-{
-    if (id == m_notebookID)
-        return;
-    m_notebookID = id;
-    showPageAt(m_currentPageIndex);
-    refresh();
-    startRefresh();
-}
-
 qint64 NotebookPageView::splitPaneIndex() const
 {
     const auto& notebooks = m_workspace.data().notebooks;

@@ -52,9 +52,6 @@ public:
     ~NotebookPageView() override;
 
     const QString& notebookID() const { return m_notebookID; }
-    // A new service id for the same notebook (after its first upload): the view follows it and
-    // fetches the notebook again.
-    void setNotebookID(const QString& id);
     // The open notebook as the workspace holds it now; none once it is gone.
     std::optional<Notebook> notebook() const;
     // The page shown: the raw index held inside the notebook's pages.

@@ -35,7 +35,7 @@ QString FlashcardReview::progressText(const std::vector<Flashcard>& cards) const
     const auto at = position(qint64(cards.size()));
     if (!at)
         return {};
-    return QCoreApplication::translate("FlashcardsView", "Card %1 of %2 · Interval %3d")
+    return QCoreApplication::translate("kavori::FlashcardsView", "Card %1 of %2 · Interval %3d")
         .arg(*at + 1)
         .arg(qint64(cards.size()))
         .arg(cards[size_t(*at)].intervalDays);

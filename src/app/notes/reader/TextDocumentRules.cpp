@@ -54,8 +54,8 @@ MarkdownBlockShape markdownBlockShape(const QString& block)
 
 QString noMatchesMessage(bool markdown, const QString& query)
 {
-    return markdown ? QCoreApplication::translate("TextDocumentPage", "No paragraphs match “%1”.").arg(query)
-                    : QCoreApplication::translate("TextDocumentPage", "No text matches “%1”.").arg(query);
+    return markdown ? QCoreApplication::translate("kavori::TextDocumentPage", "No paragraphs match “%1”.").arg(query)
+                    : QCoreApplication::translate("kavori::TextDocumentPage", "No text matches “%1”.").arg(query);
 }
 
 } // namespace kavori::textDocument

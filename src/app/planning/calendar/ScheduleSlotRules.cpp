@@ -71,7 +71,7 @@ bool canSchedule(const SheetState& state)
 
 QString title()
 {
-    return QCoreApplication::translate("ScheduleSlotSheet", "Schedule focus block");
+    return QCoreApplication::translate("kavori::ScheduleSlotSheet", "Schedule focus block");
 }
 
 QString offsetLabel(int minuteOffset)
@@ -101,12 +101,12 @@ QString dateLine(Instant target, const DayCalendar& calendar, const QLocale& loc
 QString emptyListText()
 {
     return QCoreApplication::translate(
-        "ScheduleSlotSheet", "All open tasks are already scheduled. Add a quick task below.");
+        "kavori::ScheduleSlotSheet", "All open tasks are already scheduled. Add a quick task below.");
 }
 
 QString quickFieldPlaceholder()
 {
-    return QCoreApplication::translate("ScheduleSlotSheet", "Or create & schedule a new task\u2026");
+    return QCoreApplication::translate("kavori::ScheduleSlotSheet", "Or create & schedule a new task\u2026");
 }
 
 std::optional<Scheduled> confirm(

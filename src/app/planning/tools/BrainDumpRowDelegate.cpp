@@ -13,12 +13,12 @@ namespace {
 
 QString todayTitle()
 {
-    return QCoreApplication::translate("BrainDumpView", "Today");
+    return QCoreApplication::translate("kavori::BrainDumpView", "Today");
 }
 
 QString laterTitle()
 {
-    return QCoreApplication::translate("BrainDumpView", "Later");
+    return QCoreApplication::translate("kavori::BrainDumpView", "Later");
 }
 
 } // namespace

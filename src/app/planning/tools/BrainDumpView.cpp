@@ -4,12 +4,12 @@
 #include "BrainDumpRowDelegate.h"
 #include "BrainDumpRules.h"
 #include "ToolPaint.h"
-#include "ToolWell.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriInsetDivider.h"
+#include "ui/KavoriWell.h"
 #include "ui/PaintedList.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
@@ -40,7 +40,7 @@ BrainDumpView::BrainDumpView(Workspace& workspace, KavoriAccent accent, DayCalen
     hint->setWordWrap(true);
     card->contentLayout()->addWidget(hint);
 
-    auto* well = new ToolWell(12, card);
+    auto* well = new KavoriWell(12, card);
     auto* wellLayout = new QVBoxLayout(well);
     wellLayout->setContentsMargins(10, 10, 10, 10);
     m_editor = new QPlainTextEdit(well);

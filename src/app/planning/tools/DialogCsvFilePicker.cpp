@@ -9,7 +9,7 @@ namespace kavori {
 
 void DialogCsvFilePicker::pick(QWidget* parent, std::function<void(const QString& path)> done)
 {
-    auto* dialog = new QFileDialog(parent, QCoreApplication::translate("TaskImportSheet", "Choose CSV file"),
+    auto* dialog = new QFileDialog(parent, QCoreApplication::translate("kavori::TaskImportSheet", "Choose CSV file"),
         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);

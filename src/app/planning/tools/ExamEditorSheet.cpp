@@ -2,10 +2,10 @@
 
 #include "ExamEditorRules.h"
 #include "ToolPaint.h"
-#include "ToolWell.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriDateField.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriWell.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
@@ -28,7 +28,7 @@ TokenLabel* fieldLabel(const QString& text, QWidget* parent)
 // A single-line field on a rounded well, padded 12 by 10.
 QLineEdit* wellField(const QString& placeholder, QVBoxLayout* into, QWidget* parent)
 {
-    auto* well = new ToolWell(10, parent);
+    auto* well = new KavoriWell(10, parent);
     auto* layout = new QVBoxLayout(well);
     layout->setContentsMargins(12, 10, 12, 10);
     auto* field = new QLineEdit(well);

@@ -37,8 +37,8 @@ void ImportPreviewDelegate::paint(QPainter* p, const QStyleOptionViewItem& optio
     const taskImport::Badge badge = taskImport::badge(*draft);
     if (badge != taskImport::Badge::none) {
         const bool duplicate = badge == taskImport::Badge::duplicate;
-        const QString text = duplicate ? QCoreApplication::translate("TaskImportSheet", "Duplicate")
-                                       : QCoreApplication::translate("TaskImportSheet", "High");
+        const QString text = duplicate ? QCoreApplication::translate("kavori::TaskImportSheet", "Duplicate")
+                                       : QCoreApplication::translate("kavori::TaskImportSheet", "High");
         const QFont font = KavoriFont::ui(10.5, duplicate ? QFont::Medium : QFont::DemiBold);
         const QFontMetricsF metrics(font);
         const qreal w = std::ceil(metrics.horizontalAdvance(text)) + 16;

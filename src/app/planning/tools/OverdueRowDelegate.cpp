@@ -15,7 +15,7 @@ namespace {
 
 QString focusTitle()
 {
-    return QCoreApplication::translate("WeeklyReviewView", "Focus");
+    return QCoreApplication::translate("kavori::WeeklyReviewView", "Focus");
 }
 
 } // namespace

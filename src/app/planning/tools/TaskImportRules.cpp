@@ -35,8 +35,8 @@ std::optional<QString> decodeAs(QStringConverter::Encoding encoding, QByteArrayV
 
 QStringList modeLabels()
 {
-    return { QCoreApplication::translate("TaskImportSheet", "Paste list"),
-        QCoreApplication::translate("TaskImportSheet", "CSV / Todoist") };
+    return { QCoreApplication::translate("kavori::TaskImportSheet", "Paste list"),
+        QCoreApplication::translate("kavori::TaskImportSheet", "CSV / Todoist") };
 }
 
 QStringList openTaskTitles(const WorkspaceSnapshot& data)
@@ -66,16 +66,16 @@ QString summaryText(const std::vector<ImportedTaskDraft>& drafts)
 {
     const qsizetype fresh = newCount(drafts);
     const qsizetype duplicates = qsizetype(drafts.size()) - fresh;
-    QString text = QCoreApplication::translate("TaskImportSheet", "%n new", nullptr, int(fresh));
+    QString text = QCoreApplication::translate("kavori::TaskImportSheet", "%n new", nullptr, int(fresh));
     if (duplicates >= 1)
         text += QStringLiteral(" \u00B7 ")
-            + QCoreApplication::translate("TaskImportSheet", "%n duplicates skipped", nullptr, int(duplicates));
+            + QCoreApplication::translate("kavori::TaskImportSheet", "%n duplicates skipped", nullptr, int(duplicates));
     return text;
 }
 
 QString importButtonTitle(qsizetype count)
 {
-    return QCoreApplication::translate("TaskImportSheet", "Import %n tasks", nullptr, int(count));
+    return QCoreApplication::translate("kavori::TaskImportSheet", "Import %n tasks", nullptr, int(count));
 }
 
 QStringList detailTexts(const ImportedTaskDraft& draft)
@@ -87,7 +87,8 @@ QStringList detailTexts(const ImportedTaskDraft& draft)
         parts << QStringLiteral("\u00B7 ") + QString::number(*draft.estimatedMinutes) + QStringLiteral("m");
     if (!draft.subtasks.empty())
         parts << QStringLiteral("\u00B7 ")
-                + QCoreApplication::translate("TaskImportSheet", "%n steps", nullptr, int(draft.subtasks.size()));
+                + QCoreApplication::translate(
+                    "kavori::TaskImportSheet", "%n steps", nullptr, int(draft.subtasks.size()));
     return parts;
 }
 
@@ -120,17 +121,17 @@ FileText readCsvFile(const QString& path)
     result.fileName = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QCoreApplication::translate("TaskImportSheet", "Couldn’t read %1.").arg(result.fileName);
+        result.error = QCoreApplication::translate("kavori::TaskImportSheet", "Couldn’t read %1.").arg(result.fileName);
         return result;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.error = QCoreApplication::translate("TaskImportSheet", "Couldn’t read %1.").arg(result.fileName);
+        result.error = QCoreApplication::translate("kavori::TaskImportSheet", "Couldn’t read %1.").arg(result.fileName);
         return result;
     }
     result.text = decodeCsv(bytes);
     if (!result.text)
-        result.error = QCoreApplication::translate("TaskImportSheet", "Couldn’t decode that CSV as text.");
+        result.error = QCoreApplication::translate("kavori::TaskImportSheet", "Couldn’t decode that CSV as text.");
     return result;
 }
 

@@ -4,10 +4,10 @@
 #include "ImportPreviewDelegate.h"
 #include "ImportPreviewModel.h"
 #include "ToolPaint.h"
-#include "ToolWell.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriWell.h"
 #include "ui/PaintedList.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
@@ -51,7 +51,7 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
             KavoriFont::caption(), kavoriInkSoft, pastePage);
     hint->setWordWrap(true);
     pasteColumn->addWidget(hint);
-    auto* well = new ToolWell(10, pastePage);
+    auto* well = new KavoriWell(10, pastePage);
     auto* wellLayout = new QVBoxLayout(well);
     wellLayout->setContentsMargins(10, 10, 10, 10);
     m_paste = new QPlainTextEdit(well);

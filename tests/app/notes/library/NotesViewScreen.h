@@ -2,7 +2,6 @@
 
 // The Notes screen as the Notes view tests open it, and the helpers they share.
 
-#include "BeneathPicture.h"
 #include "CoverSwatchButton.h"
 #include "DocumentFilePicker.h"
 #include "DocumentShelfCard.h"
@@ -40,6 +39,7 @@
 #include "reader/DocumentReaderView.h"
 #include "reader/FlashcardsView.h"
 #include "ui/Appearance.h"
+#include "ui/BeneathPicture.h"
 #include "ui/Colors.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
