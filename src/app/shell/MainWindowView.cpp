@@ -15,10 +15,12 @@
 #include "account/AccountSession.h"
 #include "admin/AdminView.h"
 #include "cloud/CloudAPI.h"
+#include "cloud/ServicePage.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/AmbientSoundKind.h"
 #include "focus/DeskDisplayView.h"
 #include "focus/FocusView.h"
+#include "focus/SoundPlayer.h"
 #include "help/HelpSheetView.h"
 #include "progress/ProgressView.h"
 #include "today/TodayView.h"
@@ -61,6 +63,41 @@
 namespace kavori {
 
 namespace {
+
+// A coroutine of its own, so the guard lives in its frame and not in a lambda that may be gone.
+QCoro::Task<bool> lockCanUnlock(QPointer<DeviceOwnerAuthenticator> authenticator)
+{
+    if (!authenticator)
+        co_return false;
+    co_return co_await authenticator->isAvailable();
+}
+
+QCoro::Task<AppLockAuthResult> confirmLockOwner(QPointer<DeviceOwnerAuthenticator> authenticator)
+{
+    if (!authenticator)
+        co_return AppLockAuthResult::failure(DeviceOwnerAuthenticator::unavailableMessage());
+    co_return co_await authenticator->evaluate(SettingsPanel::tr("Turn on the app lock"));
+}
+
+// What Settings reaches of the other screens and this computer, handed over by the window: the
+// tone player, the help guides, and the app lock offered when `appLock` (the one the lock screen
+// uses) can unlock.
+SettingsServices settingsServices(Workspace& workspace, DeviceOwnerAuthenticator* appLock)
+{
+    SettingsServices services;
+    services.playAlert = [](const QString& name) { SoundPlayer::shared().playAlert(name); };
+    services.helpSheet = [&workspace](std::function<void()> close, QWidget* parent) -> QWidget* {
+        return new HelpSheetView(workspace.selectedLanguage(), std::move(close), parent);
+    };
+    // The lock screen's own check answers: a stand-in without its password prompt would say no on
+    // a desktop where the lock does unlock.
+    if (appLock) {
+        QPointer<DeviceOwnerAuthenticator> guard(appLock);
+        services.appLockAvailable = [guard] { return lockCanUnlock(guard); };
+        services.confirmAppLock = [guard] { return confirmLockOwner(guard); };
+    }
+    return services;
+}
 
 // How long after the window first shows, or after Settings closes, the Settings card is built
 // ahead.
@@ -705,7 +742,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     });
     connect(m_accountMenu, &AccountMenuPopup::plansRequested, this, [this] {
         setShowAccountMenu(false);
-        const QUrl url = AccountMenuPopup::plansPageURL(m_session.api().origin());
+        const QUrl url = servicePageURL(m_session.api().origin(), ServicePage::plans);
         if (url.isValid())
             QDesktopServices::openUrl(url);
     });
@@ -824,7 +861,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
     if (dest == Destination::admin)
         return new AdminView(m_session, accent::resolve(m_workspace.data().accentName));
     if (dest == Destination::settings)
-        return SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, {}, nullptr, m_appLock);
+        return SettingsPanel::forMainWindow(
+            m_workspace, m_session, m_updater, settingsServices(m_workspace, m_appLock), {}, nullptr);
     return new PlaceholderScreen(destination::title(dest));
 }
 
@@ -1195,7 +1233,8 @@ MainWindowView::ModalLayer MainWindowView::makeModalLayer(bool settings)
         // The panel draws its own header and close button (Escape); the outline stays visible
         // around it and its square corners are cut to the card's.
         column->setContentsMargins(1, 1, 1, 1);
-        content = SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel, m_appLock);
+        content = SettingsPanel::forMainWindow(
+            m_workspace, m_session, m_updater, settingsServices(m_workspace, m_appLock), close, panel);
         panel->setProperty("sheetSize", QSize(780, 560));
     } else {
         // The two sheets bring their own "Done" and their own size.

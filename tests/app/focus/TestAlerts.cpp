@@ -1,12 +1,13 @@
+#include "AlertToneSound.h"
 #include "AmbientAudioEngine.h"
 #include "FakeAmbientBackend.h"
 #include "FreedesktopNotifier.h"
-#include "KavoriAlertTone.h"
 #include "RecordingAlerts.h"
 #include "RoundCompletedHandler.h"
 #include "SoundPlayer.h"
 #include "WorkspaceProbe.h"
 #include "ui/DesktopNotifications.h"
+#include "workspace/KavoriAlertTone.h"
 
 #include <QFile>
 #include <QSoundEffect>

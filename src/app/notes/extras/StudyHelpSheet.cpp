@@ -3,7 +3,6 @@
 #include "ContainerWell.h"
 #include "HairlineRule.h"
 #include "MathPictures.h"
-#include "SettingsSwitch.h"
 #include "SheetParts.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -15,6 +14,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriPanel.h"
 #include "ui/KavoriSpinner.h"
+#include "ui/KavoriSwitch.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
@@ -140,7 +140,7 @@ StudyHelpSheet::StudyHelpSheet(Workspace& workspace, AccountSession& session, Ka
     auto* optInRow = new QHBoxLayout;
     auto* optInLabel = new TokenLabel(tr("Allow Study help & Maths to LaTeX"), 13.5, QFont::Medium, kavoriInk, this);
     optInRow->addWidget(optInLabel, 1);
-    m_optIn = new SettingsSwitch(accent, this);
+    m_optIn = new KavoriSwitch(accent, this);
     m_optIn->setAccessibleName(optInLabel->text());
     connect(m_optIn, &QAbstractButton::toggled, this, &StudyHelpSheet::setToolsAllowed);
     optInRow->addWidget(m_optIn);
