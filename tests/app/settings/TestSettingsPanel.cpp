@@ -158,13 +158,11 @@ private Q_SLOTS:
         QTest::qWait(300);
         struct ChildrenAdded : QObject {
             int children = 0;
-            bool eventFilter(QObject* watched, QEvent* event) override
+            bool eventFilter(QObject*, QEvent* event) override
             {
                 // Widgets only: a control may start an animation or a timer of its own.
-                if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
-                    qWarning() << "widget added to" << watched << static_cast<QChildEvent*>(event)->child();
+                if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
                     ++children;
-                }
                 return false;
             }
         } added;
