@@ -305,7 +305,7 @@ private Q_SLOTS:
         QTRY_COMPARE(panel->findChild<KavoriSwitch*>()->isEnabled(), available);
         const bool unavailableShown = [&] {
             for (const QLabel* label : panel->findChildren<QLabel*>())
-                if (label->text() == DeviceOwnerAuthenticator::unavailableMessage())
+                if (label->text() == DeviceOwnerAuthenticator::unavailableMessage() && label->isVisible())
                     return true;
             return false;
         }();
