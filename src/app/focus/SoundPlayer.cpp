@@ -1,6 +1,6 @@
 #include "SoundPlayer.h"
 
-#include "KavoriAlertTone.h"
+#include "AlertToneSound.h"
 
 #include <QEventLoop>
 #include <QFile>

@@ -45,15 +45,24 @@ QString accentTooltip(KavoriAccent a)
 // A 20-point accent circle, ringed in ink when it is the stored accent.
 class Swatch final : public QAbstractButton {
 public:
-    Swatch(KavoriAccent accent, bool selected)
+    explicit Swatch(KavoriAccent accent)
         : m_accent(accent)
-        , m_selected(selected)
     {
         setFixedSize(28, 28);
         setCursor(Qt::PointingHandCursor);
         setToolTip(accentTooltip(accent));
         setAccessibleName(accentTooltip(accent));
         setFocusPolicy(Qt::StrongFocus);
+    }
+
+    // Whether this accent is the stored one; true when that changed.
+    bool setSelected(bool selected)
+    {
+        if (m_selected == selected)
+            return false;
+        m_selected = selected;
+        update();
+        return true;
     }
 
 protected:
@@ -75,49 +84,66 @@ protected:
 
 private:
     KavoriAccent m_accent;
-    bool m_selected;
+    bool m_selected = false;
 };
 
 } // namespace
 
 void AppearancePane::build(QVBoxLayout* column)
 {
-    Workspace& ws = state().workspace();
     QVBoxLayout* g = group(column);
     g->addWidget(sectionHeading(tr("Appearance")));
 
-    auto* theme = new PillSegments;
+    m_theme = new PillSegments;
     QStringList labels;
     for (ThemeMode mode : themeMode::allCases())
         labels.append(themeMode::displayName(mode));
-    theme->setOptions(labels);
-    theme->setSelectedIndex(int(ws.selectedThemeMode()));
-    connect(theme, &PillSegments::activated, this,
+    m_theme->setOptions(labels);
+    connect(m_theme, &PillSegments::activated, this,
         [this](int index) { state().setThemeMode(themeMode::allCases().at(index)); });
-    g->addWidget(settingsRow(tr("Theme"), tr("Follow your desktop automatically or stay in Warm Light / Dark"), theme));
+    g->addWidget(
+        settingsRow(tr("Theme"), tr("Follow your desktop automatically or stay in Warm Light / Dark"), m_theme));
     g->addWidget(rowDivider());
 
     auto* swatches = new QHBoxLayout;
     swatches->setSpacing(3);
     for (KavoriAccent a : accent::allCases()) {
         const QString raw = accent::rawValue(a);
-        auto* swatch = new Swatch(a, ws.data().accentName == raw);
+        auto* swatch = new Swatch(a);
         connect(swatch, &QAbstractButton::clicked, this, [this, raw] { state().setAccentName(raw); });
         swatches->addWidget(swatch);
+        m_swatches.push_back(swatch);
     }
     g->addWidget(
         settingsRow(tr("Accent color"), tr("Used across the timer ring, buttons, and active highlights"), swatches));
     g->addWidget(rowDivider());
 
-    auto* language = new KavoriComboBox;
-    language->setAccessibleName(tr("Language"));
-    language->setFixedWidth(190);
+    m_language = new KavoriComboBox;
+    m_language->setAccessibleName(tr("Language"));
+    m_language->setFixedWidth(190);
     for (AppLanguage l : appLanguage::allCases())
-        language->addItem(appLanguage::displayName(l));
-    language->setCurrentIndex(int(ws.selectedLanguage()));
-    connect(language, &QComboBox::activated, this,
+        m_language->addItem(appLanguage::displayName(l));
+    connect(m_language, &QComboBox::activated, this,
         [this](int index) { state().setLanguage(appLanguage::allCases().at(index)); });
-    g->addWidget(settingsRow(tr("Language"), tr("Choose the language for Help guides and labels"), language));
+    g->addWidget(settingsRow(tr("Language"), tr("Choose the language for Help guides and labels"), m_language));
+}
+
+void AppearancePane::refresh()
+{
+    Workspace& ws = state().workspace();
+    if (m_theme->selectedIndex() != int(ws.selectedThemeMode())) {
+        m_theme->setSelectedIndex(int(ws.selectedThemeMode()));
+        noteChange();
+    }
+    for (size_t i = 0; i < m_swatches.size(); ++i) {
+        const bool selected = ws.data().accentName == accent::rawValue(accent::allCases().at(i));
+        if (static_cast<Swatch*>(m_swatches[i])->setSelected(selected))
+            noteChange();
+    }
+    if (m_language->currentIndex() != int(ws.selectedLanguage())) {
+        m_language->setCurrentIndex(int(ws.selectedLanguage()));
+        noteChange();
+    }
 }
 
 } // namespace kavori

@@ -16,42 +16,36 @@ DesktopAppPane::DesktopAppPane(SettingsState& state, KavoriAccent accent, QWidge
     : SettingsPane(state, accent, parent)
 {
     // The update row shows the updater's state.
-    connect(&state, &SettingsState::updateChanged, this, &DesktopAppPane::scheduleRebuild);
+    connect(&state, &SettingsState::updateChanged, this, &DesktopAppPane::scheduleRefresh);
 }
 
 void DesktopAppPane::build(QVBoxLayout* column)
 {
-    SettingsState& st = state();
-    const ColorScheme s = scheme();
-    Updater* updater = st.services().updater;
-
     QVBoxLayout* app = group(column);
     app->addWidget(sectionHeading(tr("Kavori for Linux")));
-    const QString version = QCoreApplication::applicationVersion().isEmpty()
-        ? (updater ? updater->currentVersion() : QString())
-        : QCoreApplication::applicationVersion();
-    app->addWidget(settingsRow(tr("Version"), tr("Direct download build"),
-        text(settingsRules::appVersionLabel(version, st.services().buildNumber), 13, QFont::Normal, kavoriInkSoft(s))));
+    m_version = text(QString(), 13, QFont::Normal, inkSoft());
+    app->addWidget(settingsRow(tr("Version"), tr("Direct download build"), m_version));
     app->addWidget(rowDivider());
-    const UpdateState update = updater ? updater->state() : UpdateState::idle();
-    KavoriButton* updateButton;
-    if (update.isReadyToRestart()) {
-        updateButton = KavoriButton::primary(tr("Restart to update"), accent(), true);
-        connect(updateButton, &QAbstractButton::clicked, this, [this] { state().restartToUpdate(); });
-    } else {
-        updateButton = KavoriButton::secondary(update.isBusy() ? tr("Checking…") : tr("Check for Updates"), true);
-        updateButton->setEnabled(updater && !update.isBusy());
-        connect(updateButton, &QAbstractButton::clicked, this, [this] { state().checkForUpdates(); });
-    }
-    app->addWidget(settingsRow(
-        tr("Software updates"), settingsRules::updateStatusSubtitle(update, st.serviceHost()), updateButton));
-    app->addWidget(rowDivider());
+
+    m_restart = KavoriButton::primary(tr("Restart to update"), accent(), true);
+    connect(m_restart, &QAbstractButton::clicked, this, [this] { state().restartToUpdate(); });
+    m_check = KavoriButton::secondary(tr("Check for Updates"), true);
+    connect(m_check, &QAbstractButton::clicked, this, [this] { state().checkForUpdates(); });
+    auto* updateControls = new QHBoxLayout;
+    updateControls->setContentsMargins(0, 0, 0, 0);
+    updateControls->addWidget(m_restart);
+    updateControls->addWidget(m_check);
+    app->addWidget(settingsRow(tr("Software updates"), QString(), updateControls, &m_updateSubtitle));
+
+    m_helpDivider = rowDivider();
+    app->addWidget(m_helpDivider);
     auto* help = KavoriButton::secondary(tr("Open Help…"), true);
     connect(help, &QAbstractButton::clicked, this, [this] {
         state().showHelp = true;
         Q_EMIT state().changed();
     });
-    app->addWidget(settingsRow(tr("Help & guides"), tr("Tips on focus, sync, notes, and shortcuts"), help));
+    m_helpRow = settingsRow(tr("Help & guides"), tr("Tips on focus, sync, notes, and shortcuts"), help);
+    app->addWidget(m_helpRow);
 
     QVBoxLayout* keys = group(column);
     keys->addWidget(sectionHeading(tr("Keyboard shortcuts")));
@@ -70,10 +64,33 @@ void DesktopAppPane::build(QVBoxLayout* column)
         first = false;
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 9, 0, 9);
-        row->addWidget(text(tr(title), 13, QFont::Normal, kavoriInk(s)), 1);
-        row->addWidget(capsule(QString::fromUtf8(key), 11.5, kavoriInkSoft(s), kavoriContainerHigh(s), 8, 3));
+        row->addWidget(text(tr(title), 13, QFont::Normal, ink()), 1);
+        row->addWidget(capsule(
+            QString::fromUtf8(key), 11.5, inkSoft(), [](ColorScheme s) { return kavoriContainerHigh(s); }, 8, 3));
         keys->addLayout(row);
     }
+
+    whenRestyled(this, [this] { m_restart->setAccent(accent()); });
+}
+
+void DesktopAppPane::refresh()
+{
+    SettingsState& st = state();
+    Updater* updater = st.services().updater;
+    const QString version = QCoreApplication::applicationVersion().isEmpty()
+        ? (updater ? updater->currentVersion() : QString())
+        : QCoreApplication::applicationVersion();
+    setText(m_version, settingsRules::appVersionLabel(version, st.services().buildNumber));
+    const UpdateState update = updater ? updater->state() : UpdateState::idle();
+    setShown(m_restart, update.isReadyToRestart());
+    setShown(m_check, !update.isReadyToRestart());
+    setText(m_check, update.isBusy() ? tr("Checking…") : tr("Check for Updates"));
+    setEnabled(m_check, updater && !update.isBusy());
+    setText(m_updateSubtitle, settingsRules::updateStatusSubtitle(update, st.serviceHost()));
+    // Help opens where the window hands over its guides.
+    const bool help = bool(st.services().helpSheet);
+    setShown(m_helpDivider, help);
+    setShown(m_helpRow, help);
 }
 
 } // namespace kavori

@@ -4,6 +4,8 @@
 
 namespace kavori {
 
+class KavoriButton;
+
 // Version, software updates, help and the keyboard shortcuts.
 class DesktopAppPane final : public SettingsPane {
     Q_OBJECT
@@ -12,6 +14,15 @@ public:
 
 protected:
     void build(QVBoxLayout* column) override;
+    void refresh() override;
+
+private:
+    QLabel* m_version = nullptr;
+    KavoriButton* m_restart = nullptr;
+    KavoriButton* m_check = nullptr;
+    QLabel* m_updateSubtitle = nullptr;
+    QWidget* m_helpDivider = nullptr;
+    QWidget* m_helpRow = nullptr;
 };
 
 } // namespace kavori

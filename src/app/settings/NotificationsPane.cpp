@@ -3,9 +3,12 @@
 #include "SettingsRules.h"
 #include "SettingsState.h"
 #include "SettingsStepper.h"
-#include "SettingsSwitch.h"
 #include "account/AccountSession.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriFont.h"
+#include "ui/KavoriSwitch.h"
+#include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -17,110 +20,170 @@ namespace kavori {
 
 namespace {
 
+// The unread mark before a notification's title, drawn in the pane's accent when unread.
 class Dot final : public QWidget {
 public:
-    explicit Dot(QColor color)
-        : m_color(color)
+    explicit Dot(std::function<QColor(ColorScheme)> color)
+        : m_color(std::move(color))
     {
         setFixedSize(6, 11);
+    }
+
+    // True when that changed.
+    bool setUnread(bool unread)
+    {
+        if (m_unread == unread)
+            return false;
+        m_unread = unread;
+        update();
+        return true;
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        if (!m_unread)
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(m_color);
+        p.setBrush(m_color(Appearance::shared().scheme()));
         p.drawEllipse(QRectF(0, 5, 6, 6));
     }
 
 private:
-    QColor m_color;
+    std::function<QColor(ColorScheme)> m_color;
+    bool m_unread = false;
 };
+
+// At most this many notifications show.
+constexpr size_t shownNotifications = 12;
 
 } // namespace
 
 void NotificationsPane::build(QVBoxLayout* column)
 {
-    const WorkspaceSnapshot& data = state().workspace().data();
-    const ColorScheme s = scheme();
-
     QVBoxLayout* focus = group(column);
     focus->addWidget(sectionHeading(tr("Focus notifications")));
     // The desktop shows banners without asking; the button sends a test banner instead of a request.
-    auto* allow = KavoriButton::secondary(tr("Allow notifications"), true);
-    allow->setEnabled(bool(state().services().sendTestNotification) && !state().sendingTestNotification);
-    allow->setBusy(state().sendingTestNotification);
-    allow->setToolTip(tr("Sends a test notification; your desktop’s settings decide which banners show."));
-    connect(allow, &QAbstractButton::clicked, this, [this] { state().sendTestNotification(); });
-    QString subtitle = tr("Allow banners when a focus round or break finishes");
-    if (state().testNotificationShown)
-        subtitle = *state().testNotificationShown
-            ? tr("Your desktop showed the test notification.")
-            : tr("Your desktop didn’t show the test notification. Check that notifications for Kavori are on in "
-                 "your desktop’s settings.");
-    focus->addWidget(settingsRow(tr("Desktop notifications"), subtitle, allow));
+    m_allow = KavoriButton::secondary(tr("Allow notifications"), true);
+    m_allow->setToolTip(tr("Sends a test notification; your desktop’s settings decide which banners show."));
+    connect(m_allow, &QAbstractButton::clicked, this, [this] { state().sendTestNotification(); });
+    focus->addWidget(settingsRow(tr("Desktop notifications"), QString(), m_allow, &m_allowSubtitle));
     focus->addWidget(rowDivider());
-    const bool on = data.eveningNoteEnabled.value_or(false);
-    auto* toggle = new SettingsSwitch(accent());
-    toggle->setAccessibleName(tr("Evening note reminder"));
-    toggle->setChecked(on);
-    connect(toggle, &QAbstractButton::clicked, this, [this](bool v) { state().setEveningNoteEnabled(v); });
+
+    m_evening = new KavoriSwitch(accent());
+    m_evening->setAccessibleName(tr("Evening note reminder"));
+    connect(m_evening, &QAbstractButton::clicked, this, [this](bool v) { state().setEveningNoteEnabled(v); });
     focus->addWidget(settingsRow(tr("Evening note reminder"),
-        tr("Daily reminder to wrap up the day and leave a quick note for tomorrow"), toggle));
-    if (on) {
-        focus->addWidget(rowDivider());
-        const int hour = settingsRules::shownReminderHour(data.eveningNoteHour);
-        auto* stepper = new SettingsStepper(17, 23, 1);
-        stepper->setAccessibleName(tr("Reminder time"));
-        stepper->setValue(hour, QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
-        connect(stepper, &SettingsStepper::stepRequested, this, [this](int h) { state().setEveningNoteHour(h); });
-        focus->addWidget(settingsRow(tr("Reminder time"), tr("Scheduled every day between 17:00 and 23:00"), stepper));
-    }
+        tr("Daily reminder to wrap up the day and leave a quick note for tomorrow"), m_evening));
+    m_hourDivider = rowDivider();
+    focus->addWidget(m_hourDivider);
+    m_hour = new SettingsStepper(17, 23, 1);
+    m_hour->setAccessibleName(tr("Reminder time"));
+    connect(m_hour, &SettingsStepper::stepRequested, this, [this](int h) { state().setEveningNoteHour(h); });
+    m_hourRow = settingsRow(tr("Reminder time"), tr("Scheduled every day between 17:00 and 23:00"), m_hour);
+    focus->addWidget(m_hourRow);
 
     QVBoxLayout* inbox = group(column, 10);
     auto* header = new QHBoxLayout;
-    header->addWidget(text(tr("Account inbox"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    header->addWidget(text(tr("Account inbox"), 13.5, QFont::DemiBold, ink()));
     header->addStretch(1);
-    if (state().unreadNotificationCount() >= 1) {
-        auto* markRead = KavoriButton::secondary(tr("Mark all read"), true);
-        connect(markRead, &QAbstractButton::clicked, this, [this] { state().markAllNotificationsRead(); });
-        header->addWidget(markRead);
-    }
+    m_markRead = KavoriButton::secondary(tr("Mark all read"), true);
+    connect(m_markRead, &QAbstractButton::clicked, this, [this] { state().markAllNotificationsRead(); });
+    header->addWidget(m_markRead);
     inbox->addLayout(header);
-    const std::vector<AccountNotification>& list = state().session().notifications();
-    if (state().loadingNotifications && list.empty()) {
-        inbox->addWidget(loadingRow(tr("Loading notifications…"), 10));
-    } else if (!list.empty()) {
-        auto* rows = new QVBoxLayout;
-        rows->setSpacing(0);
-        const size_t shown = std::min<size_t>(list.size(), 12);
-        for (size_t i = 0; i < shown; ++i) {
-            const AccountNotification& n = list[i];
-            auto* row = new QHBoxLayout;
-            row->setContentsMargins(0, 10, 0, 10);
-            row->setSpacing(10);
-            row->addWidget(new Dot(n.unread ? accent::color(accent(), s) : QColor(Qt::transparent)), 0, Qt::AlignTop);
-            auto* texts = new QVBoxLayout;
-            texts->setSpacing(2);
-            texts->addWidget(text(n.title, 13, n.unread ? QFont::DemiBold : QFont::Normal, kavoriInk(s)));
-            if (!n.message.isEmpty()) {
-                QLabel* message = text(n.message, 12, QFont::Normal, kavoriInkSoft(s));
-                message->setWordWrap(true);
-                texts->addWidget(message);
-            }
-            row->addLayout(texts, 1);
-            rows->addLayout(row);
-            if (i + 1 < shown && list[i].id != list[shown - 1].id)
-                rows->addWidget(rowDivider());
+    m_loading = loadingRow(tr("Loading notifications…"), 10);
+    inbox->addWidget(m_loading);
+    m_inboxRows = new QVBoxLayout;
+    m_inboxRows->setSpacing(0);
+    inbox->addLayout(m_inboxRows);
+    m_empty = text(tr("You’re all caught up — no account notifications right now."), 12.5, QFont::Normal, inkSoft());
+    m_empty->setContentsMargins(0, 8, 0, 8);
+    inbox->addWidget(m_empty);
+
+    whenRestyled(this, [this] { m_evening->setAccent(accent()); });
+}
+
+NotificationsPane::InboxRow& NotificationsPane::inboxRow(size_t index)
+{
+    while (m_inbox.size() <= index) {
+        InboxRow r;
+        r.divider = rowDivider();
+        m_inboxRows->addWidget(r.divider);
+        r.row = new QWidget;
+        auto* line = new QHBoxLayout(r.row);
+        line->setContentsMargins(0, 10, 0, 10);
+        line->setSpacing(10);
+        r.dot = new Dot(paneAccent());
+        line->addWidget(r.dot, 0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        r.title = text(QString(), 13, QFont::Normal, ink());
+        texts->addWidget(r.title);
+        r.message = text(QString(), 12, QFont::Normal, inkSoft());
+        r.message->setWordWrap(true);
+        texts->addWidget(r.message);
+        line->addLayout(texts, 1);
+        m_inboxRows->addWidget(r.row);
+        m_inbox.push_back(r);
+        noteChange();
+    }
+    return m_inbox[index];
+}
+
+void NotificationsPane::refresh()
+{
+    SettingsState& st = state();
+    const WorkspaceSnapshot& data = st.workspace().data();
+    setEnabled(m_allow, bool(st.services().sendTestNotification) && !st.sendingTestNotification);
+    if (m_allow->isBusy() != st.sendingTestNotification) {
+        m_allow->setBusy(st.sendingTestNotification);
+        noteChange();
+    }
+    QString subtitle = tr("Allow banners when a focus round or break finishes");
+    if (st.testNotificationShown)
+        subtitle = *st.testNotificationShown
+            ? tr("Your desktop showed the test notification.")
+            : tr("Your desktop didn’t show the test notification. Check that notifications for Kavori are on in "
+                 "your desktop’s settings.");
+    setText(m_allowSubtitle, subtitle);
+
+    const bool on = data.eveningNoteEnabled.value_or(false);
+    setChecked(m_evening, on);
+    setShown(m_hourDivider, on);
+    setShown(m_hourRow, on);
+    const int hour = settingsRules::shownReminderHour(data.eveningNoteHour);
+    if (m_hour->value() != hour) {
+        m_hour->setValue(hour, QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
+        noteChange();
+    }
+
+    setShown(m_markRead, st.unreadNotificationCount() >= 1);
+    const std::vector<AccountNotification>& list = st.session().notifications();
+    const bool loading = st.loadingNotifications && list.empty();
+    setShown(m_loading, loading);
+    setShown(m_empty, !loading && list.empty());
+    const size_t shown = loading ? 0 : std::min(list.size(), shownNotifications);
+    for (size_t i = 0; i < shown; ++i) {
+        const AccountNotification& n = list[i];
+        InboxRow& r = inboxRow(i);
+        setShown(r.divider, i > 0);
+        setShown(r.row, true);
+        if (static_cast<Dot*>(r.dot)->setUnread(n.unread))
+            noteChange();
+        setText(r.title, n.title);
+        const QFont titleFont = KavoriFont::ui(13, n.unread ? QFont::DemiBold : QFont::Normal);
+        if (r.title->font() != titleFont) {
+            r.title->setFont(titleFont);
+            noteChange();
         }
-        inbox->addLayout(rows);
-    } else {
-        QLabel* empty = text(
-            tr("You’re all caught up — no account notifications right now."), 12.5, QFont::Normal, kavoriInkSoft(s));
-        empty->setContentsMargins(0, 8, 0, 8);
-        inbox->addWidget(empty);
+        setShown(r.message, !n.message.isEmpty());
+        setText(r.message, n.message);
+    }
+    for (size_t i = shown; i < m_inbox.size(); ++i) {
+        setShown(m_inbox[i].divider, false);
+        setShown(m_inbox[i].row, false);
     }
 }
 

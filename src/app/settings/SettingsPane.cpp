@@ -5,11 +5,12 @@
 #include "ui/KavoriFont.h"
 #include "ui/KavoriPanel.h"
 #include "ui/KavoriSpinner.h"
+#include "ui/TokenLabel.h"
 
-#include <QApplication>
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
@@ -46,7 +47,7 @@ SettingsPane::SettingsPane(SettingsState& state, KavoriAccent accent, QWidget* p
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(26, 26, 26, 26);
     outer->setSpacing(0);
-    connect(&state, &SettingsState::changed, this, &SettingsPane::scheduleRebuild);
+    connect(&state, &SettingsState::changed, this, &SettingsPane::scheduleRefresh);
     connect(&Appearance::shared(), &Appearance::changed, this, &SettingsPane::restyle);
 }
 
@@ -60,6 +61,27 @@ ColorScheme SettingsPane::scheme() const
     return Appearance::shared().scheme();
 }
 
+SettingsPane::Tone SettingsPane::ink()
+{
+    return [](ColorScheme s) { return kavoriInk(s); };
+}
+
+SettingsPane::Tone SettingsPane::inkSoft()
+{
+    return [](ColorScheme s) { return kavoriInkSoft(s); };
+}
+
+SettingsPane::Tone SettingsPane::fixedAccent(KavoriAccent accent)
+{
+    return [accent](ColorScheme s) { return accent::color(accent, s); };
+}
+
+SettingsPane::Tone SettingsPane::paneAccent() const
+{
+    // Asked only by the pane's own parts, which go with it.
+    return [this](ColorScheme s) { return accent::color(m_accent, s); };
+}
+
 void SettingsPane::setAccent(KavoriAccent accent)
 {
     if (m_accent == accent)
@@ -70,90 +92,141 @@ void SettingsPane::setAccent(KavoriAccent accent)
 
 void SettingsPane::restyle()
 {
-    if (m_holding && !isVisible()) {
+    std::erase_if(m_stylers, [](const Styler& s) { return !s.owner; });
+    for (const Styler& s : m_stylers)
+        s.style();
+    // Painted parts read their colours when they paint.
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    for (QWidget* child : children)
+        child->update();
+    update();
+    if (m_holding && !isVisible())
         m_stale = true;
-        return;
+}
+
+void SettingsPane::whenRestyled(QWidget* owner, std::function<void()> style)
+{
+    style();
+    m_stylers.push_back({ owner, std::move(style) });
+}
+
+void SettingsPane::bringUpToDate()
+{
+    m_refreshPending = false;
+    if (!m_built) {
+        m_built = true;
+        auto* content = new QWidget(this);
+        m_column = new QVBoxLayout(content);
+        m_column->setContentsMargins(0, 0, 0, 0);
+        m_column->setSpacing(22);
+        build(m_column);
+        m_column->addStretch(1);
+        layout()->addWidget(content);
     }
-    scheduleRebuild();
-}
-
-bool SettingsPane::drawnFromChanged() const
-{
-    const std::optional<QByteArray> now = drawnFrom();
-    return !now || !m_builtFrom || *now != *m_builtFrom;
-}
-
-void SettingsPane::scheduleRebuild()
-{
-    if (m_holding && !isVisible()) {
-        // A workspace change the pane does not show (a task ticked off, a sync pass) leaves its
-        // drawing as it is.
-        m_stale = m_stale || drawnFromChanged();
-        return;
-    }
-    if (m_rebuildPending)
-        return;
-    m_rebuildPending = true;
-    QTimer::singleShot(0, this, [this] { rebuildNow(); });
-}
-
-void SettingsPane::rebuildIfStale()
-{
-    if (m_stale)
-        rebuildNow();
-}
-
-void SettingsPane::rebuildNow()
-{
-    m_rebuildPending = false;
+    refreshNoting();
     m_stale = false;
-    // Keep the focused field and its cursor across the rebuild.
-    QLineEdit* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    bool ownFocus = false;
-    for (const QPointer<QLineEdit>& field : std::as_const(m_fields))
-        ownFocus = ownFocus || (field && field == focused);
-    const int cursor = ownFocus ? focused->cursorPosition() : 0;
-
-    auto* content = new QWidget(this);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(22);
-    m_builtFrom = drawnFrom();
-    build(column);
-    column->addStretch(1);
-    if (m_content) {
-        // Fields are reparented into the new content by build(); the old rest goes.
-        m_content->hide();
-        m_content->deleteLater();
-    }
-    m_content = content;
-    layout()->addWidget(content);
-    // Shown now rather than by the layout later: the focused field below must be visible to
-    // take the focus back, or the focus would stay wherever Qt moved it meanwhile.
-    content->show();
-    // A field the new content does not use goes with the old content (and its text with it).
-    if (ownFocus && focused && focused->isVisibleTo(this)) {
-        focused->setFocus(Qt::OtherFocusReason);
-        focused->setCursorPosition(cursor);
-    }
 }
 
-QLabel* SettingsPane::text(const QString& value, qreal size, QFont::Weight weight, const QColor& color) const
+void SettingsPane::refreshNoting()
 {
-    auto* label = new QLabel(value);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(KavoriFont::ui(size, weight));
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(color.name(QColor::HexArgb)));
-    return label;
+    m_changed = false;
+    refresh();
 }
 
-QLabel* SettingsPane::sectionHeading(const QString& title) const
+bool SettingsPane::showsChange()
 {
-    QLabel* label = text(title, 13.5, QFont::DemiBold, kavoriInk(scheme()));
+    if (!m_built)
+        return true;
+    refreshNoting();
+    m_stale = m_stale || m_changed;
+    return m_stale;
+}
+
+void SettingsPane::scheduleRefresh()
+{
+    if (!m_built)
+        return;
+    if (m_holding && !isVisible()) {
+        // A workspace change the pane does not show (a task ticked off, a sync pass) leaves it
+        // as it is; one it shows is noted.
+        showsChange();
+        return;
+    }
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] { bringUpToDate(); });
+}
+
+void SettingsPane::catchUpIfStale()
+{
+    if (m_stale || !m_built)
+        bringUpToDate();
+}
+
+void SettingsPane::setShown(QWidget* widget, bool shown)
+{
+    if (!widget->isHidden() == shown)
+        return;
+    widget->setVisible(shown);
+    m_changed = true;
+}
+
+void SettingsPane::setText(QLabel* label, const QString& value)
+{
+    if (label->text() == value)
+        return;
+    label->setText(value);
+    m_changed = true;
+}
+
+void SettingsPane::setText(QAbstractButton* button, const QString& value)
+{
+    if (button->text() == value)
+        return;
+    button->setText(value);
+    m_changed = true;
+}
+
+void SettingsPane::setFieldText(QLineEdit* field, const QString& value)
+{
+    // Set only when the state holds other text than the field (never while the field's own typing
+    // is what changed the state), so the caret stays where the user put it.
+    if (field->text() == value)
+        return;
+    const int cursor = field->cursorPosition();
+    field->setText(value);
+    field->setCursorPosition(std::min<int>(cursor, int(value.size())));
+    m_changed = true;
+}
+
+void SettingsPane::setEnabled(QWidget* widget, bool enabled)
+{
+    if (widget->isEnabled() == enabled)
+        return;
+    widget->setEnabled(enabled);
+    m_changed = true;
+}
+
+void SettingsPane::setChecked(QAbstractButton* button, bool checked)
+{
+    if (button->isChecked() == checked)
+        return;
+    button->setChecked(checked);
+    m_changed = true;
+}
+
+TokenLabel* SettingsPane::text(const QString& value, qreal size, QFont::Weight weight, Tone color) const
+{
+    return new TokenLabel(value, size, weight, std::move(color));
+}
+
+TokenLabel* SettingsPane::sectionHeading(const QString& title) const
+{
+    TokenLabel* label = text(title, 13.5, QFont::DemiBold, ink());
     // The room below is the style sheet's own: margins set on the widget are lost when the
     // window's style is applied over the label, as it is on the Settings modal's first opening.
-    label->setStyleSheet(
-        QStringLiteral("QLabel { color: %1; padding-bottom: 8px; }").arg(kavoriInk(scheme()).name(QColor::HexArgb)));
+    label->setStyleSheet(QStringLiteral("QLabel { padding-bottom: 8px; }"));
     // A label with a box of its own would otherwise indent its text by half an x, off the rows'
     // leading edge.
     label->setIndent(0);
@@ -165,16 +238,18 @@ QWidget* SettingsPane::rowDivider() const
     return new Rule([] { return withOpacity(kavoriOutline(Appearance::shared().scheme()), 0.6); });
 }
 
-QWidget* SettingsPane::settingsRow(const QString& title, const QString& subtitle, QWidget* control) const
+QWidget* SettingsPane::settingsRow(
+    const QString& title, const QString& subtitle, QWidget* control, QLabel** subtitleLabel) const
 {
     auto* box = new QHBoxLayout;
     box->setContentsMargins(0, 0, 0, 0);
     if (control)
         box->addWidget(control);
-    return settingsRow(title, subtitle, box);
+    return settingsRow(title, subtitle, box, subtitleLabel);
 }
 
-QWidget* SettingsPane::settingsRow(const QString& title, const QString& subtitle, QBoxLayout* control) const
+QWidget* SettingsPane::settingsRow(
+    const QString& title, const QString& subtitle, QBoxLayout* control, QLabel** subtitleLabel) const
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -182,11 +257,13 @@ QWidget* SettingsPane::settingsRow(const QString& title, const QString& subtitle
     layout->setSpacing(16);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(text(title, 13, QFont::Normal, kavoriInk(scheme())));
-    if (!subtitle.isEmpty()) {
-        QLabel* sub = text(subtitle, 11.5, QFont::Normal, kavoriInkSoft(scheme()));
+    texts->addWidget(text(title, 13, QFont::Normal, ink()));
+    if (!subtitle.isEmpty() || subtitleLabel) {
+        QLabel* sub = text(subtitle, 11.5, QFont::Normal, inkSoft());
         sub->setWordWrap(true);
         texts->addWidget(sub);
+        if (subtitleLabel)
+            *subtitleLabel = sub;
     }
     layout->addLayout(texts, 1);
     layout->addSpacing(12);
@@ -201,7 +278,7 @@ QWidget* SettingsPane::loadingRow(const QString& line, int vpad) const
     layout->setContentsMargins(0, vpad, 0, vpad);
     layout->setSpacing(8);
     layout->addWidget(new KavoriSpinner(16));
-    layout->addWidget(text(line, 12.5, QFont::Normal, kavoriInkSoft(scheme())), 1);
+    layout->addWidget(text(line, 12.5, QFont::Normal, inkSoft()), 1);
     return row;
 }
 
@@ -214,48 +291,54 @@ QVBoxLayout* SettingsPane::group(QVBoxLayout* column, int spacing) const
     return g;
 }
 
-QLabel* SettingsPane::capsule(
-    const QString& value, qreal size, const QColor& textColor, const QColor& fill, int padH, int padV) const
+QLabel* SettingsPane::capsule(const QString& value, qreal size, Tone textColor, Tone fill, int padH, int padV)
 {
-    QLabel* label = text(value, size, QFont::DemiBold, textColor);
+    auto* label = new QLabel(value);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(KavoriFont::ui(size, QFont::DemiBold));
     label->setAutoFillBackground(false);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The padding belongs in the style sheet: once the sheet polishes the label it sets the
     // label's margins from its own box, and margins set beforehand are lost.
-    const int height = label->fontMetrics().height() + 2 * padV;
-    label->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border-radius: %2px; color: %3; padding: %4px %5px; }")
-            .arg(fill.name(QColor::HexArgb))
-            .arg(height / 2)
-            .arg(textColor.name(QColor::HexArgb))
-            .arg(padV)
-            .arg(padH));
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QPointer<QLabel> guard(label);
+    whenRestyled(label, [this, guard, textColor, fill, padH, padV] {
+        if (!guard)
+            return;
+        const ColorScheme s = scheme();
+        const int height = guard->fontMetrics().height() + 2 * padV;
+        guard->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; border-radius: %2px; color: %3; padding: %4px %5px; }")
+                .arg(fill(s).name(QColor::HexArgb))
+                .arg(height / 2)
+                .arg(textColor(s).name(QColor::HexArgb))
+                .arg(padV)
+                .arg(padH));
+    });
     return label;
 }
 
-QLineEdit* SettingsPane::persistentField(const QString& key)
+QLineEdit* SettingsPane::field(qreal fontSize, bool monospaced, int width)
 {
-    QPointer<QLineEdit>& field = m_fields[key];
-    if (!field)
-        field = new QLineEdit;
-    return field;
-}
-
-void SettingsPane::styleField(QLineEdit* field, qreal fontSize, bool monospaced, int width) const
-{
+    auto* edit = new QLineEdit;
     QFont font
         = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : KavoriFont::ui(fontSize, QFont::Normal);
     font.setPixelSize(qRound(fontSize));
     if (monospaced)
         font.setWeight(QFont::Medium);
-    field->setFont(font);
+    edit->setFont(font);
     if (width > 0)
-        field->setFixedWidth(width);
-    const ColorScheme s = scheme();
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
-                                        "padding: 6px 10px; color: %3; selection-background-color: %4; }")
-                             .arg(kavoriContainerHigh(s).name(), kavoriOutline(s).name(), kavoriInk(s).name(),
-                                 withOpacity(accent::color(m_accent, s), 0.35).name(QColor::HexArgb)));
+        edit->setFixedWidth(width);
+    QPointer<QLineEdit> guard(edit);
+    whenRestyled(edit, [this, guard] {
+        if (!guard)
+            return;
+        const ColorScheme s = scheme();
+        guard->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 8px; "
+                                            "padding: 6px 10px; color: %3; selection-background-color: %4; }")
+                                 .arg(kavoriContainerHigh(s).name(), kavoriOutline(s).name(), kavoriInk(s).name(),
+                                     withOpacity(accent::color(m_accent, s), 0.35).name(QColor::HexArgb)));
+    });
+    return edit;
 }
 
 QWidget* SettingsPane::card(QLayout* content, qreal radius, int padding) const
@@ -264,13 +347,6 @@ QWidget* SettingsPane::card(QLayout* content, qreal radius, int padding) const
     content->setContentsMargins(padding, padding, padding, padding);
     panel->setLayout(content);
     return panel;
-}
-
-void SettingsPane::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        restyle();
 }
 
 } // namespace kavori

@@ -12,15 +12,13 @@
 #include "SecurityPane.h"
 #include "SettingsPane.h"
 #include "SettingsRailRow.h"
-#include "SoundPlayer.h"
 #include "StatusPane.h"
 #include "StoragePane.h"
 #include "SyncDataPane.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "help/HelpSheetView.h"
+#include "cloud/ServicePage.h"
 #include "platform/DesktopNotifications.h"
-#include "platform/DeviceOwnerAuthenticator.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -183,7 +181,7 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
     auto* home = KavoriButton::quiet(host, 12);
     home->setSymbol(QStringLiteral("arrow.up.right"), 10.5);
     home->setAccessibleName(tr("Open %1").arg(host));
-    const QUrl homeUrl = homePageURL(session.api().origin());
+    const QUrl homeUrl = servicePageURL(session.api().origin(), ServicePage::home);
     connect(home, &QAbstractButton::clicked, this, [homeUrl] {
         if (homeUrl.isValid())
             QDesktopServices::openUrl(homeUrl);
@@ -272,8 +270,7 @@ bool SettingsPanel::showsChange() const
 {
     // Against the accent the rail was drawn with: one chosen meanwhile is a change it shows.
     return m_state->selectedTab != m_shownTab
-        || railDrawnFrom(m_state->workspace().data().accentName) != m_railBuiltFrom || !m_pane
-        || m_pane->drawnFromChanged();
+        || railDrawnFrom(m_state->workspace().data().accentName) != m_railBuiltFrom || !m_pane || m_pane->showsChange();
 }
 
 void SettingsPanel::holdUntilShown()
@@ -286,7 +283,7 @@ void SettingsPanel::holdUntilShown()
     const bool loading = m_state->loadingDevices;
     m_state->expectAppear();
     if (m_pane && (m_state->draftName != name || m_state->loadingDevices != loading))
-        m_pane->rebuildNow();
+        m_pane->bringUpToDate();
     m_holding = true;
     if (m_pane)
         m_pane->holdWhileHidden(true);
@@ -302,50 +299,22 @@ void SettingsPanel::catchUpWhileHeld()
         rebuildRail();
     }
     if (m_pane)
-        m_pane->rebuildNow();
+        m_pane->bringUpToDate();
 }
 
 SettingsPanel::~SettingsPanel() = default;
 
-namespace {
-
-// A coroutine of its own, so the guard lives in its frame and not in a lambda that may be gone.
-QCoro::Task<bool> lockCanUnlock(QPointer<DeviceOwnerAuthenticator> authenticator)
-{
-    if (!authenticator)
-        co_return false;
-    co_return co_await authenticator->isAvailable();
-}
-
-QCoro::Task<AppLockAuthResult> confirmLockOwner(QPointer<DeviceOwnerAuthenticator> authenticator)
-{
-    if (!authenticator)
-        co_return AppLockAuthResult::failure(DeviceOwnerAuthenticator::unavailableMessage());
-    co_return co_await authenticator->evaluate(SettingsPanel::tr("Turn on the app lock"));
-}
-
-} // namespace
-
 SettingsPanel* SettingsPanel::forMainWindow(Workspace& workspace, AccountSession& session, Updater& updater,
-    std::function<void()> onClose, QWidget* parent, DeviceOwnerAuthenticator* appLock)
+    SettingsServices services, std::function<void()> onClose, QWidget* parent)
 {
-    SettingsServices services;
     services.updater = &updater;
     services.reminders = &FreedesktopDailyReminder::shared();
-    services.sounds = &SoundPlayer::shared();
     services.buildNumber = QStringLiteral(KAVORI_BUILD_NUMBER);
     services.sendTestNotification = [](std::function<void(bool)> done) {
         DesktopNotifications::shared().notify(
             { tr("Kavori notifications are on"), tr("Banners like this one appear when a focus round or break ends.") },
             [done](quint32) { done(true); });
     };
-    // The lock screen's own check answers: a stand-in without its password prompt would say no on
-    // a desktop where the lock does unlock.
-    if (appLock) {
-        QPointer<DeviceOwnerAuthenticator> guard(appLock);
-        services.appLockAvailable = [guard] { return lockCanUnlock(guard); };
-        services.confirmAppLock = [guard] { return confirmLockOwner(guard); };
-    }
     const KavoriAccent accentChoice = accent::resolve(workspace.data().accentName);
     // With a close action it is the modal card, which draws its own header; the destination's
     // panel has neither.
@@ -381,19 +350,6 @@ QList<QWidget*> SettingsPanel::railRows() const
             out.append(row);
     }
     return out;
-}
-
-QUrl SettingsPanel::homePageURL(const QUrl& serviceOrigin)
-{
-    if (!serviceOrigin.isValid() || serviceOrigin.host().isEmpty())
-        return {};
-    // The service's own host and port: a service on a port of its own serves its pages there.
-    QUrl url;
-    url.setScheme(QStringLiteral("https"));
-    url.setHost(serviceOrigin.host());
-    url.setPort(serviceOrigin.port());
-    url.setPath(QStringLiteral("/home"));
-    return url;
 }
 
 void SettingsPanel::rebuildRail()
@@ -470,7 +426,7 @@ void SettingsPanel::showPane()
         pane = new DesktopAppPane(st, m_accent);
         break;
     }
-    pane->rebuildNow();
+    pane->bringUpToDate();
     // A pane that follows the sync status or the updater marks itself stale while held
     // (connected before this).
     for (auto signal : { &SettingsState::syncChanged, &SettingsState::updateChanged })
@@ -497,6 +453,10 @@ void SettingsPanel::presentHelp()
     }
     if (m_helpSheet)
         return;
+    if (!m_state->services().helpSheet) {
+        m_state->showHelp = false;
+        return;
+    }
     // Over the panel, in either presentation; closing it any way clears the request.
     auto* dialog = new QDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -505,8 +465,7 @@ void SettingsPanel::presentHelp()
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(0, 0, 0, 0);
     QPointer<QDialog> guard(dialog);
-    auto* sheet = new HelpSheetView(
-        m_state->workspace().selectedLanguage(),
+    QWidget* sheet = m_state->services().helpSheet(
         [guard] {
             if (guard)
                 guard->close();
@@ -600,9 +559,9 @@ void SettingsPanel::showEvent(QShowEvent* event)
         if (m_pane) {
             m_pane->holdWhileHidden(false);
             if (changed)
-                m_pane->rebuildNow();
+                m_pane->bringUpToDate();
             else
-                m_pane->rebuildIfStale();
+                m_pane->catchUpIfStale();
         }
     }
     m_state->appear();
@@ -650,6 +609,11 @@ void SettingsPanel::retranslate()
     }
     m_rows.clear();
     rebuildRail();
+    // So do the pane's.
+    if (m_pane) {
+        m_pane = nullptr;
+        showPane();
+    }
 }
 
 // The panel holds the keyboard for Escape and draws no focus of its own: the window's activation,

@@ -20,7 +20,6 @@ class SettingsRailRow;
 // The settings panel: a rail with search, the nine tabs in three groups and the web home link
 // on the left, the selected tab's pane in a scrolling area on the right, and the confirmations
 // the panes ask for. With a close action it draws its header with a close button (Escape).
-class DeviceOwnerAuthenticator;
 
 class SettingsPanel : public QWidget {
     Q_OBJECT
@@ -29,10 +28,10 @@ public:
         bool showHeader, std::function<void()> onClose, QWidget* parent = nullptr);
     ~SettingsPanel() override;
 
-    // The panel of the main window, with this computer's sound player, notifications and updater;
-    // the app lock is offered when `appLock` (the one the lock screen uses) can unlock.
+    // The panel of the main window, with this computer's notifications, reminders and updater
+    // added to what the window hands over (the tone player, the app lock's check, the help sheet).
     static SettingsPanel* forMainWindow(Workspace& workspace, AccountSession& session, Updater& updater,
-        std::function<void()> onClose, QWidget* parent, DeviceOwnerAuthenticator* appLock = nullptr);
+        SettingsServices services, std::function<void()> onClose, QWidget* parent);
     // Sets the evening reminder up again at start (reminders live in the running application).
     static void restoreReminders(const Workspace& workspace);
 
@@ -41,8 +40,6 @@ public:
     QLineEdit* searchField() const { return m_search; }
     // The rail's rows the search lets through, in order (for tests and keyboard travel).
     QList<QWidget*> railRows() const;
-    // The web home page on the service's host and port, or an invalid address.
-    static QUrl homePageURL(const QUrl& serviceOrigin);
     // A panel built ahead of being shown: until it first shows, a change of what it draws only
     // marks it stale, and showing it brings it up to date before its first frame.
     void holdUntilShown();

@@ -2,8 +2,6 @@
 
 #include "DailyReminderScheduler.h"
 #include "EveningNoteReminder.h"
-#include "KavoriAlertTone.h"
-#include "RoundAlerts.h"
 #include "SettingsRules.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -11,7 +9,9 @@
 #include "kit/AtomicFile.h"
 #include "kit/Json.h"
 #include "kit/Text.h"
+#include "ui/PlatformTexts.h"
 #include "updater/Updater.h"
+#include "workspace/KavoriAlertTone.h"
 #include "workspace/Workspace.h"
 
 #include <QClipboard>
@@ -566,8 +566,9 @@ void SettingsState::previewAlertSound()
 {
     // Only the nine tone names reach the player; "none" and anything else play nothing.
     const QString stored = m_workspace.data().alertSound;
-    if (m_services.sounds && alertTone::soundResource(stored))
-        m_services.sounds->playAlert(stored);
+    const std::optional<KavoriAlertTone> tone = alertTone::fromRaw(stored);
+    if (m_services.playAlert && tone && *tone != KavoriAlertTone::none)
+        m_services.playAlert(stored);
 }
 
 // --- sync and data --------------------------------------------------------------------------------
@@ -652,7 +653,7 @@ void SettingsState::setAppLockEnabled(bool on)
     // The lock can only be switched on where the computer can check its owner, and only once it
     // has: a lock whose password cannot be verified would shut its user out.
     if (appLockAvailable == false || !m_services.confirmAppLock) {
-        appLockError = DeviceOwnerAuthenticator::unavailableMessage();
+        appLockError = PlatformTexts::lockUnavailable();
         notify();
         return;
     }

@@ -15,10 +15,11 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace kavori {
 
 class AccountSession;
-class AlertSounds;
 class DailyReminderScheduler;
 class Updater;
 class Workspace;
@@ -27,7 +28,8 @@ class Workspace;
 struct SettingsServices {
     Updater* updater = nullptr;
     DailyReminderScheduler* reminders = nullptr;
-    AlertSounds* sounds = nullptr;
+    // Plays an end-of-round tone by its stored name.
+    std::function<void(const QString&)> playAlert;
     // Puts text on the clipboard; the application clipboard when empty.
     std::function<void(const QString&)> copyText;
     // Whether the computer can check its owner (the app lock can be switched on); treated as
@@ -41,6 +43,8 @@ struct SettingsServices {
     // Sends one test notification; done hears whether the desktop's notification service showed
     // it. Empty: no desktop notifications (the pane's button is off).
     std::function<void(std::function<void(bool shown)> done)> sendTestNotification;
+    // The help guides' sheet, made with its close action and parent; none when empty.
+    std::function<QWidget*(std::function<void()> close, QWidget* parent)> helpSheet;
     // The build number shown beside the version; none when empty or "1".
     QString buildNumber;
 };

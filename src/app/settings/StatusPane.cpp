@@ -2,6 +2,7 @@
 
 #include "SettingsRules.h"
 #include "SettingsState.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 
 #include <QHBoxLayout>
@@ -13,12 +14,19 @@ namespace kavori {
 
 namespace {
 
+// A status light, in the colour of its level when painted.
 class StatusDot final : public QWidget {
 public:
-    StatusDot(QColor color, int size)
-        : m_color(color)
+    explicit StatusDot(int size) { setFixedSize(size, size); }
+
+    // True when that changed.
+    bool setLevel(settingsRules::StatusLevel level)
     {
-        setFixedSize(size, size);
+        if (m_level == level)
+            return false;
+        m_level = level;
+        update();
+        return true;
     }
 
 protected:
@@ -27,12 +35,12 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(m_color);
+        p.setBrush(settingsRules::statusColor(m_level, Appearance::shared().scheme()));
         p.drawEllipse(rect());
     }
 
 private:
-    QColor m_color;
+    settingsRules::StatusLevel m_level = settingsRules::StatusLevel::green;
 };
 
 } // namespace
@@ -40,85 +48,177 @@ private:
 void StatusPane::build(QVBoxLayout* column)
 {
     using namespace settingsRules;
-    SettingsState& st = state();
-    const ColorScheme s = scheme();
-
     auto* header = new QHBoxLayout;
-    header->addWidget(text(tr("System status"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    header->addWidget(text(tr("System status"), 13.5, QFont::DemiBold, ink()));
     header->addStretch(1);
-    auto* refresh = KavoriButton::secondary(tr("Refresh"), true);
-    refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
-    refresh->setEnabled(!st.loadingStatus);
-    refresh->setBusy(st.loadingStatus);
-    connect(refresh, &QAbstractButton::clicked, this, [this] {
+    m_refresh = KavoriButton::secondary(tr("Refresh"), true);
+    m_refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
+    connect(m_refresh, &QAbstractButton::clicked, this, [this] {
         QPointer<SettingsState> target(&state());
         [](QPointer<SettingsState> t) -> QCoro::Task<> {
             if (t)
                 co_await t->loadSystemStatus();
         }(target);
     });
-    header->addWidget(refresh);
+    header->addWidget(m_refresh);
     column->addLayout(header);
+    m_loading = loadingRow(tr("Checking Kavori Cloud services…"), 0);
+    column->addWidget(m_loading);
+    m_error = text(QString(), 12.5, QFont::Normal, [](ColorScheme s) { return statusColor(StatusLevel::red, s); });
+    m_error->setWordWrap(true);
+    column->addWidget(m_error);
 
-    if (st.loadingStatus && !st.systemStatus) {
-        column->addWidget(loadingRow(tr("Checking Kavori Cloud services…"), 0));
-        return;
-    }
-    if (st.statusError && !st.systemStatus) {
-        QLabel* error = text(*st.statusError, 12.5, QFont::Normal, statusColor(StatusLevel::red, s));
-        error->setWordWrap(true);
-        column->addWidget(error);
-        return;
-    }
-    const SystemStatusSnapshot report = st.systemStatus.value_or(SystemStatusSnapshot {});
-    const QColor overall = statusColor(statusLevel(report.overall), s);
+    auto* report = new QVBoxLayout;
+    report->setContentsMargins(0, 0, 0, 0);
+    report->setSpacing(22);
     auto* overallRow = new QHBoxLayout;
     overallRow->setSpacing(10);
-    overallRow->addWidget(new StatusDot(overall, 9));
-    overallRow->addWidget(text(overallStatusTitle(report.overall), 13.5, QFont::DemiBold, kavoriInk(s)));
+    m_overallDot = new StatusDot(9);
+    overallRow->addWidget(m_overallDot);
+    m_overallTitle = text(QString(), 13.5, QFont::DemiBold, ink());
+    overallRow->addWidget(m_overallTitle);
     overallRow->addStretch(1);
-    overallRow->addWidget(capsule(capitalizedWords(report.overall), 11.5, overall, withOpacity(overall, 0.14), 10, 3));
-    column->addWidget(card(overallRow, 12, 14));
+    const Tone overall = [this](ColorScheme s) { return statusColor(StatusLevel(m_overallLevel), s); };
+    m_overallWord = capsule(
+        QString(), 11.5, overall, [overall](ColorScheme s) { return withOpacity(overall(s), 0.14); }, 10, 3);
+    overallRow->addWidget(m_overallWord);
+    report->addWidget(card(overallRow, 12, 14));
 
-    QVBoxLayout* services = group(column);
+    auto* services = new QVBoxLayout;
+    services->setSpacing(0);
     services->addWidget(sectionHeading(tr("Services")));
-    if (report.services.empty()) {
-        QLabel* none = text(tr("No service details reported."), 12.5, QFont::Normal, kavoriInkSoft(s));
-        none->setContentsMargins(0, 6, 0, 6);
-        services->addWidget(none);
-    }
-    for (const ServiceStatusItem& item : report.services) {
-        const QColor c = statusColor(statusLevel(item.status), s);
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(0, 10, 0, 10);
-        row->setSpacing(10);
-        row->addWidget(new StatusDot(c, 8));
-        row->addWidget(text(item.name, 13, QFont::Normal, kavoriInk(s)), 1);
-        row->addWidget(text(capitalizedWords(item.status), 12, QFont::Medium, c));
-        services->addLayout(row);
-        if (item.id != report.services.back().id)
-            services->addWidget(rowDivider());
-    }
+    m_noServices = text(tr("No service details reported."), 12.5, QFont::Normal, inkSoft());
+    m_noServices->setContentsMargins(0, 6, 0, 6);
+    services->addWidget(m_noServices);
+    m_serviceRows = new QVBoxLayout;
+    m_serviceRows->setSpacing(0);
+    services->addLayout(m_serviceRows);
+    report->addLayout(services);
 
-    QVBoxLayout* incidents = group(column, 8);
+    auto* incidents = new QVBoxLayout;
+    incidents->setSpacing(8);
     incidents->addWidget(sectionHeading(tr("Active incidents")));
-    if (report.incidents.empty())
-        incidents->addWidget(text(tr("No active incidents right now."), 12.5, QFont::Normal, kavoriInkSoft(s)));
-    const QColor amber = statusColor(StatusLevel::amber, s);
-    for (const StatusIncidentItem& incident : report.incidents) {
+    m_noIncidents = text(tr("No active incidents right now."), 12.5, QFont::Normal, inkSoft());
+    incidents->addWidget(m_noIncidents);
+    m_incidentCards = new QVBoxLayout;
+    m_incidentCards->setSpacing(8);
+    incidents->addLayout(m_incidentCards);
+    report->addLayout(incidents);
+    m_report = new QWidget;
+    m_report->setLayout(report);
+    column->addWidget(m_report);
+}
+
+StatusPane::ServiceRow& StatusPane::serviceRow(size_t index)
+{
+    while (m_services.size() <= index) {
+        ServiceRow r;
+        r.divider = rowDivider();
+        m_serviceRows->addWidget(r.divider);
+        r.row = new QWidget;
+        auto* line = new QHBoxLayout(r.row);
+        line->setContentsMargins(0, 10, 0, 10);
+        line->setSpacing(10);
+        r.dot = new StatusDot(8);
+        line->addWidget(r.dot);
+        r.name = text(QString(), 13, QFont::Normal, ink());
+        line->addWidget(r.name, 1);
+        r.status = text(QString(), 12, QFont::Medium, inkSoft());
+        line->addWidget(r.status);
+        m_serviceRows->addWidget(r.row);
+        m_services.push_back(r);
+        noteChange();
+    }
+    return m_services[index];
+}
+
+StatusPane::IncidentCard& StatusPane::incidentCard(size_t index)
+{
+    using namespace settingsRules;
+    while (m_incidents.size() <= index) {
+        IncidentCard c;
         auto* box = new QVBoxLayout;
         box->setSpacing(4);
         auto* first = new QHBoxLayout;
-        first->addWidget(text(incident.title, 13, QFont::DemiBold, kavoriInk(s)), 1);
-        first->addWidget(capsule(capitalizedWords(incident.impact), 11, amber, withOpacity(amber, 0.14), 8, 2));
+        c.title = text(QString(), 13, QFont::DemiBold, ink());
+        first->addWidget(c.title, 1);
+        const Tone amber = [](ColorScheme s) { return statusColor(StatusLevel::amber, s); };
+        c.impact = capsule(
+            QString(), 11, amber, [amber](ColorScheme s) { return withOpacity(amber(s), 0.14); }, 8, 2);
+        first->addWidget(c.impact);
         box->addLayout(first);
-        if (!incident.latestUpdate.isEmpty()) {
-            QLabel* update = text(incident.latestUpdate, 12, QFont::Normal, kavoriInkSoft(s));
-            update->setWordWrap(true);
-            box->addWidget(update);
-        }
-        incidents->addWidget(card(box, 10, 12));
+        c.update = text(QString(), 12, QFont::Normal, inkSoft());
+        c.update->setWordWrap(true);
+        box->addWidget(c.update);
+        c.card = card(box, 10, 12);
+        m_incidentCards->addWidget(c.card);
+        m_incidents.push_back(c);
+        noteChange();
     }
+    return m_incidents[index];
+}
+
+void StatusPane::refresh()
+{
+    using namespace settingsRules;
+    SettingsState& st = state();
+    setEnabled(m_refresh, !st.loadingStatus);
+    if (m_refresh->isBusy() != st.loadingStatus) {
+        m_refresh->setBusy(st.loadingStatus);
+        noteChange();
+    }
+    const bool loading = st.loadingStatus && !st.systemStatus;
+    const bool failed = !loading && st.statusError && !st.systemStatus;
+    setShown(m_loading, loading);
+    setShown(m_error, failed);
+    setText(m_error, st.statusError.value_or(QString()));
+    setShown(m_report, !loading && !failed);
+    if (loading || failed)
+        return;
+
+    const SystemStatusSnapshot report = st.systemStatus.value_or(SystemStatusSnapshot {});
+    const StatusLevel overall = statusLevel(report.overall);
+    if (static_cast<StatusDot*>(m_overallDot)->setLevel(overall))
+        noteChange();
+    setText(m_overallTitle, overallStatusTitle(report.overall));
+    setText(m_overallWord, capitalizedWords(report.overall));
+    if (m_overallLevel != int(overall)) {
+        m_overallLevel = int(overall);
+        restyle();
+    }
+
+    setShown(m_noServices, report.services.empty());
+    for (size_t i = 0; i < report.services.size(); ++i) {
+        const ServiceStatusItem& item = report.services[i];
+        ServiceRow& r = serviceRow(i);
+        setShown(r.divider, i > 0);
+        setShown(r.row, true);
+        const StatusLevel level = statusLevel(item.status);
+        if (static_cast<StatusDot*>(r.dot)->setLevel(level))
+            noteChange();
+        setText(r.name, item.name);
+        setText(r.status, capitalizedWords(item.status));
+        if (r.status->currentColor() != statusColor(level, scheme()))
+            noteChange();
+        r.status->setColor([level](ColorScheme s) { return statusColor(level, s); });
+    }
+    for (size_t i = report.services.size(); i < m_services.size(); ++i) {
+        setShown(m_services[i].divider, false);
+        setShown(m_services[i].row, false);
+    }
+
+    setShown(m_noIncidents, report.incidents.empty());
+    for (size_t i = 0; i < report.incidents.size(); ++i) {
+        const StatusIncidentItem& incident = report.incidents[i];
+        IncidentCard& c = incidentCard(i);
+        setShown(c.card, true);
+        setText(c.title, incident.title);
+        setText(c.impact, capitalizedWords(incident.impact));
+        setShown(c.update, !incident.latestUpdate.isEmpty());
+        setText(c.update, incident.latestUpdate);
+    }
+    for (size_t i = report.incidents.size(); i < m_incidents.size(); ++i)
+        setShown(m_incidents[i].card, false);
 }
 
 } // namespace kavori

@@ -20,11 +20,20 @@ namespace {
 // The usage bar: a track with the used share filled, red from 90 % on.
 class UsageBar final : public QWidget {
 public:
-    UsageBar(settingsRules::StorageBar bar, KavoriAccent accent)
-        : m_bar(bar)
-        , m_accent(accent)
+    explicit UsageBar(std::function<QColor(ColorScheme)> fill)
+        : m_fill(std::move(fill))
     {
         setFixedHeight(8);
+    }
+
+    // True when that changed.
+    bool setBar(settingsRules::StorageBar bar)
+    {
+        if (m_bar == bar)
+            return false;
+        m_bar = bar;
+        update();
+        return true;
     }
 
 protected:
@@ -39,118 +48,181 @@ protected:
         const double w = settingsRules::storageFillWidth(m_bar.fraction, width());
         if (w <= 0)
             return;
-        p.setBrush(m_bar.warning ? accent::color(KavoriAccent::pomodoro, scheme) : accent::color(m_accent, scheme));
+        p.setBrush(m_bar.warning ? accent::color(KavoriAccent::pomodoro, scheme) : m_fill(scheme));
         p.drawRoundedRect(QRectF(0, 0, w, height()), 4, 4);
     }
 
 private:
+    std::function<QColor(ColorScheme)> m_fill;
     settingsRules::StorageBar m_bar;
-    KavoriAccent m_accent;
 };
 
 } // namespace
 
 void StoragePane::build(QVBoxLayout* column)
 {
-    SettingsState& st = state();
-    const ColorScheme s = scheme();
-    const QColor accentColor = accent::color(accent(), s);
-
     QVBoxLayout* usageBlock = group(column, 12);
     auto* header = new QHBoxLayout;
-    header->addWidget(text(tr("Cloud storage"), 13.5, QFont::DemiBold, kavoriInk(s)));
+    header->addWidget(text(tr("Cloud storage"), 13.5, QFont::DemiBold, ink()));
     header->addStretch(1);
-    auto* refresh = KavoriButton::secondary(tr("Refresh"), true);
-    refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
-    refresh->setEnabled(!st.loadingStorage);
-    refresh->setBusy(st.loadingStorage);
-    connect(refresh, &QAbstractButton::clicked, this, [this] {
+    m_refresh = KavoriButton::secondary(tr("Refresh"), true);
+    m_refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
+    connect(m_refresh, &QAbstractButton::clicked, this, [this] {
         QPointer<SettingsState> target(&state());
         [](QPointer<SettingsState> t) -> QCoro::Task<> {
             if (t)
                 co_await t->loadStorageUsage();
         }(target);
     });
-    header->addWidget(refresh);
+    header->addWidget(m_refresh);
     usageBlock->addLayout(header);
+    m_loading = loadingRow(tr("Calculating cloud storage…"), 8);
+    usageBlock->addWidget(m_loading);
+    m_error = text(QString(), 12.5, QFont::Normal, fixedAccent(KavoriAccent::pomodoro));
+    m_error->setWordWrap(true);
+    usageBlock->addWidget(m_error);
 
-    if (st.loadingStorage && !st.storageUsage) {
-        usageBlock->addWidget(loadingRow(tr("Calculating cloud storage…"), 8));
-        return;
-    }
-    if (st.storageError && !st.storageUsage) {
-        QLabel* error = text(*st.storageError, 12.5, QFont::Normal, accent::color(KavoriAccent::pomodoro, s));
-        error->setWordWrap(true);
-        usageBlock->addWidget(error);
-        return;
-    }
-    const AccountStorageUsage usage = st.storageUsage.value_or(settingsRules::placeholderUsage());
     auto* cardColumn = new QVBoxLayout;
     cardColumn->setSpacing(10);
     auto* figures = new QHBoxLayout;
-    figures->addWidget(
-        text(settingsRules::byteText(usage.usedBytes), 20, QFont::DemiBold, kavoriInk(s)), 0, Qt::AlignBaseline);
-    if (usage.unlimited) {
-        figures->addWidget(text(QStringLiteral("used"), 12.5, QFont::Normal, kavoriInkSoft(s)), 0, Qt::AlignBaseline);
-        figures->addStretch(1);
-        figures->addWidget(capsule(tr("Unlimited"), 11.5, accentColor, withOpacity(accentColor, 0.14), 10, 3));
-    } else {
-        figures->addWidget(text(tr("of %1").arg(settingsRules::storageQuotaLabel(usage, st.session().planLabel())),
-                               12.5, QFont::Normal, kavoriInkSoft(s)),
-            0, Qt::AlignBaseline);
-        figures->addStretch(1);
-        figures->addWidget(
-            text(QStringLiteral("%1%").arg(settingsRules::storagePercent(usage)), 12, QFont::Medium, kavoriInkSoft(s)));
-    }
+    m_used = text(QString(), 20, QFont::DemiBold, ink());
+    figures->addWidget(m_used, 0, Qt::AlignBaseline);
+    m_usedWord = text(QStringLiteral("used"), 12.5, QFont::Normal, inkSoft());
+    figures->addWidget(m_usedWord, 0, Qt::AlignBaseline);
+    m_quota = text(QString(), 12.5, QFont::Normal, inkSoft());
+    figures->addWidget(m_quota, 0, Qt::AlignBaseline);
+    figures->addStretch(1);
+    m_unlimited = capsule(
+        tr("Unlimited"), 11.5, paneAccent(), [this](ColorScheme s) { return withOpacity(paneAccent()(s), 0.14); }, 10,
+        3);
+    figures->addWidget(m_unlimited);
+    m_percent = text(QString(), 12, QFont::Medium, inkSoft());
+    figures->addWidget(m_percent);
     cardColumn->addLayout(figures);
+    m_unlimitedLine = text(QString(), 12, QFont::Normal, inkSoft());
+    cardColumn->addWidget(m_unlimitedLine);
+    m_bar = new UsageBar(paneAccent());
+    cardColumn->addWidget(m_bar);
+    m_usage = card(cardColumn, 12, 14);
+    usageBlock->addWidget(m_usage);
+
+    auto* breakdown = new QVBoxLayout;
+    breakdown->setSpacing(0);
+    breakdown->addWidget(sectionHeading(tr("Breakdown")));
+    m_notebooksBytes = text(QString(), 13, QFont::Medium, ink());
+    breakdown->addWidget(settingsRow(tr("Notebooks"), tr("Pages, ink strokes, and embedded media"), m_notebooksBytes));
+    breakdown->addWidget(rowDivider());
+    m_filesBytes = text(QString(), 13, QFont::Medium, ink());
+    breakdown->addWidget(settingsRow(tr("Files & attachments"), tr("Imported PDFs and study documents"), m_filesBytes));
+    m_breakdown = new QWidget;
+    breakdown->setContentsMargins(0, 0, 0, 0);
+    m_breakdown->setLayout(breakdown);
+    column->addWidget(m_breakdown);
+
+    auto* largest = new QVBoxLayout;
+    largest->setContentsMargins(0, 0, 0, 0);
+    largest->setSpacing(8);
+    largest->addWidget(sectionHeading(tr("Largest notebooks")));
+    m_noNotebooks = text(tr("No notebooks stored in Kavori Cloud yet."), 12.5, QFont::Normal, inkSoft());
+    m_noNotebooks->setContentsMargins(0, 4, 0, 4);
+    largest->addWidget(m_noNotebooks);
+    m_notebookRows = new QVBoxLayout;
+    m_notebookRows->setSpacing(0);
+    largest->addLayout(m_notebookRows);
+    m_largest = new QWidget;
+    m_largest->setLayout(largest);
+    column->addWidget(m_largest);
+}
+
+StoragePane::NotebookRow& StoragePane::notebookRow(size_t index)
+{
+    while (m_notebooks.size() <= index) {
+        NotebookRow r;
+        r.divider = rowDivider();
+        m_notebookRows->addWidget(r.divider);
+        r.row = new QWidget;
+        auto* line = new QHBoxLayout(r.row);
+        line->setContentsMargins(0, 9, 0, 9);
+        line->setSpacing(12);
+        line->addWidget(text(QStringLiteral("▤"), 12, QFont::Normal, inkSoft()));
+        // A long title is cut with "…" so the size beside it stays in view.
+        r.title = text(QString(), 13, QFont::Normal, ink());
+        r.title->setElided(true);
+        r.title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        line->addWidget(r.title, 1);
+        r.size = text(QString(), 12.5, QFont::Medium, inkSoft());
+        line->addWidget(r.size);
+        m_notebookRows->addWidget(r.row);
+        m_notebooks.push_back(r);
+        noteChange();
+    }
+    return m_notebooks[index];
+}
+
+void StoragePane::refresh()
+{
+    SettingsState& st = state();
+    setEnabled(m_refresh, !st.loadingStorage);
+    if (m_refresh->isBusy() != st.loadingStorage) {
+        m_refresh->setBusy(st.loadingStorage);
+        noteChange();
+    }
+    const bool loading = st.loadingStorage && !st.storageUsage;
+    const bool failed = !loading && st.storageError && !st.storageUsage;
+    setShown(m_loading, loading);
+    setShown(m_error, failed);
+    setText(m_error, st.storageError.value_or(QString()));
+    // Before the first report, the card shows a placeholder; the rest waits for the report.
+    setShown(m_usage, !loading && !failed);
+    const bool reported = !loading && !failed && st.storageUsage;
+    setShown(m_breakdown, reported);
+    setShown(m_largest, reported);
+    if (loading || failed)
+        return;
+
+    const AccountStorageUsage usage = st.storageUsage.value_or(settingsRules::placeholderUsage());
+    setText(m_used, settingsRules::byteText(usage.usedBytes));
+    setShown(m_usedWord, usage.unlimited);
+    setShown(m_unlimited, usage.unlimited);
+    setShown(m_quota, !usage.unlimited);
+    setShown(m_percent, !usage.unlimited);
+    setShown(m_unlimitedLine, usage.unlimited);
+    setShown(m_bar, !usage.unlimited);
     if (usage.unlimited) {
         const std::optional<CloudUser>& user = st.session().user();
         const bool admin = user && user->isAdmin.value_or(false);
-        cardColumn->addWidget(text(admin ? tr("Your admin account has unlimited Kavori Cloud storage.")
-                                         : tr("Unlimited Kavori Cloud storage is active on your account."),
-            12, QFont::Normal, kavoriInkSoft(s)));
+        setText(m_unlimitedLine,
+            admin ? tr("Your admin account has unlimited Kavori Cloud storage.")
+                  : tr("Unlimited Kavori Cloud storage is active on your account."));
     } else {
-        cardColumn->addWidget(new UsageBar(settingsRules::storageBar(usage), accent()));
+        setText(m_quota, tr("of %1").arg(settingsRules::storageQuotaLabel(usage, st.session().planLabel())));
+        setText(m_percent, QStringLiteral("%1%").arg(settingsRules::storagePercent(usage)));
+        if (static_cast<UsageBar*>(m_bar)->setBar(settingsRules::storageBar(usage)))
+            noteChange();
     }
-    usageBlock->addWidget(card(cardColumn, 12, 14));
-    if (!st.storageUsage)
+    if (!reported)
         return;
 
-    QVBoxLayout* breakdown = group(column);
-    breakdown->addWidget(sectionHeading(tr("Breakdown")));
-    breakdown->addWidget(settingsRow(tr("Notebooks"), tr("Pages, ink strokes, and embedded media"),
-        text(settingsRules::byteText(usage.notebooksBytes), 13, QFont::Medium, kavoriInk(s))));
-    breakdown->addWidget(rowDivider());
-    breakdown->addWidget(settingsRow(tr("Files & attachments"), tr("Imported PDFs and study documents"),
-        text(settingsRules::byteText(usage.filesBytes), 13, QFont::Medium, kavoriInk(s))));
-
-    QVBoxLayout* largest = group(column, 8);
-    largest->addWidget(sectionHeading(tr("Largest notebooks")));
-    if (usage.largestNotebooks.empty()) {
-        QLabel* none = text(tr("No notebooks stored in Kavori Cloud yet."), 12.5, QFont::Normal, kavoriInkSoft(s));
-        none->setContentsMargins(0, 4, 0, 4);
-        largest->addWidget(none);
-        return;
+    setText(m_notebooksBytes, settingsRules::byteText(usage.notebooksBytes));
+    setText(m_filesBytes, settingsRules::byteText(usage.filesBytes));
+    setShown(m_noNotebooks, usage.largestNotebooks.empty());
+    for (size_t i = 0; i < usage.largestNotebooks.size(); ++i) {
+        const StorageNotebookItem& item = usage.largestNotebooks[i];
+        NotebookRow& r = notebookRow(i);
+        setShown(r.divider, i > 0);
+        setShown(r.row, true);
+        const QString title = item.title.isEmpty() ? tr("Untitled") : item.title;
+        if (r.title->text() != title) {
+            r.title->setText(title);
+            plainText::setToolTip(r.title, title);
+            noteChange();
+        }
+        setText(r.size, settingsRules::byteText(item.bytes));
     }
-    auto* list = new QVBoxLayout;
-    list->setSpacing(0);
-    for (const StorageNotebookItem& item : usage.largestNotebooks) {
-        auto* row = new QHBoxLayout;
-        row->setContentsMargins(0, 9, 0, 9);
-        row->setSpacing(12);
-        row->addWidget(text(QStringLiteral("▤"), 12, QFont::Normal, kavoriInkSoft(s)));
-        // A long title is cut with "…" so the size beside it stays in view.
-        auto* title = new TokenLabel(item.title.isEmpty() ? tr("Untitled") : item.title, 13, QFont::Normal, &kavoriInk);
-        title->setElided(true);
-        plainText::setToolTip(title, title->text());
-        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        row->addWidget(title, 1);
-        row->addWidget(text(settingsRules::byteText(item.bytes), 12.5, QFont::Medium, kavoriInkSoft(s)));
-        list->addLayout(row);
-        if (item.id != usage.largestNotebooks.back().id)
-            list->addWidget(rowDivider());
+    for (size_t i = usage.largestNotebooks.size(); i < m_notebooks.size(); ++i) {
+        setShown(m_notebooks[i].divider, false);
+        setShown(m_notebooks[i].row, false);
     }
-    largest->addLayout(list);
 }
 
 } // namespace kavori

@@ -22,15 +22,25 @@ namespace kavori {
 
 namespace {
 
+// The sync state's capsule: a coloured dot and a short label.
 class Badge final : public QWidget {
 public:
-    Badge(QColor dot, QString label)
-        : m_dot(dot)
-        , m_label(std::move(label))
+    explicit Badge(std::function<QColor(ColorScheme)> dot)
+        : m_dot(std::move(dot))
     {
         setFixedHeight(22);
+    }
+
+    // True when that changed.
+    bool setLabel(const QString& label)
+    {
+        if (m_label == label)
+            return false;
+        m_label = label;
         setFixedWidth(QFontMetrics(font()).horizontalAdvance(m_label) + 6 + 6 + 20 + 4);
         setAccessibleName(m_label);
+        update();
+        return true;
     }
 
 protected:
@@ -42,14 +52,14 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(kavoriContainerHigh(scheme));
         p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        p.setBrush(m_dot);
+        p.setBrush(m_dot(scheme));
         p.drawEllipse(QRectF(10, height() / 2.0 - 3, 6, 6));
         p.setPen(kavoriInkSoft(scheme));
         p.drawText(QRectF(22, 0, width() - 22, height()), Qt::AlignVCenter | Qt::AlignLeft, m_label);
     }
 
 private:
-    QColor m_dot;
+    std::function<QColor(ColorScheme)> m_dot;
     QString m_label;
 };
 
@@ -59,7 +69,7 @@ SyncDataPane::SyncDataPane(SettingsState& state, KavoriAccent accent, QWidget* p
     : SettingsPane(state, accent, parent)
 {
     // The badge and its line show the sync state and the live stream.
-    connect(&state, &SettingsState::syncChanged, this, &SyncDataPane::scheduleRebuild);
+    connect(&state, &SettingsState::syncChanged, this, &SyncDataPane::scheduleRefresh);
 }
 
 void SyncDataPane::build(QVBoxLayout* column)
@@ -67,45 +77,40 @@ void SyncDataPane::build(QVBoxLayout* column)
     SettingsState& st = state();
     AccountSession& session = st.session();
     Workspace& ws = st.workspace();
-    const ColorScheme s = scheme();
 
-    if (!ws.conflicts().empty()) {
-        ConflictActions actions;
-        actions.resolveKeepMine = [&ws](const QUuid& id) { ws.resolveConflictKeepMine(id); };
-        actions.syncAll = [&session]() { return session.syncAll(); };
-        actions.resolveKeepTheirs = [&session](const QUuid& id) { return session.resolveConflictKeepTheirs(id); };
-        auto* banner = new SyncConflictBanner(actions, accent());
-        banner->setConflicts(ws.conflicts());
-        column->addWidget(banner);
-    }
+    ConflictActions actions;
+    actions.resolveKeepMine = [&ws](const QUuid& id) { ws.resolveConflictKeepMine(id); };
+    actions.syncAll = [&session]() { return session.syncAll(); };
+    actions.resolveKeepTheirs = [&session](const QUuid& id) { return session.resolveConflictKeepTheirs(id); };
+    m_conflicts = new SyncConflictBanner(actions, accent());
+    column->addWidget(m_conflicts);
 
     QVBoxLayout* cloud = group(column);
     cloud->addWidget(sectionHeading(tr("Kavori Cloud")));
-    const SyncState& sync = session.syncState();
-    QColor dot = kavoriInkSoft(s);
-    switch (settingsRules::syncBadgeDot(sync)) {
-    case settingsRules::SyncDot::green:
-        dot = accent::color(KavoriAccent::matcha, s);
-        break;
-    case settingsRules::SyncDot::accent:
-        dot = accent::color(accent(), s);
-        break;
-    case settingsRules::SyncDot::inkSoft:
-        break;
-    }
-    auto* badge = new Badge(dot, settingsRules::syncBadgeLabel(sync, session.streamConnected()));
+    // The dot: green when synced, the accent while syncing, soft otherwise.
+    auto* badge = new Badge([this](ColorScheme s) {
+        switch (settingsRules::syncBadgeDot(state().session().syncState())) {
+        case settingsRules::SyncDot::green:
+            return accent::color(KavoriAccent::matcha, s);
+        case settingsRules::SyncDot::accent:
+            return accent::color(accent(), s);
+        case settingsRules::SyncDot::inkSoft:
+            break;
+        }
+        return kavoriInkSoft(s);
+    });
     badge->setFont(KavoriFont::ui(12, QFont::Medium));
-    cloud->addWidget(
-        settingsRow(tr("Sync status"), settingsRules::syncStatusDetail(sync, session.streamConnected()), badge));
+    m_badge = badge;
+    cloud->addWidget(settingsRow(tr("Sync status"), QString(), badge, &m_statusDetail));
     cloud->addWidget(rowDivider());
-    cloud->addWidget(settingsRow(tr("Offline write queue"), tr("Local edits waiting to sync"),
-        capsule(QString::number(ws.data().pending.size()), 12.5, kavoriInkSoft(s), kavoriContainerHigh(s), 10, 3)));
+    m_queue = capsule(
+        QString(), 12.5, inkSoft(), [](ColorScheme s) { return kavoriContainerHigh(s); }, 10, 3);
+    cloud->addWidget(settingsRow(tr("Offline write queue"), tr("Local edits waiting to sync"), m_queue));
 
     QVBoxLayout* exportGroup = group(column);
     exportGroup->addWidget(sectionHeading(tr("Export")));
-    auto* exportButton = KavoriButton::secondary(st.isExportingJSON ? tr("Exporting…") : tr("Export JSON…"), true);
-    exportButton->setEnabled(!st.isExportingJSON);
-    connect(exportButton, &QAbstractButton::clicked, this, [this] {
+    m_export = KavoriButton::secondary(tr("Export JSON…"), true);
+    connect(m_export, &QAbstractButton::clicked, this, [this] {
         // The documents folder when there is one, else home: never the working folder, where a
         // dialog lands for a path that does not exist.
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -117,13 +122,45 @@ void SyncDataPane::build(QVBoxLayout* column)
             state().exportAccountJSON(path);
     });
     exportGroup->addWidget(settingsRow(tr("Export account data"),
-        tr("Download tasks, focus history, habits, exams, and notebooks as JSON"), exportButton));
-    if (st.exportStatus) {
-        QLabel* status = text(*st.exportStatus, 11.5, QFont::Normal, kavoriInkSoft(s));
-        status->setWordWrap(true);
-        status->setContentsMargins(0, 6, 0, 0);
-        exportGroup->addWidget(status);
+        tr("Download tasks, focus history, habits, exams, and notebooks as JSON"), m_export));
+    m_exportStatus = text(QString(), 11.5, QFont::Normal, inkSoft());
+    m_exportStatus->setWordWrap(true);
+    m_exportStatus->setContentsMargins(0, 6, 0, 0);
+    exportGroup->addWidget(m_exportStatus);
+
+    whenRestyled(this, [this] { m_conflicts->setAccent(accent()); });
+}
+
+void SyncDataPane::refresh()
+{
+    SettingsState& st = state();
+    AccountSession& session = st.session();
+    Workspace& ws = st.workspace();
+
+    if (ws.conflicts() != m_shownConflicts) {
+        m_shownConflicts = ws.conflicts();
+        m_conflicts->setConflicts(m_shownConflicts);
+        noteChange();
     }
+    setShown(m_conflicts, !m_shownConflicts.empty());
+
+    const SyncState& sync = session.syncState();
+    if (static_cast<Badge*>(m_badge)->setLabel(settingsRules::syncBadgeLabel(sync, session.streamConnected())))
+        noteChange();
+    // The dot's colour follows the state when painted.
+    const int dot = int(settingsRules::syncBadgeDot(sync));
+    if (m_badge->property("dot").toInt() != dot + 1) {
+        m_badge->setProperty("dot", dot + 1);
+        m_badge->update();
+        noteChange();
+    }
+    setText(m_statusDetail, settingsRules::syncStatusDetail(sync, session.streamConnected()));
+    setText(m_queue, QString::number(ws.data().pending.size()));
+
+    setText(m_export, st.isExportingJSON ? tr("Exporting…") : tr("Export JSON…"));
+    setEnabled(m_export, !st.isExportingJSON);
+    setShown(m_exportStatus, bool(st.exportStatus));
+    setText(m_exportStatus, st.exportStatus.value_or(QString()));
 }
 
 } // namespace kavori

@@ -186,17 +186,6 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
     refresh();
 }
 
-QUrl AccountMenuPopup::plansPageURL(const QUrl& serviceOrigin)
-{
-    if (!serviceOrigin.isValid() || serviceOrigin.host().isEmpty())
-        return {};
-    QUrl url = serviceOrigin;
-    url.setPath(QStringLiteral("/premium"));
-    url.setQuery(QString());
-    url.setFragment(QString());
-    return url;
-}
-
 void AccountMenuPopup::setShowLanguageList(bool show)
 {
     if (m_showLanguageList == show)

@@ -34,8 +34,6 @@ public:
     AccountMenuRow* plansRow() const { return m_plans; }
     AccountMenuRow* logOutRow() const { return m_logOut; }
     QList<QAbstractButton*> languageButtons() const;
-    // The plans page on the service's address, or an invalid address.
-    static QUrl plansPageURL(const QUrl& serviceOrigin);
 
 Q_SIGNALS:
     void settingsRequested();

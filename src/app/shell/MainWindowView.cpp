@@ -10,9 +10,11 @@
 #include "SidebarView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
+#include "WindowSettingsServices.h"
 #include "account/AccountSession.h"
 #include "admin/AdminView.h"
 #include "cloud/CloudAPI.h"
+#include "cloud/ServicePage.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/AmbientSoundKind.h"
 #include "focus/FocusView.h"
@@ -140,7 +142,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     });
     connect(accountMenu, &AccountMenuPopup::plansRequested, this, [this] {
         setShowAccountMenu(false);
-        const QUrl url = AccountMenuPopup::plansPageURL(m_session.api().origin());
+        const QUrl url = servicePageURL(m_session.api().origin(), ServicePage::plans);
         if (url.isValid())
             QDesktopServices::openUrl(url);
     });
@@ -235,7 +237,8 @@ QWidget* MainWindowView::buildScreen(Destination dest)
     if (dest == Destination::admin)
         return new AdminView(m_session, accent::resolve(m_workspace.data().accentName));
     if (dest == Destination::settings)
-        return SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, {}, nullptr, m_appLock);
+        return SettingsPanel::forMainWindow(
+            m_workspace, m_session, m_updater, windowSettingsServices(m_workspace, m_appLock), {}, nullptr);
     return new PlaceholderScreen(destination::title(dest));
 }
 

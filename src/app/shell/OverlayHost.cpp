@@ -4,14 +4,15 @@
 #include "AppNavigation.h"
 #include "ClickLayer.h"
 #include "CommandPaletteView.h"
-#include "DeviceOwnerAuthenticator.h"
 #include "ModalPanel.h"
 #include "SettingsPanel.h"
 #include "SignedInDevicesSheet.h"
+#include "WindowSettingsServices.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "focus/DeskDisplayView.h"
 #include "help/HelpSheetView.h"
+#include "platform/DeviceOwnerAuthenticator.h"
 #include "ui/Appearance.h"
 #include "ui/BeneathPicture.h"
 #include "ui/CardShadow.h"
@@ -441,7 +442,8 @@ OverlayHost::ModalLayer OverlayHost::makeModalLayer(bool settings)
         // The panel draws its own header and close button (Escape); the outline stays visible
         // around it and its square corners are cut to the card's.
         column->setContentsMargins(1, 1, 1, 1);
-        content = SettingsPanel::forMainWindow(m_workspace, m_session, m_updater, close, panel, m_appLock);
+        content = SettingsPanel::forMainWindow(
+            m_workspace, m_session, m_updater, windowSettingsServices(m_workspace, m_appLock), close, panel);
         panel->setProperty("sheetSize", QSize(780, 560));
     } else {
         // The two sheets bring their own "Done" and their own size.

@@ -18,6 +18,7 @@ public:
     void setImageString(std::optional<QString> imageString);
     void setInitial(const QString& initial);
     const QString& initial() const { return m_initial; }
+    const std::optional<QString>& imageString() const { return m_imageString; }
     // The picture drawn now, or null while the fallback circle stands in.
     QImage currentImage() const;
     bool showsFallback() const { return currentImage().isNull(); }

@@ -1,12 +1,13 @@
+#include "AlertToneSound.h"
 #include "AmbientAudioEngine.h"
 #include "FakeAmbientBackend.h"
-#include "KavoriAlertTone.h"
 #include "RecordingAlerts.h"
 #include "RoundCompletedHandler.h"
 #include "SoundPlayer.h"
 #include "WorkspaceProbe.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FreedesktopNotifier.h"
+#include "workspace/KavoriAlertTone.h"
 
 #include <QFile>
 #include <QSoundEffect>

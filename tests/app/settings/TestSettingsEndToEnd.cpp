@@ -657,7 +657,7 @@ private Q_SLOTS:
         QList<QLabel*> dates;
         for (QLabel* label : panel.findChildren<QLabel*>()) {
             if (label != heading && label->isVisible() && label->width() == heading->width()
-                && label->parentWidget() == heading->parentWidget() && left(label) > left(heading) - 40)
+                && heading->parentWidget()->isAncestorOf(label) && left(label) > left(heading) - 40)
                 dates << label;
         }
         QCOMPARE(dates.size(), 2);

@@ -11,12 +11,12 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
-#include "focus/KavoriAlertTone.h"
 #include "platform/InterfaceLanguage.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriSpinner.h"
 #include "updater/Updater.h"
+#include "workspace/KavoriAlertTone.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -124,26 +124,33 @@ private Q_SLOTS:
         QTRY_VERIFY(f.panel->pane() && f.panel->pane()->metaObject()->className() == QByteArray("kavori::StoragePane"));
     }
 
-    // A sync pass changes the sync state twice, and the live stream comes and goes: only the
-    // Sync & Data pane shows them and is built again; another pane is left as it is.
-    void syncChangesRebuildOnlyTheSyncPane_data()
+    // A sync pass changes the sync state twice, the live stream comes and goes, a round starts,
+    // the plan or the panel's own state changes: every pane keeps its widgets and sets them in
+    // place, whichever of these it shows.
+    void changesKeepThePanesWidgets_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("rebuilt");
-        QTest::newRow("account, sync pass") << int(SettingsTab::account) << QStringLiteral("sync") << false;
-        QTest::newRow("account, live stream") << int(SettingsTab::account) << QStringLiteral("stream") << false;
-        QTest::newRow("notifications, sync pass") << int(SettingsTab::notifications) << QStringLiteral("sync") << false;
-        QTest::newRow("sync & data, sync pass") << int(SettingsTab::syncData) << QStringLiteral("sync") << true;
-        QTest::newRow("sync & data, live stream") << int(SettingsTab::syncData) << QStringLiteral("stream") << true;
-        QTest::newRow("account, round started") << int(SettingsTab::account) << QStringLiteral("round") << false;
-        QTest::newRow("account, plan") << int(SettingsTab::account) << QStringLiteral("plan") << true;
+        QTest::newRow("account, sync pass") << int(SettingsTab::account) << QStringLiteral("sync");
+        QTest::newRow("account, live stream") << int(SettingsTab::account) << QStringLiteral("stream");
+        QTest::newRow("notifications, sync pass") << int(SettingsTab::notifications) << QStringLiteral("sync");
+        QTest::newRow("sync & data, sync pass") << int(SettingsTab::syncData) << QStringLiteral("sync");
+        QTest::newRow("sync & data, live stream") << int(SettingsTab::syncData) << QStringLiteral("stream");
+        QTest::newRow("account, round started") << int(SettingsTab::account) << QStringLiteral("round");
+        QTest::newRow("account, plan") << int(SettingsTab::account) << QStringLiteral("plan");
+        QTest::newRow("account, draft name") << int(SettingsTab::account) << QStringLiteral("name");
+        QTest::newRow("security, set-up started") << int(SettingsTab::security) << QStringLiteral("totp");
+        QTest::newRow("notifications, evening note") << int(SettingsTab::notifications) << QStringLiteral("evening");
+        QTest::newRow("appearance, accent") << int(SettingsTab::appearance) << QStringLiteral("accent");
+        QTest::newRow("focus & sound, focus length") << int(SettingsTab::focusSound) << QStringLiteral("minutes");
+        QTest::newRow("storage, state") << int(SettingsTab::storage) << QStringLiteral("state");
+        QTest::newRow("status, state") << int(SettingsTab::status) << QStringLiteral("state");
+        QTest::newRow("desktop app, state") << int(SettingsTab::desktopApp) << QStringLiteral("state");
     }
-    void syncChangesRebuildOnlyTheSyncPane()
+    void changesKeepThePanesWidgets()
     {
         QFETCH(int, tab);
         QFETCH(QString, change);
-        QFETCH(bool, rebuilt);
         Fixture f;
         f.panel->state().selectTab(SettingsTab(tab));
         QTRY_VERIFY(f.panel->pane() && f.panel->state().selectedTab == SettingsTab(tab));
@@ -153,24 +160,98 @@ private Q_SLOTS:
             int children = 0;
             bool eventFilter(QObject*, QEvent* event) override
             {
-                children += event->type() == QEvent::ChildAdded ? 1 : 0;
+                // Widgets only: a control may start an animation or a timer of its own.
+                if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+                    ++children;
                 return false;
             }
         } added;
         QPointer<SettingsPane> pane = f.panel->pane();
+        QList<QPointer<QWidget>> widgets;
+        for (QWidget* w : pane->findChildren<QWidget*>())
+            widgets.append(w);
+        QVERIFY(widgets.size() > 10);
+        for (QWidget* w : std::as_const(widgets))
+            w->installEventFilter(&added);
         pane->installEventFilter(&added);
+        SettingsState& st = f.panel->state();
         if (change == u"sync")
             Q_EMIT f.session.syncStateChanged();
         else if (change == u"stream")
             Q_EMIT f.session.streamConnectedChanged();
         else if (change == u"round")
             f.ws.start();
-        else
+        else if (change == u"plan")
             Q_EMIT f.session.planLabelChanged();
+        else if (change == u"name")
+            st.setDraftName(QStringLiteral("Ada"));
+        else if (change == u"totp") {
+            st.totpSetupInfo = TOTPStatusInfo { false, QStringLiteral("SECRET"), std::nullopt, {} };
+            Q_EMIT st.changed();
+        } else if (change == u"evening")
+            st.setEveningNoteEnabled(true);
+        else if (change == u"accent")
+            st.setAccentName(QStringLiteral("matcha"));
+        else if (change == u"minutes")
+            st.setFocusMinutes(45);
+        else
+            Q_EMIT st.changed();
         QTest::qWait(50);
         QVERIFY(pane);
+        QCOMPARE(f.panel->pane(), pane.data());
         pane->removeEventFilter(&added);
-        QCOMPARE(added.children > 0, rebuilt);
+        for (const QPointer<QWidget>& w : std::as_const(widgets)) {
+            QVERIFY(w);
+            w->removeEventFilter(&added);
+        }
+        QCOMPARE(added.children, 0);
+        // What changed shows.
+        if (change == u"name")
+            QVERIFY(f.buttonLabelled(QStringLiteral("Save")));
+        else if (change == u"totp")
+            QVERIFY(f.fieldNamed(QStringLiteral("6-digit code")));
+        else if (change == u"evening")
+            QVERIFY(f.labelSaying(QStringLiteral("Reminder time")));
+    }
+
+    // Typing into a field whose change updates the pane (the display name brings up Save)
+    // keeps the same field, its focus and its caret, keystroke after keystroke.
+    void typingKeepsTheFieldFocusAndCaret()
+    {
+        Fixture f;
+        f.panel->state().selectTab(SettingsTab::account);
+        QLineEdit* name = nullptr;
+        QTRY_VERIFY((name = f.fieldNamed(QStringLiteral("Display name"))));
+        QPointer<QLineEdit> field(name);
+        QVERIFY(!f.buttonLabelled(QStringLiteral("Save")));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("Ada"));
+        QTRY_VERIFY(f.buttonLabelled(QStringLiteral("Save")));
+        QTest::qWait(20);
+        QCOMPARE(f.fieldNamed(QStringLiteral("Display name")), field.data());
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->text(), QStringLiteral("Ada"));
+        QCOMPARE(field->cursorPosition(), 3);
+        QCOMPARE(f.panel->state().draftName, QStringLiteral("Ada"));
+
+        // In the middle of the text, each keystroke lands after the one before.
+        field->setCursorPosition(1);
+        QTest::keyClicks(field, QStringLiteral("xy"));
+        QTest::qWait(20);
+        QVERIFY(field);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->text(), QStringLiteral("Axyda"));
+        QCOMPARE(field->cursorPosition(), 3);
+        QCOMPARE(f.panel->state().draftName, QStringLiteral("Axyda"));
+
+        // Clearing it back to the stored name hides Save and still leaves the field as it was.
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTRY_VERIFY(!f.buttonLabelled(QStringLiteral("Save")));
+        QVERIFY(field);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(f.fieldNamed(QStringLiteral("Display name")), field.data());
     }
 
     void codeFieldKeepsSixDigitsAsTyped()

@@ -24,10 +24,12 @@ using namespace kavori::test;
 
 namespace {
 
-class RecordingSounds final : public AlertSounds {
-public:
+struct RecordingSounds {
     QStringList played;
-    void playAlert(const QString& name) override { played.append(name); }
+    std::function<void(const QString&)> player()
+    {
+        return [this](const QString& name) { played.append(name); };
+    }
 };
 
 struct Fixture {
@@ -47,7 +49,8 @@ struct Fixture {
         useIsolatedStandardPaths();
         ws = std::make_unique<Workspace>(dir.filePath(QStringLiteral("workspace.json")), clock);
         session = std::make_unique<AccountSession>(api, *ws);
-        state = std::make_unique<SettingsState>(*ws, *session, SettingsServices { nullptr, &reminders, &sounds });
+        state
+            = std::make_unique<SettingsState>(*ws, *session, SettingsServices { nullptr, &reminders, sounds.player() });
     }
 
     QJsonObject fileOnDisk() const
@@ -201,7 +204,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         Fixture f;
         int asked = 0;
-        SettingsServices services { nullptr, &f.reminders, &f.sounds };
+        SettingsServices services { nullptr, &f.reminders, f.sounds.player() };
         services.confirmAppLock = [&]() -> QCoro::Task<AppLockAuthResult> {
             ++asked;
             co_return AppLockAuthResult { AppLockAuthResult::Kind(kind),

@@ -77,6 +77,22 @@ int main(int argc, char** argv)
         panel.searchField()->setText(QStringLiteral("2fa"));
         QTest::qWait(300);
         panel.grab().save(folder + QStringLiteral("/search-2fa-%1.png").arg(suffix));
+        panel.searchField()->clear();
+
+        // As the Settings destination in windows 1120 and 900 pixels wide.
+        for (int width : { 1120, 900 }) {
+            SettingsPanel wide(workspace, session, KavoriAccent::ocean, SettingsServices {}, false, {});
+            wide.resize(width, 700);
+            wide.setAttribute(Qt::WA_DontShowOnScreen);
+            wide.show();
+            QTest::qWait(400);
+            for (SettingsTab tab : { SettingsTab::account, SettingsTab::security, SettingsTab::notifications }) {
+                wide.state().selectTab(tab);
+                QTest::qWait(400);
+                wide.grab().save(
+                    folder + QStringLiteral("/%1-%2-%3.png").arg(settingsTab::rawValue(tab)).arg(width).arg(suffix));
+            }
+        }
 
         // The proof asked before a guarded change, after a wrong password: the panel opens the
         // sheet itself when the state asks for it.

@@ -1132,7 +1132,8 @@ private Q_SLOTS:
         QTest::qWait(1300);
         QCOMPARE(held.count() > 0, shown);
         QCOMPARE(!paints.painted.isEmpty(), shown);
-        QCOMPARE(rebuilds.children > 0, shown);
+        // Drawn again in place: the pane keeps its widgets.
+        QCOMPARE(rebuilds.children, 0);
         QVERIFY(panel->isHeld() && !panel->changedWhileHeld());
 
         paints.painted = QRegion();

@@ -11,7 +11,6 @@
 #include "PlaceholderScreen.h"
 #include "SettingsPanel.h"
 #include "SettingsState.h"
-#include "SettingsSwitch.h"
 #include "ShellFixture.h"
 #include "SidebarActionRow.h"
 #include "SidebarNavRow.h"
@@ -21,6 +20,7 @@
 #include "TasksView.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
+#include "cloud/ServicePage.h"
 #include "focus/FocusView.h"
 #include "library/NotebookCoverCache.h"
 #include "library/NotesView.h"
@@ -30,6 +30,7 @@
 #include "ui/AvatarImageLoader.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriIcons.h"
+#include "ui/KavoriSwitch.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -300,11 +301,11 @@ private Q_SLOTS:
         panel->state().selectTab(SettingsTab::security);
         QTRY_VERIFY(panel->state().appLockAvailable.has_value());
         QCOMPARE(*panel->state().appLockAvailable, available);
-        QTRY_VERIFY(panel->findChild<SettingsSwitch*>());
-        QTRY_COMPARE(panel->findChild<SettingsSwitch*>()->isEnabled(), available);
+        QTRY_VERIFY(panel->findChild<KavoriSwitch*>());
+        QTRY_COMPARE(panel->findChild<KavoriSwitch*>()->isEnabled(), available);
         const bool unavailableShown = [&] {
             for (const QLabel* label : panel->findChildren<QLabel*>())
-                if (label->text() == DeviceOwnerAuthenticator::unavailableMessage())
+                if (label->text() == DeviceOwnerAuthenticator::unavailableMessage() && label->isVisible())
                     return true;
             return false;
         }();
@@ -368,10 +369,10 @@ private Q_SLOTS:
         QVERIFY(panel);
         panel->state().selectTab(SettingsTab::security);
         QTRY_COMPARE(panel->state().appLockAvailable, std::optional<bool>(true));
-        QTRY_VERIFY(panel->findChild<SettingsSwitch*>());
+        QTRY_VERIFY(panel->findChild<KavoriSwitch*>());
         // Once the lock is on the window shows the lock screen, and the panel goes with the workspace.
         QPointer<SettingsPanel> shown(panel);
-        panel->findChild<SettingsSwitch*>()->click();
+        panel->findChild<KavoriSwitch*>()->click();
         QTRY_VERIFY(!shown || !shown->state().confirmingAppLock);
         QCOMPARE(fixture.authenticator->evaluations, 1);
         QCOMPARE(app->workspace().data().touchIDLockEnabled.value_or(false), on);
@@ -385,7 +386,7 @@ private Q_SLOTS:
                         return true;
                 return false;
             }());
-            QVERIFY(!panel->findChild<SettingsSwitch*>()->isChecked());
+            QVERIFY(!panel->findChild<KavoriSwitch*>()->isChecked());
         }
     }
 
@@ -418,12 +419,12 @@ private Q_SLOTS:
         QVERIFY(panel);
         panel->state().selectTab(SettingsTab::security);
         QTRY_COMPARE(panel->state().appLockAvailable, std::optional<bool>(true));
-        QTRY_VERIFY(panel->findChild<SettingsSwitch*>());
+        QTRY_VERIFY(panel->findChild<KavoriSwitch*>());
 
-        panel->findChild<SettingsSwitch*>()->click();
+        panel->findChild<KavoriSwitch*>()->click();
         QTRY_VERIFY(app->window().findChild<OwnerPasswordDialog*>());
         QVERIFY(panel->state().confirmingAppLock);
-        QVERIFY(!panel->findChild<SettingsSwitch*>()->isEnabled());
+        QVERIFY(!panel->findChild<KavoriSwitch*>()->isEnabled());
         auto* dialog = app->window().findChild<OwnerPasswordDialog*>();
         QCOMPARE(dialog->field()->echoMode(), QLineEdit::Password);
         QVERIFY(!dialog->confirmButton()->isEnabled());
@@ -438,7 +439,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!app->window().findChild<OwnerPasswordDialog*>());
         QVERIFY(!app->workspace().data().touchIDLockEnabled.value_or(false));
         QCOMPARE(app->window().shownContent(), WindowContent::main);
-        auto* lockSwitch = panel->findChild<SettingsSwitch*>();
+        auto* lockSwitch = panel->findChild<KavoriSwitch*>();
         QTRY_VERIFY(lockSwitch->isEnabled());
         QVERIFY(!lockSwitch->isChecked());
         const QString prefix = QStringLiteral("The lock stays off: ");
@@ -811,9 +812,9 @@ private Q_SLOTS:
 
     void plansPage()
     {
-        QCOMPARE(AccountMenuPopup::plansPageURL(QUrl(QStringLiteral("https://localhost:8443"))),
+        QCOMPARE(servicePageURL(QUrl(QStringLiteral("https://localhost:8443")), ServicePage::plans),
             QUrl(QStringLiteral("https://localhost:8443/premium")));
-        QVERIFY(!AccountMenuPopup::plansPageURL(QUrl()).isValid());
+        QVERIFY(!servicePageURL(QUrl(), ServicePage::plans).isValid());
     }
 
     void updatePillTable_data()

@@ -2,7 +2,6 @@
 
 #include "HairlineRule.h"
 #include "MathPictures.h"
-#include "SettingsSwitch.h"
 #include "SheetParts.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
@@ -14,6 +13,7 @@
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriPanel.h"
 #include "ui/KavoriSpinner.h"
+#include "ui/KavoriSwitch.h"
 #include "ui/KavoriWell.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
@@ -140,7 +140,7 @@ StudyHelpSheet::StudyHelpSheet(Workspace& workspace, AccountSession& session, Ka
     auto* optInRow = new QHBoxLayout;
     auto* optInLabel = new TokenLabel(tr("Allow Study help & Maths to LaTeX"), 13.5, QFont::Medium, kavoriInk, this);
     optInRow->addWidget(optInLabel, 1);
-    m_optIn = new SettingsSwitch(accent, this);
+    m_optIn = new KavoriSwitch(accent, this);
     m_optIn->setAccessibleName(optInLabel->text());
     connect(m_optIn, &QAbstractButton::toggled, this, &StudyHelpSheet::setToolsAllowed);
     optInRow->addWidget(m_optIn);

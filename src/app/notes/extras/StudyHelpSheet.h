@@ -20,7 +20,7 @@ class KavoriButton;
 class KavoriCard;
 class KavoriSpinner;
 class PillSegments;
-class SettingsSwitch;
+class KavoriSwitch;
 class TokenLabel;
 class Workspace;
 
@@ -67,7 +67,7 @@ public:
 
     // Parts, for tests and screenshots.
     KavoriButton* closeButton() const { return m_close; }
-    SettingsSwitch* optInSwitch() const { return m_optIn; }
+    KavoriSwitch* optInSwitch() const { return m_optIn; }
     KavoriCard* optInCard() const { return m_optInCard; }
     PillSegments* tabSwitch() const { return m_tabs; }
     QList<KavoriButton*> suggestionButtons() const { return m_suggestions; }
@@ -116,7 +116,7 @@ private:
 
     KavoriButton* m_close;
     KavoriCard* m_optInCard;
-    SettingsSwitch* m_optIn;
+    KavoriSwitch* m_optIn;
     QWidget* m_tools;
     PillSegments* m_tabs;
     QStackedWidget* m_pages;

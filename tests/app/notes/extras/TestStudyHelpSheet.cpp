@@ -4,11 +4,11 @@
 #include "ExtrasServiceFixture.h"
 #include "FakeModelEndpoint.h"
 #include "MathPictures.h"
-#include "SettingsSwitch.h"
 #include "StudyHelpSheet.h"
 #include "TempDir.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCard.h"
+#include "ui/KavoriSwitch.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 

@@ -6,13 +6,14 @@
 
 namespace kavori {
 
-// The on/off switch of a settings row: a capsule track with a round knob, in the accent when on.
+// An on/off switch (a settings row's, an opt-in's): a capsule track with a round knob, in the accent when on.
 // Space toggles it; it reports the user's toggles with `clicked(bool)`.
-class SettingsSwitch : public QAbstractButton {
+class KavoriSwitch : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit SettingsSwitch(KavoriAccent accent, QWidget* parent = nullptr);
+    explicit KavoriSwitch(KavoriAccent accent, QWidget* parent = nullptr);
     QSize sizeHint() const override { return { 38, 22 }; }
+    void setAccent(KavoriAccent accent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,9 +17,6 @@ QString rawValue(KavoriAlertTone tone);
 QString displayName(KavoriAlertTone tone);
 // The tone named exactly (case-sensitive) by text, else none.
 std::optional<KavoriAlertTone> fromRaw(QStringView text);
-// The bundled sound of a stored tone name: only the nine audible tones have one; "none" and
-// any other text give none, so a stored name never becomes part of a path.
-std::optional<QString> soundResource(QStringView name);
 } // namespace alertTone
 
 } // namespace kavori

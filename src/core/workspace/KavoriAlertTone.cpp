@@ -1,11 +1,5 @@
 #include "KavoriAlertTone.h"
 
-// Resource initialisers live outside any namespace.
-static void initSoundResources()
-{
-    Q_INIT_RESOURCE(kavori_sounds);
-}
-
 namespace kavori::alertTone {
 
 namespace {
@@ -59,20 +53,6 @@ std::optional<KavoriAlertTone> fromRaw(QStringView text)
             return info.tone;
     }
     return std::nullopt;
-}
-
-std::optional<QString> soundResource(QStringView name)
-{
-    const std::optional<KavoriAlertTone> tone = fromRaw(name);
-    if (!tone || *tone == KavoriAlertTone::none)
-        return std::nullopt;
-    // The sounds live in a static library: make sure its resources are registered.
-    static const bool registered = [] {
-        initSoundResources();
-        return true;
-    }();
-    Q_UNUSED(registered);
-    return QStringLiteral(":/Sounds/%1.wav").arg(rawValue(*tone));
 }
 
 } // namespace kavori::alertTone

@@ -1,4 +1,4 @@
-#include "SettingsSwitch.h"
+#include "KavoriSwitch.h"
 
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
@@ -7,7 +7,7 @@
 
 namespace kavori {
 
-SettingsSwitch::SettingsSwitch(KavoriAccent accent, QWidget* parent)
+KavoriSwitch::KavoriSwitch(KavoriAccent accent, QWidget* parent)
     : QAbstractButton(parent)
     , m_accent(accent)
 {
@@ -17,7 +17,15 @@ SettingsSwitch::SettingsSwitch(KavoriAccent accent, QWidget* parent)
     setFixedSize(sizeHint());
 }
 
-void SettingsSwitch::paintEvent(QPaintEvent*)
+void KavoriSwitch::setAccent(KavoriAccent accent)
+{
+    if (m_accent == accent)
+        return;
+    m_accent = accent;
+    update();
+}
+
+void KavoriSwitch::paintEvent(QPaintEvent*)
 {
     const ColorScheme scheme = Appearance::shared().scheme();
     QPainter p(this);
