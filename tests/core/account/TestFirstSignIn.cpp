@@ -104,7 +104,7 @@ private Q_SLOTS:
             30000));
 
         SyncDevice device(*fleet.service, fleet.authorities, deviceWithNotebooks(fleet, 0), fleet.clock, 7);
-        QVERIFY(device.signIn(Fleet::email(), Fleet::password()));
+        QVERIFY(device.signIn(Fleet::email(), Fleet::password));
         QCOMPARE(device.ws->data().notebooks.size(), size_t(count));
         for (const Notebook& n : device.ws->data().notebooks)
             QCOMPARE(n.title, QStringLiteral("Notebook %1").arg(n.id.mid(6)));
