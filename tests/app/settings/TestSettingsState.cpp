@@ -6,7 +6,6 @@
 #include "FakeSystemctl.h"
 #include "FreedesktopDailyReminder.h"
 #include "RecordingNotifier.h"
-#include "RoundAlerts.h"
 #include "SettingsState.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
