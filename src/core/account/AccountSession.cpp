@@ -435,9 +435,10 @@ void AccountSession::takeUpLateSession()
     // either. A sample preview keeps its place; the saved session waits for the next start.
     const std::optional<CloudUser> saved = m_api.cachedUser();
     if (!saved || m_isSampleMode || m_user) {
-        // The start's check waited for this answer and runs now, as it would have at once: an
-        // unreadable session is cleared there, so the sign-in screen works again.
-        if (bootDue && !saved && !m_isSampleMode && !m_user)
+        // The start's check waited for this answer and runs now, as it would have at once: a saved
+        // session that cannot be decoded is cleared there, so the sign-in screen works again. A
+        // vault that could not read keeps its message and what it holds.
+        if (bootDue && !saved && !m_isSampleMode && !m_user && !m_api.vaultFailureIsRead())
             TaskHandle::start([this](std::stop_token) { return boot(); });
         return;
     }

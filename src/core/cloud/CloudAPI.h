@@ -138,6 +138,9 @@ public:
     // The held failure is the vault's read failing in a way a later read may not (a keyring
     // locked, its unlock prompt dismissed): readVaultAgain() may bring the saved session.
     bool canReadVaultAgain() const;
+    // The held failure is the vault failing to read at all (not a saved session that could not be
+    // decoded): its message stays until the user acts, and nothing saved may be cleared for it.
+    bool vaultFailureIsRead() const { return m_vaultFailure && m_vaultFailureIsRead; }
     // Reads the saved session again after such a failure, without waiting: true when the answer
     // is coming (as vaultReadFinished(), the read pending meanwhile), false when there is nothing
     // to read again.
