@@ -1,5 +1,5 @@
 // Not a test: renders the main window's destinations, Settings and, signed out, the sign-in card
-// in an interface language, light and dark, at two widths, to PNG files for looking at them.
+// in an interface language, light and dark, at three widths, to PNG files for looking at them.
 // Usage: language_shots LANGUAGE [folder] (LANGUAGE is a raw value such as ar or de, or "pseudo"
 // for every translated text wrapped; default folder /tmp/language-shots).
 #include "AppWindow.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     const bool usePseudo = code == QLatin1String("pseudo");
 
     for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
-        for (int width : { 1120, 900 }) {
+        for (int width : { 1440, 1120, 900 }) {
             ShellFixture fixture;
             // The language is this computer's preference too: signing out of the sample keeps it.
             WorkspaceSnapshot own;
