@@ -1,5 +1,6 @@
 // The sync pass and its triggers, the offline write replay, and the task and statistics pulls.
 #include "AccountSession.h"
+#include "NotebookSync.h"
 #include "TimerExchange.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
