@@ -437,8 +437,8 @@ void AccountSession::takeUpLateSession()
     if (!saved || m_isSampleMode || m_user) {
         // The start's check waited for this answer and runs now, as it would have at once: a saved
         // session that cannot be decoded is cleared there, so the sign-in screen works again. A
-        // vault that could not read keeps its message and what it holds.
-        if (bootDue && !saved && !m_isSampleMode && !m_user && !m_api.vaultFailureIsRead())
+        // vault that could not read, or held nothing, keeps its message and what it holds.
+        if (bootDue && !saved && !m_isSampleMode && !m_user && m_api.vaultFailure() && !m_api.vaultFailureIsRead())
             TaskHandle::start([this](std::stop_token) { return boot(); });
         return;
     }
