@@ -50,9 +50,17 @@ void completeShellParts(KavoriAppParts& parts, const QTemporaryDir& dir)
 
 std::optional<KavoriAppParts> heavyOfflineParts(const QTemporaryDir& dir)
 {
+    return heavyOfflineParts(dir, [](WorkspaceSnapshot&) {});
+}
+
+std::optional<KavoriAppParts> heavyOfflineParts(
+    const QTemporaryDir& dir, const std::function<void(WorkspaceSnapshot&)>& adjust)
+{
+    WorkspaceSnapshot snapshot = heavyWorkspace();
+    adjust(snapshot);
     const QString file = dir.filePath(QStringLiteral("workspace.json"));
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(json::encode(heavyWorkspace()).value_or(QByteArray())) <= 0) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(json::encode(snapshot).value_or(QByteArray())) <= 0) {
         QTextStream(stderr) << "cannot write the heavy workspace\n";
         return std::nullopt;
     }

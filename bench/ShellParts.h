@@ -2,13 +2,15 @@
 
 #include "KavoriApp.h"
 
+#include <functional>
 #include <optional>
 
 class QTemporaryDir;
 
 namespace kavori {
 class SessionVault;
-}
+struct WorkspaceSnapshot;
+} // namespace kavori
 
 // What the shell benches start the app with, besides the workspace, the API client and the session.
 namespace kavori::bench {
@@ -24,5 +26,9 @@ void completeShellParts(KavoriAppParts& parts, const QTemporaryDir& dir);
 // `dir`: the boot request goes to a port nobody listens on and fails quietly. Nothing when the
 // workspace cannot be written (said on stderr).
 std::optional<KavoriAppParts> heavyOfflineParts(const QTemporaryDir& dir);
+
+// The same, with the heavy workspace changed by `adjust` before it is written.
+std::optional<KavoriAppParts> heavyOfflineParts(
+    const QTemporaryDir& dir, const std::function<void(WorkspaceSnapshot&)>& adjust);
 
 } // namespace kavori::bench

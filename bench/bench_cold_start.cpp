@@ -32,6 +32,7 @@
 #include "KavoriApplication.h"
 #include "MainWindowView.h"
 #include "ShellParts.h"
+#include "ThreadCpuClock.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
@@ -56,7 +57,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -91,14 +91,6 @@ double traceMs()
 }
 
 QElapsedTimer sinceMain;
-
-// The calling thread's CPU time, in milliseconds.
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 // How long the calling thread has waited, ready to run, for a core (the kernel's schedstat), in
 // milliseconds; a stall with little CPU in it is a wait on the machine's load when this grew by as
@@ -140,7 +132,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const double now = sinceMain.nsecsElapsed() / 1e6;
-        const double cpu = m_framePainted ? threadCpuMs() : 0;
+        const double cpu = m_framePainted ? bench::threadCpuMs() : 0;
         if (m_windowOpen && !m_done) {
             if (now - m_lastEventAt > stallMs()) {
                 m_stalls << QStringLiteral("  %1 ms at %2 ms after the first frame, after %3 (event %4, %5), CPU %6 "
@@ -176,7 +168,7 @@ public:
             m_trace << line;
         }
         m_lastEventAt = now;
-        m_lastCpu = m_framePainted ? threadCpuMs() : 0; // the filter's own time left out
+        m_lastCpu = m_framePainted ? bench::threadCpuMs() : 0; // the filter's own time left out
         m_lastRunQueue = m_framePainted ? threadRunQueueMs() : 0;
         m_lastReceiver = watched->metaObject()->className();
         m_lastType = event->type();
@@ -185,7 +177,7 @@ public:
             return false;
         m_framePainted = true;
         m_frameAt = now;
-        m_lastCpu = threadCpuMs();
+        m_lastCpu = bench::threadCpuMs();
         // Posted now, it runs once the frame's paints are over and the frame has been flushed.
         QMetaObject::invokeMethod(
             this,
@@ -193,7 +185,7 @@ public:
                 bench::displayRoundTrip();
                 const double wall = sinceMain.nsecsElapsed() / 1e6;
                 bench::reportFromExec();
-                QTextStream(stderr) << "main thread CPU to the first frame " << threadCpuMs() << " ms\n"
+                QTextStream(stderr) << "main thread CPU to the first frame " << bench::threadCpuMs() << " ms\n"
                                     << "process CPU to the first frame " << processCpuMs() << " ms\n";
                 QTextStream(stdout) << wall << '\n';
                 auto* ticks = new QTimer(this);
@@ -204,7 +196,7 @@ public:
                 m_windowOpen = true;
                 m_windowStart = wall;
                 m_lastEventAt = sinceMain.nsecsElapsed() / 1e6;
-                m_lastCpu = threadCpuMs();
+                m_lastCpu = bench::threadCpuMs();
                 m_lastRunQueue = threadRunQueueMs();
             },
             Qt::QueuedConnection);

@@ -14,6 +14,7 @@
 //       itself (pass_ms) and the main thread's CPU time (cpu_ms).
 #include "HeavyWorkspace.h"
 #include "LocalService.h"
+#include "ThreadCpuClock.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
@@ -34,7 +35,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
 
 using namespace kavori;
 
@@ -75,13 +75,6 @@ protected:
 private:
     QElapsedTimer m_clock;
 };
-
-double threadCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 bool copyFolder(const QString& from, const QString& to)
 {
@@ -205,11 +198,11 @@ int runOnce(const QString& kind, const QString& dir, const QString& serviceProgr
         if (passStartedMs < 0 && session.syncState().isSyncing())
             passStartedMs = double(clock.nsecsElapsed()) / 1e6;
     });
-    const double cpu0 = threadCpuMs();
+    const double cpu0 = bench::threadCpuMs();
     clock.start();
     const bool ok = run(session.signInWithPassword(email, password, {}));
     const double totalMs = double(clock.nsecsElapsed()) / 1e6;
-    const double cpuMs = threadCpuMs() - cpu0;
+    const double cpuMs = bench::threadCpuMs() - cpu0;
     service.terminate();
     service.waitForFinished(5000);
     if (!ok) {

@@ -29,7 +29,6 @@
 // xvfb-run -a -s "-screen 0 1600x1000x24" bench_motion 2
 #include "AppNavigation.h"
 #include "AppWindow.h"
-#include "BeneathPicture.h"
 #include "KavoriApp.h"
 #include "MainWindowView.h"
 #include "NotebooksShelf.h"
@@ -40,6 +39,7 @@
 #include "SignInController.h"
 #include "SignInView.h"
 #include "TasksView.h"
+#include "ThreadCpuClock.h"
 #include "TileHoverMotion.h"
 #include "account/AccountSession.h"
 #include "extras/PresentPageOverlay.h"
@@ -48,6 +48,7 @@
 #include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
+#include "ui/BeneathPicture.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/MotionTransition.h"
@@ -64,7 +65,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <limits>
 #include <map>
@@ -73,13 +73,6 @@
 using namespace kavori;
 
 namespace {
-
-double threadCpuMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 // Times every window repaint (the update request that paints the dirty widgets and flushes them)
 // while recording, and counts paint events always.
@@ -127,10 +120,10 @@ public:
         if (recording && (event->type() == QEvent::Timer || event->type() == QEvent::MetaCall)) {
             QElapsedTimer timer;
             timer.start();
-            const double cpuBefore = threadCpuMs();
+            const double cpuBefore = bench::threadCpuMs();
             const bool result = QApplication::notify(receiver, event);
             longestTurnMs = std::max(longestTurnMs, double(timer.nsecsElapsed()) / 1e6);
-            longestTurnCpuMs = std::max(longestTurnCpuMs, threadCpuMs() - cpuBefore);
+            longestTurnCpuMs = std::max(longestTurnCpuMs, bench::threadCpuMs() - cpuBefore);
             return result;
         }
         if (event->type() == QEvent::Paint && receiver->isWidgetType()) {
@@ -142,12 +135,12 @@ public:
                 ++settledPaints[QString::fromLatin1(receiver->metaObject()->className())];
             if (recording && profilePaints) {
                 // A paint event paints only its widget: its children get events of their own.
-                const double cpuBefore = threadCpuMs();
+                const double cpuBefore = bench::threadCpuMs();
                 const bool result = QApplication::notify(receiver, event);
                 QString name = QString::fromLatin1(receiver->metaObject()->className());
                 if (receiver->parent())
                     name += u'<' + QString::fromLatin1(receiver->parent()->metaObject()->className());
-                framePaints[name] += threadCpuMs() - cpuBefore;
+                framePaints[name] += bench::threadCpuMs() - cpuBefore;
                 return result;
             }
         }
@@ -157,10 +150,10 @@ public:
             return QApplication::notify(receiver, event);
         QElapsedTimer timer;
         timer.start();
-        const double cpuBefore = threadCpuMs();
+        const double cpuBefore = bench::threadCpuMs();
         const bool result = QApplication::notify(receiver, event);
         frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
-        frameCpuMs.push_back(threadCpuMs() - cpuBefore);
+        frameCpuMs.push_back(bench::threadCpuMs() - cpuBefore);
         if (begun && !begun()) {
             framesBeforeBegun = frameMs.size();
             firstFrame = framesBeforeBegun;

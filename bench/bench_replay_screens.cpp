@@ -10,6 +10,7 @@
 #include "AppWindow.h"
 #include "KavoriApp.h"
 #include "ShellParts.h"
+#include "ThreadCpuClock.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
@@ -21,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <ctime>
 
 using namespace kavori;
 
@@ -32,13 +32,6 @@ void wait(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-double threadCpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -83,7 +76,7 @@ int main(int argc, char** argv)
                 ++version;
                 QElapsedTimer wall;
                 wall.start();
-                const double cpu0 = threadCpuMs();
+                const double cpu0 = bench::threadCpuMs();
                 for (size_t i = 0; i < changed; ++i) {
                     const auto edit = [&](std::vector<FocusTask>& t) {
                         t[i].revision = QStringLiteral("R%1-%2").arg(version).arg(i);
@@ -98,7 +91,7 @@ int main(int argc, char** argv)
                 QCoreApplication::processEvents();
                 window.repaint();
                 out << "round " << round << ' ' << name << (each ? " each " : " once ") << wall.nsecsElapsed() / 1e6
-                    << ' ' << threadCpuMs() - cpu0 << '\n';
+                    << ' ' << bench::threadCpuMs() - cpu0 << '\n';
                 out.flush();
                 wait(300);
             }

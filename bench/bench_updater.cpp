@@ -56,10 +56,10 @@ void BM_UnpackRelease(benchmark::State& state)
     for (auto _ : state) {
         const QString mount = dir.filePath(QStringLiteral("mount%1").arg(run++));
         QDir().mkpath(mount);
-        if (!platform.attachImage(archive, mount).succeeded)
+        if (!platform.unpackArchive(archive, mount).succeeded)
             state.SkipWithError("unpacking failed");
         state.PauseTiming();
-        platform.detachImage(mount);
+        platform.removeUnpacked(mount);
         state.ResumeTiming();
     }
 }

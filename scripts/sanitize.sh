@@ -29,6 +29,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_F
 cmake --build "$build" --parallel "$jobs"
 built=$(date +%s)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:check_initialization_order=1}
+# QtTest ends a test function after 5 minutes; the checked code runs several times slower, so its
+# watchdog gets the same factor as the tests' own limits.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-1200000}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Leaks inside the system's Qt and the libraries it bundles are known and named there; any other
 # leak still fails its test.

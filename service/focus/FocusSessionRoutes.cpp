@@ -1,5 +1,6 @@
 // Focus-session endpoints: saving a finished round (idempotent by "clientSessionId"), the recent
 // list and the statistics computed from them.
+#include "EntityTag.h"
 #include "FocusFigures.h"
 #include "Http.h"
 #include "Routes.h"
@@ -159,7 +160,9 @@ void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx)
                 { caller.userId, limit, qint64(page - 1) * limit });
             while (q.next())
                 sessions.append(wire(q));
-            return http::reply(QJsonObject { { QStringLiteral("sessions"), sessions } });
+            // A device polling its newest page mostly holds it already: a 304 then.
+            return EntityTag::replyByContent(request, caller.userId, QByteArrayView("focus-sessions"),
+                QJsonObject { { QStringLiteral("sessions"), sessions } });
         });
 
     // Minutes per day in the caller's time zone (?timezone=, UTC by default): today, a year of
@@ -170,10 +173,11 @@ void installFocusSessionRoutes(QHttpServer& server, ServiceContext& ctx)
             if (!zone)
                 return http::error(Status::BadRequest, QStringLiteral("Unknown time zone."));
             const FocusFigures figures = FocusFigures::read(ctx, caller.userId, *zone, heatmapDays);
-            return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
-                { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak },
-                { QStringLiteral("streakFreezes"),
-                    QJsonObject { { QStringLiteral("balance"), figures.freezeBalance } } } });
+            return EntityTag::replyByContent(request, caller.userId, QByteArrayView("focus-stats"),
+                QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
+                    { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak },
+                    { QStringLiteral("streakFreezes"),
+                        QJsonObject { { QStringLiteral("balance"), figures.freezeBalance } } } });
         });
 }
 

@@ -1,5 +1,6 @@
 // Insights: the focus figures of the progress screens in the caller's time zone — today's
 // minutes, the streak, a year of heatmap and a focus score for the last seven days.
+#include "EntityTag.h"
 #include "FocusFigures.h"
 #include "Http.h"
 #include "Routes.h"
@@ -39,12 +40,13 @@ void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx)
             for (int i = 0; i < 7; ++i)
                 week += figures.minutes.value(figures.today.addDays(-i));
             const qint64 score = std::min<qint64>(100, week * 100 / (7 * scoreMinutesPerDay));
-            return http::reply(QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
-                { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak },
-                { QStringLiteral("focusScore"), score },
-                { QStringLiteral("streakFreezes"),
-                    QJsonObject { { QStringLiteral("balance"), figures.freezeBalance } } },
-                { QStringLiteral("timezone"), QString::fromUtf8(zone->id()) } });
+            return EntityTag::replyByContent(request, caller.userId, QByteArrayView("insights"),
+                QJsonObject { { QStringLiteral("focusToday"), figures.minutes.value(figures.today) },
+                    { QStringLiteral("heatmap"), figures.heatmap }, { QStringLiteral("streak"), figures.streak },
+                    { QStringLiteral("focusScore"), score },
+                    { QStringLiteral("streakFreezes"),
+                        QJsonObject { { QStringLiteral("balance"), figures.freezeBalance } } },
+                    { QStringLiteral("timezone"), QString::fromUtf8(zone->id()) } });
         });
 }
 

@@ -2,6 +2,8 @@
 
 #include "Http.h"
 
+#include <QJsonDocument>
+
 namespace kavori::service {
 
 EntityTag::EntityTag()
@@ -62,6 +64,17 @@ QHttpServerResponse EntityTag::reply(const QHttpServerRequest& request, const QB
     return tagged(
         matches(request, tag) ? QHttpServerResponse(QHttpServerResponse::StatusCode::NotModified) : http::reply(body),
         tag);
+}
+
+QHttpServerResponse EntityTag::replyByContent(
+    const QHttpServerRequest& request, const QString& userId, QByteArrayView route, const QJsonObject& body)
+{
+    const QByteArray tag = EntityTag()
+                               .add(userId)
+                               .add(route)
+                               .add(QByteArrayView(QJsonDocument(body).toJson(QJsonDocument::Compact)))
+                               .result();
+    return reply(request, tag, body);
 }
 
 } // namespace kavori::service

@@ -29,6 +29,10 @@ public:
     // A read of `body` tagged `tag`: 304 without a body when the request names the tag, else the
     // body; the tag goes with either.
     static QHttpServerResponse reply(const QHttpServerRequest& request, const QByteArray& tag, const QJsonObject& body);
+    // The same, tagged by what the reply holds (for a read worked out afresh each time, whose
+    // result a device polling it mostly holds already).
+    static QHttpServerResponse replyByContent(
+        const QHttpServerRequest& request, const QString& userId, QByteArrayView route, const QJsonObject& body);
 
 private:
     QCryptographicHash m_hash;

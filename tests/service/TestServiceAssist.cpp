@@ -4,13 +4,10 @@
 #include "RunTask.h"
 #include "ServiceFixture.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
-#include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -32,18 +29,10 @@ struct SignedInApi {
     QNetworkAccessManager network;
     std::unique_ptr<CloudAPI> api;
 
-    bool signIn(LocalService& service, const QString& email)
+    bool signIn(kavori::test::ServiceFixture& service, const QString& email)
     {
-        QString error;
-        if (!service.addPasswordUser(email, password, QStringLiteral("User"), false, &error))
-            return false;
-        QFile ca(service.caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<kavori::InMemorySessionVault>(),
-            kavori::CloudEnvironment {
-                nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
-        return run(api->signInWithPassword(email, password, QString())).ok();
+        api = service.signedInApp(email, { &network, nullptr, QStringLiteral("0.1.0") });
+        return api != nullptr;
     }
 };
 
@@ -143,7 +132,7 @@ private Q_SLOTS:
     void withoutAnEndpointEveryCallFailsClearly()
     {
         SignedInApi client;
-        QVERIFY(client.signIn(*m_off->service, QStringLiteral("off@example.com")));
+        QVERIFY(client.signIn(*m_off, QStringLiteral("off@example.com")));
         const QString message = QStringLiteral("AI help is not set up on this Kavori service.");
         const auto steps = run(client.api->suggestTaskSteps(QStringLiteral("Essay")));
         QVERIFY(!steps.ok());
@@ -159,7 +148,7 @@ private Q_SLOTS:
     void stepsComeBackAsAList()
     {
         SignedInApi client;
-        QVERIFY(client.signIn(*m_on->service, QStringLiteral("steps@example.com")));
+        QVERIFY(client.signIn(*m_on, QStringLiteral("steps@example.com")));
         m_model->answerWith(QStringLiteral("Sure!\n```json\n[\"Outline\", \" Draft \", \"\"]\n```"));
         const auto steps = run(client.api->suggestTaskSteps(QStringLiteral("Write the essay")));
         QVERIFY(steps.ok());
@@ -171,7 +160,7 @@ private Q_SLOTS:
     void studyHelpAnswersFromThePage()
     {
         SignedInApi client;
-        QVERIFY(client.signIn(*m_on->service, QStringLiteral("study@example.com")));
+        QVERIFY(client.signIn(*m_on, QStringLiteral("study@example.com")));
         m_model->answerWith(QStringLiteral("  Mitochondria make energy.  "));
         const auto answer = run(
             client.api->studyHelp(QStringLiteral(" What do mitochondria do? "), QStringLiteral("Cells have parts.")));
@@ -184,12 +173,28 @@ private Q_SLOTS:
     void mathsImageBecomesLatex()
     {
         SignedInApi client;
-        QVERIFY(client.signIn(*m_on->service, QStringLiteral("maths@example.com")));
+        QVERIFY(client.signIn(*m_on, QStringLiteral("maths@example.com")));
         m_model->answerWith(QStringLiteral("$$x^2 + 1$$"));
         const QString png = QString::fromLatin1(QByteArray("\x89PNG\r\n\x1a\n-pixels").toBase64());
         const auto latex = run(client.api->convertMathToLatex(QStringLiteral("data:image/png;base64,") + png));
         QVERIFY(latex.ok());
         QCOMPARE(*latex, QStringLiteral("x^2 + 1"));
+        const QJsonArray parts
+            = m_model->requests().back()["messages"].toArray().last().toObject()["content"].toArray();
+        QCOMPARE(parts.last().toObject()["image_url"].toObject()["url"].toString(),
+            QStringLiteral("data:image/png;base64,") + png);
+    }
+
+    // The text form of the call hands its text on as the image, unchanged.
+    void textFormSendsItsTextAsTheImage()
+    {
+        SignedInApi client;
+        QVERIFY(client.signIn(*m_on, QStringLiteral("maths-text@example.com")));
+        m_model->answerWith(QStringLiteral("$$\\frac{1}{2}$$"));
+        const QString png = QString::fromLatin1(QByteArray("\x89PNG\r\n\x1a\n-half").toBase64());
+        const auto latex = run(client.api->convertMathExpressionToLatex(png));
+        QVERIFY(latex.ok());
+        QCOMPARE(*latex, QStringLiteral("\\frac{1}{2}"));
         const QJsonArray parts
             = m_model->requests().back()["messages"].toArray().last().toObject()["content"].toArray();
         QCOMPARE(parts.last().toObject()["image_url"].toObject()["url"].toString(),
@@ -289,7 +294,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(bounded.start(options, &error), qPrintable(error));
         SignedInApi client;
-        QVERIFY(client.signIn(*bounded.service, QStringLiteral("bounded@example.com")));
+        QVERIFY(client.signIn(bounded, QStringLiteral("bounded@example.com")));
 
         QElapsedTimer clock;
         clock.start();

@@ -401,11 +401,7 @@ private Q_SLOTS:
         std::vector<qint64> closedAt(count, -1);
         std::vector<QByteArray> answers(count);
         std::vector<std::unique_ptr<QSslSocket>> sockets;
-        const QSslConfiguration tls = [&] {
-            QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-            c.setCaCertificates(QSslCertificate::fromPath(m_quickFixture.service->caCertificatePath()));
-            return c;
-        }();
+        const QSslConfiguration tls = m_quickFixture.trustingTls();
         for (int n = 0; n < count; ++n) {
             auto socket = connectTls(tls, m_quickFixture.service->port());
             QSslSocket* s = socket.get();
@@ -448,11 +444,7 @@ private Q_SLOTS:
     // A request that arrives slowly but whole within the deadline is answered as any other.
     void slowWholeRequestsAreAnswered()
     {
-        const QSslConfiguration tls = [&] {
-            QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-            c.setCaCertificates(QSslCertificate::fromPath(m_quickFixture.service->caCertificatePath()));
-            return c;
-        }();
+        const QSslConfiguration tls = m_quickFixture.trustingTls();
         auto socket = connectTls(tls, m_quickFixture.service->port());
         QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
         for (const QByteArray& piece :

@@ -4,7 +4,6 @@
 #include "ServiceFixture.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,14 +39,7 @@ class TestServiceLoad : public QObject {
     kavori::test::ServiceFixture m_f;
     QByteArray m_clientHello;
 
-    QSslConfiguration trustingTheService() const
-    {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        QFile ca(m_f.service->caCertificatePath());
-        if (ca.open(QIODevice::ReadOnly))
-            tls.setCaCertificates(QSslCertificate::fromData(ca.readAll(), QSsl::Pem));
-        return tls;
-    }
+    QSslConfiguration trustingTheService() const { return m_f.trustingTls(); }
 
 private Q_SLOTS:
     void initTestCase()

@@ -43,10 +43,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, says);
         kavori::test::ServiceFixture f;
-        LocalService::Options options = f.options();
-        options.clock = nullptr;
         QString error;
-        QVERIFY2(f.start(options, &error), qPrintable(error));
+        QVERIFY2(f.startOnSystemClock(&error), qPrintable(error));
         ServiceTestClient client(*f.service);
         const ServiceTestClient::Reply reply = client.get(path);
         QCOMPARE(reply.status, 200);
@@ -86,9 +84,8 @@ private slots:
         kavori::UpdaterOptions options;
         options.currentVersion = QStringLiteral("1.4.0");
         options.serviceOrigin = service.baseUrl();
-        QFile ca(service.caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        options.caCertificates = QSslCertificate::fromData(ca.readAll());
+        options.caCertificates = f.caCertificates();
+        QVERIFY(!options.caCertificates->isEmpty());
         options.pendingUpdateRoot = dir.filePath(QStringLiteral("pending"));
         options.clock = &clock;
         kavori::Updater updater(options);
@@ -131,9 +128,7 @@ private slots:
 
         for (int round = 0; round < 3; ++round) {
             QSslSocket socket;
-            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-            tls.setCaCertificates(QSslCertificate::fromPath(service.caCertificatePath()));
-            socket.setSslConfiguration(tls);
+            socket.setSslConfiguration(f.trustingTls());
             socket.connectToHostEncrypted(QStringLiteral("localhost"), service.port());
             // The service runs in this thread: the waits spin the event loop, never block it.
             QVERIFY2(QTest::qWaitFor([&] { return socket.isEncrypted(); }, 20000), qPrintable(socket.errorString()));

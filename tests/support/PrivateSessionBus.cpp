@@ -16,10 +16,23 @@ bool PrivateSessionBus::isInstalled()
     return !QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty();
 }
 
-QString PrivateSessionBus::start()
+QString PrivateSessionBus::start(OnDemand onDemand)
 {
+    QString configuration = QStringLiteral("--session");
+    if (onDemand == OnDemand::nothing) {
+        // The session bus's rules without its service folders.
+        if (!m_config.open())
+            return {};
+        m_config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                       "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                       "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+                       "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        m_config.close();
+        configuration = QStringLiteral("--config-file=") + m_config.fileName();
+    }
     m_daemon.start(QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
-        { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address") });
+        { configuration, QStringLiteral("--nofork"), QStringLiteral("--print-address") });
     if (!m_daemon.waitForStarted(5000) || !QTest::qWaitFor([&] { return m_daemon.canReadLine(); }, 5000))
         return {};
     return QString::fromUtf8(m_daemon.readLine()).trimmed();

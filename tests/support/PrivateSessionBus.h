@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryFile>
 
 namespace kavori::test {
 
@@ -16,9 +17,14 @@ public:
 
     // Whether dbus-daemon is installed here; a test needing a bus skips where it is not.
     static bool isInstalled();
+    // What the bus does with a call to a name nobody holds: start the desktop's service for it,
+    // as a session bus does, or nothing. A test that stands up a keyring of its own wants none:
+    // the desktop's keyring would come up with this user's real keyring folder.
+    enum class OnDemand { desktopServices, nothing };
+
     // Starts the daemon and returns the address it listens on; empty when it did not start or
     // said none within a few seconds.
-    QString start();
+    QString start(OnDemand onDemand = OnDemand::desktopServices);
     void stop();
     // Holds the daemon still (SIGSTOP) or lets it go on: a bus that answers nothing meanwhile.
     void freeze();
@@ -26,6 +32,7 @@ public:
 
 private:
     QProcess m_daemon;
+    QTemporaryFile m_config;
 };
 
 } // namespace kavori::test

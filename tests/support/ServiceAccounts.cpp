@@ -16,17 +16,34 @@ QList<QSslCertificate> ServiceAccounts::authorities(const service::LocalService&
     return QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
 }
 
+std::unique_ptr<CloudAPI> ServiceAccounts::client(const service::LocalService& service, const AppClient& how)
+{
+    const QList<QSslCertificate> trusted = authorities(service);
+    if (trusted.isEmpty())
+        return nullptr;
+    std::shared_ptr<SessionVault> vault = how.vault ? how.vault : std::make_shared<InMemorySessionVault>();
+    return std::make_unique<CloudAPI>(service.baseUrl(), how.network, std::move(vault),
+        CloudEnvironment { how.clock, nullptr, trusted, how.appVersion });
+}
+
+std::unique_ptr<CloudAPI> ServiceAccounts::signIn(
+    const service::LocalService& service, const QString& email, const AppClient& how)
+{
+    auto api = client(service, how);
+    if (!api || !run(api->signInWithPassword(email, password, QString())))
+        return nullptr;
+    return api;
+}
+
 std::unique_ptr<CloudAPI> ServiceAccounts::signedIn(service::LocalService& service, const QString& name,
     const QString& email, QNetworkAccessManager* network, QString* userId)
 {
     QString error;
     if (!service.addPasswordUser(email, password, name, false, &error))
         return nullptr;
-    const QList<QSslCertificate> trusted = authorities(service);
-    if (trusted.isEmpty())
+    auto api = client(service, AppClient { network });
+    if (!api)
         return nullptr;
-    auto api = std::make_unique<CloudAPI>(service.baseUrl(), network, std::make_shared<InMemorySessionVault>(),
-        CloudEnvironment { nullptr, nullptr, trusted, QStringLiteral("1.0.0") });
     const auto user = run(api->signInWithPassword(email, password, QString()));
     if (!user)
         return nullptr;

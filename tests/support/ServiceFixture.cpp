@@ -1,6 +1,6 @@
 #include "ServiceFixture.h"
 
-#include <QFile>
+#include <QDebug>
 
 namespace kavori::test {
 
@@ -21,12 +21,24 @@ bool ServiceFixture::start(const service::LocalService::Options& options, QStrin
     return service->start(error);
 }
 
+bool ServiceFixture::startOnSystemClock(QString* error, const QUrl& aiEndpoint)
+{
+    service::LocalService::Options realTime = options();
+    realTime.clock = nullptr;
+    realTime.aiEndpoint = aiEndpoint;
+    return start(realTime, error);
+}
+
 QList<QSslCertificate> ServiceFixture::caCertificates() const
 {
-    QFile ca(service->caCertificatePath());
-    if (!ca.open(QIODevice::ReadOnly))
-        return {};
-    return QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+    return ServiceAccounts::authorities(*service);
+}
+
+QSslConfiguration ServiceFixture::trustingTls() const
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(caCertificates());
+    return tls;
 }
 
 std::unique_ptr<ServiceTestClient> ServiceFixture::signedIn(
@@ -39,6 +51,28 @@ std::unique_ptr<ServiceTestClient> ServiceFixture::signedIn(
     if (client->signInWithPassword(email, password).status != 200)
         return nullptr;
     return client;
+}
+
+bool ServiceFixture::addAccount(const QString& email, const QString& displayName, bool admin)
+{
+    QString error;
+    if (service->addPasswordUser(email, password, displayName, admin, &error))
+        return true;
+    qWarning() << error;
+    return false;
+}
+
+std::unique_ptr<CloudAPI> ServiceFixture::appClient(const AppClient& how) const
+{
+    return ServiceAccounts::client(*service, how);
+}
+
+std::unique_ptr<CloudAPI> ServiceFixture::signedInApp(
+    const QString& email, const AppClient& how, const QString& displayName, bool admin)
+{
+    if (!addAccount(email, displayName, admin))
+        return nullptr;
+    return ServiceAccounts::signIn(*service, email, how);
 }
 
 } // namespace kavori::test

@@ -37,6 +37,39 @@ protected:
 
 } // namespace
 
+// One parked thought: its text, "Make task" and the button that throws it away.
+class ParkedThoughtRow final : public QWidget {
+public:
+    ParkedThoughtRow(Workspace& workspace, QWidget* parent)
+        : QWidget(parent)
+    {
+        auto* h = new QHBoxLayout(this);
+        h->setContentsMargins(0, 2, 0, 2);
+        h->setSpacing(8);
+        m_label = new QLabel(this);
+        m_label->setFont(KavoriFont::bodyMedium());
+        m_label->setWordWrap(true);
+        auto* make = KavoriButton::quiet(ParkingLotPopover::tr("Make task"), 12, this);
+        auto* remove = KavoriButton::icon(QStringLiteral("xmark"), 24, 11, this);
+        connect(make, &QAbstractButton::clicked, this, [this, &workspace] { workspace.promoteParkedThought(m_id); });
+        connect(remove, &QAbstractButton::clicked, this, [this, &workspace] { workspace.removeParkedThought(m_id); });
+        h->addWidget(m_label, 1);
+        h->addWidget(make);
+        h->addWidget(remove);
+    }
+
+    void setItem(const ParkingLotItem& item)
+    {
+        m_id = item.id;
+        if (m_label->text() != item.text)
+            plainText::setLabelText(m_label, item.text);
+    }
+
+private:
+    QUuid m_id;
+    QLabel* m_label;
+};
+
 ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     : QFrame(parent, Qt::Popup)
     , m_workspace(workspace)
@@ -85,6 +118,7 @@ ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list = new QWidget;
     m_listLayout = new QVBoxLayout(m_list);
+    m_rows = KeptRows<QUuid, ParkedThoughtRow>(m_listLayout);
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(6);
     m_scroll->setWidget(m_list);
@@ -92,9 +126,9 @@ ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     m_list->setAutoFillBackground(false);
     layout->addWidget(m_scroll);
 
-    connect(&workspace, &Workspace::dataChanged, this, &ParkingLotPopover::rebuildList);
+    connect(&workspace, &Workspace::dataChanged, this, &ParkingLotPopover::showThoughts);
     connect(&Appearance::shared(), &Appearance::changed, this, &ParkingLotPopover::restyle);
-    rebuildList();
+    showThoughts();
 }
 
 void ParkingLotPopover::restyle()
@@ -130,46 +164,25 @@ void ParkingLotPopover::park()
     m_field->clear();
 }
 
-void ParkingLotPopover::rebuildList()
+void ParkingLotPopover::showThoughts()
 {
     // Most workspace changes (a task's new version, a sync's receipt) leave the parked thoughts as
-    // they were: the rows stay, since rebuilding and restyling them costs tens of ms with many.
+    // they were, and then nothing here needs measuring again.
     const std::vector<ParkingLotItem>& items = m_workspace.data().parkingLot;
-    if (m_builtOnce && items == m_shownItems)
+    if (m_shownOnce && items == m_shownItems)
         return;
-    m_builtOnce = true;
+    m_shownOnce = true;
     m_shownItems = items;
-    while (QLayoutItem* item = m_listLayout->takeAt(0)) {
-        // Deferred: the click that changed the list may come from a button of this very row.
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    std::vector<QUuid> ids;
+    ids.reserve(items.size());
+    for (const ParkingLotItem& item : items)
+        ids.push_back(item.id);
+    // A thought keeps its row while it stays parked; only parked and thrown-away ones change rows.
+    m_rows.setKeys(ids, [this](const QUuid&) { return new ParkedThoughtRow(m_workspace, m_list); });
+    for (size_t i = 0; i < items.size(); ++i)
+        m_rows.at(i)->setItem(items[i]);
     m_divider->setVisible(!items.empty());
     m_scroll->setVisible(!items.empty());
-    for (const ParkingLotItem& item : items) {
-        auto* row = new QWidget(m_list);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 2, 0, 2);
-        h->setSpacing(8);
-        auto* label = new QLabel(row);
-        plainText::setLabelText(label, item.text);
-        label->setFont(KavoriFont::bodyMedium());
-        label->setWordWrap(true);
-        auto* make = KavoriButton::quiet(tr("Make task"), 12, row);
-        auto* remove = KavoriButton::icon(QStringLiteral("xmark"), 24, 11, row);
-        const QUuid id = item.id;
-        connect(make, &QAbstractButton::clicked, this, [this, id] { m_workspace.promoteParkedThought(id); });
-        connect(remove, &QAbstractButton::clicked, this, [this, id] { m_workspace.removeParkedThought(id); });
-        h->addWidget(label, 1);
-        h->addWidget(make);
-        h->addWidget(remove);
-        m_listLayout->addWidget(row);
-        // Shown now, not on the layout's queued show: the list's height is measured below.
-        row->show();
-    }
     // The rows' height at the popover's inner width: wrapped thoughts take more than one line.
     m_listLayout->activate();
     const int innerWidth = width() - 32;

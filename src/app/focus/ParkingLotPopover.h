@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/KeptRows.h"
 #include "workspace/ParkingLotItem.h"
 
 #include <QFrame>
@@ -13,6 +14,7 @@ class QScrollArea;
 namespace kavori {
 
 class KavoriButton;
+class ParkedThoughtRow;
 class Workspace;
 
 // Stray thoughts parked during a round: a field to jot one down, and the list of parked ones,
@@ -31,7 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void rebuildList();
+    void showThoughts();
     void restyle();
 
     Workspace& m_workspace;
@@ -43,9 +45,10 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_list;
     QVBoxLayout* m_listLayout;
-    // The thoughts the rows were built from.
+    KeptRows<QUuid, ParkedThoughtRow> m_rows { nullptr };
+    // The thoughts the rows show.
     std::vector<ParkingLotItem> m_shownItems;
-    bool m_builtOnce = false;
+    bool m_shownOnce = false;
 };
 
 } // namespace kavori

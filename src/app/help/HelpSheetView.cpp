@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -54,7 +55,7 @@ HelpSheetView::HelpSheetView(AppLanguage language, std::function<void()> onClose
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_query = text;
-        rebuildCards();
+        updateCards();
     });
     column->addWidget(m_search);
 
@@ -79,7 +80,7 @@ HelpSheetView::HelpSheetView(AppLanguage language, std::function<void()> onClose
 
     connect(&Appearance::shared(), &Appearance::changed, this, &HelpSheetView::applyColors);
     applyColors();
-    rebuildCards();
+    updateCards();
     setFocusProxy(m_search);
 }
 
@@ -106,9 +107,9 @@ std::vector<HelpTopic> HelpSheetView::filtered() const
 QList<QWidget*> HelpSheetView::cards() const
 {
     QList<QWidget*> list;
-    for (int i = 0; i < m_listLayout->count(); ++i) {
-        if (QWidget* w = m_listLayout->itemAt(i)->widget())
-            list.append(w);
+    for (const TopicCard& topic : m_cards) {
+        if (!topic.card->isHidden())
+            list.append(topic.card);
     }
     return list;
 }
@@ -123,39 +124,57 @@ void HelpSheetView::showEvent(QShowEvent* event)
 void HelpSheetView::reload()
 {
     m_topics = HelpLoader::loadTopics(m_language, m_folder);
-    rebuildCards();
+    updateCards();
 }
 
-void HelpSheetView::rebuildCards()
+void HelpSheetView::updateCards()
 {
-    while (QLayoutItem* item = m_listLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const HelpTopic& topic : filtered()) {
+    std::vector<TopicCard> kept;
+    kept.reserve(m_topics.size());
+    for (const HelpTopic& topic : m_topics) {
+        const auto same = std::find_if(
+            m_cards.begin(), m_cards.end(), [&topic](const TopicCard& c) { return c.card && c.id == topic.id; });
+        if (same != m_cards.end()) {
+            kept.push_back(*same);
+            same->card = nullptr;
+            continue;
+        }
         auto* card = new KavoriCard(m_list);
         card->setObjectName(QStringLiteral("helpTopic:") + topic.id);
         // As tall as its wrapped text needs, not capped at the one-line size.
         card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         card->contentLayout()->setSpacing(6);
-        auto* title = new TokenLabel(topic.title, KavoriFont::titleMedium(), kavoriInk, card);
-        title->setWordWrap(true);
-        card->contentLayout()->addWidget(title);
-        if (!topic.summary.isEmpty()) {
-            auto* summary = new TokenLabel(topic.summary, KavoriFont::bodyMedium(), kavoriInkSoft, card);
-            summary->setWordWrap(true);
-            card->contentLayout()->addWidget(summary);
-        }
-        if (!topic.body.isEmpty()) {
-            auto* body = new TokenLabel(topic.body, KavoriFont::bodyMedium(), kavoriInk, card);
-            body->setWordWrap(true);
-            body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            card->contentLayout()->addWidget(body);
-        }
-        // Full-width labels, so wrapped text gets the height its width needs.
-        for (QWidget* label : card->findChildren<QLabel*>())
+        auto* title = new TokenLabel(QString(), KavoriFont::titleMedium(), kavoriInk, card);
+        auto* summary = new TokenLabel(QString(), KavoriFont::bodyMedium(), kavoriInkSoft, card);
+        auto* body = new TokenLabel(QString(), KavoriFont::bodyMedium(), kavoriInk, card);
+        body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        for (QLabel* label :
+            { static_cast<QLabel*>(title), static_cast<QLabel*>(summary), static_cast<QLabel*>(body) }) {
+            label->setWordWrap(true);
+            // Full-width labels, so wrapped text gets the height its width needs.
             label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        m_listLayout->addWidget(card);
+            card->contentLayout()->addWidget(label);
+        }
+        kept.push_back({ topic.id, card, title, summary, body });
+    }
+    for (const TopicCard& gone : m_cards)
+        delete gone.card;
+    m_cards = std::move(kept);
+
+    // Laid out again in the topics' order; the kept cards only move.
+    while (QLayoutItem* item = m_listLayout->takeAt(0))
+        delete item;
+    for (size_t i = 0; i < m_topics.size(); ++i) {
+        const HelpTopic& topic = m_topics[i];
+        const TopicCard& c = m_cards[i];
+        c.title->setText(topic.title);
+        // An empty summary or body shows no line.
+        c.summary->setText(topic.summary);
+        c.summary->setVisible(!topic.summary.isEmpty());
+        c.body->setText(topic.body);
+        c.body->setVisible(!topic.body.isEmpty());
+        c.card->setVisible(!HelpLoader::filter({ topic }, m_query).empty());
+        m_listLayout->addWidget(c.card);
     }
     m_listLayout->addStretch(1);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -47,8 +48,19 @@ protected:
 
 private:
     void reload();
-    void rebuildCards();
+    // Sets one card per topic in place: a topic keeps its card while it is listed, cards come
+    // and go only with topics, and the query shows or hides them.
+    void updateCards();
     void applyColors();
+
+    // A topic's card and the labels it sets.
+    struct TopicCard {
+        QString id;
+        QWidget* card;
+        QLabel* title;
+        QLabel* summary;
+        QLabel* body;
+    };
 
     AppLanguage m_language;
     std::function<void()> m_onClose;
@@ -61,6 +73,7 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_list;
     QVBoxLayout* m_listLayout;
+    std::vector<TopicCard> m_cards;
 };
 
 } // namespace kavori

@@ -5,9 +5,9 @@
 #include "ConfirmIdentitySheet.h"
 #include "DeleteAccountSheet.h"
 #include "DesktopAppPane.h"
+#include "DesktopDailyReminder.h"
 #include "EveningNoteReminder.h"
 #include "FocusSoundPane.h"
-#include "FreedesktopDailyReminder.h"
 #include "NotificationsPane.h"
 #include "SecurityPane.h"
 #include "SettingsPane.h"
@@ -219,18 +219,19 @@ SettingsPanel::SettingsPanel(Workspace& workspace, AccountSession& session, Kavo
         m_heldChange = m_heldChange || shown;
         if (shown)
             Q_EMIT heldContentChanged();
-        rebuildRail();
+        updateRail();
     });
     connect(&Appearance::shared(), &Appearance::changed, this, [this] {
         m_heldChange = m_heldChange || m_holding;
         if (m_holding)
             Q_EMIT heldContentChanged();
-        rebuildRail();
+        updateRail();
         recolor();
         update();
     });
     recolor();
-    rebuildRail();
+    buildRail();
+    updateRail();
     showPane();
 }
 
@@ -250,7 +251,7 @@ void SettingsPanel::follow()
         m_railPending = true;
         QTimer::singleShot(0, this, [this] {
             m_railPending = false;
-            rebuildRail();
+            updateRail();
         });
     }
     if (m_state->selectedTab != m_shownTab || !m_pane)
@@ -296,7 +297,7 @@ void SettingsPanel::catchUpWhileHeld()
     const bool changed = std::exchange(m_heldChange, false);
     if (changed) {
         follow();
-        rebuildRail();
+        updateRail();
     }
     if (m_pane)
         m_pane->bringUpToDate();
@@ -308,7 +309,7 @@ SettingsPanel* SettingsPanel::forMainWindow(Workspace& workspace, AccountSession
     SettingsServices services, std::function<void()> onClose, QWidget* parent)
 {
     services.updater = &updater;
-    services.reminders = &FreedesktopDailyReminder::shared();
+    services.reminders = &DesktopDailyReminder::shared();
     services.buildNumber = QStringLiteral(KAVORI_BUILD_NUMBER);
     services.sendTestNotification = [](std::function<void(bool)> done) {
         DesktopNotifications::shared().notify(
@@ -325,7 +326,7 @@ SettingsPanel* SettingsPanel::forMainWindow(Workspace& workspace, AccountSession
 void SettingsPanel::restoreReminders(const Workspace& workspace)
 {
     eveningNote::restore(
-        FreedesktopDailyReminder::shared(), workspace.data().eveningNoteEnabled, workspace.data().eveningNoteHour);
+        DesktopDailyReminder::shared(), workspace.data().eveningNoteEnabled, workspace.data().eveningNoteHour);
 }
 
 void SettingsPanel::recolor()
@@ -352,29 +353,31 @@ QList<QWidget*> SettingsPanel::railRows() const
     return out;
 }
 
-void SettingsPanel::rebuildRail()
+void SettingsPanel::buildRail()
 {
-    // The rows are built once and updated in place: a row that holds the keyboard focus keeps it.
-    const QColor accentColor = accent::color(m_accent, Appearance::shared().scheme());
-    if (m_rows.empty()) {
-        const auto& groups = settingsTab::railGroups();
-        for (size_t g = 0; g < groups.size(); ++g) {
-            for (SettingsTab tab : groups[g]) {
-                auto* row
-                    = new SettingsRailRow(settingsTab::symbol(tab), settingsTab::title(tab), 0, false, accentColor);
-                connect(row, &QAbstractButton::clicked, this, [this, tab] { m_state->selectTab(tab); });
-                m_railRows->addWidget(row);
-                m_rows.emplace_back(tab, row);
-            }
-            if (g + 1 < groups.size()) {
-                auto* divider = new QWidget;
-                auto* l = new QVBoxLayout(divider);
-                l->setContentsMargins(6, 8, 6, 8);
-                l->addWidget(new Hairline(Qt::Horizontal, 0.6));
-                m_railRows->addWidget(divider);
-            }
+    const auto& groups = settingsTab::railGroups();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        for (SettingsTab tab : groups[g]) {
+            auto* row = new SettingsRailRow(settingsTab::symbol(tab), settingsTab::title(tab), 0, false,
+                accent::color(m_accent, Appearance::shared().scheme()));
+            connect(row, &QAbstractButton::clicked, this, [this, tab] { m_state->selectTab(tab); });
+            m_railRows->addWidget(row);
+            m_rows.emplace_back(tab, row);
+        }
+        if (g + 1 < groups.size()) {
+            auto* divider = new QWidget;
+            auto* l = new QVBoxLayout(divider);
+            l->setContentsMargins(6, 8, 6, 8);
+            l->addWidget(new Hairline(Qt::Horizontal, 0.6));
+            m_railRows->addWidget(divider);
         }
     }
+}
+
+void SettingsPanel::updateRail()
+{
+    // The rows are set in place: a row that holds the keyboard focus keeps it.
+    const QColor accentColor = accent::color(m_accent, Appearance::shared().scheme());
     m_railBuiltFrom = railDrawnFrom(m_accentName);
     const int unread = m_state->unreadNotificationCount();
     for (const auto& [tab, row] : m_rows) {
@@ -554,7 +557,7 @@ void SettingsPanel::showEvent(QShowEvent* event)
         const bool changed = std::exchange(m_heldChange, false);
         if (changed) {
             follow();
-            rebuildRail();
+            updateRail();
         }
         if (m_pane) {
             m_pane->holdWhileHidden(false);
@@ -602,13 +605,10 @@ void SettingsPanel::retranslate()
     }
     m_search->setPlaceholderText(tr("Search"));
     m_search->setAccessibleName(tr("Search settings"));
-    // The rail's rows carry their titles from construction: they are made again.
-    while (QLayoutItem* item = m_railRows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_rows.clear();
-    rebuildRail();
+    // The rail's rows take the new titles in place; the width follows them.
+    for (const auto& [tab, row] : m_rows)
+        row->setTitle(settingsTab::title(tab));
+    updateRail();
     // So do the pane's.
     if (m_pane) {
         m_pane = nullptr;

@@ -38,6 +38,8 @@ public:
     SettingsState& state() const { return *m_state; }
     SettingsPane* pane() const { return m_pane; }
     QLineEdit* searchField() const { return m_search; }
+    // The header's close button, where the panel draws its header (null otherwise).
+    QWidget* closeButton() const { return m_close; }
     // The rail's rows the search lets through, in order (for tests and keyboard travel).
     QList<QWidget*> railRows() const;
     // A panel built ahead of being shown: until it first shows, a change of what it draws only
@@ -63,7 +65,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void rebuildRail();
+    // The rail's rows and dividers, made once; updateRail() sets them from the state.
+    void buildRail();
+    void updateRail();
     // What the rail and the frame around the pane draw from with this accent, as bytes to compare.
     QByteArray railDrawnFrom(const QString& accentName) const;
     // Whether a change of the state touches anything the card draws.

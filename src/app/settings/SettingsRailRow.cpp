@@ -154,6 +154,15 @@ void SettingsRailRow::setBadgeCount(int count)
     update();
 }
 
+void SettingsRailRow::setTitle(const QString& title)
+{
+    if (title == text())
+        return;
+    setText(title);
+    setAccessibleName(title);
+    update();
+}
+
 void SettingsRailRow::setAccent(const QColor& accent)
 {
     if (m_accent == accent)

@@ -32,6 +32,7 @@ public:
     void setSelected(bool selected);
     void setBadgeCount(int count);
     void setAccent(const QColor& accent);
+    void setTitle(const QString& title);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "CommandPaletteView.h"
 
+#include "PaletteRowDelegate.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/KavoriAccent.h"
@@ -15,8 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,107 +39,13 @@ ColorScheme currentScheme()
 
 } // namespace
 
-// --- PaletteRow -------------------------------------------------------------------------------
-
-PaletteRow::PaletteRow(Content content, QWidget* parent)
-    : QAbstractButton(parent)
-    , m_content(std::move(content))
-{
-    setFocusPolicy(Qt::TabFocus);
-    setCursor(Qt::PointingHandCursor);
-    setAccessibleName(m_content.title);
-}
-
-QSize PaletteRow::sizeHint() const
-{
-    const QFontMetricsF body(KavoriFont::bodyMedium());
-    return QSize(int(panelWidth - 32), int(std::ceil(body.height())) + 12);
-}
-
-void PaletteRow::paintEvent(QPaintEvent*)
-{
-    const ColorScheme scheme = currentScheme();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = rect();
-    // Keyboard focus shows like the pointer's hover, so a Tab user sees where Return goes.
-    painting::paintRowHighlight(p, r, 8, false, (m_hovered || hasFocus()) ? 1.0 : 0.0, scheme);
-
-    const QRectF inner = r.adjusted(8, 6, -8, -6);
-    qreal x = inner.left();
-    if (!m_content.symbol.isEmpty()) {
-        const QRectF symbol(x, inner.center().y() - 8, 16, 16);
-        icons::paint(p, symbol.adjusted(2, 2, -2, -2), m_content.symbol, kavoriInkSoft(scheme));
-        x = symbol.right() + 8;
-    } else if (m_content.isTask) {
-        const QColor accentColor = accent::color(accent::resolve(property("accentName").toString()), scheme);
-        const QRectF symbol(x, inner.center().y() - 8, 16, 16);
-        if (m_content.completed) {
-            icons::paint(p, symbol, QStringLiteral("checkmark.circle.fill"), accentColor);
-        } else {
-            p.setPen(QPen(accentColor, 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(symbol.adjusted(1.5, 1.5, -1.5, -1.5));
-        }
-        x = symbol.right() + 8;
-    } else {
-        const QRectF swatch(x + 3, inner.center().y() - 7, 10, 14);
-        const QPainterPath shape = painting::roundedRect(swatch, 2);
-        p.fillPath(shape, notebookCover(m_content.cover));
-        const bool pale = m_content.cover == QLatin1String("cream") || m_content.cover == QLatin1String("white")
-            || m_content.cover == QLatin1String("sand");
-        if (pale) {
-            p.setPen(QPen(kavoriOutline(scheme), 0.75));
-            p.drawPath(shape);
-        }
-        x = swatch.right() + 8;
-    }
-
-    p.setFont(KavoriFont::caption());
-    const QFontMetricsF captionMetrics(KavoriFont::caption());
-    const qreal trailingWidth = captionMetrics.horizontalAdvance(m_content.trailing);
-    p.setPen(kavoriInkSoft(scheme));
-    p.drawText(QRectF(inner.right() - trailingWidth, inner.top(), trailingWidth, inner.height()),
-        Qt::AlignRight | Qt::AlignVCenter, m_content.trailing);
-
-    // Drawn as plain text: a title is never read as markup or a mnemonic.
-    p.setFont(KavoriFont::bodyMedium());
-    p.setPen(kavoriInk(scheme));
-    const QRectF titleRect(x, inner.top(), inner.right() - trailingWidth - 12 - x, inner.height());
-    const QString elided
-        = QFontMetricsF(KavoriFont::bodyMedium()).elidedText(m_content.title, Qt::ElideRight, titleRect.width());
-    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, elided);
-}
-
-void PaletteRow::enterEvent(QEnterEvent* event)
-{
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void PaletteRow::leaveEvent(QEvent* event)
-{
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void PaletteRow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
-}
-
-// --- CommandPaletteView ---------------------------------------------------------------------
-
 CommandPaletteView::CommandPaletteView(Workspace& workspace, Callbacks callbacks, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_callbacks(std::move(callbacks))
+    // The panel's filter sees its children come before the list is made.
+    , m_results(nullptr)
+    , m_list(nullptr)
 {
     setAttribute(Qt::WA_StyledBackground, false);
     if (parent) {
@@ -186,34 +93,39 @@ CommandPaletteView::CommandPaletteView(Workspace& workspace, Callbacks callbacks
     // its entrance scales and fades it.
     column->addWidget(divider);
 
-    auto* scroll = new QScrollArea(m_panel);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setFixedWidth(int(panelWidth));
-    m_results = new QWidget(scroll);
-    m_results->setAutoFillBackground(false);
-    m_resultsLayout = new QVBoxLayout(m_results);
-    m_resultsLayout->setContentsMargins(16, 16, 16, 16);
-    m_resultsLayout->setSpacing(14);
-    scroll->setWidget(m_results);
-    // The scroll area fills its widget by default; the panel's own surface shows through instead.
-    m_results->setAutoFillBackground(false);
-    scroll->setAutoFillBackground(false);
-    column->addWidget(scroll);
+    m_results = new PaletteResultsModel(this);
+    m_list = new QListView(m_panel);
+    m_list->setModel(m_results);
+    m_list->setItemDelegate(new PaletteRowDelegate(m_list));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Reached with Tab like the rows it lists; a click picks a row without taking the field's focus.
+    m_list->setFocusPolicy(Qt::TabFocus);
+    m_list->setFixedWidth(int(panelWidth));
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAttribute(Qt::WA_Hover);
+    // The panel's own surface shows through.
+    m_list->setAutoFillBackground(false);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
+    connect(m_list, &QAbstractItemView::clicked, this, &CommandPaletteView::pick);
+    column->addWidget(m_list);
+    setTabOrder(m_field, m_list);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &CommandPaletteView::dismiss);
 
-    connect(m_field, &QLineEdit::textChanged, this, &CommandPaletteView::rebuildResults);
-    connect(&m_workspace, &Workspace::dataChanged, this, &CommandPaletteView::rebuildResults);
-    connect(&m_workspace, &Workspace::midSessionChanged, this, &CommandPaletteView::rebuildResults);
+    connect(m_field, &QLineEdit::textChanged, this, &CommandPaletteView::updateResults);
+    connect(&m_workspace, &Workspace::dataChanged, this, &CommandPaletteView::updateResults);
+    connect(&m_workspace, &Workspace::midSessionChanged, this, &CommandPaletteView::updateResults);
     connect(&Appearance::shared(), &Appearance::changed, this, &CommandPaletteView::applyColors);
     applyColors();
-    rebuildResults();
+    updateResults();
 }
 
 QString CommandPaletteView::query() const
@@ -221,12 +133,12 @@ QString CommandPaletteView::query() const
     return m_field->text();
 }
 
-QList<PaletteRow*> CommandPaletteView::rows() const
+QList<PaletteItem> CommandPaletteView::rows() const
 {
-    QList<PaletteRow*> out;
-    for (int i = 0; i < m_resultsLayout->count(); ++i) {
-        if (auto* row = qobject_cast<PaletteRow*>(m_resultsLayout->itemAt(i)->widget()))
-            out << row;
+    QList<PaletteItem> out;
+    for (const PaletteItem& line : m_results->items()) {
+        if (line.isPickable())
+            out << line;
     }
     return out;
 }
@@ -234,48 +146,42 @@ QList<PaletteRow*> CommandPaletteView::rows() const
 QStringList CommandPaletteView::headings() const
 {
     QStringList out;
-    for (int i = 0; i < m_resultsLayout->count(); ++i) {
-        if (auto* label = qobject_cast<QLabel*>(m_resultsLayout->itemAt(i)->widget()))
-            out << label->text();
+    for (const PaletteItem& line : m_results->items()) {
+        if (!line.isPickable())
+            out << line.title;
     }
     return out;
 }
 
-void CommandPaletteView::rebuildResults()
+QModelIndex CommandPaletteView::rowIndex(int row) const
 {
-    // Later: a row may be rebuilt away while its own click is still being handled.
-    while (QLayoutItem* item = m_resultsLayout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
+    for (int i = 0; i < m_results->rowCount(); ++i) {
+        if (m_results->item(i).isPickable() && row-- == 0)
+            return m_results->index(i);
     }
-    const ColorScheme scheme = currentScheme();
-    const QString accentName = m_workspace.data().accentName;
-    const PaletteMatches matches = palette::match(m_field->text(), m_workspace);
+    return {};
+}
 
-    auto heading = [&](const QString& text) {
-        auto* label = new QLabel(text, m_results);
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(KavoriFont::caption());
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
-        label->setPalette(pal);
-        m_resultsLayout->addWidget(label);
-        label->show();
-    };
-    QWidget* previous = m_field;
-    auto addRow = [&](PaletteRow* row, std::function<void()> action) {
-        row->setProperty("accentName", accentName);
-        connect(row, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
-            action();
-            dismiss();
-        });
-        m_resultsLayout->addWidget(row);
-        row->show(); // at once, so Tab reaches a row typed into view a moment ago
-        setTabOrder(previous, row);
-        previous = row;
+int CommandPaletteView::currentRow() const
+{
+    const QModelIndex current = m_list->currentIndex();
+    if (!current.isValid() || !m_results->item(current.row()).isPickable())
+        return -1;
+    int row = 0;
+    for (int i = 0; i < current.row(); ++i)
+        row += m_results->item(i).isPickable() ? 1 : 0;
+    return row;
+}
+
+void CommandPaletteView::updateResults()
+{
+    const PaletteMatches matches = palette::match(m_field->text(), m_workspace);
+    std::vector<PaletteItem> lines;
+    auto heading = [&lines](const QString& text) {
+        PaletteItem line;
+        line.kind = PaletteItem::Kind::heading;
+        line.title = text;
+        lines.push_back(std::move(line));
     };
 
     // The one command: a keyboard user's way to end a round from anywhere.
@@ -284,42 +190,125 @@ void CommandPaletteView::rebuildResults()
     if (m_workspace.midSession() && m_callbacks.onEndRound
         && (query.isEmpty() || endRound.contains(query, Qt::CaseInsensitive))) {
         heading(tr("Timer"));
-        addRow(new PaletteRow({ false, false, {}, endRound, {}, QStringLiteral("stop.fill") }, m_results),
-            [this] { m_callbacks.onEndRound(); });
+        PaletteItem line;
+        line.kind = PaletteItem::Kind::command;
+        line.title = endRound;
+        line.symbol = QStringLiteral("stop.fill");
+        lines.push_back(std::move(line));
     }
     if (!matches.tasks.empty()) {
         heading(tr("Tasks"));
         for (std::size_t i = 0; i < std::min(palette::shownTasks, matches.tasks.size()); ++i) {
             const FocusTask& task = matches.tasks[i];
-            auto* row = new PaletteRow({ true, task.completed, {}, task.title, tr("Focus") }, m_results);
-            addRow(row, [this, id = task.id] {
-                if (m_callbacks.onStartTask)
-                    m_callbacks.onStartTask(id);
-            });
+            PaletteItem line;
+            line.kind = PaletteItem::Kind::task;
+            line.title = task.title;
+            line.trailing = tr("Focus");
+            line.completed = task.completed;
+            line.key = task.id.toString(QUuid::WithoutBraces);
+            lines.push_back(std::move(line));
         }
     }
     if (!matches.notebooks.empty()) {
         heading(tr("Notebooks"));
         for (std::size_t i = 0; i < std::min(palette::shownNotebooks, matches.notebooks.size()); ++i) {
             const Notebook& notebook = matches.notebooks[i];
-            const qint64 count = qint64(notebook.pages.size());
-            const QString pages = tr("%n pages", nullptr, int(count));
-            auto* row = new PaletteRow({ false, false, notebook.cover, notebook.title, pages }, m_results);
-            addRow(row, [this, id = notebook.id] {
-                if (m_callbacks.onOpenNotebook)
-                    m_callbacks.onOpenNotebook(id);
-                else if (m_callbacks.onSelectTab)
-                    m_callbacks.onSelectTab(Destination::notes);
-            });
+            PaletteItem line;
+            line.kind = PaletteItem::Kind::notebook;
+            line.title = notebook.title;
+            line.trailing = tr("%n pages", nullptr, int(notebook.pages.size()));
+            line.cover = notebook.cover;
+            line.key = notebook.id;
+            lines.push_back(std::move(line));
         }
     }
-    m_resultsLayout->addStretch(1);
-    m_results->adjustSize();
-    auto* scroll = qobject_cast<QScrollArea*>(m_results->parentWidget()->parentWidget());
-    if (scroll)
-        scroll->setFixedHeight(std::min(resultsMaxHeight, m_results->sizeHint().height()));
+    const bool anyRow = std::any_of(lines.begin(), lines.end(), [](const PaletteItem& l) { return l.isPickable(); });
+    m_results->setAccentName(m_workspace.data().accentName);
+    m_results->setItems(std::move(lines));
+    // The keyboard stays on its row when the row is still listed; where it was taken away it
+    // moves to a row nearby, never onto a heading.
+    const QModelIndex current = m_list->currentIndex();
+    if (current.isValid() && !m_results->item(current.row()).isPickable()) {
+        int row = nextPickable(current.row(), 1);
+        if (row < 0)
+            row = nextPickable(current.row(), -1);
+        m_list->setCurrentIndex(row < 0 ? QModelIndex() : m_results->index(row));
+    }
+    // With nothing to pick, Tab stays with the field.
+    m_list->setFocusPolicy(anyRow ? Qt::TabFocus : Qt::NoFocus);
+    m_list->setFixedHeight(std::min(resultsMaxHeight, PaletteRowDelegate::listHeight(*m_results)));
     m_panel->adjustSize();
     m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
+}
+
+int CommandPaletteView::nextPickable(int from, int step) const
+{
+    for (int row = from + step; row >= 0 && row < m_results->rowCount(); row += step) {
+        if (m_results->item(row).isPickable())
+            return row;
+    }
+    return -1;
+}
+
+void CommandPaletteView::pick(const QModelIndex& index)
+{
+    if (!index.isValid() || !m_results->item(index.row()).isPickable())
+        return;
+    const PaletteItem line = m_results->item(index.row());
+    switch (line.kind) {
+    case PaletteItem::Kind::command:
+        m_callbacks.onEndRound();
+        break;
+    case PaletteItem::Kind::task:
+        if (m_callbacks.onStartTask)
+            m_callbacks.onStartTask(QUuid::fromString(line.key));
+        break;
+    case PaletteItem::Kind::notebook:
+        if (m_callbacks.onOpenNotebook)
+            m_callbacks.onOpenNotebook(line.key);
+        else if (m_callbacks.onSelectTab)
+            m_callbacks.onSelectTab(Destination::notes);
+        break;
+    case PaletteItem::Kind::heading:
+        return;
+    }
+    dismiss();
+}
+
+bool CommandPaletteView::handleListKey(QKeyEvent* event)
+{
+    const int current = m_list->currentIndex().row();
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        pick(m_list->currentIndex());
+        return true;
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Tab:
+        // Past the last row Tab leaves the list as it would leave the last row.
+        step = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ? 0 : 1;
+        if (step == 0 || nextPickable(current, 1) < 0)
+            return false;
+        break;
+    case Qt::Key_Backtab:
+        if (nextPickable(current, -1) < 0)
+            return false;
+        step = -1;
+        break;
+    default:
+        return false;
+    }
+    const int row = nextPickable(current, step);
+    if (row >= 0)
+        m_list->setCurrentIndex(m_results->index(row));
+    return true;
 }
 
 void CommandPaletteView::applyColors()
@@ -339,16 +328,16 @@ void CommandPaletteView::applyColors()
     divider->setPalette(dividerPalette);
     // A slim overlay-like bar in the ink colour, inside the panel's rounded corners.
     const QColor handle = withOpacity(kavoriInk(scheme), 0.25);
-    m_results->parentWidget()->parentWidget()->setStyleSheet(QStringLiteral(
+    m_list->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical { background: transparent; width: 10px; margin: 6px 3px 12px 0; }"
         "QScrollBar::handle:vertical { background: rgba(%1, %2, %3, %4); border-radius: 3px; min-height: 24px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-                                                                 .arg(handle.red())
-                                                                 .arg(handle.green())
-                                                                 .arg(handle.blue())
-                                                                 .arg(handle.alpha()));
-    rebuildResults();
+                              .arg(handle.red())
+                              .arg(handle.green())
+                              .arg(handle.blue())
+                              .arg(handle.alpha()));
+    m_list->viewport()->update();
     update();
 }
 
@@ -396,6 +385,21 @@ bool CommandPaletteView::eventFilter(QObject* watched, QEvent* event)
             p.fillRect(divider->geometry(), divider->palette().color(QPalette::Window));
     } else if (watched == m_panel && event->type() == QEvent::MouseButtonPress) {
         return true; // clicks on the panel's own surface do not reach the backdrop
+    } else if (watched == m_list && event->type() == QEvent::KeyPress) {
+        return handleListKey(static_cast<QKeyEvent*>(event));
+    } else if (watched == m_list && event->type() == QEvent::FocusIn) {
+        // Tab lands on the first row, Shift-Tab on the last, as it did on separate rows.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || !m_list->currentIndex().isValid()) {
+            const int row
+                = reason == Qt::BacktabFocusReason ? nextPickable(m_results->rowCount(), -1) : nextPickable(-1, 1);
+            if (row >= 0)
+                m_list->setCurrentIndex(m_results->index(row));
+        }
+    } else if (m_list && watched == m_list->viewport() && event->type() == QEvent::MouseMove) {
+        const QModelIndex under = m_list->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const bool pickable = under.isValid() && m_results->item(under.row()).isPickable();
+        m_list->viewport()->setCursor(pickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,55 +2,27 @@
 
 #include "Destination.h"
 #include "PaletteMatching.h"
+#include "PaletteResultsModel.h"
 
-#include <QAbstractButton>
 #include <QUuid>
 #include <QWidget>
 #include <functional>
 
 class QLineEdit;
-class QVBoxLayout;
+class QListView;
 
 namespace kavori {
 
 class KavoriButton;
 class Workspace;
 
-// One result of the palette: a task (status symbol, title, "Focus"), a notebook (cover swatch,
-// title, page count) or a command (its symbol and title). Clicked with the pointer, or with Return, Enter or Space once
-// Tab reached it.
-class PaletteRow : public QAbstractButton {
-    Q_OBJECT
-public:
-    struct Content {
-        bool isTask = true;
-        bool completed = false; // task
-        QString cover; // notebook
-        QString title;
-        QString trailing;
-        QString symbol; // a command's; the task and notebook fields are unused then
-    };
-    explicit PaletteRow(Content content, QWidget* parent = nullptr);
-
-    const Content& content() const { return m_content; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Content m_content;
-    bool m_hovered = false;
-};
-
 // The search panel over the main window: type a few letters, pick a task to focus on it or a
 // notebook to open it. With nothing typed it offers today's first tasks and the first notebooks.
 // While a round is under way it offers "End round" first, when nothing or part of it is typed.
 // It changes nothing itself; every effect goes through the callbacks. Built afresh for every
 // opening as a child covering its parent; the search field has the keyboard focus at once.
+// The results are one list under the field: Tab moves from the field into it and through its
+// rows, the arrow keys move too, and Return, Enter or Space picks the row the keyboard is on.
 class CommandPaletteView : public QWidget {
     Q_OBJECT
 public:
@@ -69,13 +41,18 @@ public:
     QLineEdit* searchField() const { return m_field; }
     KavoriButton* escButton() const { return m_esc; }
     QWidget* panelWidget() const { return m_panel; }
+    QListView* resultsView() const { return m_list; }
     // The dimming backdrop's share of its full strength (it fades with the panel's entrance).
     void setBackdropOpacity(qreal opacity);
     QString query() const;
-    // The rows shown now, tasks first, in order.
-    QList<PaletteRow*> rows() const;
+    // The rows shown now, tasks first, in order (headings left out).
+    QList<PaletteItem> rows() const;
     // The headings shown now ("Timer", "Tasks", "Notebooks").
     QStringList headings() const;
+    // The list's index of the n-th row of rows().
+    QModelIndex rowIndex(int row) const;
+    // The place in rows() of the row the keyboard is on, or -1.
+    int currentRow() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,17 +61,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void rebuildResults();
+    void updateResults();
     void applyColors();
     void dismiss();
+    // The pickable row after (step 1) or before (step -1) a list row, or -1.
+    int nextPickable(int from, int step) const;
+    // Acts on a row, then closes.
+    void pick(const QModelIndex& index);
+    bool handleListKey(QKeyEvent* event);
 
     Workspace& m_workspace;
     Callbacks m_callbacks;
     QWidget* m_panel;
     QLineEdit* m_field;
     KavoriButton* m_esc;
-    QWidget* m_results;
-    QVBoxLayout* m_resultsLayout;
+    PaletteResultsModel* m_results;
+    QListView* m_list;
     qreal m_backdropOpacity = 1;
 };
 

@@ -2,14 +2,12 @@
 
 #include "AppMenus.h"
 #include "AppWindow.h"
-#include "InstanceGate.h"
-#include "InstanceRequest.h"
 #include "KavoriApp.h"
 #include "LectureRecordings.h"
-#include "LocalInstanceChannel.h"
 #include "MainWindowView.h"
 #include "MenuBarExtra.h"
 #include "NotificationCenter.h"
+#include "RequestDelivery.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
 #include "UpdateAlerts.h"
@@ -22,7 +20,11 @@
 #include "focus/SoundPlayer.h"
 #include "page/PageRecording.h"
 #include "platform/DataFolder.h"
+#include "platform/InstanceGate.h"
+#include "platform/InstanceRequest.h"
+#include "platform/LinuxTrayIcon.h"
 #include "platform/LinuxTrayPalette.h"
+#include "platform/LocalInstanceChannel.h"
 #include "platform/PortalDesktopAppearance.h"
 #include "platform/ReminderEntryPoint.h"
 #include "platform/SessionBusAhead.h"
@@ -44,7 +46,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <memory>
@@ -199,7 +200,7 @@ int runKavoriApplication(int argc, char** argv)
         center.observe(notificationName::openURL, &app,
             [&invites](const QVariantMap& info) { invites.handle(info.value(QStringLiteral("url")).toUrl()); });
         QObject::connect(&channel, &InstanceChannel::requestReceived, &app,
-            [&](const InstanceRequest& forwarded) { forwarded.deliver(navigation, router, center); });
+            [&](const InstanceRequest& forwarded) { requestDelivery::deliver(forwarded, navigation, router, center); });
         QObject::connect(&channel, &InstanceChannel::overlongRequestRefused, &app, [&app] {
             auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kavori"),
                 InstanceGate::overlongLinkMessage(), QMessageBox::Ok, &app.window());
@@ -266,7 +267,8 @@ int runKavoriApplication(int argc, char** argv)
         trayInputs.desktopScheme = [&desktop] { return desktop.colorScheme(); };
         LinuxTrayPalette trayPalette;
         trayInputs.panelForeground = [&trayPalette] { return trayPalette.foreground(); };
-        MenuBarExtra tray(app.workspace(), trayInputs);
+        LinuxTrayIcon trayIcon;
+        MenuBarExtra tray(app.workspace(), trayIcon, trayInputs);
         trayExtra = &tray;
 
         auto refresh = [&] {
@@ -280,9 +282,9 @@ int runKavoriApplication(int argc, char** argv)
         refresh();
 
         // With the tray icon the app keeps running when its window is closed.
-        QApplication::setQuitOnLastWindowClosed(!QSystemTrayIcon::isSystemTrayAvailable());
+        QApplication::setQuitOnLastWindowClosed(!LinuxTrayIcon::desktopShowsTray());
         app.raiseMainWindow();
-        request->deliver(navigation, router, center);
+        requestDelivery::deliver(*request, navigation, router, center);
         code = QApplication::exec();
         SoundPlayer::shared().settle();
     }

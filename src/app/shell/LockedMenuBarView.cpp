@@ -73,6 +73,16 @@ LockedMenuBarView::LockedMenuBarView(
     applyColors();
 }
 
+void LockedMenuBarView::setLocked(bool isLocked)
+{
+    if (isLocked == m_isLocked)
+        return;
+    m_isLocked = isLocked;
+    m_title->setText(title());
+    m_explanation->setText(explanation());
+    applyColors(); // the symbol
+}
+
 QString LockedMenuBarView::title() const
 {
     return m_isLocked ? tr("Kavori is locked") : tr("Sign in to Kavori");

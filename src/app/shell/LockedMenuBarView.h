@@ -18,6 +18,8 @@ public:
         bool isLocked, std::function<void()> onOpenApp, std::function<void()> onQuit, QWidget* parent = nullptr);
 
     bool isLocked() const { return m_isLocked; }
+    // Locked, or signed out: the symbol and texts follow in place.
+    void setLocked(bool isLocked);
     QString title() const;
     QString explanation() const;
     KavoriButton* openButton() const { return m_open; }

@@ -11,8 +11,7 @@
 #include "TasksView.h"
 #include "WeeklyReviewView.h"
 #include "account/AccountSession.h"
-#include "platform/FreedesktopNotifier.h"
-#include "platform/SystemdUserTimers.h"
+#include "platform/ReminderDelivery.h"
 #include "ui/TaskUndoToast.h"
 #include "workspace/Workspace.h"
 
@@ -27,9 +26,8 @@ TaskReminderScheduler* reminderScheduler(Workspace& workspace)
 {
     if (auto* existing = workspace.findChild<TaskReminderScheduler*>(QString(), Qt::FindDirectChildrenOnly))
         return existing;
-    auto* notifier = new FreedesktopNotifier(&workspace);
     return new TaskReminderScheduler(
-        workspace, *notifier, TaskReminderScheduler::defaultLedgerPath(), &workspace, SystemdUserTimers::forThisUser());
+        workspace, ReminderDelivery::shared(), TaskReminderScheduler::defaultLedgerPath(), &workspace);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "LockedMenuBarView.h"
 #include "MenuBarRing.h"
+#include "platform/TrayIcon.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriIcons.h"
 #include "ui/PlainText.h"
@@ -11,7 +12,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -31,16 +31,13 @@ MenuBarLabel MenuBarLabel::compute(bool accessible, bool lockedByAppLock, bool r
     return label;
 }
 
-MenuBarExtra::MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent)
+MenuBarExtra::MenuBarExtra(Workspace& workspace, TrayIcon& tray, Inputs inputs, QObject* parent)
     : QObject(parent)
     , m_workspace(workspace)
+    , m_tray(tray)
     , m_inputs(std::move(inputs))
-    , m_tray(new QSystemTrayIcon(this))
 {
-    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
-            togglePanel();
-    });
+    connect(&m_tray, &TrayIcon::clicked, this, &MenuBarExtra::togglePanel);
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
              &Workspace::durationSecondsChanged })
         connect(&m_workspace, signal, this, &MenuBarExtra::refreshLabel);
@@ -49,7 +46,7 @@ MenuBarExtra::MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent)
         refreshLabel();
     });
     refresh();
-    m_tray->show();
+    m_tray.show();
     reportCountdownShown();
 }
 
@@ -89,20 +86,15 @@ QString MenuBarExtra::toolTip() const
 void MenuBarExtra::refresh()
 {
     refreshLabel();
-    const bool accessible = m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible();
-    const bool locked = m_inputs.isLockedByAppLock && m_inputs.isLockedByAppLock();
-    const int kind = accessible ? 0 : locked ? 1 : 2;
-    if (m_panel && kind != m_contentKind)
-        rebuildPanelContent();
+    if (m_panel)
+        showPanelContent();
     reportCountdownShown();
 }
 
 void MenuBarExtra::reportCountdownShown()
 {
     // Without a tray on the desktop the icon, its tooltip and so its panel show nothing.
-    const bool trayShown = m_tray->isVisible()
-        && (m_inputs.desktopHasTray ? m_inputs.desktopHasTray() : QSystemTrayIcon::isSystemTrayAvailable());
-    m_workspace.setCountdownShown(this, trayShown || (m_panel && m_panel->isVisible()));
+    m_workspace.setCountdownShown(this, m_tray.isShown() || (m_panel && m_panel->isVisible()));
 }
 
 bool MenuBarExtra::eventFilter(QObject* watched, QEvent* event)
@@ -130,9 +122,9 @@ void MenuBarExtra::refreshLabel()
                 QPixmap::fromImage(menuBarRing::tinted(menuBarRing::image(m_label.progress, m_label.paused), ink)));
         else
             m_icon = icons::icon(m_label.symbol, ink);
-        m_tray->setIcon(m_icon);
+        m_tray.setIcon(m_icon);
     }
-    m_tray->setToolTip(plainText::forToolTip(toolTip()));
+    m_tray.setToolTip(plainText::forToolTip(toolTip()));
 }
 
 QFrame* MenuBarExtra::panel()
@@ -144,35 +136,61 @@ QFrame* MenuBarExtra::panel()
         auto* layout = new QVBoxLayout(m_panel);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);
-        rebuildPanelContent();
+        showPanelContent();
     }
     return m_panel;
 }
 
-void MenuBarExtra::rebuildPanelContent()
+MenuBarExtra::PanelContent MenuBarExtra::panelContentNow() const
 {
-    delete m_content;
-    const bool accessible = m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible();
-    const bool locked = m_inputs.isLockedByAppLock && m_inputs.isLockedByAppLock();
-    m_contentKind = accessible ? 0 : locked ? 1 : 2;
-    auto close = [this](const std::function<void()>& fn) {
-        return [this, fn] {
-            hidePanel();
-            if (fn)
-                fn();
+    if (m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible() && m_inputs.makeTimerPanel)
+        return PanelContent::timer;
+    return m_inputs.isLockedByAppLock && m_inputs.isLockedByAppLock() ? PanelContent::locked : PanelContent::signedOut;
+}
+
+QWidget* MenuBarExtra::panelContent() const
+{
+    if (m_timerPanel && !m_timerPanel->isHidden())
+        return m_timerPanel;
+    if (m_lockedPanel && !m_lockedPanel->isHidden())
+        return m_lockedPanel;
+    return nullptr;
+}
+
+void MenuBarExtra::showPanelContent()
+{
+    const PanelContent content = panelContentNow();
+    const bool timer = content == PanelContent::timer;
+    if (timer && !m_timerPanel) {
+        m_timerPanel = m_inputs.makeTimerPanel(m_panel);
+        m_panel->layout()->addWidget(m_timerPanel);
+    }
+    if (!timer && !m_lockedPanel) {
+        auto close = [this](const std::function<void()>& fn) {
+            return [this, fn] {
+                hidePanel();
+                if (fn)
+                    fn();
+            };
         };
-    };
-    if (accessible && m_inputs.makeTimerPanel)
-        m_content = m_inputs.makeTimerPanel(m_panel);
-    else
-        m_content = new LockedMenuBarView(locked, close(m_inputs.raiseMainWindow), close(m_inputs.quit), m_panel);
-    m_panel->layout()->addWidget(m_content);
+        m_lockedPanel = new LockedMenuBarView(
+            content == PanelContent::locked, close(m_inputs.raiseMainWindow), close(m_inputs.quit), m_panel);
+        m_panel->layout()->addWidget(m_lockedPanel);
+    }
+    // A hidden panel takes no room: the frame fits the one shown.
+    if (m_lockedPanel) {
+        if (!timer)
+            m_lockedPanel->setLocked(content == PanelContent::locked);
+        m_lockedPanel->setVisible(!timer);
+    }
+    if (m_timerPanel)
+        m_timerPanel->setVisible(timer);
 }
 
 QPoint MenuBarExtra::panelPosition(const QSize& size) const
 {
     // Under (or over) the tray icon when the desktop says where it is, else at the pointer.
-    const QRect icon = m_tray->geometry();
+    const QRect icon = m_tray.geometry();
     const QPoint anchor = icon.isValid() ? icon.center() : QCursor::pos();
     QScreen* screen = QGuiApplication::screenAt(anchor);
     if (!screen)

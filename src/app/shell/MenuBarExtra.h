@@ -10,11 +10,12 @@
 #include <optional>
 
 class QFrame;
-class QSystemTrayIcon;
 class QWidget;
 
 namespace kavori {
 
+class LockedMenuBarView;
+class TrayIcon;
 class Workspace;
 
 // What the tray icon shows: the countdown ring with the remaining time (in its tooltip) while a
@@ -34,7 +35,8 @@ struct MenuBarLabel {
 
 // The tray icon and its panel, a popup under the icon: the timer panel while the workspace is
 // accessible, otherwise the locked or sign-in panel. The application calls refresh() whenever
-// its sign-in or lock state changes; timer changes are followed on their own.
+// its sign-in or lock state changes; timer changes are followed on their own. Each panel is built
+// the first time it is needed and kept: a change shows the other one or sets its texts.
 class MenuBarExtra : public QObject {
     Q_OBJECT
 public:
@@ -52,25 +54,22 @@ public:
         // The panel's own text colour where it states one (the tray's palette); it decides the
         // glyph's colour when the desktop states no colour preference.
         std::function<std::optional<QColor>()> panelForeground;
-        // Whether the desktop shows tray icons (when not given, Qt's answer): without a tray
-        // nothing shows the tooltip's seconds.
-        std::function<bool()> desktopHasTray;
     };
 
-    MenuBarExtra(Workspace& workspace, Inputs inputs, QObject* parent = nullptr);
+    // tray: the icon on the desktop; it outlives this.
+    MenuBarExtra(Workspace& workspace, TrayIcon& tray, Inputs inputs, QObject* parent = nullptr);
     ~MenuBarExtra() override;
 
     MenuBarLabel label() const;
     QIcon currentIcon() const { return m_icon; }
     QString toolTip() const;
-    QSystemTrayIcon* trayIcon() const { return m_tray; }
     // The glyph colour for the desktop's panel: from the desktop's own colour preference, else
     // from the panel's own text colour, else light.
     static QColor trayInk(std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground = std::nullopt);
 
     // The popup frame and what it shows now (built on first use).
     QFrame* panel();
-    QWidget* panelContent() const { return m_content; }
+    QWidget* panelContent() const;
     void showPanel();
     void togglePanel();
     void hidePanel();
@@ -85,17 +84,20 @@ private:
     void refreshLabel();
     // The tray's tooltip and its panel show the round's seconds, when the desktop shows them.
     void reportCountdownShown();
-    void rebuildPanelContent();
+    // What the panel shows: the timer while the workspace is accessible, else why it is not.
+    enum class PanelContent { timer, locked, signedOut };
+    PanelContent panelContentNow() const;
+    // Shows the content for the state, building it when it is needed the first time.
+    void showPanelContent();
     QPoint panelPosition(const QSize& size) const;
 
     Workspace& m_workspace;
+    TrayIcon& m_tray;
     Inputs m_inputs;
-    QSystemTrayIcon* m_tray;
     QIcon m_icon;
     QFrame* m_panel = nullptr;
-    QPointer<QWidget> m_content;
-    // What the content was built for: 0 timer, 1 locked, 2 signed out, -1 nothing yet.
-    int m_contentKind = -1;
+    QPointer<QWidget> m_timerPanel;
+    QPointer<LockedMenuBarView> m_lockedPanel;
     MenuBarLabel m_label;
 };
 

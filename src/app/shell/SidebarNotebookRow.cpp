@@ -15,6 +15,16 @@ SidebarNotebookRow::SidebarNotebookRow(const QString& title, const QString& cove
     setAccessibleName(title);
 }
 
+void SidebarNotebookRow::setNotebook(const QString& title, const QString& cover)
+{
+    if (title == m_title && cover == m_cover)
+        return;
+    m_title = title;
+    m_cover = cover;
+    setAccessibleName(title);
+    update();
+}
+
 qreal SidebarNotebookRow::swatchOutlineWidth(const QString& cover)
 {
     static const QStringList pale { QStringLiteral("cream"), QStringLiteral("white"), QStringLiteral("sand") };

@@ -12,6 +12,8 @@ public:
 
     const QString& title() const { return m_title; }
     const QString& cover() const { return m_cover; }
+    // Shows another notebook in the same row.
+    void setNotebook(const QString& title, const QString& cover);
     // Pale covers get a visible outline so they stand out from the sidebar.
     static qreal swatchOutlineWidth(const QString& cover);
 

@@ -93,11 +93,11 @@ SidebarView::SidebarView(Workspace& workspace, AccountSession& session, AppNavig
     footerRow->addWidget(m_footer);
     column->addLayout(footerRow);
 
-    connect(&session, &AccountSession::userChanged, this, &SidebarView::rebuildNavRows);
+    connect(&session, &AccountSession::userChanged, this, &SidebarView::updateNavRows);
     connect(&navigation, &AppNavigation::selectedTabChanged, this, &SidebarView::refreshNavValues);
     connect(&workspace, &Workspace::dataChanged, this, [this] {
         m_openTodayCount = openTodayCount(m_workspace);
-        rebuildNotebooks();
+        updateNotebooks();
         refreshNavValues();
     });
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
@@ -106,8 +106,8 @@ SidebarView::SidebarView(Workspace& workspace, AccountSession& session, AppNavig
     connect(&Appearance::shared(), &Appearance::changed, this, &SidebarView::restyle);
 
     m_openTodayCount = openTodayCount(workspace);
-    rebuildNavRows();
-    rebuildNotebooks();
+    updateNavRows();
+    updateNotebooks();
     restyle();
 }
 
@@ -121,23 +121,31 @@ qint64 SidebarView::openTodayCount(const Workspace& workspace)
         [&](const FocusTask& task) { return task.isOpenBy(today); });
 }
 
-void SidebarView::rebuildNavRows()
+void SidebarView::updateNavRows()
 {
     const auto& user = m_session.user();
     const QList<Destination> wanted = destination::primaryDestinations(user && user->isAdmin.value_or(false));
-    if (wanted == m_shownDestinations && !m_navRows.isEmpty())
-        return;
-    qDeleteAll(m_navRows);
-    m_navRows.clear();
-    m_shownDestinations = wanted;
-    for (Destination dest : wanted) {
+    bool changed = false;
+    for (qsizetype i = m_navRows.size() - 1; i >= 0; --i) {
+        if (!wanted.contains(m_navRows[i]->destination())) {
+            delete m_navRows.takeAt(i);
+            changed = true;
+        }
+    }
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        const Destination dest = wanted[i];
+        if (i < m_navRows.size() && m_navRows[i]->destination() == dest)
+            continue;
         auto* row = new SidebarNavRow(dest, m_navBox);
         row->setOnSidebar(true);
         row->setSeeThrough(m_sliding);
         connect(row, &QAbstractButton::clicked, this, [this, dest] { m_navigation.setSelectedTab(dest); });
-        m_navLayout->addWidget(row);
-        m_navRows.append(row);
+        m_navLayout->insertWidget(int(i), row);
+        m_navRows.insert(i, row);
+        changed = true;
     }
+    if (!changed)
+        return;
     refreshNavValues();
     followRowsInTabOrder();
 }
@@ -149,35 +157,41 @@ void SidebarView::setSliding(bool sliding)
         row->setSeeThrough(sliding);
 }
 
-void SidebarView::rebuildNotebooks()
+void SidebarView::updateNotebooks()
 {
-    QList<QStringList> wanted;
-    for (const Notebook& notebook : m_workspace.data().notebooks) {
-        if (wanted.size() == maxNotebooks)
-            break;
-        wanted.append({ notebook.id, notebook.title, notebook.cover });
-    }
-    m_notebooksLabel->setVisible(!m_workspace.data().notebooks.empty());
-    if (wanted == m_shownNotebooks)
-        return;
-    m_shownNotebooks = wanted;
-    qDeleteAll(m_notebookRows);
-    m_notebookRows.clear();
-    for (const QStringList& notebook : wanted) {
-        auto* row = new SidebarNotebookRow(notebook[1], notebook[2], m_notebookBox);
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+    const qsizetype count = std::min<qsizetype>(qsizetype(notebooks.size()), maxNotebooks);
+    m_notebooksLabel->setVisible(!notebooks.empty());
+    m_notebookIDs.clear();
+    for (qsizetype i = 0; i < count; ++i)
+        m_notebookIDs.append(notebooks[size_t(i)].id);
+    const bool countChanged = count != m_notebookRows.size();
+    while (m_notebookRows.size() > count)
+        delete m_notebookRows.takeLast();
+    for (qsizetype i = 0; i < count; ++i) {
+        const Notebook& notebook = notebooks[size_t(i)];
+        if (i < m_notebookRows.size()) {
+            m_notebookRows[i]->setNotebook(notebook.title, notebook.cover);
+            continue;
+        }
+        auto* row = new SidebarNotebookRow(notebook.title, notebook.cover, m_notebookBox);
         row->setOnSidebar(true);
         row->setSeeThrough(m_sliding);
-        const QString id = notebook[0];
-        connect(row, &QAbstractButton::clicked, this, [this, id] { Q_EMIT notebookRequested(id); });
+        // A row opens the notebook it shows at the moment of the click.
+        connect(row, &QAbstractButton::clicked, this, [this, i] {
+            if (i < m_notebookIDs.size())
+                Q_EMIT notebookRequested(m_notebookIDs[i]);
+        });
         m_notebookLayout->addWidget(row);
         m_notebookRows.append(row);
     }
-    followRowsInTabOrder();
+    if (countChanged)
+        followRowsInTabOrder();
 }
 
 void SidebarView::followRowsInTabOrder()
 {
-    // Rows made afresh would come last in Tab order, after the account footer; Tab runs top to
+    // Rows added later would come last in Tab order, after the account footer; Tab runs top to
     // bottom as the sidebar reads.
     QList<QWidget*> chain { m_newTask, m_search };
     for (SidebarNavRow* row : std::as_const(m_navRows))

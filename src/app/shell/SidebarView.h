@@ -52,8 +52,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void rebuildNavRows();
-    void rebuildNotebooks();
+    // The destination rows for the account: the admin's row comes and goes, the others stay.
+    void updateNavRows();
+    // The notebook rows show the first notebooks; rows are kept and only the count changes.
+    void updateNotebooks();
     void followRowsInTabOrder();
     void refreshNavValues();
     void restyle();
@@ -74,8 +76,8 @@ private:
     QList<SidebarNavRow*> m_navRows;
     QList<SidebarNotebookRow*> m_notebookRows;
     bool m_sliding = false;
-    QList<Destination> m_shownDestinations;
-    QList<QStringList> m_shownNotebooks;
+    // The notebook each row opens.
+    QStringList m_notebookIDs;
     qint64 m_openTodayCount = 0;
 };
 

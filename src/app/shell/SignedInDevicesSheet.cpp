@@ -1,9 +1,9 @@
 #include "SignedInDevicesSheet.h"
 
+#include "SignedInDeviceRow.h"
 #include "account/AccountSession.h"
 #include "kit/Text.h"
 #include "ui/Appearance.h"
-#include "ui/CapsuleBadge.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriInsetDivider.h"
@@ -12,7 +12,6 @@
 #include "ui/PlainText.h"
 #include "ui/PlatformTexts.h"
 #include "ui/TokenLabel.h"
-#include "ui/TokenSymbol.h"
 
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -21,6 +20,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -125,13 +125,13 @@ SignedInDevicesSheet::SignedInDevicesSheet(
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, m_done, &QAbstractButton::click);
 
-    connect(&session, &AccountSession::devicesChanged, this, &SignedInDevicesSheet::rebuild);
-    connect(&session, &AccountSession::isBusyChanged, this, &SignedInDevicesSheet::rebuild);
+    connect(&session, &AccountSession::devicesChanged, this, &SignedInDevicesSheet::updateView);
+    connect(&session, &AccountSession::isBusyChanged, this, &SignedInDevicesSheet::updateView);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     setFixedWidth(sheetWidth);
     // Focus lands in the sheet when it opens, so Escape and Tab work at once.
     setFocusProxy(m_done);
-    rebuild();
+    updateView();
 }
 
 QString SignedInDevicesSheet::deviceIcon(const QString& label)
@@ -183,14 +183,14 @@ QCoro::Task<> SignedInDevicesSheet::runLoad()
 void SignedInDevicesSheet::setLoading(bool loading)
 {
     m_loading = loading;
-    rebuild();
+    updateView();
 }
 
 void SignedInDevicesSheet::removeDevice(const QString& id)
 {
     m_revokingID = id;
     m_statusMessage.reset();
-    rebuild();
+    updateView();
     runRemove(id);
 }
 
@@ -203,7 +203,7 @@ QCoro::Task<> SignedInDevicesSheet::runRemove(QString id)
     m_revokingID.reset();
     if (!removed)
         m_statusMessage = m_session.authError().value_or(tr("Couldn’t remove that device."));
-    rebuild();
+    updateView();
 }
 
 void SignedInDevicesSheet::askToSignOutEverywhere()
@@ -234,7 +234,7 @@ void SignedInDevicesSheet::askToSignOutEverywhere()
 void SignedInDevicesSheet::signOutEverywhere()
 {
     m_statusMessage.reset();
-    rebuild();
+    updateView();
     runSignOutEverywhere();
 }
 
@@ -251,28 +251,30 @@ QCoro::Task<> SignedInDevicesSheet::runSignOutEverywhere()
     }
     // The sheet stays open and says why, so the user knows this computer is still signed in.
     m_statusMessage = m_session.authError().value_or(tr("Couldn’t sign out your devices."));
-    rebuild();
+    updateView();
 }
 
 KavoriButton* SignedInDevicesSheet::removeButton(const QString& id) const
 {
-    return m_list->findChild<KavoriButton*>(QStringLiteral("remove:") + id);
+    for (const auto& [row, divider] : m_rows) {
+        if (row->deviceID() == id)
+            return row->removeButton();
+    }
+    return nullptr;
 }
 
 QList<QWidget*> SignedInDevicesSheet::rows() const
 {
     QList<QWidget*> list;
-    for (int i = 0; i < m_listLayout->count(); ++i) {
-        QWidget* w = m_listLayout->itemAt(i)->widget();
-        if (w && w->objectName().startsWith(QLatin1String("device:")))
-            list.append(w);
-    }
+    for (const auto& [row, divider] : m_rows)
+        list.append(row);
     return list;
 }
 
 int SignedInDevicesSheet::dividerCount() const
 {
-    return int(m_list->findChildren<KavoriInsetDivider*>().size());
+    return int(
+        std::count_if(m_rows.begin(), m_rows.end(), [](const auto& entry) { return !entry.second->isHidden(); }));
 }
 
 QString SignedInDevicesSheet::placeholderText() const
@@ -280,75 +282,44 @@ QString SignedInDevicesSheet::placeholderText() const
     return m_placeholder->isVisibleTo(this) ? m_placeholderText->text() : QString();
 }
 
-QWidget* SignedInDevicesSheet::makeRow(const AccountDevice& device)
-{
-    auto* row = new QWidget(m_list);
-    row->setObjectName(QStringLiteral("device:") + device.id);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 10, 8, 10);
-    line->setSpacing(12);
-    const KavoriAccent accent = m_accent;
-    const bool current = device.current;
-    auto* icon = new TokenSymbol(
-        deviceIcon(device.label), 16, QSize(24, 24),
-        [accent, current](ColorScheme s) { return current ? accent::color(accent, s) : kavoriInkSoft(s); }, -1, row);
-    icon->setObjectName(QStringLiteral("deviceIcon"));
-    line->addWidget(icon);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    auto* first = new QHBoxLayout;
-    first->setSpacing(8);
-    auto* label = new TokenLabel(device.label, KavoriFont::ui(14, QFont::Medium), kavoriInk, row);
-    label->setObjectName(QStringLiteral("deviceLabel"));
-    first->addWidget(label);
-    if (current) {
-        auto* badge = new CapsuleBadge(
-            PlatformTexts::thisDeviceBadge(), KavoriFont::ui(11, QFont::DemiBold),
-            [accent](ColorScheme s) { return accent::color(accent, s); }, QMarginsF(8, 2, 8, 2), row);
-        badge->setObjectName(QStringLiteral("thisDeviceBadge"));
-        badge->setFillOpacity(0.12);
-        first->addWidget(badge);
-    }
-    first->addStretch(1);
-    texts->addLayout(first);
-    if (device.lastSeenAt && !device.lastSeenAt->isEmpty()) {
-        auto* seen = new TokenLabel(*device.lastSeenAt, KavoriFont::caption(), kavoriInkSoft, row);
-        seen->setObjectName(QStringLiteral("deviceLastSeen"));
-        texts->addWidget(seen);
-    }
-    line->addLayout(texts, 1);
-
-    if (m_revokingID == device.id) {
-        line->addWidget(new KavoriSpinner(16, row));
-    } else if (!current) {
-        auto* remove = KavoriButton::secondary(tr("Remove"), true, row);
-        remove->setObjectName(QStringLiteral("remove:") + device.id);
-        const QString id = device.id;
-        connect(remove, &QAbstractButton::clicked, this, [this, id] { removeDevice(id); });
-        line->addWidget(remove);
-    }
-    return row;
-}
-
-void SignedInDevicesSheet::rebuild()
+void SignedInDevicesSheet::updateView()
 {
     const std::vector<AccountDevice>& devices = m_session.devices();
-    while (QLayoutItem* item = m_listLayout->takeAt(0)) {
-        // Deleted later: the row's own "Remove" button may be the one whose click is running.
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
-    const QString lastID = devices.empty() ? QString() : devices.back().id;
+    // Each device keeps the row that showed it; a row whose device is gone is removed.
+    std::vector<std::pair<SignedInDeviceRow*, QWidget*>> kept;
+    kept.reserve(devices.size());
     for (const AccountDevice& device : devices) {
-        m_listLayout->addWidget(makeRow(device));
+        const auto same = std::find_if(m_rows.begin(), m_rows.end(),
+            [&device](const auto& entry) { return entry.first && entry.first->deviceID() == device.id; });
+        if (same != m_rows.end()) {
+            kept.push_back(*same);
+            same->first = nullptr;
+            continue;
+        }
+        auto* row = new SignedInDeviceRow(m_accent, m_list);
+        connect(row, &SignedInDeviceRow::removeRequested, this, &SignedInDevicesSheet::removeDevice);
+        kept.emplace_back(row, new KavoriInsetDivider(44, m_list));
+    }
+    for (const auto& [row, divider] : m_rows) {
+        if (!row)
+            continue;
+        // Later: the row's own "Remove" may be the button whose click is running.
+        row->hide();
+        row->deleteLater();
+        delete divider;
+    }
+    m_rows = std::move(kept);
+    // Laid out again in the devices' order; the kept widgets only move.
+    while (QLayoutItem* item = m_listLayout->takeAt(0))
+        delete item;
+    const QString lastID = devices.empty() ? QString() : devices.back().id;
+    for (size_t i = 0; i < devices.size(); ++i) {
+        auto [row, divider] = m_rows[i];
+        row->setDevice(devices[i], m_revokingID == devices[i].id);
+        m_listLayout->addWidget(row);
+        m_listLayout->addWidget(divider);
         // Every row but the last one gets a divider; rows that share the last id count as last.
-        if (device.id != lastID)
-            m_listLayout->addWidget(new KavoriInsetDivider(44, m_list));
+        divider->setVisible(devices[i].id != lastID);
     }
     m_listLayout->addStretch(1);
 

@@ -17,6 +17,7 @@ namespace kavori {
 
 class AccountSession;
 class KavoriButton;
+class SignedInDeviceRow;
 class TokenLabel;
 
 // The sheet that lists the devices signed in to the account, removes the session of any device
@@ -75,9 +76,10 @@ private:
     QCoro::Task<> runLoad();
     QCoro::Task<> runRemove(QString id);
     QCoro::Task<> runSignOutEverywhere();
-    void rebuild();
+    // Sets the sheet from the session and its own view state: device rows are kept and updated
+    // in place, and only rows for devices that came or went are added or removed.
+    void updateView();
     void setLoading(bool loading);
-    QWidget* makeRow(const AccountDevice& device);
 
     AccountSession& m_session;
     KavoriAccent m_accent;
@@ -97,6 +99,8 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_list;
     QVBoxLayout* m_listLayout;
+    // The rows in the order shown, the divider under each.
+    std::vector<std::pair<SignedInDeviceRow*, QWidget*>> m_rows;
     TokenLabel* m_status;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/DesktopNotifier.h"
 #include "platform/InProcessNotificationSchedule.h"
 #include "platform/NotificationSchedule.h"
+#include "platform/ReminderDelivery.h"
 #include "workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -53,13 +54,11 @@ Ledger readLedger(const QString& path)
 } // namespace
 
 TaskReminderScheduler::TaskReminderScheduler(
-    Workspace& workspace, DesktopNotifier& notifier, QString ledgerPath, QObject* parent, NotificationSchedule* system)
+    Workspace& workspace, ReminderDelivery& delivery, QString ledgerPath, QObject* parent)
     : QObject(parent)
     , m_workspace(workspace)
     , m_clock(workspace.clock())
-    , m_notifier(notifier)
-    , m_inProcess(new InProcessNotificationSchedule(m_clock, notifier, this))
-    , m_system(system)
+    , m_delivery(delivery)
     , m_ledgerPath(std::move(ledgerPath))
 {
     const Ledger ledger = readLedger(m_ledgerPath);
@@ -77,6 +76,10 @@ TaskReminderScheduler::~TaskReminderScheduler()
 {
     for (Clock::TimerId id : std::as_const(m_timers))
         m_clock.cancel(id);
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        if (!it->bySystem)
+            m_delivery.removeInProcess(tasksRules::reminderIdentifier(it.key()));
+    }
 }
 
 void TaskReminderScheduler::schedule(const QUuid& taskID, Instant at, const QString& body)
@@ -93,11 +96,7 @@ void TaskReminderScheduler::schedule(const QUuid& taskID, Instant at, const QStr
         m_timers.erase(it);
     }
     const NotificationSchedule::Notice notice { tasksRules::reminderIdentifier(taskID), reminderTitle(), body };
-    const bool bySystem = m_system && m_system->scheduleOnce(notice, at.toDateTime());
-    if (bySystem)
-        m_inProcess->remove(notice.identifier);
-    else
-        m_inProcess->scheduleOnce(notice, at.toDateTime());
+    const bool bySystem = m_delivery.scheduleOnce(notice, at.toDateTime());
     m_pending.insert(taskID, { at, body, bySystem });
     arm(taskID);
 }
@@ -110,15 +109,14 @@ void TaskReminderScheduler::withdraw(const QUuid& taskID)
         m_clock.cancel(*it);
         m_timers.erase(it);
     }
-    m_inProcess->remove(tasksRules::reminderIdentifier(taskID));
-    if (m_system)
-        m_system->remove(tasksRules::reminderIdentifier(taskID));
+    m_delivery.remove(tasksRules::reminderIdentifier(taskID));
 }
 
 void TaskReminderScheduler::rebuild()
 {
     const Instant now = m_clock.now();
-    const QStringList timers = m_system ? m_system->scheduled(taskPrefix) : QStringList();
+    NotificationSchedule* system = m_delivery.system();
+    const QStringList timers = system ? system->scheduled(taskPrefix) : QStringList();
     for (const FocusTask& t : m_workspace.data().tasks) {
         if (t.completed || !t.reminderAt)
             continue;
@@ -129,7 +127,7 @@ void TaskReminderScheduler::rebuild()
             m_leftToSystem.insert(t.id);
         } else if (m_handledUntil && !m_handledBySystem && *t.reminderAt > *m_handledUntil) {
             const QString due = QLocale().toString(t.reminderAt->toDateTime().toLocalTime(), QLocale::ShortFormat);
-            m_notifier.show(tasksRules::reminderIdentifier(t.id), reminderTitle(),
+            m_delivery.notifier().show(tasksRules::reminderIdentifier(t.id), reminderTitle(),
                 QCoreApplication::translate(
                     "kavori::TaskInspectorView", "%1\nLate: it was due %2, while Kavori was closed.")
                     .arg(t.title, due));
@@ -141,15 +139,16 @@ void TaskReminderScheduler::rebuild()
 
 void TaskReminderScheduler::removeSystemTimersOfGoneReminders()
 {
-    if (!m_system)
+    NotificationSchedule* system = m_delivery.system();
+    if (!system)
         return;
-    const QStringList timers = m_system->scheduled(taskPrefix);
+    const QStringList timers = system->scheduled(taskPrefix);
     for (const QString& identifier : timers) {
         const QUuid id(QStringView(identifier).mid(taskPrefix.size()));
         const auto pending = m_pending.constFind(id);
         const bool kept = (pending != m_pending.cend() && pending->bySystem) || m_leftToSystem.contains(id);
         if (!kept)
-            m_system->remove(identifier);
+            system->remove(identifier);
     }
 }
 
@@ -163,7 +162,7 @@ void TaskReminderScheduler::markHandled(Instant until)
     // more.
     AtomicFile::write(m_ledgerPath,
         { QJsonDocument(QJsonObject { { QStringLiteral("handledUntil"), until.seconds },
-                            { QStringLiteral("systemTimers"), m_system != nullptr } })
+                            { QStringLiteral("systemTimers"), m_delivery.system() != nullptr } })
                 .toJson(QJsonDocument::Compact) });
 }
 

@@ -10,15 +10,13 @@
 
 namespace kavori {
 
-class DesktopNotifier;
-class InProcessNotificationSchedule;
-class NotificationSchedule;
+class ReminderDelivery;
 class Workspace;
 
-// Keeps the task reminders that have not arrived yet and shows each once at its second through
-// the notifier (by the in-process schedule), while the application runs. Rebuilt at start from the open tasks' future
-// reminders. A reminder is withdrawn when it is cleared or replaced, and also when its task is
-// deleted or completed, so no reminder arrives for a task that is gone or done.
+// Keeps the task reminders that have not arrived yet and has each shown once at its second, through
+// the reminders' one way to the desktop. Rebuilt at start from the open tasks' future reminders. A reminder is
+// withdrawn when it is cleared or replaced, and also when its task is deleted or completed, so no reminder arrives for
+// a task that is gone or done.
 //
 // With a ledger file the scheduler remembers up to which instant reminders were handled; a
 // reminder of an open task that fell due after that while the application was not running is
@@ -34,9 +32,9 @@ class TaskReminderScheduler final : public QObject {
     Q_OBJECT
 public:
     // ledgerPath: where the handled-until instant is kept; none, and no late reminders, when empty.
-    // system: the desktop's schedule, or none where it has none.
-    TaskReminderScheduler(Workspace& workspace, DesktopNotifier& notifier, QString ledgerPath = {},
-        QObject* parent = nullptr, NotificationSchedule* system = nullptr);
+    TaskReminderScheduler(
+        Workspace& workspace, ReminderDelivery& delivery, QString ledgerPath = {}, QObject* parent = nullptr);
+    // The reminders this process would show go with it; the desktop keeps its timers.
     ~TaskReminderScheduler() override;
 
     // Replaces the task's pending reminder; an instant that has passed schedules nothing.
@@ -67,12 +65,9 @@ private:
     // Held apart from the workspace: the scheduler may outlive the workspace's own members when
     // it is the workspace's child.
     Clock& m_clock;
-    DesktopNotifier& m_notifier;
-    // Shows the reminders the desktop's schedule does not.
-    InProcessNotificationSchedule* m_inProcess;
+    ReminderDelivery& m_delivery;
     QHash<QUuid, Pending> m_pending;
     QHash<QUuid, Clock::TimerId> m_timers;
-    NotificationSchedule* m_system;
     // Past reminders whose timers the desktop has still to fire (it fires missed ones at login).
     QSet<QUuid> m_leftToSystem;
     QString m_ledgerPath;

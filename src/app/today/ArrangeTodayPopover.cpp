@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 namespace kavori {
 
@@ -75,11 +77,12 @@ ArrangeTodayPopover::ArrangeTodayPopover(Workspace& workspace, QWidget* parent)
     auto* titleLayout = new QVBoxLayout(titleBlock);
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(2);
-    titleLayout->addWidget(new TodayLabel(tr("Arrange Today"), KavoriFont::titleMedium(), kavoriInk, titleBlock));
-    auto* caption = new TodayLabel(
+    m_title = new TodayLabel(tr("Arrange Today"), KavoriFont::titleMedium(), kavoriInk, titleBlock);
+    titleLayout->addWidget(m_title);
+    m_caption = new TodayLabel(
         tr("Reorder, hide, or add cards in your Today rail."), KavoriFont::caption(), kavoriInkSoft, titleBlock);
-    caption->setWordWrap(true);
-    titleLayout->addWidget(caption);
+    m_caption->setWordWrap(true);
+    titleLayout->addWidget(m_caption);
     layout->addWidget(titleBlock);
 
     auto* scroll = new QScrollArea(this);
@@ -97,137 +100,197 @@ ArrangeTodayPopover::ArrangeTodayPopover(Workspace& workspace, QWidget* parent)
     m_list->setAutoFillBackground(false);
     layout->addWidget(scroll);
 
+    m_showingLayout = sectionBlock(tr("Showing"), &m_showingHeading);
+    m_addDivider = todaypieces::well(0, kavoriOutline, nullptr, m_list);
+    m_addDivider->setObjectName(QStringLiteral("addDivider"));
+    m_addDivider->setFixedHeight(1);
+    m_listLayout->addWidget(m_addDivider);
+    m_addLayout = sectionBlock(tr("Add cards"), &m_addHeading);
+    m_addBlock = m_addLayout->parentWidget();
+    m_listLayout->addStretch();
+
     connect(&workspace, &Workspace::dataChanged, this, [this] {
         if (isVisible())
-            rebuild();
+            updateRows();
     });
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
-    rebuild();
+    updateRows();
 }
 
-void ArrangeTodayPopover::rebuild()
+QVBoxLayout* ArrangeTodayPopover::sectionBlock(const QString& heading, TodayLabel** label)
+{
+    auto* block = new QWidget(m_list);
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    *label = new TodayLabel(heading, KavoriFont::ui(11, QFont::DemiBold), kavoriInkSoft, block);
+    (*label)->setContentsMargins(4, 0, 4, 0);
+    auto* headingRow = new QWidget(block);
+    auto* headingLayout = new QHBoxLayout(headingRow);
+    headingLayout->setContentsMargins(4, 0, 4, 0);
+    headingLayout->addWidget(*label);
+    layout->addWidget(headingRow);
+    m_listLayout->addWidget(block);
+    return layout;
+}
+
+ArrangeTodayPopover::ShowingRow ArrangeTodayPopover::makeShowingRow(TodayCardKind card)
 {
     using namespace todaypieces;
-    while (QLayoutItem* item = m_listLayout->takeAt(0)) {
-        // The button that was just pressed is in here: the old rows go once its click returns.
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    // The accent is read when the symbol paints, so a new accent needs no new row.
+    Workspace* workspace = &m_workspace;
+    auto accentColor
+        = [workspace](ColorScheme s) { return accent::color(accent::resolve(workspace->data().accentName), s); };
+    QWidget* row = well(
+        8, [](ColorScheme s) { return withOpacity(kavoriContainerHigh(s), 0.6); }, nullptr, m_list);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 5, 8, 5);
+    layout->setSpacing(8);
+    row->setObjectName(QStringLiteral("showing:") + todaycard::rawValue(card));
+    QWidget* icon = symbol(todaycard::icon(card), 13, accentColor, row);
+    auto* box = new QWidget(row);
+    box->setFixedWidth(18);
+    auto* boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->addWidget(icon, 0, Qt::AlignCenter);
+    layout->addWidget(box);
+    auto* title = new TodayLabel(todaycard::title(card), KavoriFont::ui(13, QFont::Medium), kavoriInk, row);
+    title->setObjectName(QStringLiteral("cardTitle"));
+    layout->addWidget(title, 1);
+    auto button = [&](Action action, const char* name, qint64 offset) {
+        KavoriButton* b = KavoriButton::icon(QString::fromLatin1(name), 24, 10.5, row);
+        b->setObjectName(objectNameFor(card, action));
+        connect(b, &QAbstractButton::clicked, this, [this, card, action, offset] {
+            if (action == Action::hide)
+                m_workspace.hideTodayCard(card);
+            else
+                m_workspace.moveTodayCard(card, offset);
+        });
+        layout->addWidget(b);
+        return b;
+    };
+    ShowingRow made { card, row, nullptr, nullptr, nullptr };
+    made.up = button(Action::moveUp, "arrow.up", -1);
+    made.down = button(Action::moveDown, "arrow.down", 1);
+    made.hide = button(Action::hide, "eye.slash", 0);
+    return made;
+}
+
+ArrangeTodayPopover::HiddenRow ArrangeTodayPopover::makeHiddenRow(TodayCardKind card)
+{
+    using namespace todaypieces;
+    auto* row = new HoverRow(m_list);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 5, 8, 5);
+    layout->setSpacing(8);
+    row->setObjectName(QStringLiteral("hidden:") + todaycard::rawValue(card));
+    auto* box = new QWidget(row);
+    box->setFixedWidth(18);
+    auto* boxLayout = new QHBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->addWidget(symbol(todaycard::icon(card), 13, kavoriInkSoft, row), 0, Qt::AlignCenter);
+    layout->addWidget(box);
+    auto* title = new TodayLabel(todaycard::title(card), KavoriFont::ui(13, QFont::Normal), kavoriInk, row);
+    title->setObjectName(QStringLiteral("cardTitle"));
+    layout->addWidget(title, 1);
+    KavoriButton* add = KavoriButton::icon(QStringLiteral("plus"), 24, 11, row);
+    add->setObjectName(objectNameFor(card, Action::add));
+    connect(add, &QAbstractButton::clicked, this, [this, card] { m_workspace.addTodayCard(card); });
+    layout->addWidget(add);
+    return { card, row, add };
+}
+
+void ArrangeTodayPopover::updateRows()
+{
     const std::vector<TodayCardKind> visible = m_workspace.orderedTodayCards();
     const std::vector<TodayCardKind> hidden = m_workspace.availableHiddenTodayCards();
-    const KavoriAccent accentCase = accent::resolve(m_workspace.data().accentName);
-    auto accentColor = [accentCase](ColorScheme s) { return accent::color(accentCase, s); };
 
-    auto sectionBlock = [this](const QString& heading) {
-        auto* block = new QWidget(m_list);
-        auto* layout = new QVBoxLayout(block);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(4);
-        auto* label = new TodayLabel(heading, KavoriFont::ui(11, QFont::DemiBold), kavoriInkSoft, block);
-        label->setContentsMargins(4, 0, 4, 0);
-        auto* headingRow = new QWidget(block);
-        auto* headingLayout = new QHBoxLayout(headingRow);
-        headingLayout->setContentsMargins(4, 0, 4, 0);
-        headingLayout->addWidget(label);
-        layout->addWidget(headingRow);
-        m_listLayout->addWidget(block);
-        block->show();
-        return layout;
+    // Each section keeps the rows of the cards it still lists, in the new order, and makes rows
+    // only for cards that came into it. A row that leaves goes once the click that moved its
+    // card has returned: its button may be the one being pressed.
+    auto settle = [this](auto& rows, const std::vector<TodayCardKind>& cards, QVBoxLayout* section, auto make) {
+        std::remove_reference_t<decltype(rows)> kept;
+        for (const TodayCardKind card : cards) {
+            const auto same
+                = std::find_if(rows.begin(), rows.end(), [card](const auto& r) { return r.row && r.card == card; });
+            if (same != rows.end()) {
+                kept.push_back(*same);
+                same->row = nullptr;
+            } else {
+                kept.push_back(make(card));
+            }
+        }
+        for (const auto& gone : rows) {
+            if (gone.row) {
+                gone.row->hide();
+                gone.row->deleteLater();
+            }
+        }
+        rows = std::move(kept);
+        while (section->count() > 1)
+            delete section->takeAt(1);
+        for (const auto& r : rows) {
+            section->addWidget(r.row);
+            r.row->show();
+        }
     };
-    auto rowWidget = [](QWidget* parent, bool filled) {
-        QWidget* row = filled ? well(
-                           8, [](ColorScheme s) { return withOpacity(kavoriContainerHigh(s), 0.6); }, nullptr, parent)
-                              : static_cast<QWidget*>(new HoverRow(parent));
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(8, 5, 8, 5);
-        layout->setSpacing(8);
-        return std::pair { row, layout };
-    };
+    settle(m_showing, visible, m_showingLayout, [this](TodayCardKind card) { return makeShowingRow(card); });
+    settle(m_hidden, hidden, m_addLayout, [this](TodayCardKind card) { return makeHiddenRow(card); });
 
-    QVBoxLayout* showing = sectionBlock(tr("Showing"));
-    const qint64 count = qint64(visible.size());
+    const qint64 count = qint64(m_showing.size());
     for (qint64 i = 0; i < count; ++i) {
-        const TodayCardKind card = visible[size_t(i)];
-        auto [row, layout] = rowWidget(m_list, true);
-        row->setObjectName(QStringLiteral("showing:") + todaycard::rawValue(card));
-        QWidget* icon = symbol(todaycard::icon(card), 13, accentColor, row);
-        auto* box = new QWidget(row);
-        box->setFixedWidth(18);
-        auto* boxLayout = new QHBoxLayout(box);
-        boxLayout->setContentsMargins(0, 0, 0, 0);
-        boxLayout->addWidget(icon, 0, Qt::AlignCenter);
-        layout->addWidget(box);
-        layout->addWidget(new TodayLabel(todaycard::title(card), KavoriFont::ui(13, QFont::Medium), kavoriInk, row), 1);
-        struct RowButton {
-            Action action;
-            const char* symbol;
-            QString help;
-            bool enabled;
-            qint64 offset;
-        };
-        for (const RowButton& button : { RowButton { Action::moveUp, "arrow.up", tr("Move up"), i > 0, -1 },
-                 RowButton { Action::moveDown, "arrow.down", tr("Move down"), i < count - 1, 1 },
-                 RowButton { Action::hide, "eye.slash", tr("Hide card"), count >= 2, 0 } }) {
-            KavoriButton* b = KavoriButton::icon(QString::fromLatin1(button.symbol), 24, 10.5, row);
-            b->setObjectName(objectNameFor(card, button.action));
-            b->setToolTip(button.help);
-            b->setAccessibleName(button.help + QStringLiteral(" ") + todaycard::title(card));
-            b->setEnabled(button.enabled);
-            const Action action = button.action;
-            const qint64 offset = button.offset;
-            connect(b, &QAbstractButton::clicked, this, [this, card, action, offset] {
-                if (action == Action::hide)
-                    m_workspace.hideTodayCard(card);
-                else
-                    m_workspace.moveTodayCard(card, offset);
-            });
-            layout->addWidget(b);
-        }
-        showing->addWidget(row);
-        row->show();
-    }
-
-    if (!hidden.empty()) {
-        QWidget* divider = well(0, kavoriOutline, nullptr, m_list);
-        divider->setObjectName(QStringLiteral("addDivider"));
-        divider->setFixedHeight(1);
-        m_listLayout->addWidget(divider);
-        divider->show();
-        QVBoxLayout* adding = sectionBlock(tr("Add cards"));
-        for (const TodayCardKind card : hidden) {
-            auto [row, layout] = rowWidget(m_list, false);
-            row->setObjectName(QStringLiteral("hidden:") + todaycard::rawValue(card));
-            auto* box = new QWidget(row);
-            box->setFixedWidth(18);
-            auto* boxLayout = new QHBoxLayout(box);
-            boxLayout->setContentsMargins(0, 0, 0, 0);
-            boxLayout->addWidget(symbol(todaycard::icon(card), 13, kavoriInkSoft, row), 0, Qt::AlignCenter);
-            layout->addWidget(box);
-            layout->addWidget(
-                new TodayLabel(todaycard::title(card), KavoriFont::ui(13, QFont::Normal), kavoriInk, row), 1);
-            KavoriButton* add = KavoriButton::icon(QStringLiteral("plus"), 24, 11, row);
-            add->setObjectName(objectNameFor(card, Action::add));
-            add->setToolTip(tr("Add %1").arg(todaycard::title(card)));
-            add->setAccessibleName(add->toolTip());
-            connect(add, &QAbstractButton::clicked, this, [this, card] { m_workspace.addTodayCard(card); });
-            layout->addWidget(add);
-            adding->addWidget(row);
-            row->show();
+        const ShowingRow& r = m_showing[size_t(i)];
+        const QString title = todaycard::title(r.card);
+        r.row->findChild<TodayLabel*>(QStringLiteral("cardTitle"))->setText(title);
+        for (const auto& [b, help, enabled] :
+            { std::tuple { r.up, tr("Move up"), i > 0 }, std::tuple { r.down, tr("Move down"), i < count - 1 },
+                std::tuple { r.hide, tr("Hide card"), count >= 2 } }) {
+            b->setToolTip(help);
+            b->setAccessibleName(help + QStringLiteral(" ") + title);
+            b->setEnabled(enabled);
         }
     }
-    m_listLayout->addStretch();
+    for (const HiddenRow& r : m_hidden) {
+        r.row->findChild<TodayLabel*>(QStringLiteral("cardTitle"))->setText(todaycard::title(r.card));
+        r.add->setToolTip(tr("Add %1").arg(todaycard::title(r.card)));
+        r.add->setAccessibleName(r.add->toolTip());
+    }
+    m_addDivider->setVisible(!m_hidden.empty());
+    m_addBlock->setVisible(!m_hidden.empty());
+    // A new accent shows in the symbols, which read it when they paint.
+    m_list->update();
     m_list->adjustSize();
     adjustSize();
 }
 
+void ArrangeTodayPopover::retranslate()
+{
+    m_title->setText(tr("Arrange Today"));
+    m_caption->setText(tr("Reorder, hide, or add cards in your Today rail."));
+    m_showingHeading->setText(tr("Showing"));
+    m_addHeading->setText(tr("Add cards"));
+    updateRows();
+}
+
+void ArrangeTodayPopover::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 KavoriButton* ArrangeTodayPopover::button(TodayCardKind card, Action action) const
 {
-    for (KavoriButton* b : m_list->findChildren<KavoriButton*>(objectNameFor(card, action))) {
-        if (b->isVisibleTo(m_list))
-            return b;
+    for (const ShowingRow& r : m_showing) {
+        if (r.card == card)
+            return action == Action::moveUp  ? r.up
+                : action == Action::moveDown ? r.down
+                : action == Action::hide     ? r.hide
+                                             : nullptr;
+    }
+    for (const HiddenRow& r : m_hidden) {
+        if (r.card == card)
+            return action == Action::add ? r.add : nullptr;
     }
     return nullptr;
 }
@@ -235,30 +298,22 @@ KavoriButton* ArrangeTodayPopover::button(TodayCardKind card, Action action) con
 QStringList ArrangeTodayPopover::showingTitles() const
 {
     QStringList out;
-    for (QWidget* w : m_list->findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QStringLiteral("showing:")) && w->isVisibleTo(m_list))
-            out << todaycard::title(*todaycard::fromRawValue(w->objectName().mid(8)));
-    }
+    for (const ShowingRow& r : m_showing)
+        out << todaycard::title(r.card);
     return out;
 }
 
 QStringList ArrangeTodayPopover::addTitles() const
 {
     QStringList out;
-    for (QWidget* w : m_list->findChildren<QWidget*>()) {
-        if (w->objectName().startsWith(QStringLiteral("hidden:")) && w->isVisibleTo(m_list))
-            out << todaycard::title(*todaycard::fromRawValue(w->objectName().mid(7)));
-    }
+    for (const HiddenRow& r : m_hidden)
+        out << todaycard::title(r.card);
     return out;
 }
 
 bool ArrangeTodayPopover::showsAddSection() const
 {
-    for (QWidget* w : m_list->findChildren<QWidget*>(QStringLiteral("addDivider"))) {
-        if (w->isVisibleTo(m_list))
-            return true;
-    }
-    return false;
+    return !m_addDivider->isHidden();
 }
 
 void ArrangeTodayPopover::paintEvent(QPaintEvent*)

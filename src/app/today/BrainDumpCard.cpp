@@ -33,6 +33,11 @@ BrainDumpCard::BrainDumpCard(const TodayCardContext& context, QWidget* parent)
     connect(m_field, &QLineEdit::textChanged, this,
         [this](const QString& text) { m_park->setVisible(!text::trimmed(text).isEmpty()); });
     m_park->hide();
+    m_list = new QWidget(this);
+    auto* column = new QVBoxLayout(m_list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    contentLayout()->addWidget(m_list);
     refresh();
 }
 
@@ -53,27 +58,24 @@ void BrainDumpCard::refresh()
     now.newest.assign(lot.begin(), lot.begin() + std::ptrdiff_t(std::min<size_t>(lot.size(), 3)));
     if (showsAlready(m_shown, std::move(now)))
         return;
-    if (m_rows) {
-        // The clicked promote or dismiss button may be in the old rows: they go after the click.
-        contentLayout()->removeWidget(m_rows);
-        m_rows->hide();
-        m_rows->deleteLater();
-        m_rows = nullptr;
-    }
     const std::vector<ParkingLotItem>& newest = m_shown->newest;
-    if (newest.empty())
-        return;
-    m_rows = new QWidget(this);
-    auto* column = new QVBoxLayout(m_rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    for (const ParkingLotItem& item : newest) {
-        auto* row = new QWidget(m_rows);
+    m_list->setVisible(!newest.empty());
+    while (m_parked.size() > newest.size()) {
+        // Later: its promote or dismiss button may be the one whose click led here.
+        QWidget* gone = m_parked.back().row;
+        m_list->layout()->removeWidget(gone);
+        gone->hide();
+        gone->deleteLater();
+        m_parked.pop_back();
+    }
+    while (m_parked.size() < newest.size()) {
+        const size_t index = m_parked.size();
+        auto* row = new QWidget(m_list);
         row->setObjectName(QStringLiteral("parkedRow"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(8);
-        auto* text = new TodayLabel(item.text, KavoriFont::ui(13, QFont::Normal), kavoriInk, row);
+        auto* text = new TodayLabel(QString(), KavoriFont::ui(13, QFont::Normal), kavoriInk, row);
         text->setObjectName(QStringLiteral("parkedText"));
         line->addWidget(text, 1);
         KavoriButton* promote = KavoriButton::icon(QStringLiteral("arrow.up.right"), 22, 10.5, row);
@@ -84,15 +86,23 @@ void BrainDumpCard::refresh()
         dismiss->setObjectName(QStringLiteral("dismiss"));
         dismiss->setToolTip(tr("Dismiss"));
         dismiss->setAccessibleName(tr("Dismiss"));
-        const QUuid id = item.id;
-        connect(promote, &QAbstractButton::clicked, this, [this, id] { workspace().promoteParkedThought(id); });
-        connect(dismiss, &QAbstractButton::clicked, this, [this, id] { workspace().removeParkedThought(id); });
+        // A row acts on the thought it shows at the moment of the click.
+        connect(promote, &QAbstractButton::clicked, this, [this, index] {
+            if (m_shown && index < m_shown->newest.size())
+                workspace().promoteParkedThought(m_shown->newest[index].id);
+        });
+        connect(dismiss, &QAbstractButton::clicked, this, [this, index] {
+            if (m_shown && index < m_shown->newest.size())
+                workspace().removeParkedThought(m_shown->newest[index].id);
+        });
         line->addWidget(promote);
         line->addWidget(dismiss);
-        column->addWidget(row);
+        m_list->layout()->addWidget(row);
+        row->show();
+        m_parked.push_back({ row, text });
     }
-    contentLayout()->addWidget(m_rows);
-    m_rows->show();
+    for (size_t i = 0; i < newest.size(); ++i)
+        m_parked[i].text->setText(newest[i].text);
 }
 
 } // namespace kavori

@@ -10,6 +10,7 @@ class QLineEdit;
 namespace kavori {
 
 class KavoriButton;
+class TodayLabel;
 
 // Parks a stray thought and lists the three newest, each of which becomes a task or goes away.
 // The field keeps its text and cursor across refreshes.
@@ -25,7 +26,13 @@ public:
 private:
     QLineEdit* m_field;
     KavoriButton* m_park;
-    QWidget* m_rows = nullptr;
+    // The newest thoughts' rows, kept and set in place; only a changed count adds or removes rows.
+    struct Parked {
+        QWidget* row;
+        TodayLabel* text;
+    };
+    QWidget* m_list;
+    std::vector<Parked> m_parked;
     struct Shown {
         Look look;
         // The newest three of the parked thoughts.

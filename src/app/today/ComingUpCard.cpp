@@ -18,7 +18,53 @@ ComingUpCard::ComingUpCard(const TodayCardContext& context, QWidget* parent)
     : TodayCard(context, tr("Coming up"), parent)
 {
     setObjectName(QStringLiteral("card:comingUp"));
+    QWidget* body = addBody();
+    m_column = new QVBoxLayout(body);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(8);
+    m_empty = new TodayLabel(
+        tr("No upcoming tasks scheduled after today."), KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, body);
+    m_empty->setWordWrap(true);
+    m_column->addWidget(m_empty);
     refresh();
+}
+
+ComingUpCard::RowWidgets ComingUpCard::makeRow(size_t index)
+{
+    QWidget* body = m_empty->parentWidget();
+    auto* row = new QWidget(body);
+    row->setObjectName(QStringLiteral("comingUpRow"));
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(10);
+    auto* check = new KavoriCheckCircle(false, accentToken()(lookNow().scheme), row);
+    // The row acts on the task it shows at the moment of the click.
+    connect(check, &QAbstractButton::clicked, this, [this, index] {
+        if (m_shown && index < m_shown->rows.size())
+            workspace().toggleTaskWithUndo(m_shown->rows[index].id);
+    });
+    line->addWidget(check);
+    auto* text = new QWidget(row);
+    auto* lines = new QVBoxLayout(text);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(1);
+    auto* title = new TodayLabel(QString(), KavoriFont::ui(13.5, QFont::Medium), kavoriInk, text);
+    lines->addWidget(title);
+    auto* meta = new TodayLabel(QString(), KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, text);
+    meta->setFixedDigits(true);
+    lines->addWidget(meta);
+    line->addWidget(text, 1);
+    KavoriButton* play = KavoriButton::icon(QStringLiteral("play.fill"), 24, 9.5, row);
+    connect(play, &QAbstractButton::clicked, this, [this, index] {
+        if (!m_shown || index >= m_shown->rows.size())
+            return;
+        workspace().start(m_shown->rows[index].id);
+        if (context().openFocus)
+            context().openFocus();
+    });
+    line->addWidget(play);
+    m_column->addWidget(row);
+    return { row, check, title, meta, play };
 }
 
 void ComingUpCard::refresh()
@@ -32,49 +78,29 @@ void ComingUpCard::refresh()
         return;
     const std::vector<Row>& rows = m_shown->rows;
     setTrailing(rows.empty() ? QString() : tr("Next %1").arg(rows.size()));
-    QWidget* body = freshBody();
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    if (rows.empty()) {
-        auto* empty = new TodayLabel(
-            tr("No upcoming tasks scheduled after today."), KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, body);
-        empty->setWordWrap(true);
-        column->addWidget(empty);
-        return;
+    m_empty->setVisible(rows.empty());
+    while (m_rows.size() > rows.size()) {
+        // Later: the row's own button may be the one whose click led here.
+        QWidget* gone = m_rows.back().row;
+        m_column->removeWidget(gone);
+        gone->hide();
+        gone->deleteLater();
+        m_rows.pop_back();
     }
+    while (m_rows.size() < rows.size())
+        m_rows.push_back(makeRow(m_rows.size()));
     const QColor accentColor = accentToken()(m_shown->look.scheme);
-    for (const Row& task : rows) {
-        auto* row = new QWidget(body);
-        row->setObjectName(QStringLiteral("comingUpRow"));
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(10);
-        // Built again when the appearance or the accent changes, so the colour is current.
-        auto* check = new KavoriCheckCircle(task.completed, accentColor, row);
-        check->setAccessibleName(task.title);
-        const QUuid id = task.id;
-        connect(check, &QAbstractButton::clicked, this, [this, id] { workspace().toggleTaskWithUndo(id); });
-        line->addWidget(check);
-        auto* text = new QWidget(row);
-        auto* lines = new QVBoxLayout(text);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(1);
-        lines->addWidget(new TodayLabel(task.title, KavoriFont::ui(13.5, QFont::Medium), kavoriInk, text));
-        auto* metaLabel = new TodayLabel(task.meta, KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, text);
-        metaLabel->setFixedDigits(true);
-        lines->addWidget(metaLabel);
-        line->addWidget(text, 1);
-        KavoriButton* play = KavoriButton::icon(QStringLiteral("play.fill"), 24, 9.5, row);
-        plainText::setToolTip(play, tr("Focus on %1").arg(task.title));
-        play->setAccessibleName(tr("Focus on %1").arg(task.title));
-        connect(play, &QAbstractButton::clicked, this, [this, id] {
-            workspace().start(id);
-            if (context().openFocus)
-                context().openFocus();
-        });
-        line->addWidget(play);
-        column->addWidget(row);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& task = rows[i];
+        const RowWidgets& w = m_rows[i];
+        w.check->setDone(task.completed);
+        w.check->setAccent(accentColor);
+        w.check->setAccessibleName(task.title);
+        w.title->setText(task.title);
+        w.meta->setText(task.meta);
+        plainText::setToolTip(w.play, tr("Focus on %1").arg(task.title));
+        w.play->setAccessibleName(tr("Focus on %1").arg(task.title));
+        w.row->show();
     }
 }
 

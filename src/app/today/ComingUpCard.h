@@ -5,7 +5,13 @@
 #include <QUuid>
 #include <vector>
 
+class QVBoxLayout;
+
 namespace kavori {
+
+class KavoriButton;
+class KavoriCheckCircle;
+class TodayLabel;
 
 // The next three open tasks due after today, each with its circle and a start button.
 class ComingUpCard : public TodayCard {
@@ -29,6 +35,18 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> m_shown;
+    // One row per task shown, kept and set in place; rows come and go at the end.
+    struct RowWidgets {
+        QWidget* row;
+        KavoriCheckCircle* check;
+        TodayLabel* title;
+        TodayLabel* meta;
+        KavoriButton* play;
+    };
+    RowWidgets makeRow(size_t index);
+    QVBoxLayout* m_column;
+    TodayLabel* m_empty;
+    std::vector<RowWidgets> m_rows;
 };
 
 } // namespace kavori

@@ -4,6 +4,8 @@
 
 namespace kavori {
 
+class TodayLabel;
+
 // The nearest exam that has not passed, with the days left.
 class CountdownCard : public TodayCard {
     Q_OBJECT
@@ -22,6 +24,12 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> m_shown;
+    // Built once: the symbol and two lines, with the days left while an exam is ahead.
+    QWidget* m_examSymbol;
+    QWidget* m_idleSymbol;
+    TodayLabel* m_first;
+    TodayLabel* m_second;
+    TodayLabel* m_days;
 };
 
 } // namespace kavori

@@ -5,7 +5,13 @@
 #include <QUuid>
 #include <vector>
 
+class QAbstractButton;
+class QVBoxLayout;
+
 namespace kavori {
+
+class KavoriCheckCircle;
+class TodayLabel;
 
 // The first four habits, ticked for today from the circle or the title.
 class HabitsCard : public TodayCard {
@@ -28,6 +34,15 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> m_shown;
+    // One row per habit shown, kept and set in place.
+    struct RowWidgets {
+        QWidget* row;
+        KavoriCheckCircle* check;
+        QAbstractButton* title;
+    };
+    QVBoxLayout* m_column;
+    TodayLabel* m_empty;
+    std::vector<RowWidgets> m_rows;
 };
 
 } // namespace kavori

@@ -16,6 +16,37 @@ RecentNotebookCard::RecentNotebookCard(const TodayCardContext& context, QWidget*
     : TodayCard(context, tr("Recent notebook"), parent)
 {
     setObjectName(QStringLiteral("card:notebook"));
+    QWidget* body = addBody();
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    m_empty = new TodayLabel(
+        tr("Create a notebook in Notes to jump back in here."), KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, body);
+    m_empty->setWordWrap(true);
+    row->addWidget(m_empty, 1);
+    // The cover is read when the swatch paints.
+    m_swatch = todaypieces::well(
+        7, [this](ColorScheme) { return notebookCover(m_shown && m_shown->book ? m_shown->book->cover : QString()); },
+        kavoriOutline, body);
+    m_swatch->setFixedSize(34, 42);
+    row->addWidget(m_swatch);
+    m_text = new QWidget(body);
+    auto* lines = new QVBoxLayout(m_text);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    m_title = new TodayLabel(QString(), KavoriFont::ui(14, QFont::DemiBold), kavoriInk, m_text);
+    m_title->setObjectName(QStringLiteral("notebookTitle"));
+    lines->addWidget(m_title);
+    m_pages = new TodayLabel(QString(), KavoriFont::ui(12, QFont::Normal), kavoriInkSoft, m_text);
+    lines->addWidget(m_pages);
+    row->addWidget(m_text, 1);
+    m_open = KavoriButton::secondary(tr("Open"), true, body);
+    m_open->setObjectName(QStringLiteral("openNotebook"));
+    connect(m_open, &QAbstractButton::clicked, this, [this] {
+        if (m_shown && m_shown->book && this->context().openNotebook)
+            this->context().openNotebook(m_shown->book->id, 0);
+    });
+    row->addWidget(m_open);
     refresh();
 }
 
@@ -26,41 +57,15 @@ void RecentNotebookCard::refresh()
         now.book = Book { notebook->id, notebook->title, notebook->cover, qint64(notebook->pages.size()) };
     if (showsAlready(m_shown, std::move(now)))
         return;
-    QWidget* body = freshBody();
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
     const std::optional<Book>& notebook = m_shown->book;
-    if (!notebook) {
-        auto* empty = new TodayLabel(tr("Create a notebook in Notes to jump back in here."),
-            KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, body);
-        empty->setWordWrap(true);
-        row->addWidget(empty, 1);
+    m_empty->setVisible(!notebook);
+    for (QWidget* w : { m_swatch, m_text, static_cast<QWidget*>(m_open) })
+        w->setVisible(notebook.has_value());
+    if (!notebook)
         return;
-    }
-    const QString cover = notebook->cover;
-    QWidget* swatch = todaypieces::well(
-        7, [cover](ColorScheme) { return notebookCover(cover); }, kavoriOutline, body);
-    swatch->setFixedSize(34, 42);
-    row->addWidget(swatch);
-    auto* text = new QWidget(body);
-    auto* lines = new QVBoxLayout(text);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(2);
-    auto* title = new TodayLabel(notebook->title, KavoriFont::ui(14, QFont::DemiBold), kavoriInk, text);
-    title->setObjectName(QStringLiteral("notebookTitle"));
-    lines->addWidget(title);
-    lines->addWidget(
-        new TodayLabel(today::pageCountText(notebook->pages), KavoriFont::ui(12, QFont::Normal), kavoriInkSoft, text));
-    row->addWidget(text, 1);
-    KavoriButton* open = KavoriButton::secondary(tr("Open"), true, body);
-    open->setObjectName(QStringLiteral("openNotebook"));
-    const QString id = notebook->id;
-    connect(open, &QAbstractButton::clicked, this, [this, id] {
-        if (context().openNotebook)
-            context().openNotebook(id, 0);
-    });
-    row->addWidget(open);
+    m_title->setText(notebook->title);
+    m_pages->setText(today::pageCountText(notebook->pages));
+    m_swatch->update();
 }
 
 } // namespace kavori

@@ -4,6 +4,9 @@
 
 namespace kavori {
 
+class KavoriButton;
+class TodayLabel;
+
 // The notebook changed last, with a button that opens it at its first page.
 class RecentNotebookCard : public TodayCard {
     Q_OBJECT
@@ -26,6 +29,13 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> m_shown;
+    // Built once: the empty sentence, or the notebook's swatch, texts and "Open".
+    TodayLabel* m_empty;
+    QWidget* m_swatch;
+    QWidget* m_text;
+    TodayLabel* m_title;
+    TodayLabel* m_pages;
+    KavoriButton* m_open;
 };
 
 } // namespace kavori

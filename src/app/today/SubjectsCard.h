@@ -5,7 +5,11 @@
 
 #include <vector>
 
+class QVBoxLayout;
+
 namespace kavori {
+
+class TodayLabel;
 
 // The five subjects with the most open tasks, with the days to each one's next exam.
 class SubjectsCard : public TodayCard {
@@ -21,6 +25,16 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> m_shown;
+    // One row per subject shown, kept and set in place.
+    struct RowWidgets {
+        QWidget* row;
+        TodayLabel* name;
+        TodayLabel* exam;
+        TodayLabel* count;
+    };
+    QVBoxLayout* m_column;
+    TodayLabel* m_empty;
+    std::vector<RowWidgets> m_rows;
 };
 
 } // namespace kavori

@@ -55,27 +55,13 @@ void TodayCard::setTrailing(const QString& text)
     m_trailing->setVisible(!text.isEmpty());
 }
 
-QWidget* TodayCard::freshBody()
+QWidget* TodayCard::addBody()
 {
-    if (m_body) {
-        // A button of the old body may be the one whose click led here: it goes once the click
-        // has returned.
-        contentLayout()->removeWidget(m_body);
-        m_body->hide();
-        m_body->deleteLater();
-    }
+    Q_ASSERT(!m_body);
     m_body = new QWidget(this);
     m_body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     contentLayout()->addWidget(m_body);
     return m_body;
-}
-
-void TodayCard::rebuild()
-{
-    refresh();
-    // Shown once filled: children added to a shown widget would wait for the event loop.
-    if (m_body)
-        m_body->show();
 }
 
 } // namespace kavori

@@ -24,19 +24,17 @@ struct TodayCardContext {
     FocusFigures& figures;
 };
 
-// A card of the Today rail: the standard card with its heading; refresh() redraws its content
-// from the workspace, which the screen calls whenever the workspace changes. A card builds its
-// body again only when what it shows differs from what the body was built from: most changes
-// (a task's new version from a sync) leave a card as it was, and new widgets cost frames and the
-// Tab chain.
+// A card of the Today rail: the standard card with its heading; refresh() sets its content from
+// the workspace, which the screen calls whenever the workspace changes. A card builds its body
+// once and sets it in place, and only when what it shows differs from what it showed: most
+// changes (a task's new version from a sync) leave a card as it was, and a control the keyboard
+// is on stays where it is.
 class TodayCard : public KavoriCard {
     Q_OBJECT
 public:
     TodayCard(const TodayCardContext& context, const QString& heading, QWidget* parent = nullptr);
 
     virtual void refresh() = 0;
-    // refresh() on a card that is already on screen.
-    void rebuild();
 
 protected:
     // What a body is drawn with besides its own data; some pieces take their colour when built.
@@ -47,7 +45,7 @@ protected:
         bool operator==(const Look&) const = default;
     };
     Look lookNow() const;
-    // Whether the body already shows `now`; else remembers it as what the new body shows.
+    // Whether the body already shows `now`; else remembers it as what the body is to show.
     template <class Shown> static bool showsAlready(std::optional<Shown>& shown, Shown&& now)
     {
         if (shown == now)
@@ -64,8 +62,8 @@ protected:
     QWidget* headingRow() const { return m_headingRow; }
     void setTrailing(const QString& text);
     TodayLabel* trailing() const { return m_trailing; }
-    // A fresh content widget below the heading; the previous one goes.
-    QWidget* freshBody();
+    // The content widget below the heading, made once by the card's constructor.
+    QWidget* addBody();
 
 private:
     TodayCardContext m_context;

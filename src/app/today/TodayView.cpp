@@ -226,14 +226,14 @@ void TodayView::syncRail()
             continue;
         }
         if (auto* card = qobject_cast<TodayCard*>(it->second))
-            card->rebuild();
+            card->refresh();
         else if (auto* note = qobject_cast<NoteToSelfCard*>(it->second))
             note->refresh();
     }
     if (ordered != m_laidOut || m_wide != m_laidOutWide || !m_body->layout())
         relayout();
     else
-        orderTabs(); // a rebuilt card has new controls
+        orderTabs(); // a card may have added rows
 }
 
 void TodayView::relayout()
@@ -305,7 +305,7 @@ void TodayView::orderTabs()
                 stops.push_back(w);
         }
     }
-    // Chaining walks the window's whole focus chain for each control: most changes rebuild no
+    // Chaining walks the window's whole focus chain for each control: most changes add no control to a
     // card, and a control deleted since leaves its neighbours linked in order.
     auto kept = m_tabChain.begin();
     auto stop = stops.begin();
@@ -377,7 +377,7 @@ void TodayView::toggleArrangePopover()
     if (m_popoverHiddenAt >= 0 && m_workspace.clock().monotonicMs() - m_popoverHiddenAt < 250
         && m_header->arrangeButton()->underMouse())
         return;
-    m_popover->rebuild();
+    m_popover->updateRows();
     QWidget* anchor = m_header->arrangeButton();
     const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height() + 6));
     QPoint at(below.x() - m_popover->width() / 2, below.y());

@@ -14,6 +14,35 @@ UpNextCard::UpNextCard(const TodayCardContext& context, QWidget* parent)
     : TodayCard(context, tr("Up next"), parent)
 {
     setObjectName(QStringLiteral("card:upNext"));
+    QWidget* body = addBody();
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    auto* block = new QWidget(body);
+    auto* lines = new QVBoxLayout(block);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(5);
+    column->addWidget(block);
+    m_title = new TodayLabel(QString(), KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block);
+    lines->addWidget(m_title);
+    // One text, so the subject follows the minutes one space on, as the line reads aloud.
+    m_meta = new TodayLabel(QString(), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, block);
+    m_meta->setObjectName(QStringLiteral("upNextMeta"));
+    m_meta->setFixedDigits(true);
+    lines->addWidget(m_meta);
+    m_line = new TodayLabel(QString(), KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, block);
+    m_line->setWordWrap(true);
+    lines->addWidget(m_line);
+    m_start = KavoriButton::primary(QString(), accentCase(), false, std::nullopt, body);
+    m_start->setObjectName(QStringLiteral("upNextStart"));
+    m_start->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addWidget(m_start);
+    // Starts what the card shows at the moment of the click.
+    connect(m_start, &QAbstractButton::clicked, this, [this] {
+        workspace().start(m_shown ? m_shown->startID : std::nullopt);
+        if (this->context().openFocus)
+            this->context().openFocus();
+    });
     refresh();
 }
 
@@ -33,48 +62,17 @@ void UpNextCard::refresh()
     if (showsAlready(m_shown, std::move(now)))
         return;
     const Shown& shown = *m_shown;
-
-    QWidget* body = freshBody();
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    auto* block = new QWidget(body);
-    auto* lines = new QVBoxLayout(block);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(5);
-    column->addWidget(block);
-
-    KavoriButton* button;
-    if (shown.startID) {
-        auto* title = new TodayLabel(shown.title, KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block);
-        title->setObjectName(QStringLiteral("upNextTitle"));
-        title->setWordWrap(true);
-        lines->addWidget(title);
-        // One text, so the subject follows the minutes one space on, as the line reads aloud.
-        auto* meta = new TodayLabel(today::metaLine(tr("%1 min").arg(shown.minutes), shown.project),
-            KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, block);
-        meta->setObjectName(QStringLiteral("upNextMeta"));
-        meta->setFixedDigits(true);
-        lines->addWidget(meta);
-        button = KavoriButton::primary(
-            tr("Start focus · %1 min").arg(shown.minutes), accentCase(), false, std::nullopt, body);
-    } else {
-        lines->addWidget(new TodayLabel(tr("Clear desk"), KavoriFont::ui(17, QFont::DemiBold), kavoriInk, block));
-        auto* line = new TodayLabel(tr("Start an open focus round whenever you’re ready."),
-            KavoriFont::ui(13, QFont::Normal), kavoriInkSoft, block);
-        line->setWordWrap(true);
-        lines->addWidget(line);
-        button = KavoriButton::primary(
-            tr("Start %1 min focus").arg(shown.minutes), accentCase(), false, std::nullopt, body);
-    }
-    button->setObjectName(QStringLiteral("upNextStart"));
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    column->addWidget(button);
-    connect(button, &QAbstractButton::clicked, this, [this, startID = shown.startID] {
-        workspace().start(startID);
-        if (context().openFocus)
-            context().openFocus();
-    });
+    const bool hasTask = shown.startID.has_value();
+    m_title->setObjectName(hasTask ? QStringLiteral("upNextTitle") : QString());
+    m_title->setWordWrap(hasTask);
+    m_title->setText(hasTask ? shown.title : tr("Clear desk"));
+    m_meta->setText(hasTask ? today::metaLine(tr("%1 min").arg(shown.minutes), shown.project) : QString());
+    m_meta->setVisible(hasTask);
+    m_line->setText(hasTask ? QString() : tr("Start an open focus round whenever you’re ready."));
+    m_line->setVisible(!hasTask);
+    m_start->setText(
+        hasTask ? tr("Start focus · %1 min").arg(shown.minutes) : tr("Start %1 min focus").arg(shown.minutes));
+    m_start->setAccent(accentCase());
 }
 
 } // namespace kavori

@@ -6,6 +6,9 @@
 
 namespace kavori {
 
+class KavoriButton;
+class TodayLabel;
+
 // The active task with a button that starts a round on it, or "Clear desk" with an open round.
 class UpNextCard : public TodayCard {
     Q_OBJECT
@@ -25,6 +28,11 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> m_shown;
+    // Built once; the task and the open round set their texts in place.
+    TodayLabel* m_title;
+    TodayLabel* m_meta;
+    TodayLabel* m_line;
+    KavoriButton* m_start;
 };
 
 } // namespace kavori

@@ -15,6 +15,26 @@ WeeklyReviewCard::WeeklyReviewCard(const TodayCardContext& context, QWidget* par
     : TodayCard(context, tr("Weekly review"), parent)
 {
     setObjectName(QStringLiteral("card:weeklyReview"));
+    QWidget* body = addBody();
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    // Labels are shown as they are, not looked up as translations.
+    const QString labels[]
+        = { QStringLiteral("Focus"), QStringLiteral("Rounds"), QStringLiteral("Done"), QStringLiteral("Days") };
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        auto* metric = new QWidget(body);
+        metric->setObjectName(QStringLiteral("metric:") + labels[i]);
+        auto* lines = new QVBoxLayout(metric);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        m_values[i] = new TodayLabel(QString(), KavoriFont::ui(16, QFont::DemiBold), kavoriInk, metric);
+        m_values[i]->setObjectName(QStringLiteral("value"));
+        m_values[i]->setFixedDigits(true);
+        lines->addWidget(m_values[i]);
+        lines->addWidget(new TodayLabel(labels[i], KavoriFont::ui(11, QFont::Normal), kavoriInkSoft, metric));
+        row->addWidget(metric, 1);
+    }
     refresh();
 }
 
@@ -33,30 +53,9 @@ void WeeklyReviewCard::refresh()
     if (showsAlready(m_shown, std::move(now)))
         return;
     setTrailing(m_shown->bestDay);
-    QWidget* body = freshBody();
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    // Values and labels are shown as they are, not looked up as translations.
-    const std::pair<QString, QString> metrics[] = {
-        { m_shown->values[0], QStringLiteral("Focus") },
-        { m_shown->values[1], QStringLiteral("Rounds") },
-        { m_shown->values[2], QStringLiteral("Done") },
-        { m_shown->values[3], QStringLiteral("Days") },
-    };
-    for (const auto& [value, label] : metrics) {
-        auto* metric = new QWidget(body);
-        metric->setObjectName(QStringLiteral("metric:") + label);
-        auto* lines = new QVBoxLayout(metric);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
-        auto* v = new TodayLabel(value, KavoriFont::ui(16, QFont::DemiBold), kavoriInk, metric);
-        v->setObjectName(QStringLiteral("value"));
-        v->setFixedDigits(true);
-        lines->addWidget(v);
-        lines->addWidget(new TodayLabel(label, KavoriFont::ui(11, QFont::Normal), kavoriInkSoft, metric));
-        row->addWidget(metric, 1);
-    }
+    // Values are shown as they are, not looked up as translations.
+    for (size_t i = 0; i < m_values.size(); ++i)
+        m_values[i]->setText(m_shown->values[i]);
 }
 
 } // namespace kavori

@@ -6,6 +6,8 @@
 
 namespace kavori {
 
+class TodayLabel;
+
 // The last seven days in four figures, with the best day.
 class WeeklyReviewCard : public TodayCard {
     Q_OBJECT
@@ -22,6 +24,8 @@ private:
         bool operator==(const Shown&) const = default;
     };
     std::optional<Shown> m_shown;
+    // The four figures' value labels, built once.
+    std::array<TodayLabel*, 4> m_values {};
 };
 
 } // namespace kavori

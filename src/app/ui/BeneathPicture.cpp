@@ -20,9 +20,11 @@ namespace {
 
 constexpr int revealStepMs = 16;
 // A band a frame: at a density of 1 a held screen comes back over about eight frames, each
-// repainting an eighth of it; a window's screens, larger, over sixteen.
+// repainting an eighth of it; a window's screens over eleven, each band under a tenth of the
+// window (its frame stays short) while the overlay settles in fewer frames (sixteen kept the
+// window busy for a quarter of a second after the motion at 1×, half a second at 2×).
 constexpr int screenRevealBands = 8;
-constexpr int windowRevealBands = 16;
+constexpr int windowRevealBands = 11;
 // Bands of a picture drawn in turns: at a density of 1 a quarter of the window each.
 constexpr int pictureBands = 4;
 

@@ -1,5 +1,6 @@
 #include "KavoriFont.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -8,8 +9,11 @@
 #include <QRawFont>
 #include <QResource>
 #include <QTextLayout>
+#include <QThread>
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <memory>
 #include <tuple>
 
 // Resource initialisers live outside any namespace.
@@ -203,6 +207,9 @@ public:
     {
         if (!m_line.isValid())
             return {};
+        const auto kept = m_runs.find({ from, length });
+        if (kept != m_runs.end())
+            return kept->second;
         QList<QGlyphRun> runs = m_line.glyphRuns(int(from), int(length));
         const auto own = std::find_if(
             m_digits.begin(), m_digits.end(), [&](const Digit& d) { return length == 1 && d.index == from; });
@@ -221,6 +228,7 @@ public:
             }
             run.setPositions(positions);
         }
+        m_runs.emplace(std::pair { from, length }, runs);
         return runs;
     }
 
@@ -235,7 +243,52 @@ private:
     QTextLine m_line;
     QList<Digit> m_digits;
     qreal m_width = 0;
+    mutable std::map<std::pair<qsizetype, qsizetype>, QList<QGlyphRun>> m_runs;
 };
+
+// Laying a line out costs far more than drawing it, and a running countdown draws the same few
+// texts (the time, each digit of it) many times a second: the lines laid out last on the main
+// thread are kept, until the application goes (they hold its fonts).
+std::shared_ptr<const DigitLine> digitLine(const QFont& font, const QString& text, Qt::LayoutDirection direction)
+{
+    struct Kept {
+        QString font;
+        QString text;
+        Qt::LayoutDirection direction;
+        std::shared_ptr<const DigitLine> line;
+    };
+    static std::deque<Kept> kept;
+    static bool keeping = false;
+    static bool closed = false;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || closed || QThread::currentThread() != app->thread())
+        return std::make_shared<const DigitLine>(font, text, direction);
+    if (!keeping) {
+        keeping = true;
+        qAddPostRoutine([] {
+            kept.clear();
+            closed = true;
+        });
+    }
+    constexpr size_t mostKept = 48;
+    const QString key = font.key();
+    const auto found = std::find_if(kept.begin(), kept.end(),
+        [&](const Kept& k) { return k.direction == direction && k.text == text && k.font == key; });
+    if (found != kept.end()) {
+        std::shared_ptr<const DigitLine> line = found->line;
+        if (found != kept.begin()) {
+            Kept moved = std::move(*found);
+            kept.erase(found);
+            kept.push_front(std::move(moved));
+        }
+        return line;
+    }
+    auto line = std::make_shared<const DigitLine>(font, text, direction);
+    kept.push_front({ key, text, direction, line });
+    if (kept.size() > mostKept)
+        kept.pop_back();
+    return line;
+}
 
 QRectF inkOf(const QList<QGlyphRun>& runs)
 {
@@ -273,7 +326,7 @@ QPointF originIn(const DigitLine& line, const QFontMetricsF& metrics, const QRec
 
 qreal fixedDigitsWidth(const QFont& font, const QString& text)
 {
-    return DigitLine(font, text, QGuiApplication::layoutDirection()).width();
+    return digitLine(font, text, QGuiApplication::layoutDirection())->width();
 }
 
 void drawFixedDigits(
@@ -282,7 +335,8 @@ void drawFixedDigits(
     if (text.isEmpty())
         return;
     const QFont font = painter.font();
-    const DigitLine line(font, text, painter.layoutDirection());
+    const std::shared_ptr<const DigitLine> kept = digitLine(font, text, painter.layoutDirection());
+    const DigitLine& line = *kept;
     const QPointF origin = originIn(line, QFontMetricsF(font), rect, alignment);
     for (const auto& [from, length] : line.pieces()) {
         const QList<QGlyphRun> runs = line.glyphRuns(from, length);
@@ -297,7 +351,8 @@ void drawFixedDigits(
 QList<QRectF> fixedDigitsBoxes(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text)
 {
     const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
-    const DigitLine line(font, text, direction);
+    const std::shared_ptr<const DigitLine> kept = digitLine(font, text, direction);
+    const DigitLine& line = *kept;
     const QPointF origin = originIn(line, QFontMetricsF(font), rect, alignment);
     QList<QRectF> boxes;
     boxes.reserve(text.size());

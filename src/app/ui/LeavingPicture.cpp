@@ -1,6 +1,8 @@
 #include "LeavingPicture.h"
 
 #include "Appearance.h"
+#include "MotionEffect.h"
+#include "PictureMemory.h"
 #include "ShownPixels.h"
 
 #include <QCoreApplication>
@@ -17,12 +19,14 @@ LeavingPicture* LeavingPicture::leave(QWidget* widget, MotionTransition::Hidden 
     // widget again; drawn where the window's memory does not hold it alone.
     QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
     const QImage shown = shownPixels(widget);
-    QPixmap picture = shown.isNull() ? widget->grab() : QPixmap::fromImage(shown.copy());
+    QPixmap picture = shown.isNull() ? widget->grab() : QPixmap::fromImage(PictureMemory::shared().copy(shown));
     if (!shown.isNull())
         picture.setDevicePixelRatio(widget->devicePixelRatioF());
     auto* leaving = new LeavingPicture(widget, std::move(picture));
     leaving->m_motion = new MotionTransition(leaving, hidden, motion);
     leaving->m_motion->jumpTo(true);
+    // Its motion draws from the picture itself rather than from a drawing of it.
+    leaving->m_motion->effect()->adopt(leaving->m_picture);
     leaving->m_motion->leave([leaving] { leaving->deleteLater(); });
     return leaving;
 }

@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "Painting.h"
+#include "PictureMemory.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -370,6 +371,20 @@ bool MotionEffect::prepareFrom(QImage shown)
     return true;
 }
 
+bool MotionEffect::adopt(const QPixmap& picture)
+{
+    auto* widget = qobject_cast<QWidget*>(parent());
+    if (!widget || hasShadow() || hasCardShape() || picture.isNull())
+        return false;
+    const qreal dpr = widget->devicePixelRatioF();
+    if (picture.devicePixelRatio() != dpr
+        || picture.size() != QSize(qRound(widget->width() * dpr), qRound(widget->height() * dpr)))
+        return false;
+    m_prepared = { picture, QPointF(0, 0), dpr, widget->size(), cardStyle() };
+    findContent();
+    return true;
+}
+
 void MotionEffect::drawPrepared(QWidget* widget, const std::function<void(QPainter&)>& body)
 {
     const qreal dpr = widget->devicePixelRatioF();
@@ -379,9 +394,16 @@ void MotionEffect::drawPrepared(QWidget* widget, const std::function<void(QPaint
     const QRect area = QGraphicsDropShadowEffect::boundingRectFor(source)
                            .united(hasCardShape() ? CardShadow::boundingRect(source, cardStyle()) : source)
                            .toAlignedRect();
-    // A drawing of the same size is drawn over in its own memory.
-    Prepared frame { fits ? std::exchange(m_prepared.pixmap, {}) : QPixmap(area.size() * dpr), area.topLeft(), dpr,
-        widget->size(), cardStyle() };
+    // A drawing of the same size is drawn over in its own memory; a new one takes memory that
+    // earlier pictures used.
+    QPixmap pixmap;
+    if (fits) {
+        pixmap = std::exchange(m_prepared.pixmap, {});
+    } else {
+        QImage memory = PictureMemory::shared().image(area.size() * dpr);
+        pixmap = memory.isNull() ? QPixmap(area.size() * dpr) : QPixmap::fromImage(std::move(memory));
+    }
+    Prepared frame { std::move(pixmap), area.topLeft(), dpr, widget->size(), cardStyle() };
     frame.pixmap.setDevicePixelRatio(dpr);
     frame.pixmap.fill(Qt::transparent);
     {

@@ -62,6 +62,10 @@ public:
     // rounded shape, instead of a drawing of every part of it: for a card with its shape set,
     // the effect on it and `shown` of its size. False, and nothing prepared, otherwise.
     bool prepareFrom(QImage shown);
+    // Takes `picture`, the widget as it rests at its size and scale, as the drawing prepared for
+    // its motions, where the effect draws no shadow: a picture already at hand (a leaving screen's
+    // copy) is not drawn a second time. False, and nothing taken, otherwise.
+    bool adopt(const QPixmap& picture);
     // The widget's look changed while it moves: the frame is drawn again now, as it looks now.
     // A theme change does this by itself.
     void refresh();

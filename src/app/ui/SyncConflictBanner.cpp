@@ -21,38 +21,6 @@
 namespace kavori {
 namespace {
 
-// A label of one line that ends in an ellipsis when it does not fit.
-class ElidedTitle : public QWidget {
-public:
-    ElidedTitle(QString text, QWidget* parent)
-        : QWidget(parent)
-        , m_text(std::move(text))
-    {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setFixedHeight(int(std::ceil(QFontMetricsF(font()).height())));
-        plainText::setToolTip(this, m_text);
-        setAccessibleName(m_text);
-    }
-    static QFont titleFont() { return KavoriFont::ui(14, QFont::DemiBold); }
-    QSize sizeHint() const override
-    {
-        return { int(QFontMetricsF(titleFont()).horizontalAdvance(m_text)) + 1, height() };
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setFont(titleFont());
-        p.setPen(kavoriInk(Appearance::shared().scheme()));
-        const QString shown = QFontMetricsF(titleFont()).elidedText(m_text, Qt::ElideRight, width());
-        p.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-    }
-
-private:
-    QString m_text;
-};
-
 // The heading's warning symbol in the accent.
 class Symbol : public QWidget {
 public:
@@ -77,6 +45,105 @@ private:
 };
 
 } // namespace
+
+// A label of one line that ends in an ellipsis when it does not fit.
+class ConflictTitle : public QWidget {
+public:
+    explicit ConflictTitle(QWidget* parent)
+        : QWidget(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setFixedHeight(int(std::ceil(QFontMetricsF(font()).height())));
+    }
+    void setText(const QString& text)
+    {
+        if (text == m_text && !accessibleName().isEmpty())
+            return;
+        m_text = text;
+        plainText::setToolTip(this, m_text);
+        setAccessibleName(m_text);
+        updateGeometry();
+        update();
+    }
+    static QFont titleFont() { return KavoriFont::ui(14, QFont::DemiBold); }
+    QSize sizeHint() const override
+    {
+        return { int(QFontMetricsF(titleFont()).horizontalAdvance(m_text)) + 1, height() };
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setFont(titleFont());
+        p.setPen(kavoriInk(Appearance::shared().scheme()));
+        const QString shown = QFontMetricsF(titleFont()).elidedText(m_text, Qt::ElideRight, width());
+        p.drawText(rect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
+
+private:
+    QString m_text;
+};
+
+// One conflict: its title, then "Keep theirs" and "Keep mine", or the spinner while it is
+// being settled, and the divider before the next. Set in place as the list changes.
+class ConflictEntry : public QWidget {
+public:
+    ConflictEntry(SyncConflictBanner* banner, QWidget* parent)
+        : QWidget(parent)
+        , m_banner(banner)
+        , m_title(new ConflictTitle(this))
+        , m_spinner(new KavoriSpinner(16, this))
+        , m_theirs(KavoriButton::secondary(SyncConflictBanner::tr("Keep theirs"), true, this))
+        , m_mine(
+              KavoriButton::primary(SyncConflictBanner::tr("Keep mine"), KavoriAccent::ocean, true, std::nullopt, this))
+        , m_divider(new KavoriInsetDivider(0, this))
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 4, 0, 0);
+        column->setSpacing(8);
+        auto* line = new QHBoxLayout;
+        line->setSpacing(10);
+        line->addWidget(m_title, 1);
+        // The app's spinner: it holds still under reduced motion.
+        m_spinner->setAccessibleName(SyncConflictBanner::tr("Working…"));
+        m_spinner->hide();
+        line->addWidget(m_spinner);
+        m_theirs->setObjectName(QStringLiteral("keepTheirs"));
+        m_mine->setObjectName(QStringLiteral("keepMine"));
+        connect(m_theirs, &QAbstractButton::clicked, banner, [this, banner] { banner->resolve(m_id, false); });
+        connect(m_mine, &QAbstractButton::clicked, banner, [this, banner] { banner->resolve(m_id, true); });
+        line->addWidget(m_theirs);
+        line->addWidget(m_mine);
+        // As tall as the buttons the spinner stands in for, so the card does not jump.
+        line->addSpacerItem(new QSpacerItem(0, 28, QSizePolicy::Fixed, QSizePolicy::Fixed));
+        column->addLayout(line);
+        column->addWidget(m_divider);
+    }
+
+    void set(const TaskConflict& conflict, bool resolving, bool last, KavoriAccent accent)
+    {
+        m_id = conflict.id;
+        m_title->setText(conflict.localTitle);
+        // The pressed button gives way to the spinner; the focus stays in the banner.
+        if (resolving && (m_theirs->hasFocus() || m_mine->hasFocus()))
+            m_banner->setFocus(Qt::OtherFocusReason);
+        m_spinner->setVisible(resolving);
+        m_theirs->setVisible(!resolving);
+        m_mine->setVisible(!resolving);
+        m_mine->setAccent(accent);
+        m_divider->setVisible(!last);
+    }
+
+private:
+    QUuid m_id;
+    SyncConflictBanner* m_banner;
+    ConflictTitle* m_title;
+    KavoriSpinner* m_spinner;
+    KavoriButton* m_theirs;
+    KavoriButton* m_mine;
+    KavoriInsetDivider* m_divider;
+};
 
 SyncConflictBanner::SyncConflictBanner(ConflictActions actions, KavoriAccent accent, QWidget* parent)
     : QWidget(parent)
@@ -114,6 +181,7 @@ SyncConflictBanner::SyncConflictBanner(ConflictActions actions, KavoriAccent acc
     m_entries->setSpacing(8);
     m_entries->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_entries);
+    m_entryRows = KeptRows<QUuid, ConflictEntry>(m_entries);
 
     const auto recolour = [this, explanation] {
         const ColorScheme scheme = Appearance::shared().scheme();
@@ -132,7 +200,7 @@ SyncConflictBanner::SyncConflictBanner(ConflictActions actions, KavoriAccent acc
 void SyncConflictBanner::setAccent(KavoriAccent accent)
 {
     m_accent = accent;
-    rebuildEntries();
+    showEntries();
     update();
 }
 
@@ -140,7 +208,7 @@ void SyncConflictBanner::setConflicts(const std::vector<TaskConflict>& conflicts
 {
     m_conflicts = conflicts;
     m_heading->setText(headingText());
-    rebuildEntries();
+    showEntries();
     setVisible(!m_conflicts.empty());
 }
 
@@ -151,50 +219,18 @@ QString SyncConflictBanner::headingText() const
     return tr("%n tasks have sync conflicts", nullptr, int(m_conflicts.size()));
 }
 
-void SyncConflictBanner::rebuildEntries()
+void SyncConflictBanner::showEntries()
 {
-    // A click that settles a conflict changes the list from inside the button's own signal, so
-    // old entries are only hidden here and deleted once the event is done.
-    for (QWidget* w : m_entryWidgets) {
-        w->hide();
-        w->deleteLater();
-    }
-    m_entryWidgets.clear();
-
+    // Each conflict keeps its entry while it is listed; a click that settles one changes the list
+    // from inside that entry's button, so a gone entry is deleted once the event is done.
+    std::vector<QUuid> ids;
+    ids.reserve(m_conflicts.size());
+    for (const TaskConflict& conflict : m_conflicts)
+        ids.push_back(conflict.id);
+    m_entryRows.setKeys(ids, [this](const QUuid&) { return new ConflictEntry(this, this); });
     for (size_t i = 0; i < m_conflicts.size(); ++i) {
         const TaskConflict& conflict = m_conflicts[i];
-        auto* entry = new QWidget(this);
-        auto* column = new QVBoxLayout(entry);
-        column->setContentsMargins(0, 4, 0, 0);
-        column->setSpacing(8);
-        auto* line = new QHBoxLayout;
-        line->setSpacing(10);
-        line->addWidget(new ElidedTitle(conflict.localTitle, entry), 1);
-        if (m_resolvingID == conflict.id) {
-            // The app's spinner: it holds still under reduced motion.
-            auto* spinner = new KavoriSpinner(16, entry);
-            spinner->setAccessibleName(tr("Working…"));
-            line->addWidget(spinner);
-            // As tall as the buttons it stands in for, so the card does not jump.
-            line->addSpacerItem(new QSpacerItem(0, 28, QSizePolicy::Fixed, QSizePolicy::Fixed));
-        } else {
-            const QUuid id = conflict.id;
-            auto* theirs = KavoriButton::secondary(tr("Keep theirs"), true, entry);
-            auto* mine = KavoriButton::primary(tr("Keep mine"), m_accent, true, std::nullopt, entry);
-            theirs->setObjectName(QStringLiteral("keepTheirs"));
-            mine->setObjectName(QStringLiteral("keepMine"));
-            connect(theirs, &QAbstractButton::clicked, this, [this, id] { resolve(id, false); });
-            connect(mine, &QAbstractButton::clicked, this, [this, id] { resolve(id, true); });
-            line->addWidget(theirs);
-            line->addWidget(mine);
-        }
-        column->addLayout(line);
-        if (i + 1 < m_conflicts.size())
-            column->addWidget(new KavoriInsetDivider(0, entry));
-        m_entries->addWidget(entry);
-        // Shown now rather than on the layout's next pass, so no frame lacks the new entry.
-        entry->setVisible(true);
-        m_entryWidgets.push_back(entry);
+        m_entryRows.at(i)->set(conflict, m_resolvingID == conflict.id, i + 1 == m_conflicts.size(), m_accent);
     }
 }
 
@@ -227,7 +263,7 @@ void SyncConflictBanner::setResolvingID(std::optional<QUuid> id)
     if (id == m_resolvingID)
         return;
     m_resolvingID = id;
-    rebuildEntries();
+    showEntries();
 }
 
 void SyncConflictBanner::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KavoriAccent.h"
+#include "KeptRows.h"
 #include "workspace/TaskConflict.h"
 
 #include <QCoroTask>
@@ -14,6 +15,8 @@ class QLabel;
 class QVBoxLayout;
 
 namespace kavori {
+
+class ConflictEntry;
 
 // What settling a conflict needs of the workspace and the account session.
 struct ConflictActions {
@@ -48,7 +51,7 @@ protected:
 
 private:
     void setResolvingID(std::optional<QUuid> id);
-    void rebuildEntries();
+    void showEntries();
     static QCoro::Task<> runResolution(
         QPointer<SyncConflictBanner> banner, ConflictActions actions, QUuid id, bool keepMine);
 
@@ -58,7 +61,7 @@ private:
     std::optional<QUuid> m_resolvingID;
     QLabel* m_heading;
     QVBoxLayout* m_entries;
-    std::vector<QWidget*> m_entryWidgets;
+    KeptRows<QUuid, ConflictEntry> m_entryRows { nullptr };
 };
 
 } // namespace kavori

@@ -1,9 +1,11 @@
 // The session's state, its wiring to the workspace, profile refresh, sign-out and boot.
 #include "AccountSession.h"
 
+#include "HistorySync.h"
 #include "HubSync.h"
 #include "LibrarySync.h"
 #include "NotebookSync.h"
+#include "TaskExchange.h"
 #include "TimerExchange.h"
 #include "cloud/CloudAPI.h"
 #include "workspace/Workspace.h"
@@ -76,8 +78,12 @@ AccountSession::~AccountSession()
     // While the session is whole: the save this may need runs its callbacks.
     if (m_notebooks)
         m_notebooks->keepUnsentEdits();
+    // The workspace may outlive the session: its changes start nothing from here on.
+    removeWorkspaceCallbacks();
     // Work still waiting ends its waits at once and, on resuming, finds the session gone.
     m_alive.reset();
+    for (const TaskHandle& task : m_exchangeTasks)
+        task.cancel();
     m_syncLoopTask.cancel();
     m_runtimeStreamTask.cancel();
     m_debouncedSyncTask.cancel();
@@ -164,71 +170,89 @@ void AccountSession::installWorkspaceCallbacks()
     // The guard shared by all eight: nothing while the session is gone, in the sample preview or
     // signed out.
     auto active = [self] { return self && self->isSignedIn(); };
-    // Runs one exchange as a task of its own; the callback returns at once.
-    auto detach = [](std::function<QCoro::Task<>()> work) {
-        TaskHandle::start([work = std::move(work)](std::stop_token) -> QCoro::Task<> { co_await work(); });
-    };
 
     m_workspace.onRuntimeChanged = [=] {
         if (active())
-            detach([self]() -> QCoro::Task<> {
+            self->startExchange([self](std::stop_token stop) -> QCoro::Task<> {
                 if (self)
-                    co_await self->pushRuntime();
+                    co_await self->m_timer->pushRuntime(stop);
             });
     };
     m_workspace.onPendingChanged = [=] {
         if (!active() || self->m_quietPersist)
             return;
-        if (self->m_settledQueue && self->m_workspace.data().pending == *self->m_settledQueue)
+        if (const auto& settled = self->m_tasks->settledQueue();
+            settled && self->m_workspace.data().pending == *settled)
             return;
         self->scheduleDebouncedSync();
     };
     m_workspace.onLibraryChanged = [=] {
         if (active())
-            detach([self]() -> QCoro::Task<> {
+            self->startExchange([self](std::stop_token stop) -> QCoro::Task<> {
                 if (self)
-                    co_await self->pushLibraryChanges();
+                    co_await self->pushLibraryChanges(stop);
             });
     };
     m_workspace.onNotebookUploadNeeded = [=](const Notebook& notebook) {
         if (active())
-            detach([self, notebook]() -> QCoro::Task<> {
+            self->startExchange([self, notebook](std::stop_token stop) -> QCoro::Task<> {
                 if (self)
-                    co_await self->uploadNotebook(notebook);
+                    co_await self->m_notebooks->uploadNotebook(notebook, stop);
             });
     };
     m_workspace.onNotebookTrashChanged = [=](const QString& id, bool trashed, qint64 revision) {
         if (active())
-            detach([self, id, trashed, revision]() -> QCoro::Task<> {
+            self->startExchange([self, id, trashed, revision](std::stop_token stop) -> QCoro::Task<> {
                 if (!self)
                     co_return;
                 if (trashed)
-                    co_await self->trashCloudNotebook(id, revision);
+                    co_await self->m_notebooks->trashCloudNotebook(id, revision, stop);
                 else
-                    co_await self->restoreCloudNotebook(id);
+                    co_await self->m_notebooks->restoreCloudNotebook(id, stop);
             });
     };
     m_workspace.onHubChanged = [=] {
         if (active())
-            detach([self]() -> QCoro::Task<> {
+            self->startExchange([self](std::stop_token stop) -> QCoro::Task<> {
                 if (self)
-                    co_await self->syncHub({});
+                    co_await self->m_hub->syncHub(stop);
             });
     };
     m_workspace.onParkingLotChanged = [=](const std::optional<ParkingLotItem>& item) {
         if (active())
-            detach([self, item]() -> QCoro::Task<> {
+            self->startExchange([self, item](std::stop_token stop) -> QCoro::Task<> {
                 if (self)
-                    co_await self->syncDistractions(item, {});
+                    co_await self->m_hub->syncDistractions(item, stop);
             });
     };
     m_workspace.onPreferencesChanged = [=] {
         if (active())
-            detach([self]() -> QCoro::Task<> {
+            self->startExchange([self](std::stop_token stop) -> QCoro::Task<> {
                 if (self)
-                    co_await self->pushPreferences();
+                    co_await self->m_hub->pushPreferences(stop);
             });
     };
+}
+
+void AccountSession::removeWorkspaceCallbacks()
+{
+    m_workspace.onRuntimeChanged = nullptr;
+    m_workspace.onPendingChanged = nullptr;
+    m_workspace.onLibraryChanged = nullptr;
+    m_workspace.onNotebookUploadNeeded = nullptr;
+    m_workspace.onNotebookTrashChanged = nullptr;
+    m_workspace.onHubChanged = nullptr;
+    m_workspace.onParkingLotChanged = nullptr;
+    m_workspace.onPreferencesChanged = nullptr;
+}
+
+void AccountSession::startExchange(std::function<QCoro::Task<>(std::stop_token)> work)
+{
+    std::erase_if(m_exchangeTasks, [](const TaskHandle& task) { return !task.isRunning(); });
+    TaskHandle task = TaskHandle::start(std::move(work));
+    // One that ended before start() returned holds nothing.
+    if (task.isRunning())
+        m_exchangeTasks.push_back(std::move(task));
 }
 
 // --- profile refresh and sign-out ----------------------------------------------------------------
@@ -271,8 +295,7 @@ QCoro::Task<> AccountSession::signOut()
         task.cancel();
     // Everything started before this point drops its results from here on.
     ++m_generation;
-    m_settledQueue.reset();
-    m_createsInDoubt.clear();
+    m_tasks->forget();
     m_timer->setStreamConnected(false);
     setStreamConnected(false);
     setPlanLabel(QStringLiteral("Free"));
@@ -453,7 +476,7 @@ void AccountSession::startBackgroundLoops()
     m_syncLoopTask.cancel();
     m_syncLoopTask = TaskHandle::start([this](std::stop_token stop) { return runSyncLoop(stop); });
     m_runtimeStreamTask.cancel();
-    m_runtimeStreamTask = TaskHandle::start([this](std::stop_token stop) { return runRuntimeStream(stop); });
+    m_runtimeStreamTask = TaskHandle::start([this](std::stop_token stop) { return m_timer->runStream(stop); });
 }
 
 } // namespace kavori

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -32,6 +33,8 @@ class LibrarySync;
 class Workspace;
 class NotebookSync;
 class TimerExchange;
+class TaskExchange;
+class HistorySync;
 
 // The one account session of the application: the signed-in user, the sync status, the
 // account's devices and notifications, and the background work that keeps the workspace in step
@@ -40,15 +43,15 @@ class TimerExchange;
 // Main thread only. Every tracked field has a getter, a <field>Changed() signal and a setter
 // that notifies only when the value really changes. Account operations that screens call never
 // fail outward: they report through authError, lastAuthFailure and isBusy.
+//
+// About a thousand lines: what stays is the state the screens watch and the sign-in flows that
+// change it, with the pass that orders the exchanges; the work of each step is its exchange's.
 class AccountSession final : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds debounceDelay { 350 };
     static constexpr std::chrono::milliseconds loopInterval { 30'000 };
     static constexpr double foregroundQuietSeconds = 5.0;
-    // Task pages of 50, at most 20 of them per pull.
-    static constexpr int taskPageSize = 50;
-    static constexpr int taskPageLimit = 20;
 
     static QString unreachableMessage();
     static QString offlineSavedCopyMessage();
@@ -109,7 +112,7 @@ public:
     QCoro::Task<> syncOnForeground();
     void scheduleDebouncedSync();
     // Brings the service's library register in line with the local folders and placements.
-    QCoro::Task<> pushLibraryChanges();
+    QCoro::Task<> pushLibraryChanges(std::stop_token stop = {});
 
     // --- sign-in ---------------------------------------------------------------------------
 
@@ -168,6 +171,10 @@ private:
     void persistPulled();
 
     void installWorkspaceCallbacks();
+    void removeWorkspaceCallbacks();
+    // Runs one exchange a workspace change asked for as a task the session owns; the callback
+    // returns at once.
+    void startExchange(std::function<QCoro::Task<>(std::stop_token)> work);
     void startBackgroundLoops();
     // The saved session the vault read only after construction (a keyring unlocked late) is
     // taken up as construction would have: its user adopted, and booted when boot already ran.
@@ -188,35 +195,18 @@ private:
     QCoro::Task<> runOnePass(std::stop_token stop);
     // After a 401 from the task pull: is the session still valid?
     QCoro::Task<> handleExpiredSession(CloudFailure failure, std::stop_token stop);
-    QCoro::Task<> flushPendingWrites(std::stop_token stop);
-    // Deletes on the service the tasks whose create may have reached it (no reply came) and
-    // which were deleted here before the create could be confirmed.
-    QCoro::Task<> settleDroppedCreates(std::stop_token stop);
-    QCoro::Task<CloudResult<void>> pullTasksIfChanged(std::stop_token stop);
-    QCoro::Task<> pullStats(std::stop_token stop);
-    // The answer to a saved focus round gives the round's local record its service id.
-    void adoptSavedSession(const PendingWrite& save, const QJsonObject& reply);
     QCoro::Task<> runSyncLoop(std::stop_token stop);
 
-    // The steps of the pass and of the callbacks that the exchange classes carry out.
+    // The exchanges that carry out the steps of the pass and of the workspace callbacks.
     void createExchanges();
-    QCoro::Task<> pullNotebooks(std::stop_token stop);
-    QCoro::Task<> syncHub(std::stop_token stop);
-    QCoro::Task<> syncDistractions(std::optional<ParkingLotItem> newItem, std::stop_token stop);
-    QCoro::Task<> pullPreferences(std::stop_token stop);
-    QCoro::Task<> pullRuntime(std::stop_token stop);
-    QCoro::Task<> runRuntimeStream(std::stop_token stop);
-    QCoro::Task<> pushRuntime();
-    QCoro::Task<> uploadNotebook(Notebook notebook);
-    QCoro::Task<> trashCloudNotebook(QString id, qint64 baseRevision);
-    QCoro::Task<> restoreCloudNotebook(QString id);
-    QCoro::Task<> pushPreferences();
 
     CloudAPI& m_api;
     Workspace& m_workspace;
     Clock& m_clock;
     SessionLink m_link;
     std::unique_ptr<TimerExchange> m_timer;
+    std::unique_ptr<TaskExchange> m_tasks;
+    std::unique_ptr<HistorySync> m_history;
     std::unique_ptr<LibrarySync> m_library;
     std::unique_ptr<NotebookSync> m_notebooks;
     std::unique_ptr<HubSync> m_hub;
@@ -244,6 +234,9 @@ private:
     std::shared_ptr<bool> m_debounceStarted = std::make_shared<bool>(false);
     // Debounce tasks replaced while running their pass; sign-out cancels them too.
     std::vector<TaskHandle> m_runningDebounceTasks;
+    // The exchanges workspace changes started that may still be running; cancelled when the
+    // session goes, so their requests end with it.
+    std::vector<TaskHandle> m_exchangeTasks;
     bool m_isSyncInFlight = false;
     bool m_needsResync = false;
     Instant m_lastSyncStartedAt { -1e18 };
@@ -254,14 +247,6 @@ private:
     bool m_bootAwaitsVault = false;
     // Set while the session itself persists the workspace.
     bool m_quietPersist = false;
-    // The replay changed the queue: saved as soon as the pass has read the task list.
-    bool m_replaySaveDue = false;
-    // The queue as the last replay left it: saves that leave exactly these writes queued (the
-    // exchanges of the pass saving their results, say) do not start another pass.
-    std::optional<std::vector<PendingWrite>> m_settledQueue;
-    // Creates sent without an answer: the service may hold their task. Kept in memory until the
-    // outcome is known, so a task deleted here meanwhile is also deleted there.
-    QHash<QUuid, PendingWrite> m_createsInDoubt;
     // The user's own snapshot while the sample preview shows in its place.
     std::optional<WorkspaceSnapshot> m_snapshotBeforeSample;
     // Every coroutine of the session holds this weakly and checks it after each wait: work that

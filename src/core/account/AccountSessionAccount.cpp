@@ -1,6 +1,7 @@
 // Sign-in flows, the sample preview, and the profile, device, notification and conflict
 // operations of the account session.
 #include "AccountSession.h"
+#include "TaskExchange.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/RecordConversion.h"
 #include "kit/Text.h"
@@ -336,36 +337,9 @@ QCoro::Task<> AccountSession::resolveConflictKeepTheirs(QUuid id)
     std::optional<FocusTask> copy;
     const quint64 generation = m_generation;
     if (isSignedIn() && !remoteTaskID.isEmpty()) {
-        const CloudResult<QJsonValue> reply = co_await m_api.json(QStringLiteral("/api/tasks/") + remoteTaskID, "GET");
+        copy = co_await m_tasks->readServiceCopy(remoteTaskID);
         if (alive.expired())
             co_return;
-        if (reply && reply->isObject()) {
-            const QJsonObject object = reply->toObject();
-            std::optional<QJsonObject> task;
-            if (object.value(QStringLiteral("task")).isObject())
-                task = object.value(QStringLiteral("task")).toObject();
-            else if (object.contains(QStringLiteral("_id")))
-                task = object;
-            if (task) {
-                if (CloudResult<FocusTask> parsed = parseCloudTask(*task))
-                    copy = std::move(parsed).value();
-            }
-        }
-        if (!copy) {
-            const CloudResult<QJsonValue> page
-                = co_await m_api.json(QStringLiteral("/api/tasks?limit=50&page=1"), "GET");
-            if (alive.expired())
-                co_return;
-            if (page && page->isObject() && page->toObject().value(QStringLiteral("tasks")).isArray()) {
-                const QJsonArray tasks = page->toObject().value(QStringLiteral("tasks")).toArray();
-                for (const FocusTask& task : parseCloudList<FocusTask>(tasks, parseCloudTask).items) {
-                    if (task.remoteID == remoteTaskID) {
-                        copy = task;
-                        break;
-                    }
-                }
-            }
-        }
         if (generation != m_generation)
             co_return; // signed out meanwhile: the conflict went with the account data
     }

@@ -36,11 +36,12 @@ std::optional<qint64> truncatedNumber(const QJsonObject& o, const char* key)
 
 } // namespace
 
-HubSync::HubSync(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link)
+HubSync::HubSync(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link, QTimeZone zone)
     : m_api(api)
     , m_workspace(workspace)
     , m_clock(clock)
     , m_link(std::move(link))
+    , m_zone(std::move(zone))
 {
 }
 

@@ -22,7 +22,9 @@ class Workspace;
 // failures are dropped and the next pass or change sends again.
 class HubSync {
 public:
-    HubSync(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link);
+    // zone: the zone whose identifier is sent with the preferences.
+    HubSync(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link,
+        QTimeZone zone = QTimeZone::systemTimeZone());
     ~HubSync();
 
     // Habits and exams, then the upcoming-exam exchange. The lists go to the service when they
@@ -34,9 +36,6 @@ public:
     QCoro::Task<void> pushPreferences(std::stop_token stop = {});
     // Adopts the service's weekly goal and, into an empty local note, its note to self.
     QCoro::Task<void> pullPreferences(std::stop_token stop = {});
-
-    // The zone whose identifier is sent with the preferences; the system's unless a test sets one.
-    void setTimeZoneForTesting(QTimeZone zone) { m_zone = std::move(zone); }
 
     // What the lists are here, for the account: equal digests, nothing to send.
     static QString digestOf(const QString& user, const std::vector<Habit>& habits, const std::vector<Exam>& exams);
@@ -51,7 +50,7 @@ private:
     Workspace& m_workspace;
     Clock& m_clock;
     SessionLink m_link;
-    QTimeZone m_zone = QTimeZone::systemTimeZone();
+    QTimeZone m_zone;
     // The service answered the conditional read with 404 or 405.
     bool m_hubReadMissing = false;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);

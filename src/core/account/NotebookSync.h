@@ -36,6 +36,10 @@ class Workspace;
 // to an older reply. A notebook whose upload has not succeeded is marked in the workspace file
 // (with what the service held when the edit began), so that after a restart too it is sent again by
 // the next pull or when it is opened, and merged with a newer copy instead of being replaced by it.
+//
+// Long on purpose: the uploads and the pull share the marks of unsent edits, the uploads on their
+// way and the bases of the merges. Split in two, the rule that a pull never replaces an edit the
+// service has not confirmed would be kept by two classes, each seeing half of the state.
 class NotebookSync {
 public:
     NotebookSync(CloudAPI& api, Workspace& workspace, Clock& clock, LibrarySync& library, SessionLink link);

@@ -6,7 +6,6 @@
 #include "kit/Clock.h"
 #include "workspace/Workspace.h"
 
-#include <QCoroNetworkReply>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -239,7 +238,7 @@ QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
     {
         std::stop_callback abortOnStop(
             stop, [r] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); });
-        co_await qCoro(r).waitForFinished();
+        co_await m_api.waitForReply(r);
     }
     if (!reply || alive.expired())
         co_return connected;

@@ -6,10 +6,10 @@
 #include "ReplyReading.h"
 #include "kit/Clock.h"
 #include "kit/Json.h"
+#include "kit/Wakeup.h"
 #include "platform/LinuxDeviceInfo.h"
 
 #include <QCoreApplication>
-#include <QCoroNetworkReply>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -20,6 +20,7 @@
 #include <QUrlQuery>
 #include <chrono>
 #include <future>
+#include <utility>
 
 #ifndef KAVORI_SERVICE_ORIGIN
 #define KAVORI_SERVICE_ORIGIN "https://localhost:8443"
@@ -177,6 +178,18 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
 
 CloudAPI::~CloudAPI()
 {
+    // Requests still waiting end now, as cancelled: the manager's replies may go with this client
+    // (or right after it) without ever finishing, which would leave their callers suspended for
+    // good. Each caller resumes here and finds its owner gone or its work cancelled.
+    m_closing = true;
+    // One at a time: each wait leaves the list as it ends, whatever the resumed work does.
+    while (!m_replyWaits.empty()) {
+        const ReplyWait wait = m_replyWaits.front();
+        m_replyWaits.erase(m_replyWaits.begin());
+        if (wait.reply)
+            wait.reply->abort();
+        wait.done->fire();
+    }
     // The vault may outlive the client.
     m_vault->setLateReadHandler({});
     m_vault->setLateWriteHandler({});
@@ -355,7 +368,7 @@ CloudResult<CloudAPI::Request> CloudAPI::authorizedRequest(
 
 QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QByteArray body, std::stop_token stop)
 {
-    if (stop.stop_requested())
+    if (stop.stop_requested() || m_closing)
         co_return TransferError { QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled") };
     const std::unique_ptr<QNetworkReply, DeleteLater> reply(
         m_network->sendCustomRequest(request.request, request.method, body));
@@ -399,7 +412,7 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         // Aborted on the next event-loop turn, so the canceller is never re-entered.
         std::stop_callback abortOnStop(
             stop, [r = reply.get()] { QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection); });
-        co_await qCoro(reply.get()).waitForFinished();
+        co_await waitForReply(reply.get());
     }
     deadline.stop();
     QObject::disconnect(draining);
@@ -445,6 +458,19 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         result.setCookies = setCookie.split('\n');
     result.etag = reply->rawHeader("ETag");
     co_return result;
+}
+
+QCoro::Task<> CloudAPI::waitForReply(QNetworkReply* reply)
+{
+    if (reply->isFinished())
+        co_return;
+    Wakeup done;
+    QObject guard; // drops a queued wake-up if this frame goes first
+    QObject::connect(
+        reply, &QNetworkReply::finished, &guard, [&done] { done.fire(); }, Qt::QueuedConnection);
+    m_replyWaits.push_back(ReplyWait { reply, &done });
+    co_await done;
+    std::erase_if(m_replyWaits, [&done](const ReplyWait& wait) { return wait.done == &done; });
 }
 
 qint64 CloudAPI::replyLimit(const Request& request) const

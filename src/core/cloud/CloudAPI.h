@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QUrl>
 #include <chrono>
@@ -30,8 +31,11 @@
 #include <vector>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace kavori {
+
+class Wakeup;
 
 class Clock;
 class DeviceInfo;
@@ -99,8 +103,8 @@ struct CloudEnvironment {
 // Lives on the main thread. Each asynchronous call takes a stop token: when it is stopped, the
 // waiting request is aborted and every later request fails at once without being sent.
 //
-// Long because the service has many routes: one short method per route, grouped by area in
-// CloudAPI<Area>.cpp, all sharing one request path.
+// Long because the service has many routes, one short method each, grouped in CloudAPI<Area>.cpp. Kept one
+// class: every route shares the one request path and its state (saved session, cookie jar, stopped flag).
 class CloudAPI final : public QObject {
     Q_OBJECT
 public:
@@ -115,6 +119,11 @@ public:
     CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<SessionVault> vault,
         CloudEnvironment environment = {}, QObject* parent = nullptr);
     ~CloudAPI() override;
+
+    // Waits until reply has finished, resuming on the event-loop turn after, so no caller runs
+    // inside the reply's own signal. When the client goes first, the reply is aborted and the
+    // wait ends then: the manager's replies may go with the client without ever finishing.
+    QCoro::Task<> waitForReply(QNetworkReply* reply);
 
     // The compiled-in service origin (KAVORI_SERVICE_ORIGIN).
     static QUrl serviceOrigin();
@@ -409,6 +418,14 @@ private:
     bool m_vaultReadPending = false;
     // The last write given to the vault deletes the saved session.
     bool m_lastWriteRemoves = false;
+    // The replies being waited for, each with the wake-up of its wait.
+    struct ReplyWait {
+        QPointer<QNetworkReply> reply;
+        Wakeup* done = nullptr;
+    };
+    std::vector<ReplyWait> m_replyWaits;
+    // Set while the client is being destroyed: every request fails at once without being sent.
+    bool m_closing = false;
 };
 
 } // namespace kavori

@@ -527,24 +527,17 @@ void Workspace::setWriteDeviceForTesting(WriteDevice device)
         m_file->setWriteDevice(std::move(device));
 }
 
-int Workspace::encodedPiecesForTesting() const
+Workspace::SaveStatistics Workspace::saveStatistics() const
 {
-    return m_file ? m_file->encodedPieces() : 0;
-}
-
-int Workspace::savedPiecesForTesting() const
-{
-    return m_file ? m_file->savedPieces() : 0;
-}
-
-qsizetype Workspace::keptTextBytesForTesting() const
-{
-    return m_file ? m_file->keptTextBytes() : 0;
-}
-
-int Workspace::inkHeldTwiceForTesting() const
-{
-    return m_file ? m_file->inkHeldTwice(m_data) : 0;
+    SaveStatistics statistics;
+    statistics.laidOut = m_laidOut;
+    if (m_file) {
+        statistics.encodedPieces = m_file->encodedPieces();
+        statistics.savedPieces = m_file->savedPieces();
+        statistics.keptTextBytes = m_file->keptTextBytes();
+        statistics.inkHeldTwice = m_file->inkHeldTwice(m_data);
+    }
+    return statistics;
 }
 
 bool Workspace::setDamagedFileAside()

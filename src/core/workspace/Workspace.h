@@ -242,19 +242,26 @@ public:
     bool isSavingSuspended() const { return m_savingSuspended; }
 
     using WriteDevice = WorkspaceFile::WriteDevice;
+    // Only tests set it, switching a failing device on and off between saves of one workspace's
+    // life; nothing the application does wraps the save file.
     void setWriteDeviceForTesting(WriteDevice device);
-    // How many lists and notebooks the last save encoded; the unchanged ones reuse their text.
-    int encodedPiecesForTesting() const;
-    // How many saves laid the snapshot out to compare or write it; a save with nothing changed
-    // since the file was last found to hold the snapshot does not.
-    int laidOutForTesting() const { return m_laidOut; }
-    // How many lists and notebooks the file holds as last saved or read, and how much of their
-    // text is kept in memory besides.
-    int savedPiecesForTesting() const;
-    qsizetype keptTextBytesForTesting() const;
-    // How many strokes of the pages kept as the file holds them have points of their own, apart
-    // from those of the snapshot's page of the same id: a copy shares what has not changed since.
-    int inkHeldTwiceForTesting() const;
+
+    // What saving costs, as the workspace counts it.
+    struct SaveStatistics {
+        // Lists and notebooks the last save encoded; the unchanged ones reuse their text.
+        int encodedPieces = 0;
+        // Saves that laid the snapshot out to compare or write it; a save with nothing changed
+        // since the file was last found to hold the snapshot does not.
+        int laidOut = 0;
+        // Lists and notebooks the file holds as last saved or read, and how much of their text is
+        // kept in memory besides.
+        int savedPieces = 0;
+        qsizetype keptTextBytes = 0;
+        // Strokes of the pages kept as the file holds them that have points of their own, apart
+        // from those of the snapshot's page of the same id: a copy shares what has not changed.
+        int inkHeldTwice = 0;
+    };
+    SaveStatistics saveStatistics() const;
 
     // Operations
 

@@ -2,15 +2,11 @@
 // other accounts that ran focus rounds; an account without admin rights is refused on every
 // admin read and the dashboard says so.
 #include "AdminView.h"
-#include "LocalService.h"
 #include "RunTask.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 #include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "workspace/Workspace.h"
 
-#include <QFile>
 #include <QHttpServer>
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -21,23 +17,12 @@ using kavori::test::run;
 class TestAdminEndToEnd : public QObject {
     Q_OBJECT
 
-    test::TempDir m_dir;
-    std::unique_ptr<service::LocalService> m_service;
-    QList<QSslCertificate> m_authorities;
+    test::ServiceFixture m_service;
     QNetworkAccessManager m_network;
-    const QString m_password = QStringLiteral("correct horse battery");
 
     std::unique_ptr<CloudAPI> signedIn(const QString& email, bool admin)
     {
-        QString error;
-        if (!m_service->addPasswordUser(email, m_password, email.section('@', 0, 0), admin, &error))
-            return nullptr;
-        auto api
-            = std::make_unique<CloudAPI>(m_service->baseUrl(), &m_network, std::make_shared<InMemorySessionVault>(),
-                CloudEnvironment { nullptr, nullptr, m_authorities, QStringLiteral("1.0.0") });
-        if (!run(api->signInWithPassword(email, m_password, QString())).ok())
-            return nullptr;
-        return api;
+        return m_service.signedInApp(email, { &m_network }, email.section('@', 0, 0), admin);
     }
 
     static bool ranRound(CloudAPI& api, int minutes)
@@ -52,13 +37,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         test::useIsolatedStandardPaths();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QFile ca(m_service->caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        m_authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        QVERIFY2(m_service.startOnSystemClock(&error), qPrintable(error));
     }
 
     void adminSeesRealFigures()

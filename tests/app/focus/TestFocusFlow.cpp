@@ -573,30 +573,38 @@ private Q_SLOTS:
         QCOMPARE(f.view.parkingButton()->trailingNumber(), QString());
     }
 
-    // The parked thoughts' rows are built again only when the thoughts change: a task's new version
-    // or another setting leaves the very same row widgets in place.
+    // A parked thought keeps its row while it stays parked: a task's new version, another setting,
+    // a thought parked or another thrown away leave the very same row widgets in place, in the
+    // order of the thoughts.
     void parkingLotRowsFollowOnlyTheThoughts_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("rebuilt");
+        QTest::addColumn<bool>("firstGone");
         QTest::newRow("a task's new version") << QStringLiteral("task") << false;
         QTest::newRow("focus length") << QStringLiteral("preset") << false;
-        QTest::newRow("thought parked") << QStringLiteral("park") << true;
+        QTest::newRow("thought parked") << QStringLiteral("park") << false;
+        QTest::newRow("other thought thrown away") << QStringLiteral("removeOther") << false;
         QTest::newRow("thought thrown away") << QStringLiteral("remove") << true;
     }
 
     void parkingLotRowsFollowOnlyTheThoughts()
     {
         QFETCH(QString, change);
-        QFETCH(bool, rebuilt);
+        QFETCH(bool, firstGone);
         Fixture f;
         Workspace& ws = f.probe.ws();
         ws.parkThought(QStringLiteral("call the bank"));
         ws.parkThought(QStringLiteral("buy milk"));
+        ws.parkThought(QStringLiteral("book the room"));
         QWidget* list = f.view.parkingLotPopover()->findChild<QScrollArea*>()->widget();
+        // The rows' labels as the list lays them out.
         const auto rows = [list] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return list->findChildren<QLabel*>();
+            QList<QLabel*> labels;
+            for (int i = 0; i < list->layout()->count(); ++i)
+                if (QWidget* row = list->layout()->itemAt(i)->widget())
+                    labels << row->findChild<QLabel*>();
+            return labels;
         };
         const auto shownTexts = [&] {
             QStringList texts;
@@ -605,8 +613,10 @@ private Q_SLOTS:
             return texts;
         };
         const QList<QLabel*> before = rows();
-        QCOMPARE(before.size(), 2);
+        QCOMPARE(before.size(), 3);
+        // The first row shows the newest thought.
         const QPointer<QLabel> first = before.front();
+        const QPointer<QLabel> last = before.back();
 
         if (change == QLatin1String("task"))
             ws.editTasks([](std::vector<FocusTask>& tasks) { tasks.front().revision = QStringLiteral("r-next"); });
@@ -614,6 +624,8 @@ private Q_SLOTS:
             ws.setFocusPreset(50);
         else if (change == QLatin1String("park"))
             ws.parkThought(QStringLiteral("water the plants"));
+        else if (change == QLatin1String("removeOther"))
+            ws.removeParkedThought(ws.data().parkingLot[1].id);
         else
             ws.removeParkedThought(ws.data().parkingLot.front().id);
 
@@ -621,9 +633,31 @@ private Q_SLOTS:
         for (const ParkingLotItem& item : ws.data().parkingLot)
             expected << item.text;
         QCOMPARE(shownTexts(), expected);
-        QCOMPARE(first.isNull(), rebuilt);
-        if (!rebuilt)
+        QCOMPARE(first.isNull(), firstGone);
+        QVERIFY(last);
+        QCOMPARE(rows().back(), last.data());
+        QCOMPARE(last->text(), QStringLiteral("call the bank"));
+        if (change == QLatin1String("task") || change == QLatin1String("preset"))
             QCOMPARE(rows(), before);
+    }
+
+    // Typing a thought keeps the field's focus and caret while the list changes meanwhile.
+    void parkingLotTypingKeepsFocusAndCaret()
+    {
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        ParkingLotPopover* lot = f.view.parkingLotPopover();
+        lot->show();
+        QApplication::setActiveWindow(lot);
+        QVERIFY(QTest::qWaitForWindowActive(lot));
+        lot->field()->setFocus();
+        QTest::keyClicks(lot->field(), QStringLiteral("abc"));
+        QTest::keyClick(lot->field(), Qt::Key_Left);
+        ws.parkThought(QStringLiteral("from another window"));
+        QTest::keyClicks(lot->field(), QStringLiteral("X"));
+        QCOMPARE(QApplication::focusWidget(), lot->field());
+        QCOMPARE(lot->field()->text(), QStringLiteral("abXc"));
+        QCOMPARE(lot->field()->cursorPosition(), 3);
     }
 
     // Each second of a running round, the tray panel's arc ticks linearly towards its new end

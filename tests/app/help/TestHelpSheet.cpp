@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QTest>
 
@@ -13,12 +14,14 @@ using namespace kavori;
 
 namespace {
 
-// The texts of a card's labels, top to bottom.
+// The texts of a card's shown labels, top to bottom.
 QStringList texts(QWidget* card)
 {
     QStringList list;
-    for (QLabel* label : card->findChildren<QLabel*>())
-        list.append(label->text());
+    for (QLabel* label : card->findChildren<QLabel*>()) {
+        if (!label->isHidden())
+            list.append(label->text());
+    }
     return list;
 }
 
@@ -76,6 +79,45 @@ private Q_SLOTS:
         QVERIFY(sheet.cards().isEmpty());
         sheet.searchField()->clear();
         QCOMPARE(cardNames(sheet), (QStringList { "plain", "bare", "steps" }));
+    }
+
+    // Typing and reading the files again set the cards in place: a listed topic keeps its card
+    // and the field keeps the focus and the caret; a topic that is gone takes its card along.
+    void cardsStayWhileTyping()
+    {
+        test::TempDir dir;
+        dir.write(QStringLiteral("Help/en.json"), R"({"topics": [
+            {"id": "timer", "title": "Timer", "summary": "Rounds"},
+            {"id": "notes", "title": "Notes", "body": "Pages"}]})");
+        HelpSheetView sheet(
+            AppLanguage::en, [] {}, nullptr, dir.path());
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        const QPointer<QWidget> timer = sheet.cards().at(0);
+        const QPointer<QWidget> notes = sheet.cards().at(1);
+        sheet.searchField()->setFocus();
+        QTest::keyClicks(sheet.searchField(), QStringLiteral("pag"));
+        QCOMPARE(sheet.cards(), QList<QWidget*> { notes.data() });
+        QTest::keyClick(sheet.searchField(), Qt::Key_Backspace);
+        QTest::keyClick(sheet.searchField(), Qt::Key_Backspace);
+        QTest::keyClick(sheet.searchField(), Qt::Key_Backspace);
+        QCOMPARE(sheet.cards(), (QList<QWidget*> { timer.data(), notes.data() }));
+        QTest::keyClicks(sheet.searchField(), QStringLiteral("rounds"));
+        QVERIFY(sheet.searchField()->hasFocus());
+        QCOMPARE(sheet.searchField()->cursorPosition(), 6);
+
+        // The files change while the sheet is away; it reads them again when it comes back.
+        dir.write(QStringLiteral("Help/en.json"), R"({"topics": [
+            {"id": "timer", "title": "Timer", "summary": "Rounds and breaks", "body": "Start"},
+            {"id": "sync", "title": "Sync", "summary": "Rounds on every device"}]})");
+        sheet.hide();
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QTRY_VERIFY(!notes);
+        QCOMPARE(cardNames(sheet), (QStringList { "timer", "sync" }));
+        QCOMPARE(sheet.cards().first(), timer.data());
+        QCOMPARE(texts(timer), (QStringList { "Timer", "Rounds and breaks", "Start" }));
+        QCOMPARE(sheet.query(), QStringLiteral("rounds"));
     }
 
     void languageChangeKeepsQuery()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WorkspaceProbe.h"
 #include "kit/Uuid.h"
 #include "tasks/DayCalendar.h"
 #include "workspace/WorkspaceSnapshot.h"
@@ -42,12 +43,7 @@ inline FocusRecord round(Instant endedAt, qint64 seconds, const QString& label, 
 
 inline FocusTask task(const QString& title, const QString& project)
 {
-    FocusTask t;
-    t.id = newUuid();
-    t.title = title;
-    t.project = project;
-    t.priority = QStringLiteral("Normal");
-    return t;
+    return makeTask(title, std::nullopt, false, project);
 }
 
 inline Instant fixtureNow()

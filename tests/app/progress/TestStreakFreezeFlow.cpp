@@ -3,19 +3,16 @@
 // service's words; one attempt at a time; the attempt finishes without the screen.
 #include "FakeClock.h"
 #include "FreezeBanner.h"
-#include "LocalService.h"
 #include "ProgressFigures.h"
 #include "ProgressView.h"
+#include "ServiceFixture.h"
 #include "StreakFreezeFlow.h"
 #include "StreakFreezePill.h"
-#include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -29,11 +26,9 @@ using namespace kavori::test;
 namespace {
 
 const QString email = QStringLiteral("ada@example.com");
-const QString password = QStringLiteral("correct horse");
 
 struct Fixture {
-    TempDir dir;
-    std::unique_ptr<service::LocalService> service;
+    ServiceFixture server;
     FakeClock clock;
     QNetworkAccessManager network;
     std::unique_ptr<CloudAPI> api;
@@ -44,28 +39,24 @@ struct Fixture {
     bool start()
     {
         useIsolatedStandardPaths();
-        service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
-        if (!service->start(&error)
-            || !service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error)) {
+        if (!server.startOnSystemClock(&error)) {
             qWarning() << error;
             return false;
         }
-        QFile ca(service->caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
+        if (!server.addAccount(email, QStringLiteral("Ada")))
             return false;
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         QObject::connect(&network, &QNetworkAccessManager::finished, [this](QNetworkReply* reply) {
             if (reply->url().path() == QStringLiteral("/api/account/streak/freeze"))
                 ++freezeRequests;
         });
-        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment {
-                &clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.0.0") });
+        api = server.appClient({ &network, &clock });
+        if (!api)
+            return false;
         ws = std::make_unique<Workspace>(std::nullopt, clock);
         session = std::make_unique<AccountSession>(*api, *ws);
-        if (!QCoro::waitFor(session->signInWithPassword(email, password, QString())))
+        if (!QCoro::waitFor(session->signInWithPassword(email, ServiceFixture::password, QString())))
             return false;
         QCoro::waitFor(session->syncAll());
         return true;

@@ -4,9 +4,9 @@
 #include "ConfirmIdentitySheet.h"
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
-#include "LocalService.h"
 #include "RunTask.h"
 #include "ServiceContext.h"
+#include "ServiceFixture.h"
 #include "SettingsPanel.h"
 #include "SettingsRailRow.h"
 #include "SettingsState.h"
@@ -84,9 +84,9 @@ void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 }
 
 struct Fixture {
+    ServiceFixture server { Instant::fromDateTime(QDateTime::currentDateTimeUtc()) };
+    FakeClock& clock = server.clock;
     TempDir dir;
-    FakeClock clock { Instant::fromDateTime(QDateTime::currentDateTimeUtc()) };
-    std::unique_ptr<service::LocalService> service;
     QNetworkAccessManager network;
     std::shared_ptr<InMemorySessionVault> vault = std::make_shared<InMemorySessionVault>();
     std::unique_ptr<CloudAPI> api;
@@ -95,26 +95,22 @@ struct Fixture {
     std::unique_ptr<SettingsState> state;
     QString copied;
     const QString email = QStringLiteral("ada@example.com");
-    const QString password = QStringLiteral("correct horse battery");
+    const QString password = ServiceFixture::password;
 
     bool start()
     {
         useIsolatedStandardPaths();
-        service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, &clock });
         QString error;
-        if (!service->start(&error)
-            || !service->addPasswordUser(email, password, QStringLiteral("Ada"), false, &error)) {
+        if (!server.start(&error)) {
             qWarning() << error;
             return false;
         }
-        QFile ca(service->caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
+        if (!server.addAccount(email, QStringLiteral("Ada")))
             return false;
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, vault,
-            CloudEnvironment {
-                &clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.0.0") });
+        api = server.appClient({ &network, &clock, QStringLiteral("1.0.0"), vault });
+        if (!api)
+            return false;
         ws = std::make_unique<Workspace>(dir.filePath(QStringLiteral("workspace.json")), clock);
         session = std::make_unique<AccountSession>(*api, *ws);
         newPanel();
@@ -134,7 +130,7 @@ struct Fixture {
     void nextStep() { clock.advance(std::chrono::seconds(30)); }
     int rowsOf(const QString& table, const QString& userId)
     {
-        QSqlQuery q(service->context().db().connection());
+        QSqlQuery q(server.service->context().db().connection());
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE user_id = ?").arg(table));
         q.addBindValue(userId);
         return q.exec() && q.next() ? q.value(0).toInt() : -1;
@@ -541,7 +537,7 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.start());
         QVERIFY(f.signIn());
-        const QString userId = *f.service->userId(f.email);
+        const QString userId = *f.server.service->userId(f.email);
         QVERIFY(f.rowsOf(QStringLiteral("sessions"), userId) > 0);
         int closed = 0;
         SettingsState& s = *f.state;
@@ -558,17 +554,17 @@ private Q_SLOTS:
         QVERIFY(!s.deletingAccount);
         QVERIFY(s.showDeleteAccountSheet);
         QVERIFY(!s.deleteAccountError);
-        QVERIFY(f.service->userId(f.email));
+        QVERIFY(f.server.service->userId(f.email));
         s.emailIdentityCode();
         QTRY_VERIFY(s.identityByEmail);
-        s.setIdentitySecret(f.service->lastEmailCode(f.email));
+        s.setIdentitySecret(f.server.service->lastEmailCode(f.email));
         s.confirmIdentity();
         QTRY_VERIFY(!s.identityPrompt);
         QTRY_VERIFY(!s.deletingAccount);
         QVERIFY(!s.showDeleteAccountSheet);
         QTRY_COMPARE(closed, 1);
         QVERIFY(!f.session->user());
-        QVERIFY(!f.service->userId(f.email));
+        QVERIFY(!f.server.service->userId(f.email));
         for (const QString& table : { "sessions", "notifications", "tasks", "focus_sessions", "totp_backup_codes" })
             QCOMPARE(f.rowsOf(table, userId), 0);
         QVERIFY(!f.signIn());
@@ -626,13 +622,10 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.signIn());
         // The same account signed in on another computer.
-        QFile ca(f.service->caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        CloudAPI otherApi(f.service->baseUrl(), &f.network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment {
-                &f.clock, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.0.0") });
+        const std::unique_ptr<CloudAPI> otherApi = f.server.appClient({ &f.network, &f.clock });
+        QVERIFY(otherApi);
         Workspace otherWs(f.dir.filePath(QStringLiteral("other.json")), f.clock);
-        AccountSession other(otherApi, otherWs);
+        AccountSession other(*otherApi, otherWs);
         QVERIFY(run(other.signInWithPassword(f.email, f.password, {})));
 
         SettingsPanel panel(*f.ws, *f.session, KavoriAccent::ocean, SettingsServices {}, true, [] {});
@@ -653,15 +646,19 @@ private Q_SLOTS:
                 heading = label;
         QVERIFY(heading);
         const auto left = [&](QWidget* w) { return w->mapTo(&panel, QPoint(0, 0)).x(); };
-        // Each row's date sits in the heading's column, beside the row's Revoke button or its place.
-        QList<QLabel*> dates;
-        for (QLabel* label : panel.findChildren<QLabel*>()) {
-            if (label != heading && label->isVisible() && label->width() == heading->width()
-                && heading->parentWidget()->isAncestorOf(label) && left(label) > left(heading) - 40)
-                dates << label;
-        }
-        QCOMPARE(dates.size(), 2);
-        for (QLabel* date : std::as_const(dates))
+        // Each row's date sits in the heading's column, beside the row's Revoke button or its place
+        // (once the rows are laid out: the second may come a turn after the first).
+        const auto datesInColumn = [&] {
+            QList<QLabel*> dates;
+            for (QLabel* label : panel.findChildren<QLabel*>()) {
+                if (label != heading && label->isVisible() && label->width() == heading->width()
+                    && heading->parentWidget()->isAncestorOf(label) && left(label) > left(heading) - 40)
+                    dates << label;
+            }
+            return dates;
+        };
+        QTRY_COMPARE(datesInColumn().size(), 2);
+        for (QLabel* date : datesInColumn())
             QCOMPARE(left(date), left(heading));
         QVERIFY(left(revoke()) >= left(heading) + heading->width());
     }

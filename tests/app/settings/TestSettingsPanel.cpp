@@ -676,6 +676,29 @@ private Q_SLOTS:
             QCOMPARE(rows.first()->width(), 184);
     }
 
+    // A change of language sets the rail's titles in place: the rows stay, the one holding the
+    // keyboard focus keeps it, and the rail widens for the longer titles.
+    void languageChangeKeepsTheRailRows()
+    {
+        Fixture f;
+        const QList<QWidget*> before = f.panel->railRows();
+        QList<QPointer<QWidget>> kept;
+        for (QWidget* row : before)
+            kept.append(row);
+        auto* notifications = qobject_cast<SettingsRailRow*>(before.at(2));
+        QCOMPARE(notifications->text(), QStringLiteral("Notifications"));
+        notifications->setFocus();
+        InterfaceLanguage::apply(AppLanguage::de);
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(AppLanguage::en); });
+        QCOMPARE(f.panel->railRows(), before);
+        for (const QPointer<QWidget>& row : kept)
+            QVERIFY(row);
+        QTRY_COMPARE(notifications->text(), QStringLiteral("Benachrichtigungen"));
+        QCOMPARE(notifications->accessibleName(), QStringLiteral("Benachrichtigungen"));
+        QTRY_VERIFY(notifications->width() >= notifications->neededWidth());
+        QCOMPARE(f.panel->focusWidget(), notifications);
+    }
+
     // Escape in an open list box's list closes the list; the next one closes Settings.
     void escapeInAnOpenListClosesOnlyTheList()
     {

@@ -1,16 +1,17 @@
 // The settings state's local preferences: the evening reminder, the weekly goal, focus and
 // break lengths, the tone preview, the switches, search selection and the daily reminder timer.
+#include "DesktopDailyReminder.h"
 #include "EveningNoteReminder.h"
 #include "FakeClock.h"
 #include "FakeReminderScheduler.h"
 #include "FakeSystemctl.h"
-#include "FreedesktopDailyReminder.h"
 #include "RecordingNotifier.h"
 #include "SettingsState.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "platform/ReminderDelivery.h"
 #include "workspace/Workspace.h"
 
 #include <QFile>
@@ -274,7 +275,8 @@ private Q_SLOTS:
     {
         FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(19, 30))));
         RecordingNotifier notifier;
-        FreedesktopDailyReminder reminder(clock, notifier);
+        ReminderDelivery delivery(clock, notifier);
+        DesktopDailyReminder reminder(delivery);
         eveningNote::sync(reminder, true, 20);
         clock.advance(std::chrono::minutes(29));
         QVERIFY(notifier.shown.empty());
@@ -302,7 +304,8 @@ private Q_SLOTS:
             systemctl.runner());
         FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(19, 30))));
         RecordingNotifier notifier;
-        FreedesktopDailyReminder reminder(clock, notifier, nullptr, &timers);
+        ReminderDelivery delivery(clock, notifier, &timers);
+        DesktopDailyReminder reminder(delivery);
         const QString timerFile
             = dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer"));
         const auto calendar = [&] {
@@ -337,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(calendar(), QStringLiteral("*-*-* 17:00:00"));
         QVERIFY(settle(timers));
         systemctl.take();
-        FreedesktopDailyReminder nextRun(clock, notifier, nullptr, &timers);
+        DesktopDailyReminder nextRun(delivery);
         // The next start with the same preferences leaves the timer as it is.
         eveningNote::restore(nextRun, true, 5);
         QCoreApplication::processEvents();

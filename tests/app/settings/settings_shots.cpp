@@ -1,19 +1,17 @@
 // Not a test: renders every settings pane (light and dark) against the in-process local service
 // to PNG files for looking at them. Usage: settings_shots [folder] (default /tmp/settings-shots).
 #include "ConfirmIdentitySheet.h"
-#include "LocalService.h"
+#include "ServiceFixture.h"
 #include "SettingsPanel.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -31,28 +29,24 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
     test::useIsolatedStandardPaths();
     test::TempDir dir;
-    service::LocalService service({ dir.filePath(QStringLiteral("service")) });
+    test::ServiceFixture service;
     QString error;
-    if (!service.start(&error)
-        || !service.addPasswordUser(QStringLiteral("ada@example.com"), QStringLiteral("correct horse battery"),
-            QStringLiteral("Ada Lovelace"), false, &error)) {
+    if (!service.startOnSystemClock(&error)) {
         qWarning() << error;
         return 1;
     }
-    QFile ca(service.caCertificatePath());
-    ca.open(QIODevice::ReadOnly);
     QNetworkAccessManager network;
-    CloudAPI api(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-        CloudEnvironment {
-            nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.4.0") });
+    const std::unique_ptr<CloudAPI> api = service.appClient({ &network, nullptr, QStringLiteral("1.4.0") });
+    if (!api || !service.addAccount(QStringLiteral("ada@example.com"), QStringLiteral("Ada Lovelace")))
+        return 1;
     Workspace workspace(dir.filePath(QStringLiteral("workspace.json")));
     workspace.editData([](WorkspaceSnapshot& s) {
         s.eveningNoteEnabled = true;
         s.eveningNoteHour = 21;
     });
-    AccountSession session(api, workspace);
-    QCoro::waitFor(session.signInWithPassword(
-        QStringLiteral("ada@example.com"), QStringLiteral("correct horse battery"), QString()));
+    AccountSession session(*api, workspace);
+    QCoro::waitFor(
+        session.signInWithPassword(QStringLiteral("ada@example.com"), test::ServiceFixture::password, QString()));
 
     for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         appearance.setThemeMode(mode);

@@ -3,8 +3,10 @@
 #include "WorkspaceProbe.h"
 #include "ui/KavoriButton.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace kavori;
@@ -14,10 +16,7 @@ namespace {
 
 FocusTask task(const QString& title, const QString& project = {}, std::optional<QString> due = {}, bool done = false)
 {
-    FocusTask t = makeTask(title, due);
-    t.project = project;
-    t.completed = done;
-    return t;
+    return makeTask(title, due, done, project);
 }
 
 Notebook notebook(const QString& title, const QString& cover = QStringLiteral("blue"), int pages = 1)
@@ -120,12 +119,12 @@ private Q_SLOTS:
         view.searchField()->setText(QStringLiteral("bio"));
         QCOMPARE(view.headings(), (QStringList { "Tasks", "Notebooks" }));
         QStringList shown;
-        for (PaletteRow* row : view.rows())
-            shown << row->content().title + QLatin1Char('|') + row->content().trailing;
+        for (const PaletteItem& row : view.rows())
+            shown << row.title + QLatin1Char('|') + row.trailing;
         QCOMPARE(shown,
             (QStringList { "Read chapter 4|Focus", "Flashcards|Focus", "Revise cells|Focus", "Bio quiz|Focus",
                 "Biography notes|Focus", "Biology|3 pages", "Bio lab|1 page", "Biomes|1 page", "Biochem|1 page" }));
-        QVERIFY(view.rows().at(1)->content().completed);
+        QVERIFY(view.rows().at(1).completed);
     }
 
     // The keyboard path: the field has focus at once, typing filters, Tab reaches the first row,
@@ -156,7 +155,8 @@ private Q_SLOTS:
         QVERIFY(calls.isEmpty());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), view->rows().first());
+        QCOMPARE(QApplication::focusWidget(), view->resultsView());
+        QCOMPARE(view->currentRow(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(calls, (QStringList { "start:Revise cells", "dismiss" }));
     }
@@ -195,11 +195,12 @@ private Q_SLOTS:
         QTest::keyClicks(view->searchField(), query);
 
         QVERIFY(!view->rows().isEmpty());
-        const bool first = view->rows().first()->content().title == QStringLiteral("End round");
+        const bool first = view->rows().first().title == QStringLiteral("End round");
         QCOMPARE(first, offered);
         QCOMPARE(view->headings().contains(QStringLiteral("Timer")), offered);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), view->rows().first());
+        QCOMPARE(QApplication::focusWidget(), view->resultsView());
+        QCOMPARE(view->currentRow(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(calls, (QStringList { offered ? "end" : "start", "dismiss" }));
     }
@@ -260,8 +261,12 @@ private Q_SLOTS:
         view.searchField()->setText(QStringLiteral("histor"));
         // "Biography notes" is a task whose subject is history; the notebook row comes after it.
         QCOMPARE(view.rows().size(), 2);
-        QVERIFY(!view.rows().last()->content().isTask);
-        QTest::mouseClick(view.rows().last(), Qt::LeftButton);
+        QCOMPARE(view.rows().last().kind, PaletteItem::Kind::notebook);
+        view.resize(900, 640);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QAbstractItemView* list = view.resultsView();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(view.rowIndex(1)).center());
         QCOMPARE(calls, expected);
     }
 
@@ -272,9 +277,79 @@ private Q_SLOTS:
         WorkspaceProbe probe(s);
         CommandPaletteView view(probe.ws(), {}, nullptr);
         QCOMPARE(view.rows().size(), 1);
-        QCOMPARE(view.rows().first()->content().title, QStringLiteral("<b>bold</b> & &co"));
-        QCOMPARE(view.rows().first()->accessibleName(), QStringLiteral("<b>bold</b> & &co"));
-        QVERIFY(view.rows().first()->text().isEmpty()); // drawn by the row, never as a mnemonic label
+        QCOMPARE(view.rows().first().title, QStringLiteral("<b>bold</b> & &co"));
+        QCOMPARE(view.rowIndex(0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("<b>bold</b> & &co"));
+    }
+
+    // A change of the results while the keyboard is in the list keeps it on its row: the list
+    // is not made again, and rows come and go around the current one.
+    void keyboardRowSurvivesAChange()
+    {
+        WorkspaceProbe probe(library());
+        QWidget window;
+        window.resize(900, 640);
+        QStringList calls;
+        CommandPaletteView::Callbacks callbacks;
+        callbacks.onStartTask = [&](const QUuid& id) {
+            for (const auto& t : probe.ws().data().tasks)
+                if (t.id == id)
+                    calls << t.title;
+        };
+        auto* view = new CommandPaletteView(probe.ws(), callbacks, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClicks(view->searchField(), QStringLiteral("bio"));
+        QPointer<QAbstractItemView> list = view->resultsView();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(view->currentRow(), 2);
+        QCOMPARE(view->rows().at(2).title, QStringLiteral("Revise cells"));
+
+        // A sync renames the first match and drops the second: "Revise cells" stays current.
+        probe.ws().editData([](WorkspaceSnapshot& d) {
+            d.tasks[2].title = QStringLiteral("Read chapter 4 (biology)");
+            d.tasks.erase(d.tasks.begin() + 3);
+        });
+        QVERIFY(list);
+        QCOMPARE(view->resultsView(), list.data());
+        QCOMPARE(QApplication::focusWidget(), list.data());
+        QCOMPARE(view->rows().at(0).title, QStringLiteral("Read chapter 4 (biology)"));
+        QCOMPARE(view->currentRow(), 1);
+        QCOMPARE(view->rows().at(1).title, QStringLiteral("Revise cells"));
+
+        // Up stops at the first row, passing no heading; Return picks where the keyboard is.
+        QTest::keyClick(list, Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(view->currentRow(), 0);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(calls, QStringList { "Read chapter 4 (biology)" });
+    }
+
+    // From the last task Down and Tab pass the "Notebooks" heading to the first notebook; past
+    // the last row Tab leaves the list for the field.
+    void keysPassHeadings()
+    {
+        WorkspaceProbe probe(library());
+        QWidget window;
+        window.resize(900, 640);
+        auto* view = new CommandPaletteView(probe.ws(), {}, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClicks(view->searchField(), QStringLiteral("chem"));
+        QCOMPARE(view->headings(), (QStringList { "Tasks", "Notebooks" }));
+        QTest::keyClick(view->searchField(), Qt::Key_Tab);
+        QTest::keyClick(view->resultsView(), Qt::Key_Down);
+        QTest::keyClick(view->resultsView(), Qt::Key_Down);
+        QCOMPARE(view->currentRow(), 2);
+        QCOMPARE(view->rows().at(2).kind, PaletteItem::Kind::notebook);
+        QTest::keyClick(view->resultsView(), Qt::Key_Tab);
+        QCOMPARE(view->currentRow(), 3);
+        QTest::keyClick(view->resultsView(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), view->searchField());
+        QTest::keyClick(view->searchField(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), view->resultsView());
+        QCOMPARE(view->currentRow(), 3);
     }
 };
 

@@ -5,8 +5,6 @@
 #include "AccountSessionSignIn.h"
 #include "BrowserWebAuth.h"
 #include "FakeClock.h"
-#include "LocalInstanceChannel.h"
-#include "LocalService.h"
 #include "NotificationCenter.h"
 #include "SignInController.h"
 #include "SignInStack.h"
@@ -15,6 +13,7 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "platform/LocalInstanceChannel.h"
 #include "workspace/Workspace.h"
 
 #include <QCoroNetworkReply>

@@ -17,6 +17,7 @@
 
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -207,6 +208,40 @@ private Q_SLOTS:
             m_server.answerHeld(QStringLiteral("/api/account/devices"), answer(200, R"({"devices": [{"id": "a"}]})")));
         QTRY_COMPARE(rowIDs(*sheet), QStringList { "a" });
         QVERIFY(sheet->refreshButton()->isEnabled());
+    }
+
+    // A new list sets the rows in place: a device still listed keeps its row, whose keyboard
+    // focus stays, and shows what changed; rows come and go only with their devices.
+    void reloadKeepsRowsAndFocus()
+    {
+        auto sheet = makeSheet();
+        QTRY_COMPARE(sheet->rows().size(), 3);
+        const QPointer<QWidget> first = sheet->rows()[0];
+        const QPointer<QWidget> second = sheet->rows()[1];
+        const QPointer<QWidget> third = sheet->rows()[2];
+        QPointer<KavoriButton> remove = sheet->removeButton(QStringLiteral("c"));
+        remove->setFocus();
+        QCOMPARE(sheet->focusWidget(), remove.data());
+        m_devices = answer(200, R"({"devices": [
+            {"id": "a", "label": "Work laptop", "current": true},
+            {"id": "c", "label": "Home browser", "lastSeenAt": "2026-12-14T09:00:00.000Z"},
+            {"id": "d", "label": "Tablet"}]})");
+        sheet->refresh();
+        QTRY_COMPARE(rowIDs(*sheet), (QStringList { "a", "c", "d" }));
+        QTRY_VERIFY(!second);
+        QVERIFY(first && third && remove);
+        QCOMPARE(sheet->rows()[0], first.data());
+        QCOMPARE(sheet->rows()[1], third.data());
+        QCOMPARE(sheet->removeButton(QStringLiteral("c")), remove.data());
+        QCOMPARE(sheet->focusWidget(), remove.data());
+        QCOMPARE(third->findChild<TokenLabel*>(QStringLiteral("deviceLabel"))->text(), QStringLiteral("Home browser"));
+        QCOMPARE(third->findChild<TokenSymbol*>()->name(), QStringLiteral("globe"));
+        QCOMPARE(third->findChild<TokenLabel*>(QStringLiteral("deviceLastSeen"))->text(),
+            QStringLiteral("2026-12-14T09:00:00.000Z"));
+        // This device's last-seen line went with its text.
+        QVERIFY(!first->findChild<TokenLabel*>(QStringLiteral("deviceLastSeen")));
+        QCOMPARE(sheet->dividerCount(), 2);
+        QCOMPARE(sheet->rows()[2]->findChild<TokenSymbol*>()->name(), QStringLiteral("ipad"));
     }
 
     void failedLoadShowsNothing()

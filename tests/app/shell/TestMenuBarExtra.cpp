@@ -1,16 +1,19 @@
 #include "FakeDesktopAppearance.h"
+#include "FakeTrayIcon.h"
 #include "LockedMenuBarView.h"
 #include "MenuBarExtra.h"
 #include "MenuBarRing.h"
 #include "WorkspaceProbe.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
+#include "ui/PlainText.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QSystemTrayIcon>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -168,7 +171,8 @@ private Q_SLOTS:
         bool locked = false;
         int timerPanels = 0;
         QStringList calls;
-        MenuBarExtra extra(probe.ws(),
+        FakeTrayIcon tray;
+        MenuBarExtra extra(probe.ws(), tray,
             { .isWorkspaceAccessible = [&] { return accessible; },
                 .isLockedByAppLock = [&] { return locked; },
                 .makeTimerPanel =
@@ -179,10 +183,12 @@ private Q_SLOTS:
                         return w;
                     },
                 .raiseMainWindow = [&] { calls << QStringLiteral("raise"); },
-                .quit = [&] { calls << QStringLiteral("quit"); },
-                .desktopHasTray = [] { return true; } });
+                .quit = [&] { calls << QStringLiteral("quit"); } });
+        QVERIFY(tray.shown);
         QCOMPARE(extra.label().symbol, QStringLiteral("timer"));
         QCOMPARE(extra.toolTip(), QStringLiteral("Kavori"));
+        // Shown as plain text, whatever the tooltip holds.
+        QCOMPARE(tray.toolTip, plainText::forToolTip(QStringLiteral("Kavori")));
         QVERIFY(probe.ws().isCountdownShown());
 
         probe.ws().start();
@@ -190,11 +196,17 @@ private Q_SLOTS:
         QCOMPARE(extra.toolTip(), probe.ws().formattedRemaining());
         probe.clock().advance(std::chrono::seconds(3));
         QCOMPARE(extra.toolTip(), probe.ws().formattedRemaining());
+        QCOMPARE(tray.toolTip, plainText::forToolTip(probe.ws().formattedRemaining()));
         QVERIFY(extra.toolTip() != QStringLiteral("25:00"));
 
-        extra.showPanel();
+        // A click on the icon opens the panel, another closes it.
+        tray.click();
+        QVERIFY(extra.panel()->isVisible());
         QCOMPARE(extra.panelContent()->objectName(), QStringLiteral("timerPanel"));
         QCOMPARE(timerPanels, 1);
+        tray.click();
+        QVERIFY(!extra.panel()->isVisible());
+        extra.showPanel();
 
         // The lock closes while the round runs: symbol and locked panel, the round carries on.
         accessible = false;
@@ -234,11 +246,12 @@ private Q_SLOTS:
     {
         QFETCH(bool, desktopHasTray);
         WorkspaceProbe probe;
-        auto extra = std::make_unique<MenuBarExtra>(probe.ws(),
+        FakeTrayIcon tray;
+        tray.desktopShowsTray = desktopHasTray;
+        auto extra = std::make_unique<MenuBarExtra>(probe.ws(), tray,
             MenuBarExtra::Inputs { .isWorkspaceAccessible = [] { return true; },
                 .isLockedByAppLock = [] { return false; },
-                .makeTimerPanel = [](QWidget* parent) { return new QLabel(QStringLiteral("timer panel"), parent); },
-                .desktopHasTray = [desktopHasTray] { return desktopHasTray; } });
+                .makeTimerPanel = [](QWidget* parent) { return new QLabel(QStringLiteral("timer panel"), parent); } });
         probe.ws().start();
         QCOMPARE(probe.ws().isCountdownShown(), desktopHasTray);
         probe.clock().advance(std::chrono::seconds(3));
@@ -290,20 +303,78 @@ private Q_SLOTS:
         Appearance::setShared(&appearance);
         {
             WorkspaceProbe probe;
-            MenuBarExtra::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {}, {} };
+            MenuBarExtra::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {} };
             inputs.desktopScheme = [&desk] { return desk.colorScheme(); };
             inputs.panelForeground
                 = [panel]() -> std::optional<QColor> { return panel.isValid() ? std::optional(panel) : std::nullopt; };
-            MenuBarExtra extra(probe.ws(), inputs);
+            FakeTrayIcon tray;
+            MenuBarExtra extra(probe.ws(), tray, inputs);
             QCOMPARE(
                 MenuBarExtra::trayInk(desk.colorScheme(), panel.isValid() ? std::optional(panel) : std::nullopt), ink);
-            QCOMPARE(inkOf(extra.trayIcon()->icon()), ink);
+            QCOMPARE(inkOf(tray.icon), ink);
             // The desktop turns the other way: the glyph follows at once.
             desk.set(desktop == int(ColorScheme::light) ? ColorScheme::dark : ColorScheme::light, false);
-            QCOMPARE(inkOf(extra.trayIcon()->icon()),
-                desktop == int(ColorScheme::light) ? QColor(Qt::white) : QColor(Qt::black));
+            QCOMPARE(inkOf(tray.icon), desktop == int(ColorScheme::light) ? QColor(Qt::white) : QColor(Qt::black));
         }
         Appearance::setShared(nullptr);
+    }
+
+    // Each panel is built the first time it is needed and kept: a change of the sign-in or lock
+    // state shows the other one or sets its texts, and the widgets shown before are the same ones.
+    void changesKeepThePanelsWidgets_data()
+    {
+        QTest::addColumn<QString>("states"); // t: accessible, l: locked, s: signed out
+        QTest::newRow("lock and unlock") << "tltlt";
+        QTest::newRow("sign out and in") << "tsts";
+        QTest::newRow("locked, then signed out, then locked") << "lsl";
+        QTest::newRow("signed out, then signed in and locked") << "stl";
+    }
+    void changesKeepThePanelsWidgets()
+    {
+        QFETCH(QString, states);
+        WorkspaceProbe probe;
+        QChar state = states.front();
+        int timerPanels = 0;
+        FakeTrayIcon tray;
+        MenuBarExtra extra(probe.ws(), tray,
+            { .isWorkspaceAccessible = [&] { return state == u't'; },
+                .isLockedByAppLock = [&] { return state == u'l'; },
+                .makeTimerPanel =
+                    [&](QWidget* parent) {
+                        ++timerPanels;
+                        return new QLabel(QStringLiteral("timer panel"), parent);
+                    } });
+        extra.showPanel();
+        QPointer<QWidget> timerPanel;
+        QPointer<LockedMenuBarView> lockedPanel;
+        for (const QChar next : states) {
+            state = next;
+            extra.refresh();
+            QWidget* shown = extra.panelContent();
+            QVERIFY(shown);
+            QVERIFY(shown->isVisible());
+            if (state == u't') {
+                if (timerPanel)
+                    QCOMPARE(shown, timerPanel.data());
+                timerPanel = shown;
+            } else {
+                auto* view = qobject_cast<LockedMenuBarView*>(shown);
+                QVERIFY(view);
+                if (lockedPanel)
+                    QCOMPARE(view, lockedPanel.data());
+                lockedPanel = view;
+                QCOMPARE(view->isLocked(), state == u'l');
+                QCOMPARE(view->title(),
+                    state == u'l' ? QStringLiteral("Kavori is locked") : QStringLiteral("Sign in to Kavori"));
+            }
+            // Only the one shown is in the frame.
+            const QList<QWidget*> contents
+                = extra.panel()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            QCOMPARE(std::count_if(contents.cbegin(), contents.cend(), [](QWidget* w) { return !w->isHidden(); }), 1);
+        }
+        QVERIFY(timerPanel || !states.contains(u't'));
+        QVERIFY(lockedPanel || states.count(u't') == states.size());
+        QCOMPARE(timerPanels, states.contains(u't') ? 1 : 0);
     }
 
     void lockedPanelTexts_data()

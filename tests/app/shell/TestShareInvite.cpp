@@ -3,13 +3,10 @@
 // Shared shelf gain the notebook (and the owner see the reader); the owner's own link, a revoked
 // or unknown link, a signed-out or locked app and an address that is no share link each end in a
 // message and change nothing.
-#include "LocalService.h"
 #include "RunTask.h"
-#include "ServiceAccounts.h"
+#include "ServiceFixture.h"
 #include "ShareInviteHandler.h"
-#include "TempDir.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "notes/CloudNotePayload.h"
 
 #include <QFile>
@@ -36,9 +33,7 @@ struct Outcome {
 class TestShareInvite : public QObject {
     Q_OBJECT
 
-    test::TempDir m_dir;
-    std::unique_ptr<service::LocalService> m_service;
-    QList<QSslCertificate> m_authorities;
+    test::ServiceFixture m_service;
     std::unique_ptr<CloudAPI> m_ann; // owns the notebook
     std::unique_ptr<CloudAPI> m_ben; // opens Ann's link
     QString m_annId;
@@ -46,7 +41,7 @@ class TestShareInvite : public QObject {
 
     std::unique_ptr<CloudAPI> signedIn(const QString& name, const QString& email)
     {
-        return test::ServiceAccounts::signedIn(*m_service, name, email);
+        return test::ServiceAccounts::signedIn(*m_service.service, name, email);
     }
 
     // Ann's notebook on the service and a fresh read link to it, as kavori://invite/<token>.
@@ -101,17 +96,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         test::useIsolatedStandardPaths();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        m_authorities = test::ServiceAccounts::authorities(*m_service);
-        QVERIFY(!m_authorities.isEmpty());
+        QVERIFY2(m_service.startOnSystemClock(&error), qPrintable(error));
         m_ann = signedIn(QStringLiteral("Ann"), QStringLiteral("ann@example.com"));
         m_ben = signedIn(QStringLiteral("Ben"), QStringLiteral("ben@example.com"));
         QVERIFY(m_ann && m_ben);
-        m_annId = *m_service->userId(QStringLiteral("ann@example.com"));
-        m_benId = *m_service->userId(QStringLiteral("ben@example.com"));
+        m_annId = *m_service.service->userId(QStringLiteral("ann@example.com"));
+        m_benId = *m_service.service->userId(QStringLiteral("ben@example.com"));
     }
 
     void readerAddsTheNotebookToTheSharedShelf()

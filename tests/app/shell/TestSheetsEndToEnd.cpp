@@ -3,9 +3,9 @@
 #include "AccountFooter.h"
 #include "AccountMenuPopup.h"
 #include "AccountMenuRow.h"
-#include "LocalService.h"
 #include "MainWindowView.h"
 #include "RunTask.h"
+#include "ServiceFixture.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "SignedInDevicesSheet.h"
@@ -13,7 +13,6 @@
 #include "ui/KavoriButton.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -71,33 +70,25 @@ private Q_SLOTS:
 
     void devicesAgainstTheLocalService()
     {
-        TempDir dir;
         useIsolatedStandardPaths();
-        service::LocalService service(
-            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        ServiceFixture service;
         QString error;
-        QVERIFY2(service.start(&error), qPrintable(error));
-        QFile ca(service.caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        const QList<QSslCertificate> authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        QVERIFY2(service.startOnSystemClock(&error), qPrintable(error));
         const QString email = QStringLiteral("ada@example.com");
-        const QString password = QStringLiteral("correct horse battery");
-        QVERIFY2(service.addPasswordUser(email, password, QStringLiteral("Ada"), false, &error), qPrintable(error));
+        QVERIFY(service.addAccount(email, QStringLiteral("Ada")));
 
         QNetworkAccessManager network;
-        auto client = [&](const QString& version) {
-            return std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-                CloudEnvironment { nullptr, nullptr, authorities, version });
-        };
         Workspace workspace(WorkspaceSnapshot {}, Clock::system());
-        auto api = client(QStringLiteral("1.0.0"));
+        auto api = service.appClient({ &network, nullptr, QStringLiteral("1.0.0") });
+        QVERIFY(api);
         AccountSession session(*api, workspace);
-        QVERIFY(QCoro::waitFor(session.signInWithPassword(email, password, QString())));
+        QVERIFY(QCoro::waitFor(session.signInWithPassword(email, ServiceFixture::password, QString())));
         // The same account on a second device.
-        auto otherApi = client(QStringLiteral("2.0.0"));
+        auto otherApi = service.appClient({ &network, nullptr, QStringLiteral("2.0.0") });
+        QVERIFY(otherApi);
         Workspace otherWorkspace(WorkspaceSnapshot {}, Clock::system());
         AccountSession other(*otherApi, otherWorkspace);
-        QVERIFY(QCoro::waitFor(other.signInWithPassword(email, password, QString())));
+        QVERIFY(QCoro::waitFor(other.signInWithPassword(email, ServiceFixture::password, QString())));
 
         int closes = 0;
         SignedInDevicesSheet sheet(session, KavoriAccent::pomodoro, [&closes] { ++closes; });

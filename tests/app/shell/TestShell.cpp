@@ -736,6 +736,50 @@ private Q_SLOTS:
         QCOMPARE(tabbed(expected().size()), expected());
     }
 
+    // A change of the notebooks sets the rows in place: each row stays the same widget and the
+    // one holding the keyboard focus keeps it; only a changed count adds or removes rows, and a
+    // row opens the notebook it shows now.
+    void sidebarRowsStayThroughChanges()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 3), testUser());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        showActive(view);
+        if (QTest::currentTestFailed())
+            return;
+        SidebarView* sidebar = view.sidebar();
+        const QList<SidebarNavRow*> navRows = sidebar->navRows();
+        QPointer<SidebarNotebookRow> first = sidebar->notebookRows()[0];
+        QPointer<SidebarNotebookRow> second = sidebar->notebookRows()[1];
+        second->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(second->hasFocus());
+
+        app->workspace().editData([](WorkspaceSnapshot& d) {
+            d.notebooks[1].title = QStringLiteral("Renamed");
+            d.notebooks[1].cover = QStringLiteral("green");
+            d.notebooks.pop_back();
+        });
+        QCOMPARE(sidebar->notebookRows().size(), 2);
+        QVERIFY(first && second);
+        QCOMPARE(sidebar->notebookRows()[1], second.data());
+        QCOMPARE(second->title(), QStringLiteral("Renamed"));
+        QCOMPARE(second->cover(), QStringLiteral("green"));
+        QCOMPARE(second->accessibleName(), QStringLiteral("Renamed"));
+        QVERIFY(second->hasFocus());
+
+        app->workspace().editData([](WorkspaceSnapshot& d) { std::swap(d.notebooks[0], d.notebooks[1]); });
+        QCOMPARE(sidebar->notebookRows()[0], first.data());
+        QCOMPARE(first->title(), QStringLiteral("Renamed"));
+        QVERIFY(second->hasFocus());
+        // The destinations never moved.
+        QCOMPARE(sidebar->navRows(), navRows);
+        QSignalSpy opened(sidebar, &SidebarView::notebookRequested);
+        first->click();
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toString(), QStringLiteral("nb-1"));
+    }
+
     void accountMenuNeedsTheSidebar()
     {
         ShellFixture fixture;

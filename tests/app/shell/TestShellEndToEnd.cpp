@@ -7,14 +7,13 @@
 #include "AccountMenuRow.h"
 #include "AppWindow.h"
 #include "BrowserWebAuth.h"
-#include "LocalService.h"
 #include "MainWindowView.h"
+#include "ServiceFixture.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "SignInView.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QTest>
 
 using namespace kavori;
@@ -32,19 +31,15 @@ private Q_SLOTS:
     {
         TempDir dir;
         useIsolatedStandardPaths();
-        service::LocalService service(
-            service::LocalService::Options { dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+        ServiceFixture service;
         QString error;
-        QVERIFY2(service.start(&error), qPrintable(error));
-        QFile ca(service.caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        const QList<QSslCertificate> authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        QVERIFY2(service.startOnSystemClock(&error), qPrintable(error));
 
         QNetworkAccessManager network;
         KavoriAppParts parts;
         parts.workspace = std::make_unique<Workspace>(WorkspaceSnapshot {}, Clock::system());
-        parts.api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { nullptr, nullptr, authorities, QStringLiteral("0.1.0") });
+        parts.api = service.appClient({ &network, nullptr, QStringLiteral("0.1.0") });
+        QVERIFY(parts.api);
         parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
         parts.documentLibrary = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
         UpdaterOptions options;
@@ -66,7 +61,7 @@ private Q_SLOTS:
         // not undo the sign-in either way.
         const QString email = QStringLiteral("ada@example.com");
         QVERIFY(QCoro::waitFor(app.session().signUp(QStringLiteral("Ada Lovelace"), email)));
-        const QString code = service.lastEmailCode(email);
+        const QString code = service.service->lastEmailCode(email);
         QCOMPARE(code.size(), 6);
         QVERIFY(QCoro::waitFor(app.session().signInWithCode(email, code, QString())));
         QTRY_COMPARE_WITH_TIMEOUT(window.shownContent(), WindowContent::main, 10000);

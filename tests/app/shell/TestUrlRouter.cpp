@@ -1,3 +1,4 @@
+#include "PrivateSessionBus.h"
 #include "ShellRecorder.h"
 #include "ShortcutHandler.h"
 #include "UrlRouter.h"
@@ -7,8 +8,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -206,16 +205,11 @@ private Q_SLOTS:
     // The object on a private session bus, called the way a desktop script would call it.
     void dbusServiceOnABus()
     {
-        QProcess daemon;
-        daemon.start(QStringLiteral("dbus-daemon"), { "--session", "--nofork", "--print-address=1" });
-        if (!daemon.waitForStarted(5000))
+        if (!test::PrivateSessionBus::isInstalled())
             QSKIP("dbus-daemon is not installed");
-        QVERIFY(daemon.waitForReadyRead(5000));
-        const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
-        auto stop = qScopeGuard([&] {
-            daemon.kill();
-            daemon.waitForFinished();
-        });
+        test::PrivateSessionBus daemon;
+        const QString address = daemon.start();
+        QVERIFY(!address.isEmpty());
         {
             QDBusConnection appBus = QDBusConnection::connectToBus(address, QStringLiteral("kavori-app"));
             QDBusConnection scriptBus = QDBusConnection::connectToBus(address, QStringLiteral("kavori-script"));

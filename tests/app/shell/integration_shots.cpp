@@ -8,6 +8,7 @@
 #include "MenuBarRing.h"
 #include "MenuBarTimerView.h"
 #include "WorkspaceProbe.h"
+#include "platform/LinuxTrayIcon.h"
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
 #include "ui/KavoriFont.h"
@@ -47,10 +48,7 @@ public:
 
 FocusTask task(const QString& title, const QString& project, bool done = false)
 {
-    FocusTask t = makeTask(title, QStringLiteral("2025-01-01"));
-    t.project = project;
-    t.completed = done;
-    return t;
+    return makeTask(title, QStringLiteral("2025-01-01"), done, project);
 }
 
 Notebook notebook(const QString& title, const QString& cover, int pages)
@@ -102,7 +100,8 @@ int main(int argc, char** argv)
     AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
     bool accessible = true;
     bool locked = false;
-    MenuBarExtra extra(ws,
+    LinuxTrayIcon trayIcon;
+    MenuBarExtra extra(ws, trayIcon,
         { [&] { return accessible; }, [&] { return locked; },
             [&](QWidget* parent) { return new MenuBarTimerView(ws, ambient, {}, {}, parent); }, {}, {} });
     ws.start();

@@ -5,19 +5,15 @@
 #include "AccountSessionSignIn.h"
 #include "BrowserWebAuth.h"
 #include "FakeClock.h"
-#include "LocalService.h"
+#include "ServiceFixture.h"
 #include "SignInController.h"
-#include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QCoroNetworkReply>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSslCertificate>
 #include <QUrlQuery>
 #include <memory>
 #include <optional>
@@ -25,9 +21,9 @@
 namespace kavori::test {
 
 struct SignInStack {
-    TempDir dir;
-    std::unique_ptr<service::LocalService> service;
-    QList<QSslCertificate> authorities;
+    ServiceFixture server;
+    // The running service (the fixture's), for what the tests ask of it directly.
+    service::LocalService* service = nullptr;
     FakeClock clock;
     QNetworkAccessManager network;
     QNetworkAccessManager browser;
@@ -43,21 +39,21 @@ struct SignInStack {
     bool start(const QString& serviceFolder = {})
     {
         useIsolatedStandardPaths();
-        service = std::make_unique<service::LocalService>(service::LocalService::Options {
-            serviceFolder.isEmpty() ? dir.filePath(QStringLiteral("service")) : serviceFolder, 0, {}, nullptr });
+        service::LocalService::Options options = server.options();
+        options.clock = nullptr; // codes and cookies of now, as the browser meets them
+        if (!serviceFolder.isEmpty())
+            options.dataDir = serviceFolder;
         QString error;
-        if (!service->start(&error)) {
+        if (!server.start(options, &error)) {
             qWarning() << error;
             return false;
         }
-        QFile ca(service->caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        authorities = QSslCertificate::fromData(ca.readAll(), QSsl::Pem);
+        service = server.service.get();
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
         browser.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &clock, nullptr, authorities, QStringLiteral("1.0.0") });
+        api = server.appClient({ &network, &clock });
+        if (!api)
+            return false;
         ws = std::make_unique<Workspace>(std::nullopt, clock);
         session = std::make_unique<AccountSession>(*api, *ws);
         backend = std::make_unique<AccountSessionSignIn>(*session);
@@ -67,7 +63,7 @@ struct SignInStack {
         });
         controller = std::make_unique<SignInController>(*backend, *webAuth, clock);
         controller->appear();
-        return !authorities.isEmpty();
+        return true;
     }
 
     // What the user's browser does on the service's pages: a form post, the reply's status,
@@ -80,9 +76,7 @@ struct SignInStack {
     Page browse(const QUrl& url, std::optional<QUrlQuery> form = std::nullopt)
     {
         QNetworkRequest request(url);
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(authorities);
-        request.setSslConfiguration(tls);
+        request.setSslConfiguration(server.trustingTls());
         QNetworkReply* reply;
         if (form) {
             request.setHeader(

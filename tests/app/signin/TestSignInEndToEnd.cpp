@@ -4,7 +4,6 @@
 #include "AccountSessionSignIn.h"
 #include "BrowserWebAuth.h"
 #include "FakeClock.h"
-#include "LocalService.h"
 #include "SignInController.h"
 #include "SignInStack.h"
 #include "TempDir.h"

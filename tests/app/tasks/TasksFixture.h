@@ -8,6 +8,7 @@
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 #include "kit/DayKey.h"
+#include "platform/ReminderDelivery.h"
 #include "workspace/Workspace.h"
 
 #include <QDateTime>
@@ -35,6 +36,8 @@ struct TasksFixture {
     std::unique_ptr<CloudAPI> api;
     std::unique_ptr<AccountSession> session;
     RecordingTaskNotifier notifier;
+    // Without a desktop schedule: this process shows every reminder.
+    ReminderDelivery delivery { clock, notifier };
     std::unique_ptr<TaskReminderScheduler> reminders;
 
     explicit TasksFixture(WorkspaceSnapshot snapshot = {}, CloudAPI* sharedApi = nullptr)
@@ -46,7 +49,7 @@ struct TasksFixture {
             sharedApi = api.get();
         }
         session = std::make_unique<AccountSession>(*sharedApi, *workspace);
-        reminders = std::make_unique<TaskReminderScheduler>(*workspace, notifier);
+        reminders = std::make_unique<TaskReminderScheduler>(*workspace, delivery);
     }
 
     QString today() const { return workspace->todayKey(); }

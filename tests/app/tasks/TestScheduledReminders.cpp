@@ -59,7 +59,8 @@ private Q_SLOTS:
     {
         TasksFixture f;
         Desktop desktop;
-        TaskReminderScheduler reminders(*f.workspace, f.notifier, {}, nullptr, &desktop.timers);
+        ReminderDelivery delivery(f.clock, f.notifier, &desktop.timers);
+        TaskReminderScheduler reminders(*f.workspace, delivery, {});
         const FocusTask task = makeTask(QStringLiteral("Read <b>ch. 3</b> & notes"));
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
         const Instant at = f.clock.now().addingSeconds(1800.4);
@@ -101,7 +102,8 @@ private Q_SLOTS:
         QFETCH(QString, how);
         TasksFixture f;
         Desktop desktop;
-        TaskReminderScheduler reminders(*f.workspace, f.notifier, {}, nullptr, &desktop.timers);
+        ReminderDelivery delivery(f.clock, f.notifier, &desktop.timers);
+        TaskReminderScheduler reminders(*f.workspace, delivery, {});
         const FocusTask task = makeTask(QStringLiteral("Essay"));
         const FocusTask other = makeTask(QStringLiteral("Other"));
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task, other }; });
@@ -140,6 +142,7 @@ private Q_SLOTS:
     {
         TasksFixture f;
         Desktop desktop;
+        ReminderDelivery delivery(f.clock, f.notifier, &desktop.timers);
         const QString ledger = desktop.dir.filePath(QStringLiteral("data/Kavori/task-reminders.json"));
         FocusTask missed = makeTask(QStringLiteral("missed"));
         missed.reminderAt = f.clock.now().addingSeconds(3600);
@@ -149,7 +152,7 @@ private Q_SLOTS:
         future.reminderAt = f.clock.now().addingSeconds(24 * 3600);
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { missed, deleted, future }; });
         {
-            TaskReminderScheduler earlier(*f.workspace, f.notifier, ledger, nullptr, &desktop.timers);
+            TaskReminderScheduler earlier(*f.workspace, delivery, ledger);
             earlier.rebuild();
         }
         QCOMPARE(desktop.taskTimers().size(), 3);
@@ -158,7 +161,7 @@ private Q_SLOTS:
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { missed, future }; });
         f.clock.setWallClock(f.clock.now().addingSeconds(2 * 3600));
 
-        TaskReminderScheduler next(*f.workspace, f.notifier, ledger, nullptr, &desktop.timers);
+        TaskReminderScheduler next(*f.workspace, delivery, ledger);
         next.rebuild();
         QStringList kept { tasksRules::reminderIdentifier(missed.id), tasksRules::reminderIdentifier(future.id) };
         kept.sort();
@@ -174,17 +177,18 @@ private Q_SLOTS:
     {
         TasksFixture f;
         Desktop desktop;
+        ReminderDelivery delivery(f.clock, f.notifier, &desktop.timers);
         const QString ledger = desktop.dir.filePath(QStringLiteral("data/Kavori/task-reminders.json"));
         FocusTask task = makeTask(QStringLiteral("Essay"));
         task.reminderAt = f.clock.now().addingSeconds(600);
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
         {
             // An earlier run where no user manager ran.
-            TaskReminderScheduler earlier(*f.workspace, f.notifier, ledger);
+            TaskReminderScheduler earlier(*f.workspace, f.delivery, ledger);
             earlier.rebuild();
         }
         f.clock.setWallClock(f.clock.now().addingSeconds(3600));
-        TaskReminderScheduler next(*f.workspace, f.notifier, ledger, nullptr, &desktop.timers);
+        TaskReminderScheduler next(*f.workspace, delivery, ledger);
         next.rebuild();
         QCOMPARE(f.notifier.shown.size(), size_t(1));
         QVERIFY(f.notifier.shown[0].body.startsWith(QStringLiteral("Essay\nLate: ")));
@@ -204,11 +208,12 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         TasksFixture f;
         Desktop desktop;
+        ReminderDelivery delivery(f.clock, f.notifier, &desktop.timers);
         if (fault == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(QFileInfo(desktop.timers.paths().unitFolder).path()));
             desktop.dir.write(QStringLiteral("config/systemd/user"), "not a folder");
         }
-        TaskReminderScheduler reminders(*f.workspace, f.notifier, {}, nullptr, &desktop.timers);
+        TaskReminderScheduler reminders(*f.workspace, delivery, {});
         const FocusTask task = makeTask(QStringLiteral("Essay"));
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
         {

@@ -35,6 +35,30 @@ private Q_SLOTS:
         QVERIFY(f.reminders->pending().isEmpty());
     }
 
+    // Task reminders and the evening note share one in-process schedule and one notifier: a
+    // scheduler that ends takes its own reminders out of the schedule and leaves the others.
+    void aSchedulerThatEndsLeavesTheOtherRemindersOfTheSharedSchedule()
+    {
+        TasksFixture f;
+        const FocusTask task = makeTask(QStringLiteral("Essay"));
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
+        const QTime inTwoHours = f.clock.now().toDateTime().toLocalTime().time().addSecs(7200);
+        QVERIFY(!f.delivery.scheduleDaily(
+            { QStringLiteral("evening"), QStringLiteral("Evening note"), QStringLiteral("Wrap up") }, inTwoHours.hour(),
+            inTwoHours.minute()));
+        {
+            TaskReminderScheduler running(*f.workspace, f.delivery);
+            running.schedule(task.id, f.clock.now().addingSeconds(600), task.title);
+            f.clock.advance(600s);
+            QCOMPARE(f.notifier.shown.size(), size_t(1));
+            running.schedule(task.id, f.clock.now().addingSeconds(600), task.title);
+        }
+        f.clock.advance(2h);
+        QCOMPARE(f.notifier.shown.size(), size_t(2));
+        QCOMPARE(f.notifier.shown[0].identifier, tasksRules::reminderIdentifier(task.id));
+        QCOMPARE(f.notifier.shown[1].identifier, QStringLiteral("evening"));
+    }
+
     void sleepingComputerStillGetsItOnWaking()
     {
         // A timer does not run while the computer sleeps; the wall clock jumps instead.
@@ -125,12 +149,12 @@ private Q_SLOTS:
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
         if (ledger) {
             // The earlier run ended before the reminder was due.
-            TaskReminderScheduler earlier(*f.workspace, f.notifier, path);
+            TaskReminderScheduler earlier(*f.workspace, f.delivery, path);
             earlier.rebuild();
         }
         f.clock.setWallClock(f.clock.now().addingSeconds(4 * 3600));
 
-        TaskReminderScheduler next(*f.workspace, f.notifier, path);
+        TaskReminderScheduler next(*f.workspace, f.delivery, path);
         next.rebuild();
         QCOMPARE(int(f.notifier.shown.size()), late);
         if (late) {
@@ -144,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(next.pending().isEmpty());
 
         // The start after that shows it no more.
-        TaskReminderScheduler again(*f.workspace, f.notifier, path);
+        TaskReminderScheduler again(*f.workspace, f.delivery, path);
         again.rebuild();
         QCOMPARE(int(f.notifier.shown.size()), late);
     }
@@ -160,14 +184,14 @@ private Q_SLOTS:
         missed.reminderAt = f.clock.now().addingSeconds(7200);
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { shown, missed }; });
         {
-            TaskReminderScheduler running(*f.workspace, f.notifier, path);
+            TaskReminderScheduler running(*f.workspace, f.delivery, path);
             running.rebuild();
             f.clock.advance(600s);
             QCOMPARE(f.notifier.shown.size(), size_t(1));
             f.clock.advance(600s);
         } // quits an hour before the second reminder
         f.clock.setWallClock(f.clock.now().addingSeconds(3 * 3600));
-        TaskReminderScheduler next(*f.workspace, f.notifier, path);
+        TaskReminderScheduler next(*f.workspace, f.delivery, path);
         next.rebuild();
         QCOMPARE(f.notifier.shown.size(), size_t(2));
         QVERIFY(f.notifier.shown[1].body.startsWith(QStringLiteral("missed\nLate: ")));
@@ -181,7 +205,7 @@ private Q_SLOTS:
         FocusTask task = makeTask(QStringLiteral("Essay"));
         task.reminderAt = f.clock.now().addingSeconds(-60);
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
-        TaskReminderScheduler next(*f.workspace, f.notifier, path);
+        TaskReminderScheduler next(*f.workspace, f.delivery, path);
         next.rebuild();
         QVERIFY(f.notifier.shown.empty());
         // It is written anew, so a reminder missed from now on arrives late.

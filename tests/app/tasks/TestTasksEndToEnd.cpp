@@ -1,56 +1,30 @@
 // Step suggestions from the inspector through the in-process local service to a fake model
 // endpoint on loopback: consent, steps, failures, and a task switched while the request runs.
 #include "FakeModelEndpoint.h"
-#include "LocalService.h"
 #include "RunTask.h"
+#include "ServiceFixture.h"
 #include "TaskInspectorView.h"
 #include "TasksFixture.h"
-#include "TempDir.h"
 #include "ui/KavoriButton.h"
 #include "ui/TokenLabel.h"
 
 #include <QCoroTask>
-#include <QFile>
 #include <QLineEdit>
-#include <QSslCertificate>
 #include <QTest>
 
 using namespace kavori;
 using namespace kavori::test;
 
-namespace {
-
-struct SignedInClient {
-    QNetworkAccessManager network;
-    std::unique_ptr<CloudAPI> api;
-
-    bool signIn(service::LocalService& service, const QString& email)
-    {
-        QString error;
-        const QString password = QStringLiteral("correct horse");
-        if (!service.addPasswordUser(email, password, QStringLiteral("User"), false, &error))
-            return false;
-        QFile ca(service.caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment {
-                nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
-        return run(api->signInWithPassword(email, password, QString())).ok();
-    }
-};
-
-} // namespace
-
 class TestTasksEndToEnd : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> m_dir;
     std::unique_ptr<FakeModelEndpoint> m_model;
-    std::unique_ptr<service::LocalService> m_service;
-    std::unique_ptr<service::LocalService> m_unconfigured;
-    SignedInClient m_client;
-    SignedInClient m_offClient;
+    ServiceFixture m_service;
+    ServiceFixture m_unconfigured;
+    QNetworkAccessManager m_network;
+    QNetworkAccessManager m_offNetwork;
+    std::unique_ptr<CloudAPI> m_client;
+    std::unique_ptr<CloudAPI> m_offClient;
 
     struct Harness {
         TasksFixture f;
@@ -82,23 +56,21 @@ private Q_SLOTS:
     void initTestCase()
     {
         useIsolatedStandardPaths();
-        m_dir = std::make_unique<TempDir>();
         m_model = std::make_unique<FakeModelEndpoint>();
         QVERIFY(m_model->listening());
-        m_service = std::make_unique<service::LocalService>(service::LocalService::Options {
-            m_dir->filePath(QStringLiteral("on")), 0, {}, nullptr, m_model->url(), {} });
-        m_unconfigured = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir->filePath(QStringLiteral("off")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QVERIFY2(m_unconfigured->start(&error), qPrintable(error));
-        QVERIFY(m_client.signIn(*m_service, QStringLiteral("steps@example.com")));
-        QVERIFY(m_offClient.signIn(*m_unconfigured, QStringLiteral("off@example.com")));
+        QVERIFY2(m_service.startOnSystemClock(&error, m_model->url()), qPrintable(error));
+        QVERIFY2(m_unconfigured.startOnSystemClock(&error), qPrintable(error));
+        m_client = m_service.signedInApp(
+            QStringLiteral("steps@example.com"), { &m_network, nullptr, QStringLiteral("0.1.0") });
+        m_offClient = m_unconfigured.signedInApp(
+            QStringLiteral("off@example.com"), { &m_offNetwork, nullptr, QStringLiteral("0.1.0") });
+        QVERIFY(m_client && m_offClient);
     }
 
     void consentThenSuggestedSteps()
     {
-        Harness h(*m_client.api);
+        Harness h(*m_client);
         h.f.workspace->addSubtask(h.a.id, QStringLiteral("collect DATA"));
         const size_t before = m_model->requests().size();
         h.view->titleField()->setText(QStringLiteral("  Lab report, edited  "));
@@ -139,7 +111,7 @@ private Q_SLOTS:
         QFETCH(int, modelStatus);
         QFETCH(QString, content);
         QFETCH(QString, message);
-        Harness h(configured ? *m_client.api : *m_offClient.api);
+        Harness h(configured ? *m_client : *m_offClient);
         h.f.workspace->editData([](WorkspaceSnapshot& d) { d.aiHelpEnabled = true; });
         m_model->answerWith(content);
         m_model->refuseWith(modelStatus);
@@ -160,7 +132,7 @@ private Q_SLOTS:
 
     void stepsGoToTheTaskTheRequestWasStartedFor()
     {
-        Harness h(*m_client.api);
+        Harness h(*m_client);
         h.f.workspace->editData([](WorkspaceSnapshot& d) { d.aiHelpEnabled = true; });
         m_model->answerWith(QStringLiteral("[\"Sketch the graph\"]"));
         m_model->hold(true);
@@ -179,7 +151,7 @@ private Q_SLOTS:
 
     void closingThePanelStillDeliversTheSteps()
     {
-        auto h = std::make_unique<Harness>(*m_client.api);
+        auto h = std::make_unique<Harness>(*m_client);
         h->f.workspace->editData([](WorkspaceSnapshot& d) { d.aiHelpEnabled = true; });
         m_model->answerWith(QStringLiteral("[\"Read\"]"));
         m_model->hold(true);

@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "TodayFormulas.h"
+#include "WorkspaceProbe.h"
 #include "workspace/Workspace.h"
 
 #include <QTest>
@@ -18,14 +19,7 @@ namespace {
 FocusTask task(const QString& title, std::optional<QString> due, bool completed = false,
     const QString& project = QStringLiteral("Inbox"))
 {
-    FocusTask t;
-    t.id = QUuid::createUuid();
-    t.title = title;
-    t.project = project;
-    t.completed = completed;
-    t.priority = QStringLiteral("Normal");
-    t.dueDate = std::move(due);
-    return t;
+    return test::makeTask(title, due, completed, project);
 }
 
 QStringList titles(const std::vector<FocusTask>& tasks)

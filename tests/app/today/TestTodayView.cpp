@@ -15,6 +15,7 @@
 #include "TodayTaskListModel.h"
 #include "TodayView.h"
 #include "WeekCard.h"
+#include "WorkspaceProbe.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
@@ -35,6 +36,7 @@
 #include <QHoverEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -83,14 +85,7 @@ bool rowInView(TodayView* view, TodayTaskList* list, int row)
 
 FocusTask task(const QString& title, bool completed = false, std::optional<QString> due = std::nullopt)
 {
-    FocusTask t;
-    t.id = QUuid::createUuid();
-    t.title = title;
-    t.project = QStringLiteral("Inbox");
-    t.priority = QStringLiteral("Normal");
-    t.completed = completed;
-    t.dueDate = std::move(due);
-    return t;
+    return makeTask(title, due, completed, QStringLiteral("Inbox"));
 }
 
 QStringList titles(const TodayTaskList* list)
@@ -430,6 +425,43 @@ private Q_SLOTS:
         QCOMPARE(rail, showing);
         s.view->toggleArrangePopover();
         QVERIFY(!popover->isVisible());
+    }
+
+    // Moving or hiding a card sets the rows in place: the row moves with its card, the button
+    // pressed keeps the keyboard focus, and the other rows stay the same widgets.
+    void arrangeKeepsRowsAndFocus()
+    {
+        Screen s;
+        s.view->toggleArrangePopover();
+        ArrangeTodayPopover* popover = s.view->arrangePopover();
+        using A = ArrangeTodayPopover::Action;
+        const std::vector<TodayCardKind> order = s.workspace().orderedTodayCards();
+        QVERIFY(order.size() >= 3);
+        const TodayCardKind first = order[0];
+        const TodayCardKind second = order[1];
+        const TodayCardKind third = order[2];
+        const QPointer<KavoriButton> down = popover->button(first, A::moveDown);
+        const QPointer<KavoriButton> secondHide = popover->button(second, A::hide);
+        const QPointer<KavoriButton> thirdUp = popover->button(third, A::moveUp);
+        down->setFocus();
+        QTest::keyClick(down, Qt::Key_Space);
+        QCOMPARE(
+            popover->showingTitles().mid(0, 2), (QStringList { todaycard::title(second), todaycard::title(first) }));
+        QVERIFY(down && secondHide && thirdUp);
+        QCOMPARE(popover->button(first, A::moveDown), down.data());
+        QCOMPARE(popover->focusWidget(), down.data());
+        QCOMPARE(popover->button(second, A::hide), secondHide.data());
+        QVERIFY(popover->button(first, A::moveUp)->isEnabled());
+        QVERIFY(!popover->button(second, A::moveUp)->isEnabled());
+
+        // Hiding one card moves only its row to "Add cards"; the rows above and below stay.
+        secondHide->click();
+        QTRY_VERIFY(!secondHide);
+        QVERIFY(popover->addTitles().contains(todaycard::title(second)));
+        QVERIFY(popover->button(second, A::add));
+        QCOMPARE(popover->button(first, A::moveDown), down.data());
+        QCOMPARE(popover->button(third, A::moveUp), thirdUp.data());
+        QVERIFY(!popover->button(first, A::moveUp)->isEnabled());
     }
 
     void arrangeButtonsDisabledAtTheEnds()
@@ -1293,6 +1325,76 @@ private Q_SLOTS:
         QCOMPARE(s.labels(kind), shown);
     }
 
+    void cardsKeepTheirControls_data()
+    {
+        QTest::addColumn<TodayCardKind>("kind");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("up next") << TodayCardKind::upNext << QStringLiteral("upNextStart");
+        QTest::newRow("coming up") << TodayCardKind::comingUp << QStringLiteral("comingUpRow");
+        QTest::newRow("habits") << TodayCardKind::habits << QStringLiteral("habitRow");
+        QTest::newRow("notebook") << TodayCardKind::notebook << QStringLiteral("openNotebook");
+        QTest::newRow("brain dump") << TodayCardKind::brainDump << QStringLiteral("dismiss");
+    }
+    // A change of what a card shows sets it in place: its controls stay the same widgets, the one
+    // holding the keyboard focus keeps it, and the card shows the new texts.
+    void cardsKeepTheirControls()
+    {
+        QFETCH(TodayCardKind, kind);
+        QFETCH(QString, control);
+        WorkspaceSnapshot data = everyCard();
+        Screen probe;
+        const QDate today = QDate::fromString(probe.workspace().todayKey(), Qt::ISODate);
+        data.tasks = { task(QStringLiteral("Essay plan")),
+            task(QStringLiteral("Lab report"), false, today.addDays(2).toString(Qt::ISODate)) };
+        Habit stretch;
+        stretch.id = QUuid::createUuid();
+        stretch.title = QStringLiteral("Stretch");
+        data.habits = { stretch };
+        Screen s(data);
+        s.workspace().setActiveTaskID(data.tasks[0].id);
+        s.workspace().createNotebook(QStringLiteral("Biology"), QStringLiteral("blue"), QStringLiteral("blank"));
+        s.workspace().parkThought(QStringLiteral("Call home"));
+        s.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.view.get()));
+
+        QWidget* card = s.view->card(kind);
+        QWidget* found = card->findChild<QWidget*>(control);
+        QVERIFY(found);
+        // The row's first control, or the button itself.
+        QWidget* target = found;
+        if (!(found->focusPolicy() & Qt::TabFocus)) {
+            for (QWidget* w : found->findChildren<QWidget*>()) {
+                if (w->focusPolicy() & Qt::TabFocus) {
+                    target = w;
+                    break;
+                }
+            }
+        }
+        const QPointer<QWidget> kept = target;
+        kept->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(kept->hasFocus());
+        const QStringList before = s.labels(kind);
+
+        // Every title the cards show changes at once, as after a sync.
+        s.workspace().editData([](WorkspaceSnapshot& d) {
+            for (FocusTask& t : d.tasks)
+                t.title += QStringLiteral(" (edited)");
+            for (Habit& h : d.habits)
+                h.title += QStringLiteral(" (edited)");
+            for (Notebook& n : d.notebooks)
+                n.title += QStringLiteral(" (edited)");
+            for (ParkingLotItem& p : d.parkingLot)
+                p.text += QStringLiteral(" (edited)");
+        });
+        const QStringList after = s.labels(kind);
+        QVERIFY2(after != before, qPrintable(after.join(QLatin1Char('|'))));
+        QVERIFY2(after.join(QLatin1Char('|')).contains(QStringLiteral(" (edited)")),
+            qPrintable(after.join(QLatin1Char('|'))));
+        QVERIFY(kept);
+        QVERIFY(kept->isVisible());
+        QVERIFY(kept->hasFocus());
+    }
+
     // Up next names the active task with its estimate and starts a round on it; Focus opens.
     void upNextStartsTheActiveTask()
     {
@@ -1464,6 +1566,8 @@ private Q_SLOTS:
         QTest::addColumn<WorkspaceChange>("elsewhere");
         QTest::addColumn<WorkspaceChange>("touching");
         QTest::addColumn<QStringList>("shown");
+        // Whether the touching change takes rows away with their items.
+        QTest::addColumn<bool>("rowsGo");
         const auto park = [](Workspace& ws) { ws.parkThought(QStringLiteral("Call the lab")); };
         const auto tickHabit = [](Workspace& ws) { ws.toggleHabitToday(ws.data().habits.front().id); };
         const auto taskNamed = [](Workspace& ws, const QString& title) {
@@ -1475,41 +1579,44 @@ private Q_SLOTS:
         };
         QTest::newRow("habits") << TodayCardKind::habits << WorkspaceChange(park)
                                 << WorkspaceChange([](Workspace& ws) { ws.addHabit(QStringLiteral("Read")); })
-                                << QStringList { "Habits", "Stretch", "Read" };
+                                << QStringList { "Habits", "Stretch", "Read" } << false;
         QTest::newRow("coming up") << TodayCardKind::comingUp << WorkspaceChange(tickHabit)
                                    << WorkspaceChange([taskNamed](Workspace& ws) {
                                           ws.toggleTaskWithUndo(taskNamed(ws, QStringLiteral("Lab write-up")));
                                       })
-                                   << QStringList { "Coming up", "No upcoming tasks scheduled after today." };
+                                   << QStringList { "Coming up", "No upcoming tasks scheduled after today." } << true;
         QTest::newRow("brain dump") << TodayCardKind::brainDump << WorkspaceChange(tickHabit) << WorkspaceChange(park)
-                                    << QStringList { "Brain dump", "2 parked", "Call the lab", "Buy pens" };
+                                    << QStringList { "Brain dump", "2 parked", "Call the lab", "Buy pens" } << false;
         QTest::newRow("countdown") << TodayCardKind::countdown << WorkspaceChange(park)
                                    << WorkspaceChange([](Workspace& ws) {
                                           ws.updateExam(ws.data().exams.front().id, QStringLiteral("Cell quiz"),
                                               std::nullopt, std::nullopt);
                                       })
-                                   << QStringList { "Cell quiz", "Biology", "In 6d" };
+                                   << QStringList { "Cell quiz", "Biology", "In 6d" } << false;
         QTest::newRow("up next") << TodayCardKind::upNext << WorkspaceChange(park)
                                  << WorkspaceChange([taskNamed](Workspace& ws) {
                                         ws.setActiveTaskID(taskNamed(ws, QStringLiteral("Lab write-up")));
                                     })
-                                 << QStringList { "Up next", "Lab write-up", "25 min · Biology" };
+                                 << QStringList { "Up next", "Lab write-up", "25 min · Biology" } << false;
         QTest::newRow("weekly review") << TodayCardKind::weeklyReview << WorkspaceChange(park)
                                        << WorkspaceChange([taskNamed](Workspace& ws) {
                                               ws.toggleTaskWithUndo(taskNamed(ws, QStringLiteral("Essay")));
                                           })
                                        << QStringList { "Weekly review", "0m", "Focus", "0", "Rounds", "1", "Done",
-                                              "0/7", "Days" };
+                                              "0/7", "Days" }
+                                       << false;
     }
 
     // A change the card does not show keeps its widgets as they are (a sync's new task versions
-    // arrive hundreds at a time); one it shows builds it again with the new state.
+    // arrive hundreds at a time); one it shows sets the new state in place: the widgets stay,
+    // but for the rows of items that went.
     void cardKeepsItsWidgetsUntilWhatItShowsChanges()
     {
         QFETCH(TodayCardKind, kind);
         QFETCH(WorkspaceChange, elsewhere);
         QFETCH(WorkspaceChange, touching);
         QFETCH(QStringList, shown);
+        QFETCH(bool, rowsGo);
         Screen probe;
         Screen s(fullDay(probe.workspace().todayKey()));
         QWidget* card = s.view->card(kind);
@@ -1522,7 +1629,10 @@ private Q_SLOTS:
         QCOMPARE(s.labels(kind), labelsBefore);
         touching(s.workspace());
         QCOMPARE(s.labels(kind), shown);
-        QVERIFY(widgetsOf(card) != before);
+        const QList<QPointer<QWidget>> after = widgetsOf(card);
+        QCOMPARE(before.contains(nullptr), rowsGo);
+        for (const QPointer<QWidget>& w : before)
+            QVERIFY(!w || after.contains(w));
     }
 
     // Whatever the changes, a kept card shows exactly what a card built now shows: the same

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoroSignal>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -241,7 +242,10 @@ private Q_SLOTS:
         MotionSettingScope motion(reduce);
         Fixture f(2);
         f.click(f.buttons(QStringLiteral("keepTheirs"))[0]);
-        const QList<KavoriSpinner*> spinners = f.banner->findChildren<KavoriSpinner*>();
+        QList<KavoriSpinner*> spinners;
+        for (KavoriSpinner* s : f.banner->findChildren<KavoriSpinner*>())
+            if (s->isVisibleTo(f.banner))
+                spinners << s;
         QCOMPARE(spinners.size(), 1);
         KavoriSpinner* spinner = spinners.first();
         QVERIFY(spinner->isVisible());
@@ -273,6 +277,58 @@ private Q_SLOTS:
         delete banner;
         gate.open();
         QTRY_VERIFY(finished);
+    }
+
+    // The banner keeps each conflict's entry, with its buttons, through every kind of change; an
+    // entry follows its own conflict and still settles it.
+    void changesKeepTheEntries_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another conflict arrives") << "add";
+        QTest::newRow("its title changes") << "retitle";
+        QTest::newRow("the accent changes") << "accent";
+        QTest::newRow("another conflict is being settled") << "resolving";
+        QTest::newRow("another conflict is settled") << "settled";
+    }
+    void changesKeepTheEntries()
+    {
+        QFETCH(QString, change);
+        Fixture f(2);
+        const QUuid second = f.conflicts[1].id;
+        QPointer<KavoriButton> mine = f.buttons(QStringLiteral("keepMine"))[1];
+        QPointer<QWidget> entry = mine->parentWidget();
+        QString title = QStringLiteral("Task 2");
+        if (change == u"add") {
+            f.conflicts.insert(f.conflicts.begin(), conflict(QStringLiteral("Task 0")));
+            f.banner->setConflicts(f.conflicts);
+        } else if (change == u"retitle") {
+            title = QStringLiteral("Task 2, renamed");
+            f.conflicts[1].localTitle = title;
+            f.banner->setConflicts(f.conflicts);
+        } else if (change == u"accent") {
+            f.banner->setAccent(KavoriAccent::pomodoro);
+        } else {
+            f.click(f.buttons(QStringLiteral("keepTheirs"))[0]);
+            if (change == u"settled") {
+                f.gate.open();
+                QApplication::processEvents();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(mine);
+        QVERIFY(entry);
+        QVERIFY(mine->isVisibleTo(f.banner));
+        bool titled = false;
+        for (QWidget* w : entry->findChildren<QWidget*>())
+            titled |= w->accessibleName() == title;
+        QVERIFY(titled);
+        if (change == u"resolving")
+            return; // its buttons wait for the running resolution
+        const int position = f.indexOf(second);
+        f.click(mine);
+        QCOMPARE(f.calls.mid(f.calls.size() - 2), (QStringList { QStringLiteral("mine %1").arg(position), "sync" }));
+        f.gate.open();
+        QApplication::processEvents();
     }
 
     void titlesArePlainText()

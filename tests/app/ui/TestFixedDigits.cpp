@@ -127,6 +127,27 @@ private slots:
         QVERIFY(KavoriFont::cached(size, QFont::Weight(weight), spacing + 0.5).letterSpacing() != spacing);
     }
 
+    // A text laid out once is laid out again for another font, spacing or direction, however
+    // often the same few are asked for in turn (a countdown's digits in the dial and the sidebar).
+    void aTextIsLaidOutForEachFontItIsDrawnIn()
+    {
+        const QString time = QStringLiteral("24:51");
+        const QFont small = KavoriFont::ui(12, QFont::Medium);
+        const QFont large = KavoriFont::ui(60, QFont::DemiBold);
+        QFont spaced = large;
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, -2);
+        const qreal smallWidth = fixedDigitsWidth(small, time);
+        const qreal largeWidth = fixedDigitsWidth(large, time);
+        QVERIFY(largeWidth > smallWidth * 4);
+        QVERIFY(fixedDigitsWidth(spaced, time) < largeWidth - 8);
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(fixedDigitsWidth(small, time), smallWidth);
+            QCOMPARE(fixedDigitsWidth(large, time), largeWidth);
+            QCOMPARE(fixedDigitsWidth(small, QString::number(i)), fixedDigitsWidth(small, QString::number(i)));
+        }
+        QCOMPARE(fixedDigitsWidth(small, time), smallWidth);
+    }
+
     void textIsShapedAsQtShapesIt_data()
     {
         QTest::addColumn<QString>("text");

@@ -102,6 +102,51 @@ private Q_SLOTS:
         m_desktop.reset();
     }
 
+    // A widget's picture already at hand (a leaving screen's copy) is what its motion draws from:
+    // the widget is not drawn again for it. Not where the effect draws a shadow around it, nor from
+    // a picture of another size.
+    void aPictureAtHandIsWhatTheMotionDraws_data()
+    {
+        QTest::addColumn<bool>("shadow");
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<bool>("adopted");
+        QTest::newRow("the widget's picture") << false << QSize(100, 100) << true;
+        QTest::newRow("a shadow around it") << true << QSize(100, 100) << false;
+        QTest::newRow("another size") << false << QSize(100, 90) << false;
+    }
+    void aPictureAtHandIsWhatTheMotionDraws()
+    {
+        QFETCH(bool, shadow);
+        QFETCH(QSize, pictureSize);
+        QFETCH(bool, adopted);
+        Stage stage;
+        stage.square->show();
+        MotionTransition motion(stage.square, { 0.98 });
+        if (shadow) {
+            motion.effect()->setBlurRadius(12);
+            motion.effect()->setOffset(0, 4);
+        }
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.jumpTo(true);
+        QPixmap picture = stage.square->grab();
+        const qreal dpr = picture.devicePixelRatio();
+        picture = picture.copy(QRect(QPoint(0, 0), pictureSize * dpr));
+        picture.setDevicePixelRatio(dpr);
+
+        PaintCounter painted;
+        stage.square->installEventFilter(&painted);
+        QCOMPARE(motion.effect()->adopt(picture), adopted);
+        QCOMPARE(motion.effect()->isPrepared(), adopted);
+        motion.leave();
+        QVERIFY(motion.isRunning());
+        // A picture not taken is drawn anew as the motion starts (a shadow's, at its first frame).
+        if (!shadow)
+            QCOMPARE(painted.paints > 0, !adopted);
+        finish(motion);
+        QVERIFY(!stage.square->isVisible());
+    }
+
     void entranceScalesAndFades_data()
     {
         QTest::addColumn<qreal>("scale");

@@ -775,6 +775,35 @@ private Q_SLOTS:
         QVERIFY(h.server.seen.isEmpty());
     }
 
+    void aSessionGoingEndsTheExchangesItStarted()
+    {
+        SessionHarness h;
+        h.serveEmptyAccount();
+        h.server.holdNext(QStringLiteral("/api/hub"));
+        QVERIFY(h.start(true));
+        h.ws->addHabit(QStringLiteral("Read"));
+        QVERIFY(h.waitFor([&] { return !h.server.seenFor(QStringLiteral("/api/hub")).isEmpty(); }));
+        const auto openReplies = [&] { return h.network.findChildren<QNetworkReply*>().size(); };
+        QCOMPARE(openReplies(), 1); // the habits are on their way
+
+        h.session.reset();
+        // The workspace outlives the session and calls nothing of it any more.
+        QVERIFY(!h.ws->onRuntimeChanged);
+        QVERIFY(!h.ws->onPendingChanged);
+        QVERIFY(!h.ws->onLibraryChanged);
+        QVERIFY(!h.ws->onNotebookUploadNeeded);
+        QVERIFY(!h.ws->onNotebookTrashChanged);
+        QVERIFY(!h.ws->onHubChanged);
+        QVERIFY(!h.ws->onParkingLotChanged);
+        QVERIFY(!h.ws->onPreferencesChanged);
+        // The request it was waiting for ends now rather than when the service answers or the
+        // request's own deadline passes (a minute).
+        QVERIFY(h.waitFor([&] { return openReplies() == 0; }, 2000));
+        h.ws->addHabit(QStringLiteral("Write"));
+        QTest::qWait(50);
+        QCOMPARE(h.server.seenFor(QStringLiteral("/api/hub")).size(), 1);
+    }
+
     void callbackAfterTheSessionIsGoneDoesNothing()
     {
         SessionHarness h;

@@ -556,6 +556,53 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(ws.data(), before);
     }
+
+    // The newest page of rounds and the statistics a pass reads every time answer a device that
+    // names the copy it holds with a 304; a round saved meanwhile changes both.
+    void historyAndStatisticsAnswerTheCopyHeld_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("newest rounds") << QStringLiteral("/api/focus-sessions?limit=100");
+        QTest::newRow("insights") << QStringLiteral("/api/insights?timezone=UTC");
+        QTest::newRow("statistics") << QStringLiteral("/api/focus-sessions/stats?timezone=UTC");
+    }
+
+    void historyAndStatisticsAnswerTheCopyHeld()
+    {
+        QFETCH(QString, path);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        // Rounds of the last days, which the statistics count.
+        const auto saveRound = [&](const QString& id, int daysAgo) {
+            const QDateTime ended = QDateTime::currentDateTimeUtc().addSecs(-3600).addDays(-daysAgo);
+            const QJsonObject round { { QStringLiteral("startedAt"),
+                                          ended.addSecs(-25 * 60).toString(Qt::ISODateWithMs) },
+                { QStringLiteral("endedAt"), ended.toString(Qt::ISODateWithMs) },
+                { QStringLiteral("clientSessionId"), id } };
+            return test::await(a.device->api->json(QStringLiteral("/api/focus-sessions"), "POST", round)).ok();
+        };
+        QVERIFY(saveRound(QStringLiteral("S-1"), 2));
+
+        const auto first = test::await(b.device->api->jsonIfChanged(path, {}));
+        QVERIFY(first);
+        QVERIFY(first->value);
+        QVERIFY(!first->etag.isEmpty());
+        b.net().seen.clear();
+        const auto again = test::await(b.device->api->jsonIfChanged(path, first->etag));
+        QVERIFY(again);
+        QVERIFY(!again->value);
+        QCOMPARE(again->etag, first->etag);
+        QCOMPARE(b.net().seen.size(), 1);
+        QCOMPARE(b.net().seen[0].status, 304);
+
+        QVERIFY(saveRound(QStringLiteral("S-2"), 0));
+        const auto changed = test::await(b.device->api->jsonIfChanged(path, first->etag));
+        QVERIFY(changed);
+        QVERIFY(changed->value);
+        QVERIFY(changed->etag != first->etag);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestConditionalPull)

@@ -53,8 +53,8 @@ class TestHubAndLibrary : public QObject {
         if (!p.device)
             return p;
         p.library = std::make_unique<LibrarySync>(*p.device->api, *p.device->ws, m_fixture.clock, p.device->link);
-        p.hub = std::make_unique<HubSync>(*p.device->api, *p.device->ws, m_fixture.clock, p.device->link);
-        p.hub->setTimeZoneForTesting(QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+        p.hub = std::make_unique<HubSync>(*p.device->api, *p.device->ws, m_fixture.clock, p.device->link,
+            QTimeZone(QByteArrayLiteral("Europe/Berlin")));
         return p;
     }
     void storeDocument(const Peer& p, const QString& kind, const QJsonObject& doc)

@@ -3,6 +3,7 @@
 #include "SessionHarness.h"
 #include "cloud/CloudHelpers.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QUrlQuery>
@@ -1004,6 +1005,93 @@ private Q_SLOTS:
         // Rounds read back that are held here already leave no room for them behind: the
         // history is kept for good, a first sync reads back everything it sent.
         QCOMPARE(h.ws->data().records.capacity(), h.ws->data().records.size());
+    }
+
+    // A later pass names the newest page of rounds and the statistics it read last by their
+    // entity tags: unchanged, they come back as 304s without a body and the pass changes nothing;
+    // a change at the service sends them again and it is taken.
+    void historyAndStatisticsAreReadAgainOnlyWhenChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("unchanged"); // 304s on the third pass
+        QTest::addColumn<int>("records");
+        QTest::addColumn<qint64>("today");
+        QTest::newRow("nothing") << "none" << 2 << 2 << qint64(25);
+        QTest::newRow("a round saved elsewhere") << "round" << 1 << 3 << qint64(25);
+        QTest::newRow("the statistics") << "stats" << 1 << 2 << qint64(50);
+    }
+
+    void historyAndStatisticsAreReadAgainOnlyWhenChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, unchanged);
+        QFETCH(int, records);
+        QFETCH(qint64, today);
+        SessionHarness h;
+        QVERIFY(h.start(true));
+        int rounds = 2;
+        qint64 todayMinutes = 25;
+        int notModified = 0;
+        QList<QByteArray> named; // If-None-Match of the reads, in order
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            QJsonObject body;
+            if (s.target.startsWith(QLatin1String("/api/focus-sessions?"))) {
+                QJsonArray list;
+                for (int n = rounds; n >= 1; --n)
+                    list.append(QJsonObject { { QStringLiteral("_id"), objectId(n) },
+                        { QStringLiteral("endedAt"), cloudDate(Instant::fromUnixSeconds(1.7e9 + n * 60.0)) },
+                        { QStringLiteral("durationMinutes"), 1 } });
+                body = { { QStringLiteral("sessions"), list } };
+            } else if (s.target.startsWith(QLatin1String("/api/insights?"))) {
+                body = { { QStringLiteral("focusToday"), todayMinutes }, { QStringLiteral("streak"), 1 } };
+            } else {
+                return jsonReply(200, {});
+            }
+            named.append(s.header("if-none-match"));
+            const QByteArray tag
+                = '"' + QCryptographicHash::hash(jsonText(body), QCryptographicHash::Sha1).toHex() + '"';
+            if (s.header("if-none-match") == tag) {
+                ++notModified;
+                return { 304, {}, { { "ETag", tag } } };
+            }
+            Reply reply = jsonReply(200, body);
+            reply.headers.append({ "ETag", tag });
+            return reply;
+        };
+        run(h.session->syncAll());
+        QCOMPARE(int(h.ws->data().records.size()), 2);
+        QVERIFY(h.ws->data().stats);
+        QCOMPARE(h.ws->data().stats->todayMinutes, qint64(25));
+        QCOMPARE(named, (QList<QByteArray> { QByteArray(), QByteArray() }));
+        run(h.session->syncAll()); // what a first pass leaves to settle (the device's own state)
+
+        // Nothing changed: both are named and neither is sent again; the screens hear nothing.
+        named.clear();
+        notModified = 0;
+        // How often the rounds or the statistics held here changed.
+        int changed = 0;
+        WorkspaceSnapshot last = h.ws->data();
+        connect(h.ws.get(), &Workspace::dataChanged, this, [&] {
+            changed += last.records != h.ws->data().records || last.stats != h.ws->data().stats;
+            last = h.ws->data();
+        });
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+        QCOMPARE(notModified, 2);
+        QCOMPARE(named.size(), 2);
+        QVERIFY(!named[0].isEmpty() && !named[1].isEmpty());
+        QCOMPARE(changed, 0);
+
+        if (change == u"round")
+            rounds = 3;
+        if (change == u"stats")
+            todayMinutes = 50;
+        notModified = 0;
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+        QCOMPARE(notModified, unchanged);
+        QCOMPARE(int(h.ws->data().records.size()), records);
+        QCOMPARE(h.ws->data().stats->todayMinutes, today);
     }
 
     // A round saved here that never learnt its service id comes back in the history as the

@@ -460,6 +460,29 @@ private Q_SLOTS:
         QCOMPARE(m_server.seen.size(), 1); // the later request never left
     }
 
+    void aClientGoingEndsItsWaitingRequests()
+    {
+        m_server.hold();
+        CloudAPI& api = *m_api;
+        std::optional<CloudResult<QJsonValue>> first;
+        std::optional<CloudResult<QJsonValue>> second;
+        // Never cancelled: only the client's end can stop it.
+        const TaskHandle task = TaskHandle::start([&](std::stop_token) -> QCoro::Task<> {
+            first = co_await api.json(QStringLiteral("/api/slow"), "GET");
+            second = co_await api.json(QStringLiteral("/api/slow"), "GET");
+        });
+        QTRY_COMPARE(m_server.seen.size(), 1); // in flight
+        m_api.reset();
+        // Its manager went with it: the caller has its answer at once, without an event-loop turn.
+        QVERIFY(!task.isRunning());
+        QVERIFY(first && std::get_if<TransferError>(&first->error()));
+        QVERIFY(std::get_if<TransferError>(&first->error())->cancelled());
+        QVERIFY(second && std::get_if<TransferError>(&second->error()));
+        QVERIFY(std::get_if<TransferError>(&second->error())->cancelled());
+        QTest::qWait(50);
+        QCOMPARE(m_server.seen.size(), 1); // the request asked for meanwhile never left
+    }
+
     // --- sign-in ---------------------------------------------------------------------------
 
     void sessionUser_data()

@@ -3,6 +3,7 @@
 // temporary folder. Save, load after a restart, one item per account service, the move from the
 // file, removal on sign-out, writes that never wait for a silent keyring, a locked keyring read
 // again once unlocked, and the three failure texts once the keyring is gone.
+#include "PrivateSessionBus.h"
 #include "SecretServiceSecret.h"
 #include "TempDir.h"
 #include "cloud/FileSessionVault.h"
@@ -19,7 +20,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <csignal>
 #include <thread>
 
 using namespace kavori;
@@ -60,12 +60,12 @@ class TestSecretServiceSessionVault : public QObject {
     Q_OBJECT
 
     TempDir m_dir;
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     QProcess m_keyring;
 
     // The bus answers nothing while frozen, as a keyring waiting for its unlock prompt.
-    void freezeBus() { ::kill(pid_t(m_bus.processId()), SIGSTOP); }
-    void thawBus() { ::kill(pid_t(m_bus.processId()), SIGCONT); }
+    void freezeBus() { m_bus.freeze(); }
+    void thawBus() { m_bus.thaw(); }
 
     QDBusMessage callKeyring(const QString& interface, const QString& method, const QVariantList& arguments)
     {
@@ -102,24 +102,11 @@ private Q_SLOTS:
     {
         useIsolatedStandardPaths();
         qDBusRegisterMetaType<Secret>();
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
+        if (!PrivateSessionBus::isInstalled()
             || QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty())
             QSKIP("dbus-daemon and gnome-keyring-daemon are needed (scripts/deps.sh installs them).");
         // A bus of this test's own, set before anything in this process connects to a session bus.
-        // It starts no service on demand: the desktop's keyring would come up with this user's
-        // real keyring folder.
-        const QString config = m_dir.write(QStringLiteral("bus.conf"),
-            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
-            "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-            "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
-            "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
-        m_bus.start(QStringLiteral("dbus-daemon"),
-            { QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                QStringLiteral("--print-address") });
-        QVERIFY(m_bus.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 10000);
-        const QByteArray address = m_bus.readLine().trimmed();
+        const QByteArray address = m_bus.start(PrivateSessionBus::OnDemand::nothing).toUtf8();
         QVERIFY(address.startsWith("unix:"));
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
 
@@ -144,14 +131,13 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (QProcess* p : { &m_keyring, &m_bus }) {
-            if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(5000))
-                    p->kill();
-                p->waitForFinished();
-            }
+        if (m_keyring.state() != QProcess::NotRunning) {
+            m_keyring.terminate();
+            if (!m_keyring.waitForFinished(5000))
+                m_keyring.kill();
+            m_keyring.waitForFinished();
         }
+        m_bus.stop();
     }
 
     void savesAndLoadsAfterARestart()

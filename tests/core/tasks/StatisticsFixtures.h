@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WorkspaceProbe.h"
 #include "kit/Uuid.h"
 #include "tasks/DayCalendar.h"
 #include "workspace/WorkspaceSnapshot.h"
@@ -35,14 +36,7 @@ inline FocusRecord focusRound(
 inline FocusTask task(
     const QString& title, const QString& project, bool completed = false, std::optional<QString> dueDate = std::nullopt)
 {
-    FocusTask t;
-    t.id = newUuid();
-    t.title = title;
-    t.project = project;
-    t.completed = completed;
-    t.priority = QStringLiteral("Normal");
-    t.dueDate = dueDate;
-    return t;
+    return makeTask(title, dueDate, completed, project);
 }
 
 inline CloudStats stats(Instant day, qint64 todayMinutes, qint64 streak)

@@ -80,7 +80,7 @@ private Q_SLOTS:
             dir.write(QStringLiteral("workspace.json"), text + "\n");
         }
         ws->persist();
-        QCOMPARE(ws->encodedPiecesForTesting(), encodes);
+        QCOMPARE(ws->saveStatistics().encodedPieces, encodes);
         QCOMPARE(TempDir::read(path), encoded(ws->data()));
         QCOMPARE(ws->saveError(), std::nullopt);
     }
@@ -114,7 +114,7 @@ private Q_SLOTS:
         const std::unique_ptr<Workspace> ws = opened(path, clock, change == u"background" ? u"background" : u"edited");
         QVERIFY(ws);
         const std::shared_ptr<int> written = kavori::test::countSaves(*ws);
-        const int before = ws->laidOutForTesting();
+        const int before = ws->saveStatistics().laidOut;
 
         if (change == u"held") {
             ws->holdPersists();
@@ -136,13 +136,13 @@ private Q_SLOTS:
                 dir.write(QStringLiteral("workspace.json"), TempDir::read(path) + "\n");
             ws->persist();
         }
-        QCOMPARE(ws->laidOutForTesting() - before, layouts);
+        QCOMPARE(ws->saveStatistics().laidOut - before, layouts);
         QCOMPARE(*written, saves);
         QCOMPARE(TempDir::read(path), encoded(ws->data()));
         QCOMPARE(ws->saveError(), std::nullopt);
         // The comparison found the file as it is: the next save with nothing changed skips it.
         ws->persist();
-        QCOMPARE(ws->laidOutForTesting() - before, layouts);
+        QCOMPARE(ws->saveStatistics().laidOut - before, layouts);
         QCOMPARE(*written, saves);
     }
 
@@ -167,16 +167,16 @@ private Q_SLOTS:
         const std::unique_ptr<Workspace> ws
             = opened(path, clock, loading == u"save" ? u"edited" : QStringView(loading));
         QVERIFY(ws);
-        QVERIFY(ws->savedPiecesForTesting() > 2);
-        QCOMPARE(ws->keptTextBytesForTesting(), 0);
+        QVERIFY(ws->saveStatistics().savedPieces > 2);
+        QCOMPARE(ws->saveStatistics().keptTextBytes, 0);
 
         for (int edit = 0; edit < 2; ++edit) {
             ws->editData(
                 [&](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("Line %1").arg(edit); });
             ws->persist();
-            QCOMPARE(ws->encodedPiecesForTesting(), 1);
+            QCOMPARE(ws->saveStatistics().encodedPieces, 1);
             QCOMPARE(TempDir::read(path), encoded(ws->data()));
-            QCOMPARE(ws->keptTextBytesForTesting(), 0);
+            QCOMPARE(ws->saveStatistics().keptTextBytes, 0);
         }
         QCOMPARE(ws->saveError(), std::nullopt);
     }
@@ -229,7 +229,7 @@ private Q_SLOTS:
         const QString path = dir.write(QStringLiteral("workspace.json"), encoded(s));
         const std::unique_ptr<Workspace> ws = opened(path, clock, loading);
         QVERIFY(ws);
-        QCOMPARE(ws->inkHeldTwiceForTesting(), 0);
+        QCOMPARE(ws->saveStatistics().inkHeldTwice, 0);
         const QByteArray opening = TempDir::read(path);
 
         const auto movePoint = [](double by) {
@@ -239,7 +239,7 @@ private Q_SLOTS:
             ws->editData(movePoint(0.25));
             ws->persist();
             QCOMPARE(TempDir::read(path), encoded(ws->data()));
-            QCOMPARE(ws->inkHeldTwiceForTesting(), 0);
+            QCOMPARE(ws->saveStatistics().inkHeldTwice, 0);
         }
         const QByteArray before = TempDir::read(path);
         if (edit == u"stroke added")
@@ -260,18 +260,18 @@ private Q_SLOTS:
             ws->editTasks([](std::vector<FocusTask>& tasks) { tasks[0].title = QStringLiteral("Renamed"); });
         else if (edit == u"saved then undone")
             ws->editData(movePoint(-0.25));
-        QCOMPARE(ws->inkHeldTwiceForTesting(), apartBeforeSave);
+        QCOMPARE(ws->saveStatistics().inkHeldTwice, apartBeforeSave);
         if (edit == u"undone")
             ws->editData(movePoint(-0.25));
 
         ws->persist();
-        QCOMPARE(ws->encodedPiecesForTesting(), encodes);
+        QCOMPARE(ws->saveStatistics().encodedPieces, encodes);
         const QByteArray after = TempDir::read(path);
         QCOMPARE(after, encoded(ws->data()));
         QCOMPARE(after == before, edit == u"undone");
         if (edit == u"saved then undone")
             QCOMPARE(after, opening);
-        QCOMPARE(ws->inkHeldTwiceForTesting(), 0);
+        QCOMPARE(ws->saveStatistics().inkHeldTwice, 0);
         QCOMPARE(ws->saveError(), std::nullopt);
         // What was written reads back as the workspace holds it.
         Workspace reread(path, clock);
@@ -303,7 +303,7 @@ private Q_SLOTS:
         Workspace ws(path, clock);
         ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
         ws.persist();
-        const int pieces = ws.savedPiecesForTesting();
+        const int pieces = ws.saveStatistics().savedPieces;
 
         const QByteArray text = TempDir::read(path);
         // Past the file system's time granularity: a write in the same tick keeps the time stamps.
@@ -324,14 +324,16 @@ private Q_SLOTS:
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         // Comparing with the other program's file first may encode a piece twice.
         if (encodesAll)
-            QVERIFY2(ws.encodedPiecesForTesting() >= pieces, qPrintable(QString::number(ws.encodedPiecesForTesting())));
+            QVERIFY2(ws.saveStatistics().encodedPieces >= pieces,
+                qPrintable(QString::number(ws.saveStatistics().encodedPieces)));
         else
-            QVERIFY2(ws.encodedPiecesForTesting() <= 2, qPrintable(QString::number(ws.encodedPiecesForTesting())));
+            QVERIFY2(
+                ws.saveStatistics().encodedPieces <= 2, qPrintable(QString::number(ws.saveStatistics().encodedPieces)));
         QCOMPARE(ws.saveError(), std::nullopt);
         // What was written is read back and saved again without encoding.
         ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("Another line"); });
         ws.persist();
-        QCOMPARE(ws.encodedPiecesForTesting(), 1);
+        QCOMPARE(ws.saveStatistics().encodedPieces, 1);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
     }
 
@@ -419,7 +421,7 @@ private Q_SLOTS:
             }
         });
         ws.persist();
-        QCOMPARE(ws.encodedPiecesForTesting(), encodes);
+        QCOMPARE(ws.saveStatistics().encodedPieces, encodes);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         QCOMPARE(ws.saveError(), std::nullopt);
         // Read back, the file gives the same tasks.
@@ -523,7 +525,7 @@ private Q_SLOTS:
                 d.habits[at].completedDays.push_back(QStringLiteral("2025-01-02"));
         });
         ws.persist();
-        QCOMPARE(ws.encodedPiecesForTesting(), 1);
+        QCOMPARE(ws.saveStatistics().encodedPieces, 1);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         QCOMPARE(Workspace(path, clock).data(), ws.data());
     }
@@ -567,7 +569,7 @@ private Q_SLOTS:
         // And the next save still finds every run it needs to write.
         ws.editTasks([](std::vector<FocusTask>& tasks) { tasks[2999].completed = true; });
         ws.persist();
-        QCOMPARE(ws.encodedPiecesForTesting(), 1);
+        QCOMPARE(ws.saveStatistics().encodedPieces, 1);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
 #endif
     }

@@ -85,7 +85,7 @@ private Q_SLOTS:
                 r.insert(r.begin(), newRound(n));
         });
         ws.persist();
-        QCOMPARE(ws.encodedPiecesForTesting(), 1);
+        QCOMPARE(ws.saveStatistics().encodedPieces, 1);
         QCOMPARE(ws.saveError(), std::nullopt);
         QCOMPARE(TempDir::read(path), *json::encode(ws.data()));
         QCOMPARE(Workspace(path, clock).data().records, ws.data().records);
@@ -124,7 +124,7 @@ private Q_SLOTS:
         ws.persist();
         QVERIFY(ws.isLoaded());
         QCOMPARE(ws.data(), expected);
-        QCOMPARE(ws.encodedPiecesForTesting(), change == u"none" ? 0 : 1);
+        QCOMPARE(ws.saveStatistics().encodedPieces, change == u"none" ? 0 : 1);
         QCOMPARE(TempDir::read(path), *json::encode(expected));
         QTRY_COMPARE(loaded, 1);
         // The late end of the read changes nothing.

@@ -57,9 +57,7 @@ inline QByteArray defaultFileWith(const char* key, const QByteArray& valueText)
 
 inline FocusTask task(const QString& title, bool completed = false, std::optional<QString> dueDate = std::nullopt)
 {
-    FocusTask t { newUuid(), title, QStringLiteral("Inbox"), completed, QStringLiteral("Normal") };
-    t.dueDate = std::move(dueDate);
-    return t;
+    return makeTask(title, dueDate, completed, QStringLiteral("Inbox"));
 }
 
 // A snapshot with every field set, nested records and every optional field included.

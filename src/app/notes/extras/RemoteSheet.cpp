@@ -86,7 +86,7 @@ void RemoteSheet::finishSetup()
     setFixedWidth(sheetWidth);
     // Focus lands in the sheet when it opens, so Escape and Tab work at once.
     setFocusProxy(m_close);
-    rebuild();
+    showState();
 }
 
 QSize RemoteSheet::sizeHint() const
@@ -107,17 +107,17 @@ void RemoteSheet::requestStarted()
 {
     m_isLoading = true;
     m_errorMessage.reset();
-    rebuild();
+    showState();
 }
 
 void RemoteSheet::requestFinished(std::optional<QString> error)
 {
     m_errorMessage = std::move(error);
     m_isLoading = false;
-    rebuild();
+    showState();
 }
 
-void RemoteSheet::rebuild()
+void RemoteSheet::showState()
 {
     m_errorText->setText(m_errorMessage.value_or(QString()));
     updatePages();

@@ -63,7 +63,7 @@ protected:
     void requestStarted();
     void requestFinished(std::optional<QString> error);
     // Shows the current state.
-    void rebuild();
+    void showState();
 
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

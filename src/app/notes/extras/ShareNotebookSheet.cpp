@@ -139,11 +139,11 @@ void ShareNotebookSheet::copyLink()
         return;
     sheetParts::copyPlainText(*m_shareURL);
     m_copied = true;
-    rebuild();
+    showState();
     // Each copy starts its own reset; the first to end clears the state.
     m_session.workspace().clock().schedule(std::chrono::seconds(2), this, [this] {
         m_copied = false;
-        rebuild();
+        showState();
     });
 }
 

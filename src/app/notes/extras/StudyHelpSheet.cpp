@@ -172,10 +172,10 @@ StudyHelpSheet::StudyHelpSheet(Workspace& workspace, AccountSession& session, Ka
     column->addStretch(1);
 
     sheetParts::onEscape(this, [this] { m_close->click(); });
-    connect(&workspace, &Workspace::dataChanged, this, &StudyHelpSheet::rebuild);
+    connect(&workspace, &Workspace::dataChanged, this, &StudyHelpSheet::showState);
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
     setFixedWidth(sheetWidth);
-    rebuild();
+    showState();
 }
 
 QWidget* StudyHelpSheet::buildStudyTab()
@@ -209,7 +209,7 @@ QWidget* StudyHelpSheet::buildStudyTab()
     questionRow->setSpacing(8);
     questionRow->addWidget(sheetParts::fieldWell(tr("Ask a question about this page…"), &m_questionField, tab), 1);
     m_questionField->setObjectName(QStringLiteral("studyQuestion"));
-    connect(m_questionField, &QLineEdit::textChanged, this, &StudyHelpSheet::rebuild);
+    connect(m_questionField, &QLineEdit::textChanged, this, &StudyHelpSheet::showState);
     connect(m_questionField, &QLineEdit::returnPressed, this, [this] { runStudyHelp(); });
     m_ask = KavoriButton::primary(tr("Ask"), m_accent, true, std::nullopt, tab);
     m_askSpinner = spinnerOver(m_ask);
@@ -296,7 +296,7 @@ QWidget* StudyHelpSheet::buildLatexTab()
     row->setSpacing(8);
     row->addWidget(sheetParts::fieldWell(tr("e.g. integral from 0 to pi of sin(x) dx"), &m_mathField, tab), 1);
     m_mathField->setObjectName(QStringLiteral("mathInput"));
-    connect(m_mathField, &QLineEdit::textChanged, this, &StudyHelpSheet::rebuild);
+    connect(m_mathField, &QLineEdit::textChanged, this, &StudyHelpSheet::showState);
     connect(m_mathField, &QLineEdit::returnPressed, this, [this] { runLatexConvert(); });
     m_convert = KavoriButton::secondary(tr("Convert"), true, tab);
     m_convertSpinner = spinnerOver(m_convert);
@@ -354,7 +354,7 @@ void StudyHelpSheet::setTab(Tab tab)
     if (m_tab == tab)
         return;
     m_tab = tab;
-    rebuild();
+    showState();
 }
 
 QString StudyHelpSheet::question() const
@@ -385,7 +385,7 @@ bool StudyHelpSheet::pageHasInk() const
 void StudyHelpSheet::setBusy(bool busy)
 {
     m_isBusy = busy;
-    rebuild();
+    showState();
 }
 
 QCoro::Task<> StudyHelpSheet::runStudyHelp()
@@ -415,7 +415,7 @@ QCoro::Task<> StudyHelpSheet::runPageInkConvert()
     const std::optional<QString> png = mathPictures::pngBase64(mathPictures::inkSnapshot(*m_page));
     if (!png) {
         m_errorMessage = tr("Could not render the current page ink.");
-        rebuild();
+        showState();
         co_return;
     }
     co_await convert(*png);
@@ -429,7 +429,7 @@ QCoro::Task<> StudyHelpSheet::runLatexConvert()
     const std::optional<QString> png = mathPictures::pngBase64(mathPictures::expressionPicture(expression));
     if (!png) {
         m_errorMessage = tr("Could not prepare expression image.");
-        rebuild();
+        showState();
         co_return;
     }
     co_await convert(*png);
@@ -454,11 +454,11 @@ void StudyHelpSheet::copyText(const QString& text)
 {
     sheetParts::copyPlainText(text);
     m_copiedOutput = true;
-    rebuild();
+    showState();
     // Each copy starts its own reset; the first to end clears the state.
     m_workspace.clock().schedule(std::chrono::seconds(2), this, [this] {
         m_copiedOutput = false;
-        rebuild();
+        showState();
     });
 }
 
@@ -470,7 +470,7 @@ void StudyHelpSheet::addToPage(const QString& text)
         m_onClose();
 }
 
-void StudyHelpSheet::rebuild()
+void StudyHelpSheet::showState()
 {
     const bool allowed = toolsAllowed();
     m_optInCard->setVisible(!allowed);

@@ -96,7 +96,9 @@ private:
     QWidget* buildStudyTab();
     QWidget* buildLatexTab();
     QCoro::Task<> convert(QString pngBase64);
-    void rebuild();
+    // Sets every part from the state; the parts are built once, so a field keeps its focus and
+    // caret while its own typing changes the sheet.
+    void showState();
     void setBusy(bool busy);
 
     Workspace& m_workspace;

@@ -41,11 +41,24 @@ FolderChip::FolderChip(const QString& name, int depth, QWidget* parent)
     setAccessibleName(name);
 }
 
+void FolderChip::setFolder(const QString& name, int depth)
+{
+    if (name == text() && depth == m_depth)
+        return;
+    m_depth = depth;
+    setText(name);
+    setAccessibleName(name);
+    updateGeometry();
+    update();
+}
+
 void FolderChip::setSelected(bool selected)
 {
     if (m_selected == selected)
         return;
     m_selected = selected;
+    // The selected name is set in a heavier weight, so the chip's width changes with it.
+    updateGeometry();
     update();
 }
 

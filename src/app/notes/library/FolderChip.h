@@ -16,6 +16,8 @@ class FolderChip : public QAbstractButton {
 public:
     FolderChip(const QString& name, int depth, QWidget* parent = nullptr);
 
+    // The folder's name and nesting depth, set in place when the folder changes.
+    void setFolder(const QString& name, int depth);
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     int depth() const { return m_depth; }

@@ -63,6 +63,7 @@ NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
             Q_EMIT newFolderRequested(m_newFolder);
     });
     m_chipRow->addWidget(m_newFolder);
+    m_chipRows = KeptRows<std::optional<QString>, FolderChip>(m_chipRow);
     m_chipRow->addStretch(1);
     // The row scrolls sideways without indicators when the folders do not fit.
     auto* chipScroll = new QScrollArea(this);
@@ -81,6 +82,7 @@ NotebooksShelf::NotebooksShelf(NotesViewState& state, QWidget* parent)
     auto* crumbs = new QHBoxLayout(m_breadcrumb);
     crumbs->setContentsMargins(4, 0, 4, 0);
     crumbs->setSpacing(6);
+    crumbs->addStretch(1);
     column->addWidget(m_breadcrumb);
 
     m_model = new ShelfCardModel(this);
@@ -145,8 +147,8 @@ void NotebooksShelf::prepareReturn()
 
 void NotebooksShelf::refresh()
 {
-    rebuildChips();
-    rebuildBreadcrumb();
+    showChips();
+    showBreadcrumb();
     m_newFolder->setText(m_state.selectedFolderID() ? tr("Subfolder") : tr("Folder"));
 
     std::vector<ShelfCard> cards;
@@ -169,84 +171,108 @@ void NotebooksShelf::orderTabs()
     for (FolderChip* chip : m_chips)
         stops << chip;
     stops << m_newFolder;
-    for (KavoriButton* crumb : m_breadcrumb->findChildren<KavoriButton*>(QString(), Qt::FindDirectChildrenOnly))
-        stops << crumb;
+    if (m_allCrumb && !m_breadcrumb->isHidden()) {
+        stops << m_allCrumb;
+        for (const auto& [chevron, crumb] : m_crumbs)
+            if (!crumb->isHidden())
+                stops << crumb;
+    }
     stops << m_grid;
     for (qsizetype i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
-void NotebooksShelf::rebuildChips()
+void NotebooksShelf::showChips()
 {
     const std::vector<FolderNode> nodes = m_state.orderedFolderNodes();
-    QStringList keys;
+    std::vector<std::optional<QString>> ids { std::nullopt };
     for (const FolderNode& n : nodes)
-        keys << n.folder.id + u'\x1f' + n.folder.name + u'\x1f' + QString::number(n.depth);
-    if (keys != m_chipKeys || m_chips.empty()) {
-        m_chipKeys = keys;
-        for (FolderChip* chip : m_chips)
-            delete chip;
-        m_chips.clear();
-        auto add = [this](FolderChip* chip, std::optional<QString> id) {
-            m_chipRow->insertWidget(int(m_chips.size()), chip);
-            m_chips.push_back(chip);
-            chip->setProperty("folderID", id ? QVariant(*id) : QVariant());
-            connect(chip, &QAbstractButton::clicked, this, [this, id] { m_state.setSelectedFolderID(id); });
-            if (id) {
-                chip->setContextMenuPolicy(Qt::CustomContextMenu);
-                connect(chip, &QWidget::customContextMenuRequested, this, [this, chip, id](const QPoint& pos) {
-                    QMenu* menu = folderMenu(*id);
-                    menu->setAttribute(Qt::WA_DeleteOnClose);
-                    menu->popup(chip->mapToGlobal(pos));
-                });
-            }
-        };
-        add(new FolderChip(tr("All notebooks"), 0, this), std::nullopt);
-        for (const FolderNode& n : nodes)
-            add(new FolderChip(n.folder.name, n.depth, this), n.folder.id);
-    }
-    for (FolderChip* chip : m_chips) {
-        const QVariant id = chip->property("folderID");
-        chip->setSelected(id.isValid() ? m_state.selectedFolderID() == id.toString() : !m_state.selectedFolderID());
+        ids.push_back(n.folder.id);
+    m_chipRows.setKeys(ids, [this](const std::optional<QString>& id) {
+        auto* chip = new FolderChip(QString(), 0, this);
+        connect(chip, &QAbstractButton::clicked, this, [this, id] { m_state.setSelectedFolderID(id); });
+        if (id) {
+            chip->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(chip, &QWidget::customContextMenuRequested, this, [this, chip, id](const QPoint& pos) {
+                QMenu* menu = folderMenu(*id);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(chip->mapToGlobal(pos));
+            });
+        }
+        return chip;
+    });
+    m_chips.clear();
+    for (size_t i = 0; i < m_chipRows.size(); ++i) {
+        FolderChip* chip = m_chipRows.at(i);
+        if (i == 0)
+            chip->setFolder(tr("All notebooks"), 0);
+        else
+            chip->setFolder(nodes[i - 1].folder.name, nodes[i - 1].depth);
+        chip->setSelected(m_chipRows.keyAt(i) == m_state.selectedFolderID());
+        m_chips.push_back(chip);
     }
 }
 
-void NotebooksShelf::rebuildBreadcrumb()
+KavoriButton* NotebooksShelf::newCrumb()
+{
+    auto* button = KavoriButton::quiet(QString(), 12, m_breadcrumb);
+    // The current folder's crumb is checked: semibold and in ink. A click on it keeps it so.
+    connect(button, &QAbstractButton::toggled, button, [button] {
+        if (button->isCheckable())
+            button->setChecked(true);
+    });
+    return button;
+}
+
+void NotebooksShelf::showBreadcrumb()
 {
     const std::vector<NoteFolder> chain = m_state.selectedFolderBreadcrumb();
-    QStringList keys;
-    for (const NoteFolder& f : chain)
-        keys << f.id + u'\x1f' + f.name;
     m_breadcrumb->setVisible(chain.size() >= 2);
-    if (keys == m_breadcrumbKeys)
-        return;
-    m_breadcrumbKeys = keys;
-    QLayout* row = m_breadcrumb->layout();
-    while (QLayoutItem* item = row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
     if (chain.size() < 2)
         return;
-    auto crumb = [this](const QString& text, bool current, std::optional<QString> id) {
-        auto* button = KavoriButton::quiet(text, 12, m_breadcrumb);
-        if (current) {
-            // Checked: semibold and in ink. A click on it keeps it so.
-            button->setCheckable(true);
-            button->setChecked(true);
-            connect(button, &QAbstractButton::toggled, button, [button] { button->setChecked(true); });
-        }
-        connect(button, &QAbstractButton::clicked, this, [this, id] { m_state.setSelectedFolderID(id); });
-        return button;
-    };
-    row->addWidget(crumb(tr("All"), false, std::nullopt));
-    for (size_t i = 0; i < chain.size(); ++i) {
-        row->addWidget(new TokenSymbol(
-            QStringLiteral("chevron.right"), 9.5, QSize(10, 10),
-            [](ColorScheme s) { return withOpacity(kavoriInkSoft(s), 0.65); }, -1, m_breadcrumb));
-        row->addWidget(crumb(chain[i].name, i + 1 == chain.size(), chain[i].id));
+    auto* row = static_cast<QHBoxLayout*>(m_breadcrumb->layout());
+    if (!m_allCrumb) {
+        m_allCrumb = newCrumb();
+        m_allCrumb->setText(tr("All"));
+        connect(m_allCrumb, &QAbstractButton::clicked, this, [this] { m_state.setSelectedFolderID(std::nullopt); });
+        row->insertWidget(0, m_allCrumb);
+        m_allCrumb->show();
     }
-    static_cast<QHBoxLayout*>(row)->addStretch(1);
+    while (m_crumbs.size() < chain.size()) {
+        const size_t index = m_crumbs.size();
+        auto* chevron = new TokenSymbol(
+            QStringLiteral("chevron.right"), 9.5, QSize(10, 10),
+            [](ColorScheme s) { return withOpacity(kavoriInkSoft(s), 0.65); }, -1, m_breadcrumb);
+        KavoriButton* crumb = newCrumb();
+        connect(crumb, &QAbstractButton::clicked, this, [this, index] {
+            if (index < m_crumbIDs.size())
+                m_state.setSelectedFolderID(m_crumbIDs[index]);
+        });
+        // Before the closing stretch.
+        row->insertWidget(row->count() - 1, chevron);
+        row->insertWidget(row->count() - 1, crumb);
+        m_crumbs.emplace_back(chevron, crumb);
+    }
+    m_crumbIDs.clear();
+    for (size_t i = 0; i < m_crumbs.size(); ++i) {
+        const auto& [chevron, crumb] = m_crumbs[i];
+        const bool shown = i < chain.size();
+        chevron->setVisible(shown);
+        crumb->setVisible(shown);
+        if (!shown)
+            continue;
+        m_crumbIDs.push_back(chain[i].id);
+        crumb->setText(chain[i].name);
+        const bool current = i + 1 == chain.size();
+        if (crumb->isCheckable() != current) {
+            // Unchecking goes with the checkable flag, so the click guard does not hold it.
+            crumb->setCheckable(current);
+            crumb->setChecked(current);
+            // Checked is set in a heavier weight, so the crumb's width changes with it.
+            crumb->updateGeometry();
+            crumb->update();
+        }
+    }
 }
 
 QMenu* NotebooksShelf::folderMenu(const QString& folderID)

@@ -2,6 +2,7 @@
 
 #include "NotebookCoverTile.h"
 #include "ShelfGridView.h"
+#include "ui/KeptRows.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -73,19 +74,26 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void rebuildChips();
-    void rebuildBreadcrumb();
+    // The chip row and the breadcrumb, set in place: a folder keeps its chip and a crumb its
+    // button while they stay; only added or removed folders add or remove widgets.
+    void showChips();
+    void showBreadcrumb();
+    KavoriButton* newCrumb();
     // Tab goes as the shelf reads: folder chips, the folder button, the breadcrumb, the tiles.
     void orderTabs();
 
     NotesViewState& m_state;
     QHBoxLayout* m_chipRow;
+    KeptRows<std::optional<QString>, FolderChip> m_chipRows { nullptr };
     std::vector<FolderChip*> m_chips;
-    QStringList m_chipKeys; // what the chips were built from
     KavoriButton* m_newFolder;
     QPointer<QWidget> m_tabPredecessor;
     QWidget* m_breadcrumb;
-    QStringList m_breadcrumbKeys;
+    // The crumbs after "All", each with the chevron before it; as many as the deepest folder
+    // shown, the ones past the current chain hidden.
+    KavoriButton* m_allCrumb = nullptr;
+    std::vector<std::pair<QWidget*, KavoriButton*>> m_crumbs;
+    std::vector<std::optional<QString>> m_crumbIDs;
     ShelfGridView* m_grid;
     TileHoverMotion* m_tileLift;
     ShelfCardModel* m_model;

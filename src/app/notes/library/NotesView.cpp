@@ -36,6 +36,7 @@
 #include "ui/ModalSheets.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
+#include "ui/PictureMemory.h"
 #include "ui/PopupPlacement.h"
 #include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
@@ -875,12 +876,23 @@ void NotesView::showEvent(QShowEvent* event)
         m_servedOnShow = true;
         serveRequestedNotebook();
     }
+    keepPictureMemoryReady();
 }
 
 void NotesView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeSheet();
+    if (isVisible())
+        keepPictureMemoryReady();
+}
+
+void NotesView::keepPictureMemoryReady()
+{
+    // The picture of the page leaving and the page coming in's. Fresh memory that size faults in
+    // slower than the frame it is drawn for.
+    const int pictures = Appearance::shared().reduceMotion() ? 0 : 2;
+    PictureMemory::shared().keepReady(this, size() * devicePixelRatioF(), pictures);
 }
 
 // The screen keeps the keyboard while nothing in it holds it, and draws no focus of its own:

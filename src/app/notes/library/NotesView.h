@@ -123,6 +123,9 @@ private:
     void syncPageView();
     // Draws the first page of a notebook likely opened next ahead, while its tile is pressed.
     void prepareOpening(const QString& notebookID);
+    // Memory for the pictures a change of page draws (the page leaving, the page coming in),
+    // kept ready while the screen is shown at this size.
+    void keepPictureMemoryReady();
     void placeSheet();
     QWidget* buildRoutedPage(NotesRoute route);
     // The page already built that shows for this route, or null when it is to be built.

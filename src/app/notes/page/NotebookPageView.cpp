@@ -126,23 +126,27 @@ void showBand(MotionTransition* motion, bool on)
 } // namespace
 
 NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session, const QString& notebookID,
-    KavoriAccent accent, QWidget* parent, NotebookPageState* state)
+    KavoriAccent accent, QWidget* parent, NotebookPageState* state, Services services)
     : QWidget(parent)
     , m_workspace(workspace)
     , m_session(session)
     , m_notebookID(notebookID)
     , m_accent(accent)
     , m_state(state ? state : new NotebookPageState(this))
-    , m_pdfUi(NotebookPDFExporter::SaveUi::desktop())
+    , m_uploader(std::move(services.upload))
+    , m_pdfUi(services.pdfUi ? std::move(*services.pdfUi) : NotebookPDFExporter::SaveUi::desktop())
 {
     ensurePageIcons();
     // paintEvent() fills the whole view with paper.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_uploader = [sync = &session.notebooks()](const Notebook& notebook) {
-        // Started, not awaited: the session keeps one upload per notebook on its way.
-        TaskHandle::start(
-            [sync, notebook](std::stop_token stop) -> QCoro::Task<> { co_await sync->uploadNotebook(notebook, stop); });
-    };
+    if (!m_uploader) {
+        m_uploader = [sync = &session.notebooks()](const Notebook& notebook) {
+            // Started, not awaited: the session keeps one upload per notebook on its way.
+            TaskHandle::start([sync, notebook](std::stop_token stop) -> QCoro::Task<> {
+                co_await sync->uploadNotebook(notebook, stop);
+            });
+        };
+    }
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -45,10 +45,17 @@ class Workspace;
 class NotebookPageView : public QWidget {
     Q_OBJECT
 public:
+    // Where an edited notebook goes and how a PDF's file is chosen; each one not given is the
+    // upload through the account session, and the desktop's save dialog.
+    struct Services {
+        std::function<void(const Notebook&)> upload;
+        std::optional<NotebookPDFExporter::SaveUi> pdfUi;
+    };
+
     // state: the screen's page-view state, which outlives this view; the view keeps its own when
     // none is given.
     NotebookPageView(Workspace& workspace, AccountSession& session, const QString& notebookID, KavoriAccent accent,
-        QWidget* parent = nullptr, NotebookPageState* state = nullptr);
+        QWidget* parent = nullptr, NotebookPageState* state = nullptr, Services services = {});
     ~NotebookPageView() override;
 
     const QString& notebookID() const { return m_notebookID; }
@@ -105,9 +112,6 @@ public:
 
     // --- test seams ----------------------------------------------------------------------------
 
-    // Replaces the upload through the account session.
-    void setUploaderForTesting(std::function<void(const Notebook&)> uploader) { m_uploader = std::move(uploader); }
-    void setPdfSaveUiForTesting(NotebookPDFExporter::SaveUi ui) { m_pdfUi = std::move(ui); }
     InkCanvas* canvas() const { return m_canvas; }
     SplitSecondaryPane* splitPane() const { return m_pane; }
     SplitFocusStrip* focusStrip() const { return m_strip; }

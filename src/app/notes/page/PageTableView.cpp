@@ -76,16 +76,16 @@ TableCellView* PageTableView::cell(int row, int column) const
 void PageTableView::setContent(const NoteTable& table, bool slatePaper, double tableWidth, Actions actions)
 {
     const bool editable = bool(actions.onUpdateCell);
-    bool sameShape = editable == m_editable && table.cells.size() == m_cells.size();
-    for (size_t r = 0; sameShape && r < table.cells.size(); ++r)
-        sameShape = table.cells[r].size() == m_cells[r].size();
     m_table = table;
     m_slate = slatePaper;
     m_width = int(std::ceil(tableWidth));
     m_actions = std::move(actions);
-    m_editable = editable;
-    if (!sameShape)
-        rebuildCells();
+    if (editable != m_editable) {
+        // Editable cells are fields, read-only ones are not: a change of mode takes new cells.
+        m_editable = editable;
+        fitCells(0);
+    }
+    fitCells(m_table.cells.size());
     const QColor ink = pagePalette::objectInk(m_slate);
     for (size_t r = 0; r < m_cells.size(); ++r) {
         for (size_t c = 0; c < m_cells[r].size(); ++c) {
@@ -99,44 +99,56 @@ void PageTableView::setContent(const NoteTable& table, bool slatePaper, double t
     update();
 }
 
-void PageTableView::rebuildCells()
+void PageTableView::fitCells(size_t rows)
 {
+    // Cells keep their place: only the cells past the table's new shape go, and only the missing
+    // ones are added, so a cell being typed in keeps its field, focus and caret when another
+    // device adds or removes a row or a column.
+    std::vector<TableCellView*> gone;
+    while (m_cells.size() > rows) {
+        gone.insert(gone.end(), m_cells.back().begin(), m_cells.back().end());
+        m_cells.pop_back();
+    }
+    m_cells.resize(rows);
+    for (size_t r = 0; r < rows; ++r) {
+        std::vector<TableCellView*>& row = m_cells[r];
+        const size_t columns = m_table.cells[r].size();
+        while (row.size() > columns) {
+            gone.push_back(row.back());
+            row.pop_back();
+        }
+        while (row.size() < columns)
+            row.push_back(newCell(r, row.size()));
+    }
     // A focused cell reports the end of its editing now; clearing its focus first keeps the
     // focus from passing to a sibling that is about to go too.
-    for (auto& row : m_cells) {
-        for (TableCellView* c : row) {
-            if (c->field() && c->field()->hasFocus())
-                c->field()->clearFocus();
-        }
+    for (TableCellView* c : gone) {
+        if (c->field() && c->field()->hasFocus())
+            c->field()->clearFocus();
     }
-    for (auto& row : m_cells) {
-        for (TableCellView* c : row) {
-            c->hide();
-            c->deleteLater();
-        }
-    }
-    m_cells.clear();
-    for (size_t r = 0; r < m_table.cells.size(); ++r) {
-        std::vector<TableCellView*> row;
-        for (size_t c = 0; c < m_table.cells[r].size(); ++c) {
-            auto* cell = new TableCellView(m_editable, r == 0, this);
-            if (m_editable) {
-                // Copies: the host replaces the actions while it handles the call.
-                cell->onCommit = [this, r, c](const QString& text) {
-                    if (auto update = m_actions.onUpdateCell)
-                        update(qint64(r), qint64(c), text);
-                };
-                cell->onEditingChanged = [this](bool editing) {
-                    if (auto report = m_actions.onEditingChanged)
-                        report(editing);
-                };
-            }
-            cell->show();
-            row.push_back(cell);
-        }
-        m_cells.push_back(std::move(row));
+    for (TableCellView* c : gone) {
+        c->hide();
+        c->deleteLater();
     }
     m_delete->raise();
+}
+
+TableCellView* PageTableView::newCell(size_t r, size_t c)
+{
+    auto* cell = new TableCellView(m_editable, r == 0, this);
+    if (m_editable) {
+        // Copies: the host replaces the actions while it handles the call.
+        cell->onCommit = [this, r, c](const QString& text) {
+            if (auto update = m_actions.onUpdateCell)
+                update(qint64(r), qint64(c), text);
+        };
+        cell->onEditingChanged = [this](bool editing) {
+            if (auto report = m_actions.onEditingChanged)
+                report(editing);
+        };
+    }
+    cell->show();
+    return cell;
 }
 
 void PageTableView::layoutCells()

@@ -52,7 +52,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void rebuildCells();
+    // Keeps the cells of the first rows rows and fits each to its row's columns in m_table.
+    void fitCells(size_t rows);
+    TableCellView* newCell(size_t row, size_t column);
     void layoutCells();
     void setHovering(bool hovering);
 

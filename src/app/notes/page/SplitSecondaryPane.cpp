@@ -69,19 +69,23 @@ SplitSecondaryPane::SplitSecondaryPane(QWidget* parent)
     connect(m_previous, &QAbstractButton::clicked, this, &SplitSecondaryPane::previousRequested);
     connect(m_next, &QAbstractButton::clicked, this, &SplitSecondaryPane::nextRequested);
     connect(m_close, &QAbstractButton::clicked, this, &SplitSecondaryPane::closeRequested);
-    connect(&Appearance::shared(), &Appearance::changed, this, [this] {
-        const ColorScheme scheme = Appearance::shared().scheme();
-        QPalette label = m_pageLabel->palette();
-        label.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
-        m_pageLabel->setPalette(label);
-        m_menuButton->setIcon(icons::icon(QStringLiteral("chevron.down"), kavoriInkSoft(scheme)));
-        m_menuButton->setStyleSheet(
-            QStringLiteral("QToolButton { background: %1; color: %2; border: none; border-radius: 11px;"
-                           " padding: 4px 9px; } QToolButton::menu-indicator { image: none; width: 0px; }")
-                .arg(kavoriContainerHigh(scheme).name(), kavoriInk(scheme).name()));
-        update();
-    });
-    Q_EMIT Appearance::shared().changed();
+    // Its own colours only: the app-wide signal would have every other screen and motion redraw.
+    connect(&Appearance::shared(), &Appearance::changed, this, &SplitSecondaryPane::applyAppearance);
+    applyAppearance();
+}
+
+void SplitSecondaryPane::applyAppearance()
+{
+    const ColorScheme scheme = Appearance::shared().scheme();
+    QPalette label = m_pageLabel->palette();
+    label.setColor(QPalette::WindowText, kavoriInkSoft(scheme));
+    m_pageLabel->setPalette(label);
+    m_menuButton->setIcon(icons::icon(QStringLiteral("chevron.down"), kavoriInkSoft(scheme)));
+    m_menuButton->setStyleSheet(
+        QStringLiteral("QToolButton { background: %1; color: %2; border: none; border-radius: 11px;"
+                       " padding: 4px 9px; } QToolButton::menu-indicator { image: none; width: 0px; }")
+            .arg(kavoriContainerHigh(scheme).name(), kavoriInk(scheme).name()));
+    update();
 }
 
 void SplitSecondaryPane::setTableCallbacks(

@@ -43,6 +43,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void applyAppearance();
+
     QToolButton* m_menuButton;
     QLabel* m_pageLabel;
     KavoriButton* m_previous;

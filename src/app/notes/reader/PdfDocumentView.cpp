@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfDocument>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -26,8 +25,8 @@ constexpr int kMargin = 12;
 
 PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, KavoriAccent accent, QWidget* parent)
     : QPdfView(parent)
-    , m_document(new QPdfDocument(this))
     , m_accent(accent)
+    , m_initialPage(initialPage)
     , m_pages(96 * 1024 * 1024)
 {
     setPageMode(PageMode::MultiPage);
@@ -38,18 +37,12 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     applyColors();
     connect(&Appearance::shared(), &Appearance::changed, this, &PdfDocumentView::applyColors);
 
-    m_document->load(filePath);
-    if (!hasDocument())
-        return; // an empty page area; finds report nothing and page requests only take their token
-    // Each page's size costs the engine a look at the page (300 pages: some 40 ms). The pages are
-    // laid out with the first page's size until the drawing thread has read the others, once the
-    // first page is drawn; a page of another size moves the pages after it then.
-    // The view's own layout is not used (the pages are drawn and placed here), so it is given no
-    // document: it would read every page's size again before the first frame.
-    m_pointSizes = QList<QSizeF>(m_document->pageCount(), m_document->pagePointSize(0));
-    m_currentPage = PdfViewCoordinator::openingPage(initialPage, m_document->pageCount());
-    m_anchorPage = m_currentPage;
-    reportLater(m_currentPage);
+    // Opening a long document takes the engine a while (and waits for any other thread using
+    // it): the drawing thread opens it, and the view shows paper until then.
+    m_renderer = new PdfPageRenderer(filePath, this);
+    connect(m_renderer, &PdfPageRenderer::opened, this, &PdfDocumentView::takeOpened);
+    connect(m_renderer, &PdfPageRenderer::pageRendered, this, &PdfDocumentView::takeRenderedPage);
+    connect(m_renderer, &PdfPageRenderer::sizesRead, this, &PdfDocumentView::takePageSizes);
     // Finds run on another thread, which reads the pages' text page by page, so a find only
     // scans and a long document never holds the window up; it stops when the view goes. The
     // reading begins once the first page is on screen (or a find asks): the engine serialises
@@ -58,9 +51,6 @@ PdfDocumentView::PdfDocumentView(const QString& filePath, qint64 initialPage, Ka
     connect(m_search, &PdfTextSearch::found, this, &PdfDocumentView::takeFoundPage);
     connect(m_search, &PdfTextSearch::outlined, this, &PdfDocumentView::takeOutline);
     connect(m_search, &PdfTextSearch::finished, this, [this] { m_findFinished = true; });
-    m_renderer = new PdfPageRenderer(filePath, this);
-    connect(m_renderer, &PdfPageRenderer::pageRendered, this, &PdfDocumentView::takeRenderedPage);
-    connect(m_renderer, &PdfPageRenderer::sizesRead, this, &PdfDocumentView::takePageSizes);
 }
 
 PdfDocumentView::~PdfDocumentView()
@@ -68,7 +58,34 @@ PdfDocumentView::~PdfDocumentView()
     // Closing stops the text reading and the drawing at the page under way.
     delete m_renderer;
     delete m_search;
-    delete m_document;
+}
+
+void PdfDocumentView::takeOpened(int pageCount, QSizeF firstPage)
+{
+    m_opened = true;
+    m_pageCount = pageCount;
+    if (pageCount > 0) {
+        // Each page's size costs the engine a look at the page (300 pages: some 40 ms). The pages
+        // are laid out with the first page's size until the drawing thread has read the others,
+        // once the first page is drawn; a page of another size moves the pages after it then.
+        // The view's own layout is not used (the pages are drawn and placed here), so it is given
+        // no document: it would read every page's size again before the first frame.
+        m_pointSizes = QList<QSizeF>(pageCount, firstPage);
+        m_currentPage = PdfViewCoordinator::openingPage(m_initialPage, pageCount);
+        m_anchorPage = m_currentPage;
+        reportLater(m_currentPage);
+        m_layoutWidth = -1;
+        updateScrollRange();
+        keepAnchorInView();
+        prefetchNeighbours();
+    }
+    // An empty page area when it could not be opened; finds report nothing and page requests
+    // only take their token.
+    viewport()->update();
+    if (m_pendingState) {
+        const std::unique_ptr<ReaderState> state = std::move(m_pendingState);
+        apply(*state);
+    }
 }
 
 std::shared_ptr<const std::atomic<int>> PdfDocumentView::textPagesTaken() const
@@ -88,7 +105,7 @@ bool PdfDocumentView::showsPage(int page) const
 
 bool PdfDocumentView::allTextRead() const
 {
-    return !hasDocument() || (m_search && m_search->pagesRead() >= pageCount());
+    return m_opened && (!hasDocument() || (m_search && m_search->pagesRead() >= pageCount()));
 }
 
 void PdfDocumentView::takeFoundPage(int page, const QList<PdfMatch>& found)
@@ -144,12 +161,12 @@ void PdfDocumentView::outlineMatches(const QList<int>& indexes)
 
 bool PdfDocumentView::hasDocument() const
 {
-    return m_document->status() == QPdfDocument::Status::Ready && m_document->pageCount() > 0;
+    return m_pageCount > 0;
 }
 
 int PdfDocumentView::pageCount() const
 {
-    return hasDocument() ? m_document->pageCount() : 0;
+    return m_pageCount;
 }
 
 void PdfDocumentView::applyColors()
@@ -165,6 +182,11 @@ void PdfDocumentView::applyColors()
 
 void PdfDocumentView::apply(const ReaderState& state)
 {
+    if (!m_opened) {
+        // Acted on once the document is open: a page asked for, a find typed meanwhile.
+        m_pendingState = std::make_unique<ReaderState>(state);
+        return;
+    }
     if (const auto page = m_coordinator.takePageJump(state.pageJumpTarget, state.pageJumpToken, pageCount()))
         goToPage(*page);
 
@@ -455,9 +477,8 @@ QImage PdfDocumentView::pageImage(int page, QSize size)
     const QSize pixels = size * ratio;
     if (const QImage* cached = m_pages.object(page); cached && cached->size() == pixels)
         return *cached;
-    QImage image = m_renderer ? m_renderer->take(page, pixels) : QImage();
-    if (image.isNull())
-        image = m_document->render(page, pixels);
+    // The drawing thread holds the document: the page is drawn there next, and waited for.
+    QImage image = m_renderer->drawNow(page, pixels, ratio);
     if (image.devicePixelRatio() != ratio)
         image.setDevicePixelRatio(ratio);
     m_pages.insert(page, new QImage(image), qsizetype(image.sizeInBytes()));

@@ -11,17 +11,17 @@
 #include <QImage>
 #include <QPdfView>
 #include <QSet>
+#include <memory>
 #include <optional>
-
-class QPdfDocument;
 
 namespace kavori {
 
 struct ReaderState;
 
 // The PDF of the document reader: all pages in one vertical scroll, fitted to the width, opened
-// at the reading place. It carries out the reader's page and match requests once per token,
-// finds text case-insensitively through the pages' text and draws the matches over the pages,
+// at the reading place. The document is opened on the drawing thread: the view shows paper until
+// it is open, and acts on the reader's requests made meanwhile once it is. It carries out the reader's page and match
+// requests once per token, finds text case-insensitively through the pages' text and draws the matches over the pages,
 // and reports every page change and every new find to the reader after the update that caused it.
 class PdfDocumentView : public QPdfView {
     Q_OBJECT
@@ -32,7 +32,10 @@ public:
     // Acts on what is new in the reader's state: a page request, a changed find text, a step.
     void apply(const ReaderState& state);
 
+    // The document is open and has pages (false while it is being opened).
     bool hasDocument() const;
+    // The document has been opened, or found unreadable.
+    bool isOpened() const { return m_opened; }
     int pageCount() const;
     // The zero-based page last reported.
     int currentPageIndex() const { return m_currentPage; }
@@ -101,8 +104,14 @@ private:
     void keepAnchorInView();
     // A page's matches arrived: the running find grows by them.
     void takeFoundPage(int page, const QList<PdfMatch>& matches);
+    // The drawing thread has opened the document.
+    void takeOpened(int pageCount, QSizeF firstPage);
 
-    QPdfDocument* m_document;
+    bool m_opened = false;
+    int m_pageCount = 0;
+    qint64 m_initialPage = 0;
+    // The reader's state last handed over while the document was being opened.
+    std::unique_ptr<ReaderState> m_pendingState;
     KavoriAccent m_accent;
     PdfViewCoordinator m_coordinator;
     PdfTextSearch* m_search = nullptr;

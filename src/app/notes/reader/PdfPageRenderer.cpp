@@ -23,6 +23,9 @@ struct PdfPageRenderer::Shared {
     // The page the thread drew last, for a caller waiting in take().
     std::optional<Request> lastDrawn;
     QImage lastImage;
+    // A page drawNow() waits for, and its picture once drawn.
+    std::optional<Request> urgent;
+    std::optional<QImage> urgentImage;
     bool stop = false;
 };
 
@@ -32,8 +35,11 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
 {
     m_thread = QThread::create([this, filePath, shared = m_shared, drawn = m_drawn] {
         QPdfDocument document;
-        const bool opened = document.load(filePath) == QPdfDocument::Error::None;
-        const int count = opened ? document.pageCount() : 0;
+        const bool loaded = document.load(filePath) == QPdfDocument::Error::None;
+        const int count = loaded ? document.pageCount() : 0;
+        const QSizeF firstPage = count > 0 ? document.pagePointSize(0) : QSizeF();
+        QMetaObject::invokeMethod(
+            this, [this, count, firstPage] { Q_EMIT opened(count, firstPage); }, Qt::QueuedConnection);
         int sizesDone = 0;
         // Sizes wait for the first page drawn: until then they would only hold it up.
         bool drawnOne = false;
@@ -43,10 +49,24 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
             {
                 QMutexLocker lock(&shared->mutex);
                 // Sizes are read only while no page waits: a page asked for goes first.
-                while (!shared->stop && shared->waiting.isEmpty() && (sizesDone >= count || !drawnOne))
+                while (
+                    !shared->stop && !shared->urgent && shared->waiting.isEmpty() && (sizesDone >= count || !drawnOne))
                     shared->wake.wait(&shared->mutex);
                 if (shared->stop)
                     return;
+                if (shared->urgent && !shared->urgentImage) {
+                    // A page the window waits for: drawn before anything else.
+                    const Request wanted = *shared->urgent;
+                    lock.unlock();
+                    QImage image;
+                    if (wanted.page >= 0 && wanted.page < count)
+                        image = document.render(wanted.page, wanted.pixels);
+                    drawn->fetch_add(1);
+                    lock.relock();
+                    shared->urgentImage = std::move(image);
+                    shared->wake.wakeAll();
+                    continue;
+                }
                 if (!shared->waiting.isEmpty())
                     next = shared->waiting.takeFirst();
                 ratio = shared->ratio;
@@ -154,6 +174,25 @@ QImage PdfPageRenderer::take(int page, QSize pixels)
         image = std::exchange(m_shared->lastImage, QImage());
         m_shared->lastDrawn.reset();
     }
+    return image;
+}
+
+QImage PdfPageRenderer::drawNow(int page, QSize pixels, qreal ratio)
+{
+    QImage image = take(page, pixels);
+    if (image.isNull()) {
+        QMutexLocker lock(&m_shared->mutex);
+        m_shared->urgent = Request { page, pixels };
+        m_shared->urgentImage.reset();
+        m_shared->wake.wakeAll();
+        while (!m_shared->urgentImage && !m_shared->stop)
+            m_shared->wake.wait(&m_shared->mutex);
+        image = m_shared->urgentImage.value_or(QImage());
+        m_shared->urgent.reset();
+        m_shared->urgentImage.reset();
+    }
+    if (!image.isNull())
+        image.setDevicePixelRatio(ratio);
     return image;
 }
 

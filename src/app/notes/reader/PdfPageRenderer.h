@@ -12,9 +12,10 @@ class QThread;
 
 namespace kavori {
 
-// Draws a PDF's pages on a thread of its own, with a document of its own, and hands each picture
-// to the main thread as pageRendered, so drawing a page never holds the window up. Once nothing
-// is asked of it, it reads the pages' sizes, a few at a time, and hands them over as sizesRead.
+// Opens a PDF and draws its pages on a thread of its own, and hands each picture to the main
+// thread as pageRendered, so neither opening a long document nor drawing a page holds the window
+// up. It says what it opened as opened; once nothing is asked of it, it reads the pages' sizes, a
+// few at a time, and hands them over as sizesRead.
 // Destroying it drops what is still asked and waits for the page under way only.
 class PdfPageRenderer : public QObject {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
     // image (and no longer draws it if it still waited), for the caller to draw it itself.
     // A page drawn still comes as pageRendered too.
     QImage take(int page, QSize pixels);
+    // The picture of a page the caller needs at once, drawn by the thread next: waits for the
+    // page under way, if any, and this one. Null when the document could not be opened.
+    QImage drawNow(int page, QSize pixels, qreal ratio);
     // Whether this page at this size is asked for and not handed over yet.
     bool isAsked(int page, QSize pixels) const;
     // How many pages the thread has drawn; outlives the renderer, so a caller can see that
@@ -44,6 +48,8 @@ public:
     std::shared_ptr<const std::atomic<int>> pagesDrawn() const { return m_drawn; }
 
 Q_SIGNALS:
+    // The document is open (`pageCount` 0: it could not be), its first page `firstPage` points.
+    void opened(int pageCount, QSizeF firstPage);
     void pageRendered(int page, const QImage& image);
     // The sizes in points of the pages from `first` on.
     void sizesRead(int first, const QList<QSizeF>& sizes);

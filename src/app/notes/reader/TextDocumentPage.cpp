@@ -50,6 +50,26 @@ QTextCharFormat fontFormat(const QFont& font)
     return format;
 }
 
+// What a run's colours are drawn from, kept in its format so a change of appearance can colour
+// the page again in place (keeping where it is scrolled to and what is selected).
+constexpr int colourRolesProperty = QTextFormat::UserProperty + 1;
+enum ColourRole { linkColour = 1, codeColour = 2, messageColour = 4, errorColour = 8 };
+
+// Sets the colours of roles (ColourRole flags) in format for the current appearance.
+void applyColours(QTextCharFormat& format, int roles, KavoriAccent accent)
+{
+    if (roles == 0)
+        return;
+    const ColorScheme scheme = Appearance::shared().scheme();
+    format.setProperty(colourRolesProperty, roles);
+    if (roles & (linkColour | errorColour))
+        format.setForeground(accent::color(accent, scheme));
+    if (roles & codeColour)
+        format.setBackground(kavoriContainerHigh(scheme));
+    if (roles & messageColour)
+        format.setForeground(kavoriInkSoft(scheme));
+}
+
 } // namespace
 
 TextDocumentPage::TextDocumentPage(
@@ -89,7 +109,7 @@ TextDocumentPage::TextDocumentPage(
         QDesktopServices::openUrl(url);
     });
     // Link and message colours are written into the text, so a change of appearance redraws it.
-    connect(&Appearance::shared(), &Appearance::changed, this, &TextDocumentPage::rebuild);
+    connect(&Appearance::shared(), &Appearance::changed, this, &TextDocumentPage::recolour);
     setFocusProxy(m_filter->field());
 }
 
@@ -101,7 +121,7 @@ void TextDocumentPage::load()
         setText(*text);
     } else {
         m_loadError = error.message();
-        rebuild();
+        showBlocks();
     }
 }
 
@@ -139,7 +159,7 @@ void TextDocumentPage::refilter()
                 m_filtered.append(m_blocks[i]);
         }
     }
-    rebuild();
+    showBlocks();
 }
 
 bool TextDocumentPage::isComplete() const
@@ -153,18 +173,17 @@ void TextDocumentPage::finishRendering()
     while (appendSome(std::numeric_limits<int>::max())) { }
 }
 
-void TextDocumentPage::rebuild()
+void TextDocumentPage::showBlocks()
 {
     m_more->stop();
     QTextDocument* doc = m_page->document();
     doc->clear();
     m_page->placeColumn();
     m_appended = 0;
-    const ColorScheme scheme = Appearance::shared().scheme();
     QTextCursor cursor(doc);
     if (m_loadError || m_filtered.isEmpty()) {
         QTextCharFormat format = fontFormat(KavoriFont::bodyMedium());
-        format.setForeground(m_loadError ? accent::color(m_accent, scheme) : kavoriInkSoft(scheme));
+        applyColours(format, m_loadError ? errorColour : messageColour, m_accent);
         const bool markdown = m_document.kind == DocumentKind::markdown;
         cursor.setBlockFormat(paragraphFormat(0));
         cursor.insertText(
@@ -173,6 +192,37 @@ void TextDocumentPage::rebuild()
     }
     if (appendSome(kFirstScreenBlocks))
         m_more->start();
+}
+
+void TextDocumentPage::recolour()
+{
+    // The runs whose colours come from the appearance, found first: changing a run's format
+    // while walking the fragments would split or merge the fragments being walked.
+    struct Run {
+        int start;
+        int end;
+        int roles;
+    };
+    std::vector<Run> runs;
+    QTextDocument* doc = m_page->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int roles = fragment.charFormat().intProperty(colourRolesProperty);
+            if (roles != 0)
+                runs.push_back({ fragment.position(), fragment.position() + fragment.length(), roles });
+        }
+    }
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    for (const Run& run : runs) {
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        QTextCharFormat colour;
+        applyColours(colour, run.roles, m_accent);
+        cursor.mergeCharFormat(colour);
+    }
+    cursor.endEditBlock();
 }
 
 bool TextDocumentPage::appendSome(int maxBlocks)
@@ -196,7 +246,6 @@ bool TextDocumentPage::appendSome(int maxBlocks)
 
 void TextDocumentPage::appendBlock(QTextCursor& cursor, const QString& block, bool first)
 {
-    const ColorScheme scheme = Appearance::shared().scheme();
     if (m_document.kind != DocumentKind::markdown) {
         // Plain text: the blocks joined by a blank line, as one text.
         QTextBlockFormat lines = paragraphFormat(0);
@@ -235,14 +284,14 @@ void TextDocumentPage::appendBlock(QTextCursor& cursor, const QString& block, bo
             format.setFontItalic(true);
         if (run.strong)
             format.setFontWeight(QFont::DemiBold);
-        if (run.code)
-            format.setBackground(kavoriContainerHigh(scheme));
+        int roles = run.code ? codeColour : 0;
         if (!run.link.isEmpty()) {
             format.setAnchor(true);
             format.setAnchorHref(run.link);
-            format.setForeground(accent::color(m_accent, scheme));
             format.setFontUnderline(true);
+            roles |= linkColour;
         }
+        applyColours(format, roles, m_accent);
         cursor.insertText(keepLines(run.text), format);
     }
 }

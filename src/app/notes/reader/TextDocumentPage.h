@@ -49,7 +49,10 @@ Q_SIGNALS:
 private:
     void setText(const QString& text);
     void refilter();
-    void rebuild();
+    // Lays the shown blocks (or the message in their place) into the page from its start.
+    void showBlocks();
+    // Colours the page's links, code and message for the current appearance, in place.
+    void recolour();
     // Appends blocks until a slice of time is used up; true when blocks are left.
     bool appendSome(int maxBlocks);
     void appendBlock(QTextCursor& cursor, const QString& block, bool first);

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "FakeClock.h"
-#include "LocalService.h"
 #include "RunTask.h"
+#include "ServiceFixture.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QCoroTask>
-#include <QFile>
 #include <QNetworkAccessManager>
-#include <QSslCertificate>
 #include <memory>
 
 namespace kavori::test {
@@ -30,20 +27,13 @@ struct SignedInSession {
     {
     }
 
-    bool signIn(service::LocalService& service, const QString& email)
+    bool signIn(ServiceFixture& service, const QString& email)
     {
-        QString error;
-        const QString password = QStringLiteral("correct horse");
-        if (!service.addPasswordUser(email, password, QStringLiteral("User"), false, &error))
+        api = service.signedInApp(email, { &network, nullptr, QStringLiteral("0.1.0") });
+        if (!api)
             return false;
-        QFile ca(service.caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return false;
-        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment {
-                nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
         session = std::make_unique<AccountSession>(*api, *workspace);
-        return run(api->signInWithPassword(email, password, QString())).ok();
+        return true;
     }
 };
 

@@ -4,7 +4,6 @@
 #include "HistoryTimestamp.h"
 #include "PageHistoryModel.h"
 #include "PageHistorySheet.h"
-#include "TempDir.h"
 #include "ui/KavoriButton.h"
 #include "ui/TokenLabel.h"
 
@@ -38,8 +37,7 @@ QDateTime utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 class TestPageHistorySheet : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> m_dir;
-    std::unique_ptr<service::LocalService> m_service;
+    ServiceFixture m_service;
     int m_users = 0;
 
     QString nextEmail() { return QStringLiteral("history%1@example.com").arg(++m_users); }
@@ -48,11 +46,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         useIsolatedStandardPaths();
-        m_dir = std::make_unique<TempDir>();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir->filePath(QStringLiteral("svc")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_service.startOnSystemClock(&error), qPrintable(error));
     }
 
     void readingTimes_data()
@@ -104,7 +99,7 @@ private Q_SLOTS:
     void threeSavesListNewestFirst()
     {
         SignedInSession s;
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         for (int i = 0; i < 3; ++i) {
             const QString text = QStringList { "one", "one two", "one two three" }[i];
             QVERIFY(run(s.api->json(QStringLiteral("/api/notes"), "PUT", save(QStringLiteral("bio"), i, text))).ok());
@@ -133,7 +128,7 @@ private Q_SLOTS:
     void aPageWithoutVersionsIsEmpty()
     {
         SignedInSession s;
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         QVERIFY(
             run(s.api->json(QStringLiteral("/api/notes"), "PUT", save(QStringLiteral("new"), 0, QStringLiteral("a"))))
                 .ok());
@@ -149,7 +144,7 @@ private Q_SLOTS:
     {
         // Signed out: the service refuses the request.
         SignedInSession s;
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         const CloudResult<void> signedOut = run(s.api->signOut());
         QVERIFY(signedOut.ok());
         PageHistorySheet sheet(*s.session, QStringLiteral("bio"), QStringLiteral("p1"), QStringLiteral("Biology"),
@@ -171,7 +166,7 @@ private Q_SLOTS:
     void escapeCloses()
     {
         SignedInSession s;
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         int closes = 0;
         PageHistorySheet sheet(*s.session, QStringLiteral("x"), QStringLiteral("p1"), QStringLiteral("X"),
             KavoriAccent::forest, [&] { ++closes; });

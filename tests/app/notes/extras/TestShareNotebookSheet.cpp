@@ -3,7 +3,6 @@
 #include "ExtrasServiceFixture.h"
 #include "ShareLink.h"
 #include "ShareNotebookSheet.h"
-#include "TempDir.h"
 #include "account/NotebookSync.h"
 #include "ui/KavoriButton.h"
 #include "ui/TokenLabel.h"
@@ -13,8 +12,8 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QTest>
 
 using namespace kavori;
@@ -23,8 +22,7 @@ using namespace kavori::test;
 class TestShareNotebookSheet : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> m_dir;
-    std::unique_ptr<service::LocalService> m_service;
+    ServiceFixture m_service;
     int m_users = 0;
 
     QString nextEmail() { return QStringLiteral("share%1@example.com").arg(++m_users); }
@@ -32,14 +30,9 @@ class TestShareNotebookSheet : public QObject {
     // GET of a URL as a browser without an account would send it, trusting the service's CA.
     std::pair<int, QByteArray> browse(const QUrl& url)
     {
-        QFile ca(m_service->caCertificatePath());
-        if (!ca.open(QIODevice::ReadOnly))
-            return { 0, {} };
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setCaCertificates(QSslCertificate::fromData(ca.readAll(), QSsl::Pem));
         QNetworkAccessManager network;
         QNetworkRequest request(url);
-        request.setSslConfiguration(tls);
+        request.setSslConfiguration(m_service.trustingTls());
         QNetworkReply* reply = network.get(request);
         QSignalSpy finished(reply, &QNetworkReply::finished);
         if (!finished.wait(10000))
@@ -52,11 +45,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         useIsolatedStandardPaths();
-        m_dir = std::make_unique<TempDir>();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir->filePath(QStringLiteral("svc")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_service.startOnSystemClock(&error), qPrintable(error));
     }
 
     void openableLinks_data()
@@ -84,7 +74,7 @@ private Q_SLOTS:
     void theLinkOpensAReadOnlyPage()
     {
         SignedInSession s;
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         const QJsonArray pages { QJsonObject {
             { "id", "p1" }, { "text", "Mitosis <b>phases</b>" }, { "strokes", QJsonArray {} } } };
         const QJsonObject body { { "noteId", "bio" }, { "baseRevision", 0 },
@@ -132,7 +122,7 @@ private Q_SLOTS:
     void aNotebookStillUploadingGetsItsLink()
     {
         SignedInSession s;
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         // A session made once the account is signed in knows its user, as the app's does.
         s.session = std::make_unique<AccountSession>(*s.api, *s.workspace);
         QTRY_VERIFY_WITH_TIMEOUT(s.session->user().has_value(), 10000);
@@ -158,7 +148,7 @@ private Q_SLOTS:
     void aFailedRequestOffersTryAgain()
     {
         SignedInSession s;
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         int closes = 0;
         // A notebook the account does not have.
         ShareNotebookSheet sheet(
@@ -170,10 +160,19 @@ private Q_SLOTS:
         QVERIFY(sheet.errorMessage()->startsWith(QStringLiteral("Could not create share link (")));
         QVERIFY(sheet.errorMessage()->endsWith(QStringLiteral(").")));
         QCOMPARE(sheet.errorLabel()->text(), *sheet.errorMessage());
+        // Loading again and failing again shows the same page's widgets, set in place.
+        const QPointer<KavoriButton> retry = sheet.retryButton();
+        const QPointer<TokenLabel> error = sheet.errorLabel();
+        const QPointer<KavoriButton> copy = sheet.copyButton();
         sheet.retryButton()->click();
         QCOMPARE(sheet.content(), ShareNotebookSheet::Content::loading);
         QTRY_VERIFY_WITH_TIMEOUT(!sheet.isLoading(), 10000);
         QCOMPARE(sheet.content(), ShareNotebookSheet::Content::error);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(retry && error && copy);
+        QCOMPARE(sheet.retryButton(), retry.data());
+        QCOMPARE(sheet.errorLabel(), error.data());
+        QCOMPARE(sheet.errorLabel()->text(), *sheet.errorMessage());
 
         QApplication::setActiveWindow(&sheet);
         QVERIFY(QTest::qWaitForWindowActive(&sheet));

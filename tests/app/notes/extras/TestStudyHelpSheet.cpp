@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace kavori;
@@ -76,10 +77,9 @@ QByteArray sentPng(const QJsonObject& request)
 class TestStudyHelpSheet : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> m_dir;
     std::unique_ptr<FakeModelEndpoint> m_model;
-    std::unique_ptr<service::LocalService> m_service;
-    std::unique_ptr<service::LocalService> m_unconfigured;
+    ServiceFixture m_service;
+    ServiceFixture m_unconfigured;
     int m_users = 0;
 
     QString nextEmail() { return QStringLiteral("study%1@example.com").arg(++m_users); }
@@ -88,16 +88,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         useIsolatedStandardPaths();
-        m_dir = std::make_unique<TempDir>();
         m_model = std::make_unique<FakeModelEndpoint>();
         QVERIFY(m_model->listening());
-        m_service = std::make_unique<service::LocalService>(service::LocalService::Options {
-            m_dir->filePath(QStringLiteral("on")), 0, {}, nullptr, m_model->url(), {} });
-        m_unconfigured = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir->filePath(QStringLiteral("off")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QVERIFY2(m_unconfigured->start(&error), qPrintable(error));
+        QVERIFY2(m_service.startOnSystemClock(&error, m_model->url()), qPrintable(error));
+        QVERIFY2(m_unconfigured.startOnSystemClock(&error), qPrintable(error));
     }
 
     void theOptInComesFirst_data()
@@ -110,7 +105,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<bool>, stored);
         SignedInSession s(allowed(stored));
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         Sheet sheet(s);
         QVERIFY(sheet.view->optInCard()->isVisible());
         QVERIFY(!sheet.view->tabSwitch()->isVisible());
@@ -127,7 +122,7 @@ private Q_SLOTS:
     void aSuggestionIsTheQuestionSent()
     {
         SignedInSession s(allowed());
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         Sheet sheet(s);
         sheet.view->questionField()->setText(QStringLiteral("something typed"));
         m_model->answerWith(QStringLiteral("Q1: What do cells have?"));
@@ -149,7 +144,7 @@ private Q_SLOTS:
     void aBlankQuestionSendsNothing()
     {
         SignedInSession s(allowed());
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         Sheet sheet(s);
         const size_t before = m_model->requests().size();
         sheet.view->questionField()->setText(QStringLiteral("  \n "));
@@ -162,7 +157,7 @@ private Q_SLOTS:
     void returnDoesNothingWhileARequestRuns()
     {
         SignedInSession s(allowed());
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         Sheet sheet(s);
         m_model->hold(true);
         m_model->answerWith(QStringLiteral("First"));
@@ -203,7 +198,7 @@ private Q_SLOTS:
         QFETCH(int, modelStatus);
         QFETCH(QString, prefix);
         SignedInSession s(allowed());
-        QVERIFY(s.signIn(configured ? *m_service : *m_unconfigured, nextEmail()));
+        QVERIFY(s.signIn(configured ? m_service : m_unconfigured, nextEmail()));
         Sheet sheet(s);
         if (configured) {
             m_model->answerWith(QStringLiteral("Earlier answer"));
@@ -233,7 +228,7 @@ private Q_SLOTS:
     void copyAndAddToPage()
     {
         SignedInSession s(allowed());
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         Sheet sheet(s);
         m_model->answerWith(QStringLiteral("Cells & parts"));
         sheet.view->setQuestion(QStringLiteral("Summarize"));
@@ -257,7 +252,7 @@ private Q_SLOTS:
     void withoutInsertThereIsNoAddButton()
     {
         SignedInSession s(allowed());
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         Sheet sheet(s, std::nullopt, false);
         QVERIFY(!sheet.view->addAnswerButton());
         QVERIFY(!sheet.view->addLatexButton());
@@ -270,7 +265,7 @@ private Q_SLOTS:
     void latexFromThePageInk()
     {
         SignedInSession s(allowed());
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         Sheet sheet(s, inkedPage());
         sheet.view->setTab(StudyHelpSheet::Tab::latex);
         QVERIFY(sheet.view->inkBlock()->isVisible());
@@ -297,7 +292,7 @@ private Q_SLOTS:
     void latexFromATypedExpression()
     {
         SignedInSession s(allowed());
-        QVERIFY(s.signIn(*m_service, nextEmail()));
+        QVERIFY(s.signIn(m_service, nextEmail()));
         Sheet sheet(s, NotePage::defaultPage());
         sheet.view->setTab(StudyHelpSheet::Tab::latex);
         QVERIFY(!sheet.view->inkBlock()->isVisible());
@@ -320,6 +315,74 @@ private Q_SLOTS:
         m_model->answerWith(QString());
         QVERIFY(sheet.view->errorMessage()->startsWith(QStringLiteral("LaTeX conversion failed: ")));
         QCOMPARE(sheet.view->latexOutput(), std::optional(QStringLiteral("x^{2}")));
+    }
+
+    // Each keystroke changes the sheet (the buttons follow the text), and so may the workspace
+    // meanwhile: the field keeps its focus and its caret where the typing left it.
+    void typingKeepsTheFieldFocusAndCaret_data()
+    {
+        QTest::addColumn<bool>("maths");
+        QTest::newRow("question") << false;
+        QTest::newRow("maths expression") << true;
+    }
+    void typingKeepsTheFieldFocusAndCaret()
+    {
+        QFETCH(bool, maths);
+        SignedInSession s(allowed());
+        QVERIFY(s.signIn(m_service, nextEmail()));
+        Sheet sheet(s, inkedPage());
+        if (maths)
+            sheet.view->setTab(StudyHelpSheet::Tab::latex);
+        QLineEdit* field = maths ? sheet.view->mathField() : sheet.view->questionField();
+        QVERIFY(QTest::qWaitForWindowActive(sheet.view.get()));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("abc"));
+        QTest::keyClick(field, Qt::Key_Left);
+        s.workspace->editData([](WorkspaceSnapshot& d) { d.aiHelpEnabled = true; });
+        s.workspace->editData([](WorkspaceSnapshot& d) { d.parkingLot.clear(); });
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->text(), QStringLiteral("abXc"));
+        QCOMPARE(field->cursorPosition(), 3);
+        QVERIFY((maths ? sheet.view->convertButton() : sheet.view->askButton())->isEnabled());
+    }
+
+    // Turning the tools off and on, switching tabs, an answer and a copy all change the sheet in
+    // place: its widgets stay the same ones.
+    void changesKeepTheSheetsWidgets()
+    {
+        SignedInSession s(allowed());
+        QVERIFY(s.signIn(m_service, nextEmail()));
+        Sheet sheet(s, inkedPage());
+        const QList<QWidget*> parts { sheet.view->questionField(), sheet.view->askButton(), sheet.view->answerLabel(),
+            sheet.view->copyAnswerButton(), sheet.view->tabSwitch(), sheet.view->mathField(), sheet.view->inkButton(),
+            sheet.view->latexLabel(), sheet.view->errorLine(), sheet.view->optInSwitch(),
+            sheet.view->suggestionButtons().first() };
+        QList<QPointer<QWidget>> kept;
+        for (QWidget* w : parts)
+            kept << QPointer(w);
+        const int children = int(sheet.view->findChildren<QWidget*>().size());
+
+        sheet.view->optInSwitch()->click(); // hidden while on; turned off through the workspace
+        s.workspace->editData([](WorkspaceSnapshot& d) { d.aiHelpEnabled = false; });
+        QVERIFY(sheet.view->optInCard()->isVisible());
+        sheet.view->optInSwitch()->click();
+        QVERIFY(sheet.view->tabSwitch()->isVisible());
+        m_model->answerWith(QStringLiteral("An answer"));
+        sheet.view->setQuestion(QStringLiteral("Why?"));
+        sheet.view->askButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!sheet.view->isBusy(), 10000);
+        sheet.view->copyAnswerButton()->click();
+        sheet.view->setTab(StudyHelpSheet::Tab::latex);
+        sheet.view->setMathInput(QStringLiteral("x"));
+        sheet.view->setTab(StudyHelpSheet::Tab::study);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        for (qsizetype i = 0; i < kept.size(); ++i)
+            QVERIFY2(kept[i] == parts[i], qPrintable(QString::number(i)));
+        QCOMPARE(int(sheet.view->findChildren<QWidget*>().size()), children);
+        QCOMPARE(sheet.view->answerLabel()->text(), QStringLiteral("An answer"));
+        QCOMPARE(sheet.view->copyAnswerButton()->text(), QStringLiteral("Copied"));
     }
 };
 

@@ -110,12 +110,10 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/extras-shots");
     QDir().mkpath(folder);
 
-    TempDir dir;
     FakeModelEndpoint model;
-    service::LocalService svc(
-        service::LocalService::Options { dir.filePath(QStringLiteral("svc")), 0, {}, nullptr, model.url(), {} });
+    ServiceFixture svc;
     QString error;
-    if (!svc.start(&error)) {
+    if (!svc.startOnSystemClock(&error, model.url())) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

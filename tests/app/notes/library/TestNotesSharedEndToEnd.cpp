@@ -1,19 +1,17 @@
 // Two accounts against the in-process local service: one shares a notebook to read, the other
 // finds it on the Notes screen's shared shelf, opens it from its owner, and cannot write it; a
 // share link opened in the app adds the notebook to the shelf and opens it.
-#include "LocalService.h"
 #include "NotesView.h"
 #include "RunTask.h"
-#include "ServiceAccounts.h"
+#include "ServiceFixture.h"
 #include "ShareInviteHandler.h"
 #include "SharedShelf.h"
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
-#include "TempDir.h"
+#include "SignedInDevice.h"
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
@@ -32,52 +30,25 @@
 using namespace kavori;
 using namespace kavori::test;
 
-namespace {
-
-// One signed-in device: its client, workspace and account session.
-struct Device {
-    QNetworkAccessManager network;
-    std::unique_ptr<CloudAPI> api;
-    std::unique_ptr<Workspace> workspace;
-    std::unique_ptr<AccountSession> session;
-    QString userId;
-
-    bool signIn(service::LocalService& service, const QString& email, const QString& name)
-    {
-        api = ServiceAccounts::signedIn(service, name, email, &network, &userId);
-        if (!api)
-            return false;
-        workspace = std::make_unique<Workspace>(WorkspaceSnapshot {}, Clock::system());
-        session = std::make_unique<AccountSession>(*api, *workspace);
-        return true;
-    }
-};
-
-} // namespace
-
 class TestNotesSharedEndToEnd : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> m_dir;
-    std::unique_ptr<service::LocalService> m_service;
+    ServiceFixture m_service;
 
 private Q_SLOTS:
     void initTestCase()
     {
         useIsolatedStandardPaths();
-        m_dir = std::make_unique<TempDir>();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir->filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
+        QVERIFY2(m_service.startOnSystemClock(&error), qPrintable(error));
     }
 
     void readShareShowsOnTheSharedShelfAndRefusesWrites()
     {
-        Device owner;
-        Device reader;
-        QVERIFY(owner.signIn(*m_service, QStringLiteral("owner@example.com"), QStringLiteral("Marie Laurent")));
-        QVERIFY(reader.signIn(*m_service, QStringLiteral("reader@example.com"), QStringLiteral("Sam Okafor")));
+        SignedInDevice owner;
+        SignedInDevice reader;
+        QVERIFY(owner.signIn(m_service, QStringLiteral("owner@example.com"), QStringLiteral("Marie Laurent")));
+        QVERIFY(reader.signIn(m_service, QStringLiteral("reader@example.com"), QStringLiteral("Sam Okafor")));
 
         // The owner's notebook reaches the service, then a read-only link goes to the reader.
         const Notebook made = owner.workspace->createNotebook(QStringLiteral("Cell biology"), "olive", "ruled");
@@ -154,10 +125,10 @@ private Q_SLOTS:
     // notebook, and opens it from its owner.
     void aRedeemedLinkOpensFromTheSharedShelf()
     {
-        Device owner;
-        Device reader;
-        QVERIFY(owner.signIn(*m_service, QStringLiteral("lena@example.com"), QStringLiteral("Lena Park")));
-        QVERIFY(reader.signIn(*m_service, QStringLiteral("tom@example.com"), QStringLiteral("Tom Reyes")));
+        SignedInDevice owner;
+        SignedInDevice reader;
+        QVERIFY(owner.signIn(m_service, QStringLiteral("lena@example.com"), QStringLiteral("Lena Park")));
+        QVERIFY(reader.signIn(m_service, QStringLiteral("tom@example.com"), QStringLiteral("Tom Reyes")));
         const Notebook made = owner.workspace->createNotebook(QStringLiteral("Organic chemistry"), "olive", "ruled");
         runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
         // The new notebook may already be on its way from the session's own sync: the call above
@@ -218,8 +189,8 @@ private Q_SLOTS:
 
     void anotherAccountSeesNothingShared()
     {
-        Device stranger;
-        QVERIFY(stranger.signIn(*m_service, QStringLiteral("stranger@example.com"), QStringLiteral("Nobody")));
+        SignedInDevice stranger;
+        QVERIFY(stranger.signIn(m_service, QStringLiteral("stranger@example.com"), QStringLiteral("Nobody")));
         QTemporaryDir documents;
         DocumentLibrary library(documents.path());
         NotesView view(*stranger.workspace, library, *stranger.session, NotesCloudLink::forSession(*stranger.session),

@@ -306,6 +306,94 @@ private Q_SLOTS:
         QCOMPARE(s.state().selectedFolderID(), std::nullopt);
     }
 
+    // Folder changes set the chip row and the breadcrumb in place: a folder that stays keeps its
+    // chip and its crumb (renamed in place), a new folder gets a chip of its own, a gone one's goes.
+    void folderChangesKeepTheChipsAndCrumbs_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("chips");
+        QTest::addColumn<QStringList>("crumbs");
+        QTest::newRow("folder renamed") << "rename" << QStringList { "All notebooks", "R&D", "Sciences", "Biology" }
+                                        << QStringList { "All", "Sciences", "Biology" };
+        QTest::newRow("folder added") << "add" << QStringList { "All notebooks", "Art", "R&D", "Science", "Biology" }
+                                      << QStringList { "All", "Science", "Biology" };
+        QTest::newRow("folder removed") << "remove" << QStringList { "All notebooks", "Science", "Biology" }
+                                        << QStringList { "All", "Science", "Biology" };
+        QTest::newRow("deeper folder selected")
+            << "deeper" << QStringList { "All notebooks", "R&D", "Science", "Biology", "Cell biology" }
+            << QStringList { "All", "Science", "Biology", "Cell biology" };
+    }
+    void folderChangesKeepTheChipsAndCrumbs()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, chips);
+        QFETCH(QStringList, crumbs);
+        Screen s;
+        NotebooksShelf* shelf = s.view->notebooksShelf();
+        s.state().setSelectedFolderID("bio");
+        const auto shownCrumbs = [shelf] {
+            QList<KavoriButton*> shown;
+            QLayout* row = shelf->breadcrumb()->layout();
+            for (int i = 0; i < row->count(); ++i)
+                if (auto* b = qobject_cast<KavoriButton*>(row->itemAt(i)->widget()); b && !b->isHidden())
+                    shown << b;
+            return shown;
+        };
+        QCOMPARE(shelf->chips().size(), size_t(4));
+        QCOMPARE(shownCrumbs().size(), 3);
+        const QPointer<FolderChip> science = shelf->chips()[2];
+        const QPointer<FolderChip> biology = shelf->chips()[3];
+        const QPointer<KavoriButton> scienceCrumb = shownCrumbs()[1];
+        const QPointer<KavoriButton> biologyCrumb = shownCrumbs()[2];
+        QCOMPARE(science->text(), QStringLiteral("Science"));
+        QCOMPARE(scienceCrumb->text(), QStringLiteral("Science"));
+
+        Workspace& ws = *s.fixture.workspace;
+        if (change == u"rename") {
+            ws.editData([](WorkspaceSnapshot& d) { d.folders[0].name = QStringLiteral("Sciences"); });
+        } else if (change == u"add") {
+            ws.editData([](WorkspaceSnapshot& d) { d.folders.push_back({ "art", "Art", std::nullopt }); });
+        } else if (change == u"remove") {
+            s.state().deleteFolder(QStringLiteral("rd"));
+        } else {
+            ws.editData([](WorkspaceSnapshot& d) { d.folders.push_back({ "cb", "Cell biology", QString("bio") }); });
+            s.state().setSelectedFolderID("cb");
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QStringList chipTexts;
+        for (FolderChip* chip : shelf->chips()) {
+            QVERIFY(!chip->isHidden());
+            chipTexts << chip->text();
+        }
+        QCOMPARE(chipTexts, chips);
+        // In the row in the same order.
+        QLayout* chipRow = shelf->newFolderButton()->parentWidget()->layout();
+        for (size_t i = 0; i < shelf->chips().size(); ++i)
+            QCOMPARE(chipRow->itemAt(int(i))->widget(), shelf->chips()[i]);
+        QCOMPARE(int(shelf->findChildren<FolderChip*>().size()), int(chips.size()));
+        QStringList crumbTexts;
+        for (KavoriButton* b : shownCrumbs())
+            crumbTexts << b->text();
+        QCOMPARE(crumbTexts, crumbs);
+        const QList<KavoriButton*> shown = shownCrumbs();
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            QCOMPARE(shown[i]->isChecked(), i + 1 == shown.size());
+
+        QVERIFY(science && biology && scienceCrumb && biologyCrumb);
+        QCOMPARE(shelf->chips()[size_t(chips.indexOf(science->text()))], science.data());
+        QCOMPARE(shelf->chips()[size_t(chips.indexOf(QStringLiteral("Biology")))], biology.data());
+        QCOMPARE(shown[1], scienceCrumb.data());
+        QCOMPARE(shown[2], biologyCrumb.data());
+        QCOMPARE(science->isSelected(), false);
+        QCOMPARE(biology->isSelected(), change != u"deeper");
+        // A kept crumb leads to its own folder.
+        QTest::mouseClick(scienceCrumb, Qt::LeftButton);
+        QCOMPARE(s.state().selectedFolderID(), std::optional<QString>("sci"));
+        QVERIFY(shelf->breadcrumb()->isHidden());
+        QVERIFY(science->isSelected());
+    }
+
     // Tab goes as the shelf reads: the header's search and actions, the folder chips, the folder
     // button, then the tiles, where the first tile takes the visible focus.
     void tabOrderFollowsTheShelf()

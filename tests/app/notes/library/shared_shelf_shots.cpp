@@ -1,17 +1,15 @@
 // Not a test: a reader opens two share links in the app against the in-process local service;
 // saves the notebook opened from the second and then the Shared shelf holding both, light and
 // dark, 1120 and 900 px wide, to PNG files for looking at them.
-#include "LocalService.h"
 #include "NotesView.h"
 #include "RunTask.h"
-#include "ServiceAccounts.h"
 #include "ShareInviteHandler.h"
 #include "SharedShelf.h"
+#include "SignedInDevice.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
@@ -30,28 +28,6 @@
 using namespace kavori;
 using namespace kavori::test;
 
-namespace {
-
-struct Device {
-    QNetworkAccessManager network;
-    std::unique_ptr<CloudAPI> api;
-    std::unique_ptr<Workspace> workspace;
-    std::unique_ptr<AccountSession> session;
-    QString userId;
-
-    bool signIn(service::LocalService& service, const QString& email, const QString& name)
-    {
-        api = ServiceAccounts::signedIn(service, name, email, &network, &userId);
-        if (!api)
-            return false;
-        workspace = std::make_unique<Workspace>(WorkspaceSnapshot {}, Clock::system());
-        session = std::make_unique<AccountSession>(*api, *workspace);
-        return true;
-    }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -65,17 +41,17 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
 
     TempDir dir;
-    service::LocalService localService({ dir.filePath(QStringLiteral("service")), 0, {}, nullptr });
+    ServiceFixture localService;
     QString error;
-    if (!localService.start(&error)) {
+    if (!localService.startOnSystemClock(&error)) {
         err << error << '\n';
         return 1;
     }
     for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         const QString scheme = mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
         appearance.setThemeMode(mode);
-        Device owner;
-        Device reader;
+        SignedInDevice owner;
+        SignedInDevice reader;
         if (!owner.signIn(localService, scheme + QStringLiteral("-lena@example.com"), QStringLiteral("Lena Park"))
             || !reader.signIn(localService, scheme + QStringLiteral("-tom@example.com"), QStringLiteral("Tom Reyes"))) {
             err << "sign-in failed\n";

@@ -18,6 +18,7 @@
 #include "page/TableCellView.h"
 #include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
+#include "ui/Colors.h"
 #include "ui/KavoriButton.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
@@ -62,6 +63,8 @@ struct Fixture {
     std::unique_ptr<NotebookPageView> view;
     // Each requested upload: the notebook as sent and the workspace's copy at that moment.
     std::vector<Notebook> uploads;
+    // What the save dialog answers, set by a test before it exports.
+    NotebookPDFExporter::SaveUi pdfUi;
     QString openID;
 
     explicit Fixture(int pages = 1, int otherNotebooks = 0)
@@ -76,8 +79,14 @@ struct Fixture {
         openID = open.id;
         for (int i = 1; i < pages; ++i)
             ws->addPage(openID, i % 2 ? QStringLiteral("grid") : QStringLiteral("ruled"));
-        view = std::make_unique<NotebookPageView>(*ws, *session, openID, KavoriAccent::ocean);
-        view->setUploaderForTesting([this](const Notebook& n) { uploads.push_back(n); });
+        NotebookPageView::Services services;
+        services.upload = [this](const Notebook& n) { uploads.push_back(n); };
+        services.pdfUi = NotebookPDFExporter::SaveUi { [this](QWidget* parent, const QString& proposed) {
+                                                          return pdfUi.chooseFile(parent, proposed);
+                                                      },
+            [this](QWidget* parent, const QString& message) { pdfUi.alert(parent, message); } };
+        view = std::make_unique<NotebookPageView>(
+            *ws, *session, openID, KavoriAccent::ocean, nullptr, nullptr, std::move(services));
         view->resize(1100, 760);
     }
 
@@ -915,6 +924,25 @@ private Q_SLOTS:
         QCOMPARE(f.view->splitPane()->pageLabel(), QStringLiteral("Page 2 of 2"));
     }
 
+    // The split pane takes the theme's colours as it is made and when the theme changes, without
+    // telling the rest of the app that the theme changed: every screen and motion would redraw.
+    void splitPaneColoursItselfAlone()
+    {
+        MotionSettingScope motion(false, ColorScheme::dark);
+        QSignalSpy changes(&Appearance::shared(), &Appearance::changed);
+        Fixture f(2);
+        f.view->toggleSplit();
+        QCOMPARE(changes.size(), 0);
+        QLabel* label = nullptr;
+        for (QLabel* candidate : f.view->splitPane()->findChildren<QLabel*>())
+            if (candidate->text() == f.view->splitPane()->pageLabel())
+                label = candidate;
+        QVERIFY(label);
+        QCOMPARE(label->palette().color(QPalette::WindowText), kavoriInkSoft(ColorScheme::dark));
+        motion.desktop.set(ColorScheme::light, false);
+        QCOMPARE(label->palette().color(QPalette::WindowText), kavoriInkSoft(ColorScheme::light));
+    }
+
     void focusStripFollowsTheTimer()
     {
         Fixture f;
@@ -962,13 +990,11 @@ private Q_SLOTS:
         Fixture f(3);
         const QString target = f.dir.filePath(QStringLiteral("Biology.pdf"));
         QString proposed;
-        NotebookPDFExporter::SaveUi ui;
-        ui.chooseFile = [&](QWidget*, const QString& path) -> std::optional<QString> {
+        f.pdfUi.chooseFile = [&](QWidget*, const QString& path) -> std::optional<QString> {
             proposed = path;
             return target;
         };
-        ui.alert = [](QWidget*, const QString& message) { QFAIL(qPrintable(message)); };
-        f.view->setPdfSaveUiForTesting(ui);
+        f.pdfUi.alert = [](QWidget*, const QString& message) { QFAIL(qPrintable(message)); };
         f.view->button(QStringLiteral("square.and.arrow.up"))->click();
         QVERIFY(proposed.endsWith(QStringLiteral("/Biology.pdf")));
         QVERIFY(TempDir::read(target).startsWith("%PDF"));

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 
 using namespace kavori;
@@ -180,6 +181,81 @@ private Q_SLOTS:
         field->setFocus();
         view->setContent(table({ { QStringLiteral("Name") } }), false, 300, actions);
         QCOMPARE(editing, std::vector<bool>({ true, false, true, false }));
+    }
+
+    // A table whose shape changes while a cell is being typed in (another device adds a row or
+    // a column, or takes one away elsewhere) keeps its cells: the typed cell keeps its field, its
+    // focus and its caret, and its edits still land on its own row and column.
+    void shapeChangesKeepTheCells_data()
+    {
+        QTest::addColumn<std::vector<std::vector<QString>>>("cells");
+        QTest::addColumn<int>("rows");
+        const QString x = QStringLiteral("x");
+        QTest::newRow("row added") << std::vector<std::vector<QString>> { { x, x }, { x, x }, { x, x }, { x, x } } << 4;
+        QTest::newRow("column added") << std::vector<std::vector<QString>> { { x, x, x }, { x, x, x }, { x, x, x } }
+                                      << 3;
+        QTest::newRow("last row removed") << std::vector<std::vector<QString>> { { x, x }, { x, x } } << 2;
+        QTest::newRow("a row's column removed") << std::vector<std::vector<QString>> { { x, x }, { x, x }, { x } } << 3;
+    }
+    void shapeChangesKeepTheCells()
+    {
+        QFETCH(std::vector<std::vector<QString>>, cells);
+        QFETCH(int, rows);
+        QWidget window;
+        auto* view = new PageTableView(&window);
+        std::vector<std::tuple<qint64, qint64, QString>> commits;
+        NoteTable stored = table({ { QStringLiteral("Name"), QStringLiteral("Age") },
+            { QStringLiteral("Ada"), QStringLiteral("36") }, { QStringLiteral("Alan"), QStringLiteral("41") } });
+        PageTableView::Actions actions;
+        actions.onUpdateCell = [&](qint64 r, qint64 c, const QString& t) {
+            commits.emplace_back(r, c, t);
+            if (size_t(r) < stored.cells.size() && size_t(c) < stored.cells[size_t(r)].size())
+                stored.cells[size_t(r)][size_t(c)] = t;
+            view->setContent(stored, false, 300, actions);
+        };
+        view->setContent(stored, false, 300, actions);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QPointer<TableCellView> header = view->cell(0, 0);
+        const QPointer<QLineEdit> field = view->cell(1, 0)->field();
+        field->setFocus();
+        field->setCursorPosition(1);
+
+        // The other device's shape, with this device's texts where the cells were.
+        NoteTable changed = table(cells);
+        for (size_t r = 0; r < changed.cells.size(); ++r)
+            for (size_t c = 0; c < changed.cells[r].size(); ++c)
+                if (r < stored.cells.size() && c < stored.cells[r].size())
+                    changed.cells[r][c] = stored.cells[r][c];
+        stored = changed;
+        view->setContent(stored, false, 300, actions);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(view->rowCount(), rows);
+        QVERIFY(header && field);
+        QCOMPARE(view->cell(0, 0), header.data());
+        QCOMPARE(view->cell(1, 0)->field(), field.data());
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->cursorPosition(), 1);
+        QTest::keyClick(field, Qt::Key_R);
+        QCOMPARE(field->text(), QStringLiteral("Arda"));
+        QCOMPARE(field->cursorPosition(), 2);
+        QCOMPARE(commits.back(), std::make_tuple(qint64(1), qint64(0), QStringLiteral("Arda")));
+        for (size_t r = 0; r < stored.cells.size(); ++r) {
+            QCOMPARE(view->cell(int(r), int(stored.cells[r].size())), nullptr);
+            for (size_t c = 0; c < stored.cells[r].size(); ++c) {
+                QVERIFY(view->cell(int(r), int(c)));
+                QCOMPARE(view->cell(int(r), int(c))->value(), stored.cells[r][c]);
+                QCOMPARE(view->cell(int(r), int(c))->isHeader(), r == 0);
+                QVERIFY(view->cell(int(r), int(c))->isVisible());
+            }
+        }
+        // Every cell child is one the table shows: none left behind.
+        int shown = 0;
+        for (const auto& row : stored.cells)
+            shown += int(row.size());
+        QCOMPARE(int(view->findChildren<TableCellView*>().size()), shown);
     }
 
     void tableShapes()

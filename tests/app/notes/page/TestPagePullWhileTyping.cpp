@@ -3,15 +3,12 @@
 // the same notebook. What is typed, its caret and selection and the page shown stay; the pulled
 // pages repaint; pages whose edits have not reached the service keep them.
 #include "FaultyNetwork.h"
-#include "LocalService.h"
 #include "NotesView.h"
 #include "RunTask.h"
-#include "ServiceAccounts.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "notes/NotebookMerge.h"
 #include "page/InkCanvas.h"
@@ -46,20 +43,16 @@ struct Device {
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<AccountSession> session;
 
-    bool signIn(service::LocalService& service, bool firstOfTheAccount)
+    bool signIn(ServiceFixture& service, bool firstOfTheAccount)
     {
         network.policy = [this](const QByteArray& method, const QString& path) {
             const bool save = method == "PUT" && path.startsWith(QLatin1String("/api/notes"));
             return save && refuseNotebookSaves ? FaultyNetwork::Fault::refused : FaultyNetwork::Fault::none;
         };
-        if (firstOfTheAccount) {
-            api = ServiceAccounts::signedIn(service, QStringLiteral("Ada"), email, &network);
-        } else {
-            api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
-                CloudEnvironment { nullptr, nullptr, ServiceAccounts::authorities(service), QStringLiteral("1.0.0") });
-            if (!run(api->signInWithPassword(email, ServiceAccounts::password, QString())))
-                api.reset();
-        }
+        if (firstOfTheAccount)
+            api = service.signedInApp(email, { &network }, QStringLiteral("Ada"));
+        else
+            api = ServiceAccounts::signIn(*service.service, email, { &network });
         if (!api)
             return false;
         ws = std::make_unique<Workspace>(WorkspaceSnapshot {}, Clock::system());
@@ -113,8 +106,7 @@ Q_DECLARE_METATYPE(Typing)
 class TestPagePullWhileTyping : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TempDir> m_dir;
-    std::unique_ptr<service::LocalService> m_service;
+    ServiceFixture m_service;
     Device m_a;
     Device m_b;
 
@@ -141,13 +133,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         useIsolatedStandardPaths();
-        m_dir = std::make_unique<TempDir>();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir->filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        QVERIFY(m_a.signIn(*m_service, true));
-        QVERIFY(m_b.signIn(*m_service, false));
+        QVERIFY2(m_service.startOnSystemClock(&error), qPrintable(error));
+        QVERIFY(m_a.signIn(m_service, true));
+        QVERIFY(m_b.signIn(m_service, false));
     }
 
     void cleanup() { m_a.refuseNotebookSaves = false; }

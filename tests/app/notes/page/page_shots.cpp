@@ -118,8 +118,8 @@ int main(int argc, char** argv)
     for (ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         appearance.setThemeMode(mode);
         const QString tone = mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
-        NotebookPageView view(ws, session, book.id, KavoriAccent::ocean);
-        view.setUploaderForTesting([](const Notebook&) {});
+        NotebookPageView view(ws, session, book.id, KavoriAccent::ocean, nullptr, nullptr,
+            { .upload = [](const Notebook&) {}, .pdfUi = std::nullopt });
         view.resize(1280, 900);
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.show();

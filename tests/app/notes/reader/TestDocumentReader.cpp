@@ -10,6 +10,7 @@
 #include "reader/ReaderState.h"
 #include "reader/TextDocumentPage.h"
 #include "reader/TextPageView.h"
+#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/TokenLabel.h"
 
@@ -21,9 +22,11 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
@@ -34,6 +37,51 @@
 using namespace kavori;
 
 namespace {
+
+// The view as drawn once its opening has been handled and before anything later reaches it (a
+// page's picture comes as an event of its own): on a loaded machine the opening and the picture
+// can be handled in one turn of the loop, after which a grab would show the picture already.
+class DrawingAfterOpening : public QObject {
+public:
+    explicit DrawingAfterOpening(PdfDocumentView& view)
+        : m_view(view)
+    {
+        view.installEventFilter(this);
+    }
+
+    // Waits for the opening; the drawing then, and whether it showed `page`.
+    void wait(int page)
+    {
+        m_page = page;
+        while (!m_view.isOpened())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        take();
+        m_view.removeEventFilter(this);
+    }
+
+    QImage image;
+    bool showedPage = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_view && m_view.isOpened())
+            take();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void take()
+    {
+        if (!image.isNull())
+            return;
+        image = m_view.viewport()->grab().toImage();
+        showedPage = m_view.showsPage(m_page);
+    }
+
+    PdfDocumentView& m_view;
+    int m_page = 0;
+};
 
 // Every link target written into the page's text.
 QStringList anchorsOf(const QTextDocument* document)
@@ -47,6 +95,21 @@ QStringList anchorsOf(const QTextDocument* document)
         }
     }
     return anchors;
+}
+
+// What the page shows, fragment by fragment: the text with its colours.
+QStringList coloursOf(const QTextDocument* document)
+{
+    QStringList shown;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            shown << it.fragment().text() + u'|' + format.foreground().color().name(QColor::HexArgb) + u'|'
+                    + (format.background().style() == Qt::NoBrush ? QString()
+                                                                  : format.background().color().name(QColor::HexArgb));
+        }
+    }
+    return shown;
 }
 
 // Whether the area holds dark ink (page text drawn), not only paper.
@@ -343,6 +406,40 @@ private Q_SLOTS:
             QTRY_COMPARE(view.matches().size(), 3);
     }
 
+    // The document opens on the drawing thread, never inside the call that makes the view: a page
+    // asked for and a find typed before it is open are acted on once it is.
+    void requestsMadeWhileTheDocumentOpensAreKept_data()
+    {
+        QTest::addColumn<int>("jumpTo"); // -1: none
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<int>("matches");
+        QTest::newRow("a page asked for") << 7 << QString() << 0;
+        QTest::newRow("a find typed") << -1 << QStringLiteral("photosynthesis") << 3;
+    }
+    void requestsMadeWhileTheDocumentOpensAreKept()
+    {
+        QFETCH(int, jumpTo);
+        QFETCH(QString, find);
+        QFETCH(int, matches);
+        const Document document = importPdf(12);
+        PdfDocumentView view(m_library->fileURL(document), 0, KavoriAccent::ocean);
+        view.resize(600, 700);
+        view.show();
+        QVERIFY(!view.isOpened());
+        QCOMPARE(view.pageCount(), 0);
+        ReaderState state;
+        if (jumpTo >= 0)
+            state.pageJumpTarget = jumpTo;
+        state.searchQuery = find;
+        view.apply(state);
+        QTRY_VERIFY(view.isOpened());
+        QCOMPARE(view.pageCount(), 12);
+        if (jumpTo >= 0)
+            QTRY_COMPARE(view.currentPageIndex(), jumpTo);
+        QTRY_COMPARE(view.matches().size(), matches);
+        QTRY_VERIFY(view.showsPage(view.currentPageIndex()));
+    }
+
     // Pages are laid out with the first page's size until the others' sizes are read; a page of
     // another size then takes its own height, the pages after it move, the scroll range reaches
     // the last page and the page in view stays in view.
@@ -388,7 +485,9 @@ private Q_SLOTS:
         PdfDocumentView view(m_library->fileURL(document), 0, KavoriAccent::ocean);
         view.resize(600, 500);
         view.show();
-        // Nothing has run since the view was shown: this is what a picture taken now shows.
+        // Only the document's opening has been handled: this is what a picture taken now shows.
+        while (!view.isOpened())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         const QRectF first = view.pageRect(0);
         const int viewportWidth = view.viewport()->width();
         QVERIFY(view.verticalScrollBar()->isVisible());
@@ -421,10 +520,14 @@ private Q_SLOTS:
         PdfDocumentView view(path, page, KavoriAccent::ocean);
         view.resize(600, 700);
         view.show();
-        const QImage first = view.viewport()->grab().toImage();
+        // While the document opens, the view is paper; once it is open, the page's place too.
+        QVERIFY(!hasInk(view.viewport()->grab().toImage(), view.viewport()->rect()));
+        DrawingAfterOpening opening(view);
+        opening.wait(page);
+        const QImage& first = opening.image;
         QVERIFY(!view.pageRect(page).isEmpty());
         QVERIFY(!hasInk(first, view.pageRect(page).toRect()));
-        QVERIFY(!view.showsPage(page));
+        QVERIFY(!opening.showedPage);
         if (widthAfterFirstDrawing > 0) {
             view.resize(widthAfterFirstDrawing, 700);
             view.viewport()->grab();
@@ -541,13 +644,19 @@ private Q_SLOTS:
         reader.show();
         PdfDocumentView* view = reader.pdfView();
         const std::shared_ptr<const std::atomic<int>> drawn = view->pagesDrawn();
-        // No event is handled meanwhile, so no frame is painted and nothing is asked at one.
+        // The page area paints no frame until the drawing has been seen, so a page drawn by then
+        // was asked for at the opening. (Handling the opening alone is not enough: on a quick
+        // machine the drawn page and a frame can be handled in the same turn.)
+        view->viewport()->setUpdatesEnabled(false);
+        while (!view->isOpened())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         QElapsedTimer clock;
         clock.start();
         while (drawn->load() == 0 && clock.elapsed() < 5000)
             QThread::msleep(5);
         QVERIFY(drawn->load() > 0);
         QVERIFY(!view->showsPage(page));
+        view->viewport()->setUpdatesEnabled(true);
         QTRY_VERIFY(view->showsPage(page));
         QCOMPARE(view->currentPageIndex(), page);
         const QString difference = differenceFromEngine(*view, m_library->fileURL(document), page);
@@ -651,6 +760,7 @@ private Q_SLOTS:
         missing.lastPage = 2;
         auto reader = open(missing);
         QVERIFY(reader);
+        QTRY_VERIFY(reader->pdfView()->isOpened());
         QVERIFY(!reader->pdfView()->hasDocument());
         reader->findCapsule()->setText(QStringLiteral("cell"));
         QTRY_VERIFY(reader->matchCounter()->isVisible());
@@ -713,6 +823,87 @@ private Q_SLOTS:
         QCOMPARE(page->pageView()->document()->toPlainText(), *page->loadError());
         page->setSearchQuery(QStringLiteral("x"));
         QCOMPARE(page->pageView()->document()->toPlainText(), *page->loadError());
+    }
+
+    // A change of appearance colours the page's text in place: where it is scrolled to and what is
+    // selected stay, and the colours are those a page opened in the new appearance shows.
+    void anAppearanceChangeRecoloursInPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("text") << "Long.md"
+                              << "";
+        QTest::newRow("no matches") << "Long.md"
+                                    << "zzz";
+        QTest::newRow("cannot be loaded") << ""
+                                          << "";
+    }
+    void anAppearanceChangeRecoloursInPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, query);
+        Appearance::shared().setThemeMode(ThemeMode::light);
+        const auto restore = qScopeGuard([] { Appearance::shared().setThemeMode(ThemeMode::light); });
+        Document document;
+        if (name.isEmpty()) {
+            document.id = QUuid::createUuid();
+            document.name = QStringLiteral("Gone.md");
+            document.kind = DocumentKind::markdown;
+        } else {
+            QByteArray text = "# Cells\n\n";
+            for (int i = 0; i < 80; ++i)
+                text += "Paragraph " + QByteArray::number(i) + " with `code` and a [link](https://example.org/"
+                    + QByteArray::number(i) + ").\n\n";
+            document = *m_library->importFile(m_dir->write(name, text));
+        }
+        auto reader = open(document);
+        TextDocumentPage* page = reader->textPage();
+        page->setSearchQuery(query);
+        page->finishRendering();
+        TextPageView* view = page->pageView();
+        QApplication::processEvents();
+        QTextCursor selection(view->document());
+        selection.setPosition(3);
+        selection.setPosition(9, QTextCursor::KeepAnchor);
+        view->setTextCursor(selection);
+        QScrollBar* scroll = view->verticalScrollBar();
+        scroll->setValue(scroll->maximum() / 2);
+        const int scrolled = scroll->value();
+        const QStringList light = coloursOf(view->document());
+
+        Appearance::shared().setThemeMode(ThemeMode::dark);
+        QApplication::processEvents();
+        QCOMPARE(page->pageView(), view);
+        QCOMPARE(scroll->value(), scrolled);
+        QCOMPARE(view->textCursor().selectionStart(), 3);
+        QCOMPARE(view->textCursor().selectionEnd(), 9);
+        const QStringList dark = coloursOf(view->document());
+        QVERIFY(dark != light);
+        auto fresh = open(document);
+        fresh->textPage()->setSearchQuery(query);
+        fresh->textPage()->finishRendering();
+        QCOMPARE(dark, coloursOf(fresh->textPage()->pageView()->document()));
+    }
+
+    // Typing in the filter narrows the page on every keystroke; the field keeps the focus and
+    // the caret where the typing left it.
+    void typingAFilterKeepsFocusAndCaret()
+    {
+        const QString path = m_dir->write(QStringLiteral("Filter.md"), "Cells divide.\n\nWalls hold.\n\nCells grow.");
+        auto reader = open(*m_library->importFile(path));
+        TextDocumentPage* page = reader->textPage();
+        QLineEdit* field = page->filterCapsule()->field();
+        QApplication::setActiveWindow(reader.get());
+        QVERIFY(QTest::qWaitForWindowActive(reader.get()));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("cels"));
+        QTest::keyClick(field, Qt::Key_Left);
+        QTest::keyClicks(field, QStringLiteral("l"));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->text(), QStringLiteral("cells"));
+        QCOMPARE(field->cursorPosition(), 4);
+        QCOMPARE(
+            page->filteredBlocks(), (QStringList { QStringLiteral("Cells divide."), QStringLiteral("Cells grow.") }));
     }
 };
 

@@ -4,21 +4,17 @@
 // know yet, or a failing service, leaves the local schedule standing.
 #include "CalendarFixture.h"
 #include "DayTimelineGrid.h"
-#include "LocalService.h"
 #include "RunTask.h"
 #include "ScheduleSlotSheet.h"
-#include "TempDir.h"
+#include "ServiceFixture.h"
 #include "TimelineLayout.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudHelpers.h"
-#include "cloud/InMemorySessionVault.h"
 #include "ui/KavoriButton.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QSslCertificate>
 #include <QTest>
 
 using namespace kavori;
@@ -26,8 +22,7 @@ using namespace kavori::test;
 
 class TestCalendarFlow : public QObject {
     Q_OBJECT
-    std::unique_ptr<TempDir> m_dir;
-    std::unique_ptr<service::LocalService> m_service;
+    ServiceFixture m_service;
     QNetworkAccessManager m_network;
     std::unique_ptr<CloudAPI> m_api;
 
@@ -50,20 +45,11 @@ private Q_SLOTS:
         WorkspaceProbe::pinTimeZoneToUtc();
         useIsolatedStandardPaths();
         QLoggingCategory::setFilterRules(QStringLiteral("kavori.service.*.info=false"));
-        m_dir = std::make_unique<TempDir>();
-        m_service = std::make_unique<service::LocalService>(
-            service::LocalService::Options { m_dir->filePath(QStringLiteral("service")), 0, {}, nullptr });
         QString error;
-        QVERIFY2(m_service->start(&error), qPrintable(error));
-        const QString email = QStringLiteral("planner@example.com");
-        const QString password = QStringLiteral("correct horse");
-        QVERIFY(m_service->addPasswordUser(email, password, QStringLiteral("Planner"), false, &error));
-        QFile ca(m_service->caCertificatePath());
-        QVERIFY(ca.open(QIODevice::ReadOnly));
-        m_api = std::make_unique<CloudAPI>(m_service->baseUrl(), &m_network, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment {
-                nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("0.1.0") });
-        QVERIFY(run(m_api->signInWithPassword(email, password, QString())).ok());
+        QVERIFY2(m_service.startOnSystemClock(&error), qPrintable(error));
+        m_api = m_service.signedInApp(QStringLiteral("planner@example.com"),
+            { &m_network, nullptr, QStringLiteral("0.1.0") }, QStringLiteral("Planner"));
+        QVERIFY(m_api);
     }
 
     void scheduleIntoAFreeSlotReachesTheServiceThenRemove()

@@ -1,10 +1,5 @@
 #include "InstanceRequest.h"
 
-#include "ShellNavigation.h"
-#include "ShortcutHandler.h"
-#include "UrlRouter.h"
-#include "WindowActivation.h"
-
 #include <QCommandLineParser>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -257,33 +252,6 @@ std::optional<InstanceRequest> InstanceRequest::decode(const QByteArray& line)
     }
     }
     return request;
-}
-
-void InstanceRequest::deliver(
-    const ShellNavigation& navigation, const UrlRouter& router, NotificationCenter& center) const
-{
-    if (!activationToken.isEmpty())
-        windowActivation::useToken(activationToken);
-    switch (kind) {
-    case Kind::activate:
-        navigation.raise();
-        return;
-    case Kind::url:
-        router.handleIncomingURL(url);
-        return;
-    case Kind::startFocus:
-        navigation.raise();
-        systemShortcuts::postStartFocus(center, minutes);
-        return;
-    case Kind::openToday:
-        navigation.raise();
-        systemShortcuts::postOpenToday(center);
-        return;
-    case Kind::quickAddTask:
-        navigation.raise();
-        systemShortcuts::postQuickAddTask(center, title);
-        return;
-    }
 }
 
 } // namespace kavori

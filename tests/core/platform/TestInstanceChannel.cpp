@@ -1,13 +1,16 @@
-// The start-up gate against real starts of a program: a running app with its instance channel
-// and workspace lock, and later starts (this test binary in start mode) with links of every
-// length. One app runs and one writes the workspace, whatever a later start hands over.
+// The instance channel and the start-up gate against real starts of a program: a running app with
+// its channel and workspace lock, and later starts (this test binary in start or forwarding mode)
+// with links of every length. One app runs and one writes the workspace, whatever a later start
+// hands over.
 #include "FakeInstanceChannel.h"
-#include "InstanceGate.h"
-#include "LocalInstanceChannel.h"
+#include "InstanceRequests.h"
 #include "TempDir.h"
+#include "platform/InstanceGate.h"
+#include "platform/LocalInstanceChannel.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -19,17 +22,7 @@
 using namespace kavori;
 using namespace kavori::test;
 
-Q_DECLARE_METATYPE(kavori::InstanceRequest)
-
 namespace {
-
-InstanceRequest urlRequest(const QString& url)
-{
-    InstanceRequest r;
-    r.kind = InstanceRequest::Kind::url;
-    r.url = QUrl(url);
-    return r;
-}
 
 // A later start of the program through the gate (see main below), with the workspace lock at
 // lockPath: it writes marker when it would run the app, and so write the workspace.
@@ -50,9 +43,27 @@ struct SecondStart {
     }
 };
 
+// A second start of the program: this test binary in client mode (see main below).
+struct ForwardingStart {
+    QProcess process;
+
+    ForwardingStart(const QString& serverName, const QStringList& arguments)
+    {
+        process.start(QCoreApplication::applicationFilePath(),
+            QStringList { QStringLiteral("--forward-to"), serverName } + arguments);
+    }
+    // The exit code once it ended: 0 forwarded, 3 nobody took it, 2 bad arguments.
+    int exitCode()
+    {
+        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
+            return -1;
+        return process.exitCode();
+    }
+};
+
 } // namespace
 
-class TestInstanceGate : public QObject {
+class TestInstanceChannel : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -84,6 +95,75 @@ private Q_SLOTS:
         QTRY_COMPARE(flood.state(), QLocalSocket::UnconnectedState);
         QCOMPARE(received.size(), 0);
         QCOMPARE(overlong.size(), 1);
+        QVERIFY(channel.isListening());
+    }
+
+    void secondStartForwardsAndExits_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<InstanceRequest>("expected");
+        QTest::newRow("plain start activates") << QStringList {} << InstanceRequest {};
+        QTest::newRow("url") << QStringList { "KAVORI://Focus" } << urlRequest("KAVORI://Focus");
+        QTest::newRow("quick add") << QStringList { "--action", "quick-add", "--title", " Essay " }
+                                   << actionRequest(InstanceRequest::Kind::quickAddTask, {}, " Essay ");
+        QTest::newRow("start focus") << QStringList { "--action", "start-focus", "--minutes", "50" }
+                                     << actionRequest(InstanceRequest::Kind::startFocus, 50);
+    }
+
+    void secondStartForwardsAndExits()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(InstanceRequest, expected);
+        TempDir dir;
+        LocalInstanceChannel running(dir.filePath(QStringLiteral("instance")));
+        InstanceGate gate(running, dir.filePath(QStringLiteral("workspace.json.lock")));
+        QCOMPARE(gate.pass(InstanceRequest {}), InstanceGate::Outcome::run); // nobody there yet: it listens
+        QVERIFY(running.isListening());
+        QSignalSpy received(&running, &InstanceChannel::requestReceived);
+
+        ForwardingStart second(running.serverName(), arguments);
+        QVERIFY(received.wait(10000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().value<InstanceRequest>(), expected);
+    }
+
+    void nobodyListeningMeansStartNormally()
+    {
+        TempDir dir;
+        LocalInstanceChannel channel(dir.filePath(QStringLiteral("instance")));
+        QCOMPARE(channel.forward(InstanceRequest {}), InstanceChannel::Handover::nobody);
+        ForwardingStart second(channel.serverName(), { "kavori://today" });
+        QCOMPARE(second.exitCode(), 3);
+    }
+
+    void socketIsOwnerOnly()
+    {
+        TempDir dir;
+        LocalInstanceChannel channel(dir.filePath(QStringLiteral("instance")));
+        QVERIFY(channel.listen());
+        const QFileInfo info(channel.serverName());
+        QVERIFY(info.exists());
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(info.permissions() & others, QFile::Permissions());
+    }
+
+    void defaultNameIsPerUser()
+    {
+        const QString name = LocalInstanceChannel::defaultServerName();
+        QVERIFY(!name.isEmpty());
+        // Either inside the user's private runtime folder or carrying the user id.
+        QVERIFY(name.contains(QStringLiteral("kavori-instance")));
+    }
+
+    void staleSocketFileIsTakenOver()
+    {
+        TempDir dir;
+        const QString path = dir.write(QStringLiteral("instance"), "left behind by a crash");
+        LocalInstanceChannel channel(path);
+        QCOMPARE(channel.forward(InstanceRequest {}), InstanceChannel::Handover::nobody);
+        QVERIFY(channel.listen());
         QVERIFY(channel.isListening());
     }
 
@@ -230,6 +310,18 @@ int main(int argc, char** argv)
         }
         return 7;
     }
+    // "--forward-to NAME ARGS…": a later start handing ARGS over on the channel alone.
+    if (argc >= 3 && qstrcmp(argv[1], "--forward-to") == 0) {
+        QCoreApplication app(argc, argv);
+        QStringList arguments { QStringLiteral("kavori") };
+        for (int i = 3; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        const auto request = InstanceRequest::fromArguments(arguments);
+        if (!request)
+            return 2;
+        LocalInstanceChannel channel(QString::fromLocal8Bit(argv[2]));
+        return channel.forward(*request) == InstanceChannel::Handover::taken ? 0 : 3;
+    }
     // "--lock-and-die LOCK": takes the lock and ends without releasing it.
     if (argc == 3 && qstrcmp(argv[1], "--lock-and-die") == 0) {
         QCoreApplication app(argc, argv);
@@ -239,8 +331,8 @@ int main(int argc, char** argv)
         std::_Exit(9);
     }
     QCoreApplication app(argc, argv);
-    TestInstanceGate test;
+    TestInstanceChannel test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "TestInstanceGate.moc"
+#include "TestInstanceChannel.moc"

@@ -8,10 +8,6 @@
 
 namespace kavori {
 
-class NotificationCenter;
-class UrlRouter;
-struct ShellNavigation;
-
 // What one start of the program asks of the application: show itself, open a "kavori" URL, or
 // run one of the three system shortcuts. A second start hands it to the running instance.
 struct InstanceRequest {
@@ -46,11 +42,6 @@ struct InstanceRequest {
     QByteArray encode() const;
     static std::optional<InstanceRequest> decode(const QByteArray& line);
     static constexpr qsizetype maxEncodedSize = 16 * 1024;
-
-    // Carries the request out in this process: raise the window for activate; hand a URL to the
-    // router; raise the window and post the shortcut's notification for the three actions.
-    // An activation token is handed to the platform first, so the raise is allowed.
-    void deliver(const ShellNavigation& navigation, const UrlRouter& router, NotificationCenter& center) const;
 };
 
 } // namespace kavori

@@ -1,0 +1,39 @@
+#include "DesktopDailyReminder.h"
+
+#include "platform/ReminderDelivery.h"
+
+namespace kavori {
+
+DesktopDailyReminder::DesktopDailyReminder(ReminderDelivery& delivery)
+    : m_delivery(delivery)
+{
+}
+
+DesktopDailyReminder::~DesktopDailyReminder()
+{
+    for (auto it = m_bySystem.cbegin(); it != m_bySystem.cend(); ++it) {
+        if (!it.value())
+            m_delivery.removeInProcess(it.key());
+    }
+}
+
+DesktopDailyReminder& DesktopDailyReminder::shared()
+{
+    static DesktopDailyReminder reminder(ReminderDelivery::shared());
+    return reminder;
+}
+
+void DesktopDailyReminder::removePending(const QString& identifier)
+{
+    // The desktop keeps its timer between runs: it goes whether or not this run set it.
+    m_delivery.remove(identifier);
+    m_bySystem.remove(identifier);
+}
+
+void DesktopDailyReminder::scheduleDaily(
+    const QString& identifier, const QString& title, const QString& body, int hour, int minute)
+{
+    m_bySystem.insert(identifier, m_delivery.scheduleDaily({ identifier, title, body }, hour, minute));
+}
+
+} // namespace kavori

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/TrayIcon.h"
+
+namespace kavori::test {
+
+// A tray icon without a desktop: it keeps what it was given, a switch says whether the desktop
+// shows trays, and click() is the user's click.
+class FakeTrayIcon : public TrayIcon {
+    Q_OBJECT
+public:
+    using TrayIcon::TrayIcon;
+
+    bool desktopShowsTray = true;
+    QIcon icon;
+    QString toolTip;
+    bool shown = false;
+
+    void setIcon(const QIcon& i) override { icon = i; }
+    void setToolTip(const QString& text) override { toolTip = text; }
+    void show() override { shown = true; }
+    bool isShown() const override { return shown && desktopShowsTray; }
+    QRect geometry() const override { return {}; }
+
+    void click() { Q_EMIT clicked(); }
+};
+
+} // namespace kavori::test
