@@ -10,9 +10,13 @@
 #include "tasks/HubPayload.h"
 #include "workspace/Workspace.h"
 
+#include <QCoroFuture>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPromise>
+#include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,6 +36,31 @@ std::optional<qint64> truncatedNumber(const QJsonObject& o, const char* key)
     if (!n || !std::isfinite(*n))
         return std::nullopt;
     return numbers::truncatedSaturating(*n);
+}
+
+// The service's list with what changed here since `sent` went out laid over it: items added or
+// edited here meanwhile replace the service's copy, items removed here meanwhile leave.
+template <class Item>
+std::vector<Item> laidOver(std::vector<Item> service, const std::vector<Item>& sent, const std::vector<Item>& here)
+{
+    const auto byID = [](const std::vector<Item>& list, const QUuid& id) {
+        return std::find_if(list.begin(), list.end(), [&](const Item& item) { return item.id == id; });
+    };
+    for (const Item& item : sent) {
+        if (byID(here, item.id) == here.end())
+            std::erase_if(service, [&](const Item& s) { return s.id == item.id; });
+    }
+    for (const Item& item : here) {
+        if (const auto was = byID(sent, item.id); was != sent.end() && *was == item)
+            continue;
+        if (const auto at
+            = std::find_if(service.begin(), service.end(), [&](const Item& s) { return s.id == item.id; });
+            at != service.end())
+            *at = item;
+        else
+            service.push_back(item);
+    }
+    return service;
 }
 
 } // namespace
@@ -66,6 +95,28 @@ QString HubSync::digestOf(const QString& user, const std::vector<Habit>& habits,
 
 QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
 {
+    // One exchange of the lists at a time: two in flight reach the service in either order, and an
+    // older copy arriving last reads there as the deletion of what the newer one added.
+    const auto turn = std::make_shared<QPromise<void>>();
+    turn->start();
+    const QFuture<void> previous = std::exchange(m_hubTurn, turn->future());
+    const auto endTurn = qScopeGuard([turn] { turn->finish(); });
+    if (!previous.isFinished()) {
+        const std::weak_ptr<void> alive = m_alive;
+        co_await previous;
+        if (alive.expired())
+            co_return;
+    }
+    co_await exchangeHub(stop);
+}
+
+bool HubSync::holds(const std::vector<Habit>& habits, const std::vector<Exam>& exams) const
+{
+    return m_workspace.data().habits == habits && m_workspace.data().exams == exams;
+}
+
+QCoro::Task<void> HubSync::exchangeHub(std::stop_token stop)
+{
     const std::optional<QString> user = m_link.currentUser();
     if (!user)
         co_return;
@@ -76,12 +127,14 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
     const WorkspaceSnapshot& data = m_workspace.data();
     if (!m_hubReadMissing && data.hubTag && data.hubDigest == digestOf(*user, data.habits, data.exams)) {
         const QByteArray heldTag = data.hubTag->toLatin1();
+        const std::vector<Habit> habits = data.habits;
+        const std::vector<Exam> exams = data.exams;
         const CloudResult<CloudAPI::TaggedValue> read = co_await m_api.jsonIfChanged(u"/api/hub"_s, heldTag, stop);
         if (!ticket.valid())
             co_return;
         exchange = false;
         if (read && read->value && read->value->isObject()) {
-            adoptHub(*user, read->value->toObject(), read->etag);
+            adoptHub(*user, read->value->toObject(), read->etag, habits, exams);
         } else if (const CloudFailure* failure = read.failure();
                    failure && (failure->status == 404 || failure->status == 405)) {
             // A service without the read: the two-way exchange, every pass from now on.
@@ -90,12 +143,14 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
         }
     }
     if (exchange) {
-        const QJsonObject body = encodeHubPayload(m_workspace.data().habits, m_workspace.data().exams, nowMs());
+        const std::vector<Habit> habits = m_workspace.data().habits;
+        const std::vector<Exam> exams = m_workspace.data().exams;
+        const QJsonObject body = encodeHubPayload(habits, exams, nowMs());
         const CloudResult<CloudAPI::TaggedValue> hub = co_await m_api.jsonTagged(u"/api/hub"_s, "PUT", body, stop);
         if (!ticket.valid())
             co_return;
         if (hub && hub->value && hub->value->isObject())
-            adoptHub(*user, hub->value->toObject(), hub->etag);
+            adoptHub(*user, hub->value->toObject(), hub->etag, habits, exams);
     }
 
     const std::optional<Exam> upcoming = m_workspace.nextUpcomingExam();
@@ -128,17 +183,27 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
     m_workspace.persist();
 }
 
-void HubSync::adoptHub(const QString& user, const QJsonObject& reply, const QByteArray& tag)
+void HubSync::adoptHub(const QString& user, const QJsonObject& reply, const QByteArray& tag,
+    const std::vector<Habit>& sentHabits, const std::vector<Exam>& sentExams)
 {
     // Applied to the lists as they are now: the workspace may have changed while waiting.
-    const HubResponse parsed = parseHubResponse(reply, m_workspace.data().exams, nowMs());
+    HubResponse parsed = parseHubResponse(reply, m_workspace.data().exams, nowMs());
     const WorkspaceSnapshot& held = m_workspace.data();
+    // The reply answers the lists as they were: what changed here since is kept over it, and the
+    // result is not acknowledged, so it goes out with the next exchange (the one the change
+    // started). The service's items are all kept: it takes one this device was shown and no
+    // longer sends as deleted here.
+    const bool changedMeanwhile = !holds(sentHabits, sentExams);
+    if (changedMeanwhile) {
+        parsed.habits = laidOver(std::move(parsed.habits), sentHabits, held.habits);
+        parsed.exams = laidOver(std::move(parsed.exams), sentExams, held.exams);
+    }
     const bool habitsChanged = !parsed.habits.empty() && parsed.habits != held.habits;
     const bool examsChanged = !parsed.exams.empty() && parsed.exams != held.exams;
     // Acknowledged when this device now holds just the service's lists. An empty list leaves the
     // one here in place; that copy then goes out again with the next pass, as before.
     const bool holdsTheServices = (habitsChanged || parsed.habits == held.habits)
-        && (examsChanged || parsed.exams == held.exams) && !tag.isEmpty();
+        && (examsChanged || parsed.exams == held.exams) && !tag.isEmpty() && !changedMeanwhile;
     const std::optional<QString> digest
         = holdsTheServices ? std::optional(digestOf(user, parsed.habits, parsed.exams)) : std::nullopt;
     const std::optional<QString> heldTag = holdsTheServices ? std::optional(QString::fromLatin1(tag)) : std::nullopt;

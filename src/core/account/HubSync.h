@@ -6,6 +6,7 @@
 #include "workspace/ParkingLotItem.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QTimeZone>
 #include <memory>
 #include <optional>
@@ -42,9 +43,14 @@ public:
 
 private:
     qint64 nowMs() const;
+    // syncHub's work, one call at a time.
+    QCoro::Task<void> exchangeHub(std::stop_token stop);
+    // The workspace still holds just these lists.
+    bool holds(const std::vector<Habit>& habits, const std::vector<Exam>& exams) const;
     // Takes the service's lists and, when this device then holds just those, records them as
-    // acknowledged under the reply's tag.
-    void adoptHub(const QString& user, const QJsonObject& reply, const QByteArray& tag);
+    // acknowledged under the reply's tag. sent: the lists as they were when the request went out.
+    void adoptHub(const QString& user, const QJsonObject& reply, const QByteArray& tag,
+        const std::vector<Habit>& sentHabits, const std::vector<Exam>& sentExams);
 
     CloudAPI& m_api;
     Workspace& m_workspace;
@@ -53,6 +59,8 @@ private:
     QTimeZone m_zone;
     // The service answered the conditional read with 404 or 405.
     bool m_hubReadMissing = false;
+    // Ends when the last exchange of the lists started has ended.
+    QFuture<void> m_hubTurn = QtFuture::makeReadyFuture();
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

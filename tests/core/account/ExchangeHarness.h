@@ -47,6 +47,7 @@ public:
         QByteArray etag; // and its entity tag
         qint64 received = 0; // and the bytes of its body
         qsizetype number = 0; // the request's place among all sent
+        QStringList othersOpen; // the targets of requests still unanswered when it was sent
     };
     QList<Seen> seen;
     std::function<bool(const Seen&)> refuse;
@@ -89,7 +90,9 @@ protected:
         s.ifNoneMatch = request.rawHeader("If-None-Match");
         s.number = ++m_sent;
         const qsizetype number = s.number;
+        s.othersOpen = m_open.values();
         seen.append(s);
+        m_open.insert(number, s.target);
         if (refuse && refuse(s)) {
             QNetworkRequest nowhere = request;
             QUrl url = request.url();
@@ -98,6 +101,7 @@ protected:
             return QNetworkAccessManager::createRequest(op, nowhere, outgoingData);
         }
         QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+        connect(reply, &QNetworkReply::finished, this, [this, number] { m_open.remove(number); });
         const bool lost = loseReply && loseReply(s);
         // The reply's status and size land on this request's entry (found again by its number).
         connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, number, lost] {
@@ -127,6 +131,7 @@ private:
         return nullptr;
     }
     qsizetype m_sent = 0;
+    QHash<qsizetype, QString> m_open;
 };
 
 // One device of a signed-in user: its client, network, workspace and what the exchanges read of

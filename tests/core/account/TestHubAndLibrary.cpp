@@ -415,6 +415,73 @@ private Q_SLOTS:
         QCOMPARE(a.ws().data().hubTag, QString::fromLatin1(pushed[0].etag));
     }
 
+    // An exam added while the lists are out: the reply, which merged the older copy, does not
+    // take it away, and the next exchange sends it.
+    void changeWhileTheListsAreOutIsKept_data()
+    {
+        // Acknowledged before, with a habit added on another device since: the read brings the
+        // service's lists instead of the send.
+        QTest::addColumn<bool>("acknowledgedBefore");
+        QTest::newRow("send") << false;
+        QTest::newRow("read") << true;
+    }
+
+    void changeWhileTheListsAreOutIsKept()
+    {
+        QFETCH(bool, acknowledgedBefore);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        QVERIFY(a.device);
+        a.ws().addExam(QStringLiteral("Biology final"), QStringLiteral("Biology"), dayFromToday(30));
+        if (acknowledgedBefore) {
+            test::await(a.hub->syncHub());
+            QVERIFY(a.ws().data().hubTag);
+            Peer b = peer(email);
+            QVERIFY(b.device);
+            b.ws().editData([](WorkspaceSnapshot& d) {
+                d.habits = { Habit { newUuid(), QStringLiteral("Walk"), {}, 1000 } };
+            });
+            test::await(b.hub->syncHub());
+        }
+        QCoro::Task<> out = a.hub->syncHub();
+        a.ws().addExam(QStringLiteral("Essay deadline"), QStringLiteral("English"), dayFromToday(32));
+        test::await(std::move(out));
+        QCOMPARE(a.ws().data().exams.size(), std::size_t(2));
+
+        test::await(a.hub->syncHub());
+        const QJsonObject stored
+            = *service::userdocs::read(m_fixture.service->context(), *a.device->user, QStringLiteral("hub"));
+        QCOMPARE(parseHubResponse(stored, a.ws().data().exams).exams, a.ws().data().exams);
+        QCOMPARE(a.ws().data().exams.size(), std::size_t(2));
+        QCOMPARE(a.ws().data().habits.size(), std::size_t(acknowledgedBefore ? 1 : 0));
+        QVERIFY(a.ws().data().hubTag);
+    }
+
+    // Three exams added at once start three exchanges: they go one after another, so no older
+    // copy reaches the service after a newer one (where it would read as deletions).
+    void exchangesGoOneAtATime()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        std::vector<QCoro::Task<>> exchanges;
+        for (const QString& subject :
+            { QStringLiteral("Biology"), QStringLiteral("English"), QStringLiteral("Maths") }) {
+            a.ws().addExam(subject + QStringLiteral(" final"), subject, dayFromToday(30));
+            exchanges.push_back(a.hub->syncHub());
+        }
+        for (QCoro::Task<>& exchange : exchanges)
+            test::await(std::move(exchange));
+        const auto hubRequests
+            = a.net().matching("PUT", QStringLiteral("/api/hub")) + a.net().matching("GET", QStringLiteral("/api/hub"));
+        QVERIFY(hubRequests.size() >= 3);
+        for (const auto& request : hubRequests)
+            QVERIFY2(!request.othersOpen.contains(QStringLiteral("/api/hub")), qPrintable(request.method));
+        QCOMPARE(a.ws().data().exams.size(), std::size_t(3));
+        const QJsonObject stored
+            = *service::userdocs::read(m_fixture.service->context(), *a.device->user, QStringLiteral("hub"));
+        QCOMPARE(parseHubResponse(stored, a.ws().data().exams).exams, a.ws().data().exams);
+    }
+
     void failedHubStillAsksForTheExam()
     {
         Peer a = peer(newAccount());

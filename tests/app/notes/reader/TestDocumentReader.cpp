@@ -722,11 +722,13 @@ private Q_SLOTS:
         QVERIFY(renderer.take(1, small).isNull()); // never asked
 
         renderer.request({ { 2, large }, { 5, small } });
-        // No event is handled meanwhile: page 3 is under way, or drawn and not handed over.
-        QThread::msleep(50);
+        // Taken at once, while the large page holds the thread: still waiting, so the caller draws
+        // it and the thread never does.
         QVERIFY(renderer.isAsked(5, small));
         QVERIFY(renderer.take(5, small).isNull());
         QVERIFY(!renderer.isAsked(5, small));
+        // No event is handled meanwhile: page 3 is under way, or drawn and not handed over.
+        QThread::msleep(50);
         const QImage taken = renderer.take(2, large);
         QCOMPARE(taken.size(), large);
         QVERIFY(taken == engine.render(2, large));
