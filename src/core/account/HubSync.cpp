@@ -7,14 +7,13 @@
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
+#include "kit/Wakeup.h"
 #include "tasks/HubPayload.h"
 #include "workspace/Workspace.h"
 
-#include <QCoroFuture>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QPromise>
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
@@ -97,13 +96,12 @@ QCoro::Task<void> HubSync::syncHub(std::stop_token stop)
 {
     // One exchange of the lists at a time: two in flight reach the service in either order, and an
     // older copy arriving last reads there as the deletion of what the newer one added.
-    const auto turn = std::make_shared<QPromise<void>>();
-    turn->start();
-    const QFuture<void> previous = std::exchange(m_hubTurn, turn->future());
-    const auto endTurn = qScopeGuard([turn] { turn->finish(); });
-    if (!previous.isFinished()) {
+    const auto turn = std::make_shared<Wakeup>();
+    const std::shared_ptr<Wakeup> previous = std::exchange(m_hubTurn, turn);
+    const auto endTurn = qScopeGuard([turn] { turn->fire(); });
+    if (previous && !previous->fired()) {
         const std::weak_ptr<void> alive = m_alive;
-        co_await previous;
+        co_await *previous;
         if (alive.expired())
             co_return;
     }

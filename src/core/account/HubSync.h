@@ -6,7 +6,6 @@
 #include "workspace/ParkingLotItem.h"
 
 #include <QCoroTask>
-#include <QFuture>
 #include <QTimeZone>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 namespace kavori {
 
 class CloudAPI;
+class Wakeup;
 class Clock;
 class Workspace;
 
@@ -59,8 +59,8 @@ private:
     QTimeZone m_zone;
     // The service answered the conditional read with 404 or 405.
     bool m_hubReadMissing = false;
-    // Ends when the last exchange of the lists started has ended.
-    QFuture<void> m_hubTurn = QtFuture::makeReadyFuture();
+    // Fired when the last exchange of the lists started has ended.
+    std::shared_ptr<Wakeup> m_hubTurn;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 
