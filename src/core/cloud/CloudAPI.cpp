@@ -15,11 +15,11 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrlQuery>
 #include <chrono>
 #include <future>
+#include <thread>
 #include <utility>
 
 #ifndef KAVORI_SERVICE_ORIGIN
@@ -126,19 +126,38 @@ std::optional<QJsonValue> parseBody(const QByteArray& body)
     return std::nullopt;
 }
 
-// The system's certificate authorities, read once per process off the main thread. The read runs
-// on the application's thread pool, which QCoreApplication waits for when it ends: a thread of its
-// own would still be joined during static destruction, after TLS has been torn down, and hang.
+// The system's certificate authorities, read once per process on a thread of their own, which the
+// application joins as it ends (so the read never runs on during static destruction, after TLS has
+// been torn down). A joined thread has also run its thread-local destructors, which free OpenSSL's
+// state for it; a pool thread reports itself done before those run, so a process ending just then
+// still held that state (leak checkers count it).
+struct SystemAuthoritiesRead {
+    std::shared_future<QList<QSslCertificate>> result;
+    std::thread reader;
+};
+
+SystemAuthoritiesRead& systemAuthoritiesRead()
+{
+    // Never destroyed: a thread still joinable when its owner is destroyed ends the process, and
+    // a program without an application object never joins it.
+    static SystemAuthoritiesRead* const read = [] {
+        auto* started = new SystemAuthoritiesRead;
+        std::promise<QList<QSslCertificate>> promise;
+        started->result = promise.get_future().share();
+        started->reader = std::thread(
+            [promise = std::move(promise)]() mutable { promise.set_value(QSslConfiguration::systemCaCertificates()); });
+        qAddPostRoutine([] {
+            if (systemAuthoritiesRead().reader.joinable())
+                systemAuthoritiesRead().reader.join();
+        });
+        return started;
+    }();
+    return *read;
+}
+
 const std::shared_future<QList<QSslCertificate>>& systemAuthorities()
 {
-    static const std::shared_future<QList<QSslCertificate>> authorities = [] {
-        auto promise = std::make_shared<std::promise<QList<QSslCertificate>>>();
-        std::shared_future<QList<QSslCertificate>> future = promise->get_future().share();
-        QThreadPool::globalInstance()->start(
-            [promise] { promise->set_value(QSslConfiguration::systemCaCertificates()); });
-        return future;
-    }();
-    return authorities;
+    return systemAuthoritiesRead().result;
 }
 
 } // namespace
