@@ -12,57 +12,14 @@ again. Prints the second caller's waits (median, 95th percentile, slowest) per r
 Python's standard library only; the whole service process is measured, as a client meets it.
 """
 
-import http.cookiejar
 import json
 import os
-import shutil
-import socket
-import ssl
 import statistics
-import subprocess
 import sys
-import tempfile
 import threading
 import time
-import urllib.parse
-import urllib.request
 
-PASSWORD = "bench horse battery staple"
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
-
-
-class Client:
-    def __init__(self, base, ca):
-        self.base = base
-        context = ssl.create_default_context(cafile=ca)
-        self.opener = urllib.request.build_opener(
-            urllib.request.HTTPSHandler(context=context),
-            urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
-
-    def send(self, method, path, body=None, content_type=None):
-        request = urllib.request.Request(self.base + path, data=body, method=method)
-        if content_type:
-            request.add_header("Content-Type", content_type)
-        with self.opener.open(request, timeout=120) as reply:
-            return reply.status, reply.read()
-
-    def json(self, method, path, value):
-        return self.send(method, path, json.dumps(value).encode(), "application/json")
-
-    def sign_in(self, email):
-        _, body = self.send("GET", "/api/auth/csrf")
-        token = json.loads(body)["csrfToken"]
-        form = urllib.parse.urlencode({"email": email, "password": PASSWORD, "csrfToken": token,
-                                       "callbackUrl": self.base + "/home", "json": "true"})
-        status, _ = self.send("POST", "/api/auth/callback/credentials", form.encode(),
-                              "application/x-www-form-urlencoded")
-        if status != 200:
-            raise RuntimeError("sign-in of %s answered %d" % (email, status))
+from local_service import Client, running_service
 
 
 def heavy_notebook(title):
@@ -88,33 +45,14 @@ def main():
         sys.exit(__doc__)
     program = os.path.abspath(sys.argv[1])
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    data = tempfile.mkdtemp(prefix="kavori-bench-service-")
-    port = free_port()
-    service = None
-    try:
-        for email in ("heavy@example.com", "bystander@example.com"):
-            subprocess.run([program, "--data", data, "--port", str(port), "--add-user", email],
-                           input=PASSWORD + "\n", text=True, check=True, capture_output=True)
-        service = subprocess.Popen([program, "--data", data, "--port", str(port)], stdout=subprocess.PIPE,
-                                   stderr=subprocess.STDOUT, text=True)
-        ca = None
-        base = None
-        for line in service.stdout:
-            if line.startswith("Kavori account service at "):
-                base = line.split(" at ", 1)[1].strip()
-            if "CA to trust:" in line:
-                ca = line.split(":", 1)[1].strip()
-                break
-        if not ca or not base:
-            raise RuntimeError("the service did not start")
-        threading.Thread(target=lambda: [None for _ in service.stdout], daemon=True).start()
-
+    with running_service(program, ["heavy@example.com", "bystander@example.com"],
+                         "kavori-bench-service-") as (base, ca):
         owner = Client(base, ca)
         owner.sign_in("heavy@example.com")
         body = json.dumps({"noteId": "heavy", "baseRevision": 0,
                            "document": heavy_notebook("Heavy notebook")}).encode()
-        owner.send("PUT", "/api/notes", body, "application/json")
-        _, link = owner.json("POST", "/api/notes/share", {"action": "link", "noteId": "heavy"})
+        owner.send("PUT", "/api/notes", body, {"Content-Type": "application/json"})
+        _, link, _, _ = owner.json("POST", "/api/notes/share", {"action": "link", "noteId": "heavy"})
         token = json.loads(link)["token"]
         other = Client(base, ca)
         other.sign_in("bystander@example.com")
@@ -142,7 +80,7 @@ def main():
                     t.start()
                 while any(t.is_alive() for t in threads):
                     asked = time.monotonic()
-                    status, _ = other.send("GET", "/api/status")
+                    status, _, _, _ = other.send("GET", "/api/status")
                     if status != 200:
                         raise RuntimeError("/api/status answered %d" % status)
                     waits.append((time.monotonic() - asked) * 1000)
@@ -153,11 +91,6 @@ def main():
             print("%-34s %8.2f %8d %6.0f ms %5.0f ms %5.0f ms" % (
                 name, statistics.median(spans), len(waits), statistics.median(waits), percentile(waits, 0.95),
                 max(waits)))
-    finally:
-        if service:
-            service.terminate()
-            service.wait()
-        shutil.rmtree(data, ignore_errors=True)
 
 
 if __name__ == "__main__":
