@@ -42,7 +42,7 @@ std::optional<qint64> truncatedNumber(const QJsonObject& o, const char* key)
 template <class Item>
 std::vector<Item> laidOver(std::vector<Item> service, const std::vector<Item>& sent, const std::vector<Item>& here)
 {
-    const auto byID = [](const std::vector<Item>& list, const QUuid& id) {
+    const auto byID = [](auto& list, const QUuid& id) {
         return std::find_if(list.begin(), list.end(), [&](const Item& item) { return item.id == id; });
     };
     for (const Item& item : sent) {
@@ -52,9 +52,7 @@ std::vector<Item> laidOver(std::vector<Item> service, const std::vector<Item>& s
     for (const Item& item : here) {
         if (const auto was = byID(sent, item.id); was != sent.end() && *was == item)
             continue;
-        if (const auto at
-            = std::find_if(service.begin(), service.end(), [&](const Item& s) { return s.id == item.id; });
-            at != service.end())
+        if (const auto at = byID(service, item.id); at != service.end())
             *at = item;
         else
             service.push_back(item);
