@@ -260,8 +260,8 @@ void MainWindowView::showSelectedScreen()
     // shows changed meanwhile, so a later visit mostly just shows it.
     if (m_detail && m_detail == m_today)
         m_detail->hide();
-    else
-        delete m_detail;
+    else if (m_detail)
+        letScreenGo(m_detail);
     if (dest == Destination::today && m_today) {
         m_today->startAfresh();
         m_detail = m_today;
@@ -275,6 +275,16 @@ void MainWindowView::showSelectedScreen()
         m_detailHolder->layout()->addWidget(m_detail);
     m_detail->show();
     focusContent();
+}
+
+void MainWindowView::letScreenGo(QWidget* screen)
+{
+    // The choice of another screen often comes from inside the old one (a row's start button, a
+    // link): that widget is still handling its event, so the screen is hidden now and deleted
+    // once control is back in the event loop.
+    screen->hide();
+    m_detailHolder->layout()->removeWidget(screen);
+    screen->deleteLater();
 }
 
 void MainWindowView::focusContent()

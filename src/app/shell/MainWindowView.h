@@ -99,6 +99,7 @@ protected:
 
 private:
     void showSelectedScreen();
+    void letScreenGo(QWidget* screen);
     // Draws the Notes library's first tiles ahead while nothing else waits (MainWindowNotes.cpp).
     void prepareNotesAhead();
     // Keyboard focus into the shown screen, unless something inside it already holds it.
