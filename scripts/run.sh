@@ -5,8 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 build=${KAVORI_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel "$(nproc)"
+# The test command's cheap set-up (unity batches parse each library's headers once, line tables
+# for a readable backtrace), so a first run costs minutes, not the whole test suite's build. Only
+# what is started here is built: the app, the service and the updater's swap helper the app
+# installs beside itself. `cmake --build build` still builds the tests and benchmarks too.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKAVORI_UNITY_BUILD=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+echo "Building Kavori and its local service in $build/."
+cmake --build "$build" --parallel "$(nproc)" --target kavori kavori-service kavori-install-swap
 # kavori: links (the Discord sign-in's return among them) reach this build from any browser.
 bash scripts/desktop-entry.sh register "$build/src/app/shell/kavori" \
   || echo "Could not register Kavori with the desktop; kavori: links will not reach it." >&2
