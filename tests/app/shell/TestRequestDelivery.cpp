@@ -60,31 +60,37 @@ private Q_SLOTS:
     }
 
     // A start while Kavori is closed: its request (or one a later start hands over meanwhile)
-    // comes before the keyring has answered who is signed in. It waits, and once the window shows
-    // the signed-in screens it is served as the running app serves it: one task with its title,
-    // Tasks shown and the new-task field focused. Served at once, the quick add was dropped and
-    // the link left Today in front.
+    // comes before the window is up, and mostly before the keyring has answered who is signed in.
+    // It waits for that answer, and once the window shows the signed-in screens it is served as
+    // the running app serves it: one task with its title, Tasks shown and the new-task field
+    // focused. Served at once, the quick add was dropped and the link left Today in front.
     void aRequestDuringTheStartWaitsForTheWindow_data()
     {
         QTest::addColumn<InstanceRequest>("request");
         QTest::addColumn<bool>("forwarded");
+        QTest::addColumn<bool>("keyringAnswersLate");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("quick add") << actionRequest(InstanceRequest::Kind::quickAddTask, {}, " Buy milk\n") << false
-                                   << QStringList { "Buy milk" };
-        QTest::newRow("quick add handed over meanwhile")
-            << actionRequest(InstanceRequest::Kind::quickAddTask, {}, "Buy milk") << true << QStringList { "Buy milk" };
-        QTest::newRow("add-task link") << urlRequest("kavori://add-task") << false << QStringList {};
+        const InstanceRequest quickAdd = actionRequest(InstanceRequest::Kind::quickAddTask, {}, " Buy milk\n");
+        const InstanceRequest link = urlRequest("kavori://add-task");
+        const QStringList milk { "Buy milk" };
+        QTest::newRow("quick add") << quickAdd << false << true << milk;
+        QTest::newRow("quick add handed over meanwhile") << quickAdd << true << true << milk;
+        QTest::newRow("add-task link") << link << false << true << QStringList {};
+        QTest::newRow("quick add, sign-in known at once") << quickAdd << false << false << milk;
+        QTest::newRow("add-task link, sign-in known at once") << link << false << false << QStringList {};
     }
     void aRequestDuringTheStartWaitsForTheWindow()
     {
         QFETCH(InstanceRequest, request);
         QFETCH(bool, forwarded);
+        QFETCH(bool, keyringAnswersLate);
         QFETCH(QStringList, titles);
         ShellFixture fixture;
         auto keyring = std::make_shared<LateSessionVault>();
-        fixture.vault = keyring;
-        auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
-        QVERIFY(app->session().api().isVaultReadPending());
+        if (keyringAnswersLate)
+            fixture.vault = keyring;
+        auto app = fixture.make(WorkspaceSnapshot {}, keyringAnswersLate ? std::nullopt : std::optional(testUser()));
+        QCOMPARE(app->session().api().isVaultReadPending(), keyringAnswersLate);
         NotificationCenter center;
         const ShellNavigation navigation = app->shellNavigation();
         UrlRouter router(navigation, center);
@@ -94,23 +100,24 @@ private Q_SLOTS:
             [&](const InstanceRequest& r) { requestDelivery::deliver(r, navigation, router, center); });
         connect(&channel, &InstanceChannel::requestReceived, &requests, &RequestHold::take);
 
-        // The start raises its window (the sign-in screen while nobody is known yet), then takes
-        // its own request.
+        // As the start does: it raises its window (the sign-in screen while nobody is known yet),
+        // then takes its own request, before the window has even appeared.
         app->raiseMainWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&app->window()));
         if (forwarded) {
             requests.take(InstanceRequest {});
             channel.receive(request);
         } else {
             requests.take(request);
         }
-        QTest::qWait(50);
-        QVERIFY(app->workspace().data().tasks.empty());
-        QCOMPARE(app->navigation().selectedTab(), Destination::today);
-
-        SavedSession saved;
-        saved.user = testUser();
-        QVERIFY(keyring->answer(json::encode(saved)));
+        QVERIFY(QTest::qWaitForWindowActive(&app->window()));
+        if (keyringAnswersLate) {
+            QTest::qWait(50);
+            QVERIFY(app->workspace().data().tasks.empty());
+            QCOMPARE(app->navigation().selectedTab(), Destination::today);
+            SavedSession saved;
+            saved.user = testUser();
+            QVERIFY(keyring->answer(json::encode(saved)));
+        }
         QTRY_COMPARE(app->window().shownContent(), WindowContent::main);
         QTRY_COMPARE(requests.heldCount(), 0);
         QCOMPARE(app->navigation().selectedTab(), Destination::tasks);
