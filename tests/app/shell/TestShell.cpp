@@ -7,6 +7,8 @@
 #include "AppWindow.h"
 #include "CalendarWeekView.h"
 #include "CommandPaletteView.h"
+#include "DayTaskListModel.h"
+#include "DayTaskRowDelegate.h"
 #include "DayTimelineGrid.h"
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
@@ -157,6 +159,7 @@ enum class SwitchControl {
     inspectorPageLink,
     subjectFocus,
     calendarBlockFocus,
+    calendarWeekFocus,
     reviewOverdueFocus,
     todayRowStart,
     upNextStart,
@@ -762,6 +765,7 @@ private Q_SLOTS:
         QTest::newRow("Tasks: subject's Focus, click") << SwitchControl::subjectFocus << false << tasks << focus;
         QTest::newRow("Tasks: subject's Focus, Space") << SwitchControl::subjectFocus << true << tasks << focus;
         QTest::newRow("Tasks: calendar block's Focus") << SwitchControl::calendarBlockFocus << false << tasks << focus;
+        QTest::newRow("Tasks: calendar week's Focus") << SwitchControl::calendarWeekFocus << false << tasks << focus;
         QTest::newRow("Tasks: review's overdue Focus") << SwitchControl::reviewOverdueFocus << false << tasks << focus;
         QTest::newRow("Today: a row's start button") << SwitchControl::todayRowStart << false << today << focus;
         QTest::newRow("Today: up next's start, click") << SwitchControl::upNextStart << false << today << focus;
@@ -848,6 +852,24 @@ private Q_SLOTS:
             const QRectF block = timelineLayout::block(grid->day().blocks[0], grid->width());
             const QRectF button = timelineLayout::blockFocus(block, DayTimelineGrid::focusTextWidth());
             QTest::mouseClick(grid, Qt::LeftButton, {}, button.center().toPoint());
+            started = w.scheduled.id;
+            break;
+        }
+        case SwitchControl::calendarWeekFocus: {
+            tasks->setFilter(TasksFilter::calendar);
+            auto* calendar = tasks->findChild<CalendarWeekView*>();
+            QVERIFY(calendar);
+            calendar->setMode(calendarDay::CalendarMode::week);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QListView* list = calendar->weekList();
+            int row = 0;
+            while (row < calendar->weekModel()->rowCount() && calendar->weekModel()->rowAt(row)->id != w.scheduled.id)
+                ++row;
+            QVERIFY(row < calendar->weekModel()->rowCount());
+            auto* delegate = qobject_cast<DayTaskRowDelegate*>(list->itemDelegate());
+            QVERIFY(delegate);
+            const QRect rect = list->visualRect(calendar->weekModel()->index(row)).adjusted(0, 0, 0, -1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, delegate->buttonRect(rect).center().toPoint());
             started = w.scheduled.id;
             break;
         }
