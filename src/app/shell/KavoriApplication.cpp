@@ -8,6 +8,7 @@
 #include "MenuBarExtra.h"
 #include "NotificationCenter.h"
 #include "RequestDelivery.h"
+#include "RequestHold.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
 #include "UpdateAlerts.h"
@@ -199,8 +200,11 @@ int runKavoriApplication(int argc, char** argv)
         ShareInviteHandler invites(inviteInputs);
         center.observe(notificationName::openURL, &app,
             [&invites](const QVariantMap& info) { invites.handle(info.value(QStringLiteral("url")).toUrl()); });
+        // A request that comes while the saved sign-in is still being read waits for it.
+        RequestHold requests(app.session().api(),
+            [&](const InstanceRequest& r) { requestDelivery::deliver(r, navigation, router, center); });
         QObject::connect(&channel, &InstanceChannel::requestReceived, &app,
-            [&](const InstanceRequest& forwarded) { requestDelivery::deliver(forwarded, navigation, router, center); });
+            [&requests](const InstanceRequest& forwarded) { requests.take(forwarded); });
         QObject::connect(&channel, &InstanceChannel::overlongRequestRefused, &app, [&app] {
             auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kavori"),
                 InstanceGate::overlongLinkMessage(), QMessageBox::Ok, &app.window());
@@ -284,7 +288,7 @@ int runKavoriApplication(int argc, char** argv)
         // With the tray icon the app keeps running when its window is closed.
         QApplication::setQuitOnLastWindowClosed(!LinuxTrayIcon::desktopShowsTray());
         app.raiseMainWindow();
-        requestDelivery::deliver(*request, navigation, router, center);
+        requests.take(*request);
         code = QApplication::exec();
         SoundPlayer::shared().settle();
     }

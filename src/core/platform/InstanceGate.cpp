@@ -53,8 +53,13 @@ QString InstanceGate::overlongLinkMessage()
     return QCoreApplication::translate("InstanceGate", "That link is too long for Kavori to open.");
 }
 
-InstanceGate::Outcome InstanceGate::pass(const InstanceRequest& request)
+InstanceGate::Outcome InstanceGate::pass(const InstanceRequest& given)
 {
+    // A running app slow to answer gets the request again below: one identity for every sending,
+    // so that it serves the request once.
+    InstanceRequest request = given;
+    if (request.id.isNull())
+        request.id = QUuid::createUuid();
     const auto handedTo = [](InstanceChannel::Handover handover) {
         return handover == InstanceChannel::Handover::taken ? Outcome::handedOver : Outcome::refused;
     };

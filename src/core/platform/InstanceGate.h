@@ -33,6 +33,7 @@ public:
     InstanceGate(const InstanceGate&) = delete;
     InstanceGate& operator=(const InstanceGate&) = delete;
 
+    // Every sending of the request carries one identity, made here unless it has one.
     Outcome pass(const InstanceRequest& request);
 
     // "<workspace file>.lock".

@@ -190,6 +190,8 @@ QByteArray InstanceRequest::encode() const
     QJsonObject o { { QStringLiteral("kind"), kindName(kind) } };
     if (!activationToken.isEmpty())
         o.insert(QStringLiteral("activationToken"), activationToken);
+    if (!id.isNull())
+        o.insert(QStringLiteral("id"), id.toString(QUuid::WithoutBraces));
     if (kind == Kind::url)
         o.insert(QStringLiteral("url"), url.toString(QUrl::FullyEncoded));
     if (kind == Kind::startFocus && minutes)
@@ -218,6 +220,15 @@ std::optional<InstanceRequest> InstanceRequest::decode(const QByteArray& line)
         request.activationToken = token.toString();
     else if (!token.isUndefined())
         return std::nullopt;
+    // Absent in what earlier versions send: such a request is served each time it arrives.
+    const QJsonValue id = o.value(QStringLiteral("id"));
+    if (id.isString()) {
+        request.id = QUuid::fromString(id.toString());
+        if (request.id.isNull())
+            return std::nullopt;
+    } else if (!id.isUndefined()) {
+        return std::nullopt;
+    }
     switch (*kind) {
     case Kind::activate:
     case Kind::openToday:

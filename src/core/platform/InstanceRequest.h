@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QUuid>
 #include <optional>
 
 namespace kavori {
@@ -20,6 +21,9 @@ struct InstanceRequest {
     // The desktop's token for raising a window on behalf of the start that made this request;
     // empty when the desktop gave none.
     QString activationToken;
+    // Made once by the start that sends the request, which may send it more than once while the
+    // running app is slow to answer: the app serves one identity once. Null from older senders.
+    QUuid id;
 
     bool operator==(const InstanceRequest&) const = default;
 

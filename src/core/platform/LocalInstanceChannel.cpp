@@ -155,6 +155,13 @@ void LocalInstanceChannel::readFrom(QLocalSocket* socket)
     socket->readAll();
     socket->write(request ? okReply : refusedReply);
     socket->disconnectFromServer();
+    if (request && !request->id.isNull()) {
+        if (m_servedIds.contains(request->id))
+            return;
+        m_servedIds.append(request->id);
+        if (m_servedIds.size() > servedIdsKept)
+            m_servedIds.removeFirst();
+    }
     if (request)
         Q_EMIT requestReceived(*request);
     else if (overlong)

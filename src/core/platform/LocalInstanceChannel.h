@@ -2,6 +2,9 @@
 
 #include "InstanceChannel.h"
 
+#include <QList>
+#include <QUuid>
+
 class QLocalServer;
 class QLocalSocket;
 
@@ -10,7 +13,9 @@ namespace kavori {
 // The instance channel over a local socket that only the same user can reach: it lives in the
 // user's private runtime folder, is created with owner-only access, and the peer's user id is
 // checked on every connection. One JSON line per connection, answered with "ok", or with
-// "refused" when the line is malformed or longer than a request may be.
+// "refused" when the line is malformed or longer than a request may be. A request whose identity
+// was served lately is answered "ok" and not served again: its sender sent it once more because
+// the answer was slow.
 class LocalInstanceChannel : public InstanceChannel {
     Q_OBJECT
 public:
@@ -29,6 +34,8 @@ public:
     // How long a later start waits for the running one, and how long an idle connection may stay.
     static constexpr int forwardTimeoutMs = 1500;
     static constexpr int idleTimeoutMs = 3000;
+    // How many served identities are remembered: far more than a start resends in its wait.
+    static constexpr int servedIdsKept = 64;
 
 private:
     void acceptConnections();
@@ -36,6 +43,7 @@ private:
 
     QString m_serverName;
     QLocalServer* m_server = nullptr;
+    QList<QUuid> m_servedIds; // newest last
 };
 
 // Whether the process at the other end of a connected local socket runs as this user.

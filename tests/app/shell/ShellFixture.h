@@ -57,7 +57,9 @@ struct ShellFixture {
     std::unique_ptr<KavoriApp> make(std::unique_ptr<Workspace> workspace, std::optional<CloudUser> savedUser)
     {
         useIsolatedStandardPaths();
-        auto vault = std::make_shared<InMemorySessionVault>();
+        std::shared_ptr<SessionVault> vault = this->vault;
+        if (!vault)
+            vault = std::make_shared<InMemorySessionVault>();
         if (savedUser) {
             SavedSession saved;
             saved.user = savedUser;
@@ -84,6 +86,8 @@ struct ShellFixture {
     }
 
     FakeAuthenticator* authenticator = nullptr;
+    // When set before make(): the saved sign-in's vault instead of one in memory.
+    std::shared_ptr<SessionVault> vault;
     // When set before make(): the application's owner check instead of the scripted one.
     std::unique_ptr<DeviceOwnerAuthenticator> ownerCheck;
 };

@@ -1,11 +1,20 @@
-// A request handed over by a later start, carried out in the running app.
+// A request handed over by a later start, carried out in the running app, and the start's own
+// request, which waits for the window when it comes before the saved sign-in is known.
+#include "AppWindow.h"
 #include "FakeInstanceChannel.h"
 #include "InstanceRequests.h"
+#include "LateSessionVault.h"
+#include "MainWindowView.h"
 #include "RequestDelivery.h"
+#include "RequestHold.h"
+#include "ShellFixture.h"
 #include "ShellRecorder.h"
+#include "ShortcutHandler.h"
+#include "TasksView.h"
 #include "UrlRouter.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace kavori;
@@ -48,6 +57,81 @@ private Q_SLOTS:
             [&](const InstanceRequest& r) { requestDelivery::deliver(r, shell.navigation(), router, shell.center); });
         channel.receive(request);
         QCOMPARE(shell.log, expected);
+    }
+
+    // A start while Kavori is closed: its request (or one a later start hands over meanwhile)
+    // comes before the window is up, and mostly before the keyring has answered who is signed in.
+    // It waits for that answer, and once the window shows the signed-in screens it is served as
+    // the running app serves it: one task with its title, Tasks shown and the new-task field
+    // focused. Served at once, the quick add was dropped and the link left Today in front.
+    void aRequestDuringTheStartWaitsForTheWindow_data()
+    {
+        QTest::addColumn<InstanceRequest>("request");
+        QTest::addColumn<bool>("forwarded");
+        QTest::addColumn<bool>("keyringAnswersLate");
+        QTest::addColumn<QStringList>("titles");
+        const InstanceRequest quickAdd = actionRequest(InstanceRequest::Kind::quickAddTask, {}, " Buy milk\n");
+        const InstanceRequest link = urlRequest("kavori://add-task");
+        const QStringList milk { "Buy milk" };
+        QTest::newRow("quick add") << quickAdd << false << true << milk;
+        QTest::newRow("quick add handed over meanwhile") << quickAdd << true << true << milk;
+        QTest::newRow("add-task link") << link << false << true << QStringList {};
+        QTest::newRow("quick add, sign-in known at once") << quickAdd << false << false << milk;
+        QTest::newRow("add-task link, sign-in known at once") << link << false << false << QStringList {};
+    }
+    void aRequestDuringTheStartWaitsForTheWindow()
+    {
+        QFETCH(InstanceRequest, request);
+        QFETCH(bool, forwarded);
+        QFETCH(bool, keyringAnswersLate);
+        QFETCH(QStringList, titles);
+        ShellFixture fixture;
+        auto keyring = std::make_shared<LateSessionVault>();
+        if (keyringAnswersLate)
+            fixture.vault = keyring;
+        auto app = fixture.make(WorkspaceSnapshot {}, keyringAnswersLate ? std::nullopt : std::optional(testUser()));
+        QCOMPARE(app->session().api().isVaultReadPending(), keyringAnswersLate);
+        NotificationCenter center;
+        const ShellNavigation navigation = app->shellNavigation();
+        UrlRouter router(navigation, center);
+        ShortcutHandler shortcuts(navigation, app->workspace(), center);
+        FakeInstanceChannel channel;
+        RequestHold requests(app->session().api(),
+            [&](const InstanceRequest& r) { requestDelivery::deliver(r, navigation, router, center); });
+        connect(&channel, &InstanceChannel::requestReceived, &requests, &RequestHold::take);
+
+        // As the start does: it raises its window (the sign-in screen while nobody is known yet),
+        // then takes its own request, before the window has even appeared.
+        app->raiseMainWindow();
+        if (forwarded) {
+            requests.take(InstanceRequest {});
+            channel.receive(request);
+        } else {
+            requests.take(request);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(&app->window()));
+        if (keyringAnswersLate) {
+            QTest::qWait(50);
+            QVERIFY(app->workspace().data().tasks.empty());
+            QCOMPARE(app->navigation().selectedTab(), Destination::today);
+            SavedSession saved;
+            saved.user = testUser();
+            QVERIFY(keyring->answer(json::encode(saved)));
+        }
+        QTRY_COMPARE(app->window().shownContent(), WindowContent::main);
+        QTRY_COMPARE(requests.heldCount(), 0);
+        QCOMPARE(app->navigation().selectedTab(), Destination::tasks);
+        auto* main = qobject_cast<MainWindowView*>(app->window().contentWidget());
+        QVERIFY(main);
+        auto* tasks = qobject_cast<TasksView*>(main->detailScreen());
+        QVERIFY(tasks);
+        QTRY_COMPARE(QApplication::focusWidget(), tasks->quickAddField());
+        QCOMPARE(tasks->filter(), TasksFilter::today);
+        QTest::qWait(50);
+        QStringList made;
+        for (const FocusTask& task : app->workspace().data().tasks)
+            made << task.title;
+        QCOMPARE(made, titles);
     }
 };
 

@@ -5,8 +5,15 @@
 #include "AccountMenuRow.h"
 #include "AppLockView.h"
 #include "AppWindow.h"
+#include "CalendarWeekView.h"
+#include "CommandPaletteView.h"
+#include "DayTaskListModel.h"
+#include "DayTaskRowDelegate.h"
+#include "DayTimelineGrid.h"
 #include "HeaderTimerButton.h"
 #include "MainWindowView.h"
+#include "OverdueRowDelegate.h"
+#include "OverdueTaskModel.h"
 #include "OwnerPasswordDialog.h"
 #include "PlaceholderScreen.h"
 #include "SettingsPanel.h"
@@ -17,20 +24,32 @@
 #include "SidebarNotebookRow.h"
 #include "SidebarView.h"
 #include "SignInView.h"
+#include "SubjectCard.h"
+#include "SubjectsSection.h"
+#include "TaskInspectorView.h"
+#include "TaskListModel.h"
+#include "TaskRowDelegate.h"
 #include "TasksView.h"
+#include "TimelineLayout.h"
 #include "TopHeaderView.h"
 #include "UpdatePill.h"
+#include "WeeklyReviewView.h"
 #include "cloud/ServicePage.h"
 #include "focus/FocusView.h"
 #include "library/NotebookCoverCache.h"
 #include "library/NotesView.h"
 #include "platform/LinuxDeviceOwnerAuthenticator.h"
+#include "today/TodayTaskColumn.h"
+#include "today/TodayTaskList.h"
+#include "today/TodayTaskListModel.h"
 #include "today/TodayView.h"
 #include "ui/AccountAvatarView.h"
 #include "ui/AvatarImageLoader.h"
 #include "ui/KavoriButton.h"
+#include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriSwitch.h"
+#include "workspace/TodayCardKind.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -133,7 +152,76 @@ template <class T> T await(QCoro::Task<T>&& task)
     return *out;
 }
 
+// The controls inside a screen that send the window to another screen.
+enum class SwitchControl {
+    tasksRowStart,
+    inspectorStart,
+    inspectorPageLink,
+    subjectFocus,
+    calendarBlockFocus,
+    calendarWeekFocus,
+    reviewOverdueFocus,
+    todayRowStart,
+    upNextStart,
+    comingUpPlay,
+    recentNotebookOpen,
+    paletteTaskRow,
+};
+
+// One task for each of those controls: a subject's task, an overdue one, one on today's timeline,
+// one due in three days, one linked to a notebook page; the Today rail shows the cards that act.
+struct SwitchingWorkspace {
+    FocusTask subject;
+    FocusTask overdue;
+    FocusTask scheduled;
+    FocusTask later;
+    FocusTask linked;
+    WorkspaceSnapshot data;
+
+    SwitchingWorkspace()
+    {
+        const auto task = [](const QString& title) {
+            FocusTask t;
+            t.id = QUuid::createUuid();
+            t.title = title;
+            t.priority = QStringLiteral("Normal");
+            t.project = QStringLiteral("Inbox");
+            return t;
+        };
+        subject = task(QStringLiteral("Cell biology notes"));
+        subject.project = QStringLiteral("Biology");
+        overdue = task(QStringLiteral("Old reading"));
+        overdue.dueDate = QStringLiteral("2020-01-06");
+        scheduled = task(QStringLiteral("Lab report"));
+        scheduled.dueDate = QDate::currentDate().toString(Qt::ISODate);
+        scheduled.scheduledAt = Instant::fromDateTime(QDateTime(QDate::currentDate(), QTime(10, 0)));
+        scheduled.estimatedMinutes = 60;
+        later = task(QStringLiteral("Essay draft"));
+        later.dueDate = QDate::currentDate().addDays(3).toString(Qt::ISODate);
+        linked = task(QStringLiteral("Revise chapter"));
+        linked.pageLink = TaskPageLink { QStringLiteral("nb-0"), QString(), 1 };
+        data = snapshot(false, 1);
+        data.tasks = { subject, overdue, scheduled, later, linked };
+        data.todayCardOrder = std::vector<QString> { todaycard::rawValue(TodayCardKind::upNext),
+            todaycard::rawValue(TodayCardKind::comingUp), todaycard::rawValue(TodayCardKind::notebook) };
+    }
+};
+
+void clickOrPress(QAbstractButton* button, bool keyboard)
+{
+    QVERIFY(button);
+    QVERIFY(button->isVisibleTo(button->window()));
+    if (keyboard) {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SwitchControl)
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -654,6 +742,228 @@ private Q_SLOTS:
         view.header()->showSidebarButton()->click();
         QVERIFY(view.sidebarVisible());
         QVERIFY(view.header()->showSidebarButton()->isHidden());
+    }
+
+    // Every control inside a screen that sends the window to another screen, clicked (or pressed)
+    // as a user does: the screen that goes outlives the event that sent it away (its widget is
+    // still handling it), is hidden at once and deleted once control is back in the event loop.
+    // Today is only hidden. Deleted at once, the task list's start button crashed the app.
+    void controlsThatSwitchScreensOutliveTheirEvent_data()
+    {
+        QTest::addColumn<SwitchControl>("control");
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<Destination>("from");
+        QTest::addColumn<Destination>("to");
+        const Destination tasks = Destination::tasks;
+        const Destination today = Destination::today;
+        const Destination focus = Destination::focus;
+        const Destination notes = Destination::notes;
+        QTest::newRow("Tasks: a row's start button") << SwitchControl::tasksRowStart << false << tasks << focus;
+        QTest::newRow("Tasks: inspector's start, click") << SwitchControl::inspectorStart << false << tasks << focus;
+        QTest::newRow("Tasks: inspector's start, Space") << SwitchControl::inspectorStart << true << tasks << focus;
+        QTest::newRow("Tasks: inspector's page link") << SwitchControl::inspectorPageLink << false << tasks << notes;
+        QTest::newRow("Tasks: subject's Focus, click") << SwitchControl::subjectFocus << false << tasks << focus;
+        QTest::newRow("Tasks: subject's Focus, Space") << SwitchControl::subjectFocus << true << tasks << focus;
+        QTest::newRow("Tasks: calendar block's Focus") << SwitchControl::calendarBlockFocus << false << tasks << focus;
+        QTest::newRow("Tasks: calendar week's Focus") << SwitchControl::calendarWeekFocus << false << tasks << focus;
+        QTest::newRow("Tasks: review's overdue Focus") << SwitchControl::reviewOverdueFocus << false << tasks << focus;
+        QTest::newRow("Today: a row's start button") << SwitchControl::todayRowStart << false << today << focus;
+        QTest::newRow("Today: up next's start, click") << SwitchControl::upNextStart << false << today << focus;
+        QTest::newRow("Today: up next's start, Space") << SwitchControl::upNextStart << true << today << focus;
+        QTest::newRow("Today: coming up's start") << SwitchControl::comingUpPlay << false << today << focus;
+        QTest::newRow("Today: notebook card's Open") << SwitchControl::recentNotebookOpen << false << today << notes;
+        QTest::newRow("palette over Tasks: task row, click")
+            << SwitchControl::paletteTaskRow << false << tasks << focus;
+        QTest::newRow("palette over Tasks: task row, Return")
+            << SwitchControl::paletteTaskRow << true << tasks << focus;
+    }
+    void controlsThatSwitchScreensOutliveTheirEvent()
+    {
+        QFETCH(SwitchControl, control);
+        QFETCH(bool, keyboard);
+        QFETCH(Destination, from);
+        QFETCH(Destination, to);
+        const SwitchingWorkspace w;
+        ShellFixture fixture;
+        auto app = fixture.make(w.data, testUser());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        showActive(view);
+        app->navigation().setSelectedTab(from);
+        QPointer<QWidget> screen = view.detailScreen();
+        auto* tasks = qobject_cast<TasksView*>(screen.data());
+        auto* todayScreen = qobject_cast<TodayView*>(screen.data());
+        QVERIFY(from == Destination::tasks ? tasks != nullptr : todayScreen != nullptr);
+        std::optional<QUuid> started;
+
+        switch (control) {
+        case SwitchControl::tasksRowStart: {
+            QListView* list = tasks->listView();
+            int row = 0;
+            while (row < tasks->listModel()->rowCount() && tasks->listModel()->rowAt(row)->id != w.subject.id)
+                ++row;
+            QVERIFY(row < tasks->listModel()->rowCount());
+            const QRect rect = list->visualRect(tasks->listModel()->index(row));
+            QTest::mouseClick(
+                list->viewport(), Qt::LeftButton, {}, TaskRowDelegate::startRect(rect).center().toPoint());
+            started = w.subject.id;
+            break;
+        }
+        case SwitchControl::inspectorStart:
+            tasks->setSelectedTask(w.subject.id);
+            QVERIFY(tasks->inspector());
+            clickOrPress(tasks->inspector()->startButton(), keyboard);
+            started = w.subject.id;
+            break;
+        case SwitchControl::inspectorPageLink: {
+            tasks->setSelectedTask(w.linked.id);
+            QVERIFY(tasks->inspector());
+            QAbstractButton* open = nullptr;
+            for (QAbstractButton* b : tasks->inspector()->findChildren<QAbstractButton*>()) {
+                if (b->text() == QStringLiteral("Open linked page"))
+                    open = b;
+            }
+            clickOrPress(open, keyboard);
+            break;
+        }
+        case SwitchControl::subjectFocus: {
+            tasks->setFilter(TasksFilter::subjects);
+            SubjectsSection* section = tasks->subjectsSection();
+            const auto biologyFocus = [section]() -> QAbstractButton* {
+                for (SubjectCard* card : section->cards()) {
+                    if (card->subject() == QStringLiteral("Biology") && !card->focusButtons().empty()
+                        && card->focusButtons().front()->isVisibleTo(card->window()))
+                        return card->focusButtons().front();
+                }
+                return nullptr;
+            };
+            QTRY_VERIFY(biologyFocus());
+            clickOrPress(biologyFocus(), keyboard);
+            started = w.subject.id;
+            break;
+        }
+        case SwitchControl::calendarBlockFocus: {
+            tasks->setFilter(TasksFilter::calendar);
+            auto* calendar = tasks->findChild<CalendarWeekView*>();
+            QVERIFY(calendar);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            DayTimelineGrid* grid = calendar->grid();
+            QCOMPARE(grid->day().blocks.size(), size_t(1));
+            const QRectF block = timelineLayout::block(grid->day().blocks[0], grid->width());
+            const QRectF button = timelineLayout::blockFocus(block, DayTimelineGrid::focusTextWidth());
+            QTest::mouseClick(grid, Qt::LeftButton, {}, button.center().toPoint());
+            started = w.scheduled.id;
+            break;
+        }
+        case SwitchControl::calendarWeekFocus: {
+            tasks->setFilter(TasksFilter::calendar);
+            auto* calendar = tasks->findChild<CalendarWeekView*>();
+            QVERIFY(calendar);
+            calendar->setMode(calendarDay::CalendarMode::week);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QListView* list = calendar->weekList();
+            int row = 0;
+            while (row < calendar->weekModel()->rowCount() && calendar->weekModel()->rowAt(row)->id != w.scheduled.id)
+                ++row;
+            QVERIFY(row < calendar->weekModel()->rowCount());
+            auto* delegate = qobject_cast<DayTaskRowDelegate*>(list->itemDelegate());
+            QVERIFY(delegate);
+            const QRect rect = list->visualRect(calendar->weekModel()->index(row)).adjusted(0, 0, 0, -1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, delegate->buttonRect(rect).center().toPoint());
+            started = w.scheduled.id;
+            break;
+        }
+        case SwitchControl::reviewOverdueFocus: {
+            tasks->setFilter(TasksFilter::weeklyReview);
+            auto* review = tasks->findChild<WeeklyReviewView*>();
+            QVERIFY(review);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QListView* list = review->overdueList();
+            QCOMPARE(review->overdueModel()->rowCount(), 1);
+            const QRect rect = list->visualRect(review->overdueModel()->index(0)).adjusted(0, 0, 0, -1);
+            QTest::mouseClick(
+                list->viewport(), Qt::LeftButton, {}, OverdueRowDelegate::focusRect(rect).center().toPoint());
+            started = w.overdue.id;
+            break;
+        }
+        case SwitchControl::todayRowStart: {
+            TodayTaskList* list = todayScreen->taskColumn()->openList();
+            const std::vector<TaskRow>& rows = list->taskModel()->tasks();
+            const auto at
+                = std::find_if(rows.begin(), rows.end(), [&](const TaskRow& r) { return r.id == w.subject.id; });
+            QVERIFY(at != rows.end());
+            const QRect rect = list->visualRect(list->taskModel()->index(int(at - rows.begin())));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, TodayTaskList::startRect(rect).center().toPoint());
+            started = w.subject.id;
+            break;
+        }
+        case SwitchControl::upNextStart:
+            QVERIFY(todayScreen->card(TodayCardKind::upNext));
+            clickOrPress(
+                todayScreen->card(TodayCardKind::upNext)->findChild<QAbstractButton*>(QStringLiteral("upNextStart")),
+                keyboard);
+            break;
+        case SwitchControl::comingUpPlay: {
+            QVERIFY(todayScreen->card(TodayCardKind::comingUp));
+            auto* row = todayScreen->card(TodayCardKind::comingUp)->findChild<QWidget*>(QStringLiteral("comingUpRow"));
+            QVERIFY(row);
+            QAbstractButton* play = nullptr;
+            for (QAbstractButton* b : row->findChildren<QAbstractButton*>()) {
+                if (!qobject_cast<KavoriCheckCircle*>(b))
+                    play = b;
+            }
+            clickOrPress(play, keyboard);
+            started = w.later.id;
+            break;
+        }
+        case SwitchControl::recentNotebookOpen:
+            QVERIFY(todayScreen->card(TodayCardKind::notebook));
+            clickOrPress(
+                todayScreen->card(TodayCardKind::notebook)->findChild<QAbstractButton*>(QStringLiteral("openNotebook")),
+                keyboard);
+            break;
+        case SwitchControl::paletteTaskRow: {
+            app->navigation().setShowSearch(true);
+            auto* palette = qobject_cast<CommandPaletteView*>(view.commandPalette());
+            QVERIFY(palette);
+            const QList<PaletteItem> rows = palette->rows();
+            QVERIFY(!rows.isEmpty());
+            QCOMPARE(rows.front().kind, PaletteItem::Kind::task);
+            started = QUuid::fromString(rows.front().key);
+            QListView* list = palette->resultsView();
+            if (keyboard) {
+                list->setFocus(Qt::OtherFocusReason);
+                list->setCurrentIndex(palette->rowIndex(0));
+                QTest::keyClick(list, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(
+                    list->viewport(), Qt::LeftButton, {}, list->visualRect(palette->rowIndex(0)).center());
+            }
+            break;
+        }
+        }
+
+        // Right after the event: the other screen shows, the one that went is hidden but still
+        // there, as the widget that took the event still runs.
+        QCOMPARE(app->navigation().selectedTab(), to);
+        QVERIFY(view.detailScreen() != screen.data());
+        QVERIFY(screen);
+        QVERIFY(screen->isHidden());
+        if (to == Destination::focus) {
+            QVERIFY(qobject_cast<FocusView*>(view.detailScreen()));
+            QVERIFY(app->workspace().running());
+            if (started)
+                QCOMPARE(app->workspace().activeTaskID(), started);
+        } else {
+            auto* notes = qobject_cast<NotesView*>(view.detailScreen());
+            QVERIFY(notes);
+            QCOMPARE(notes->state().openNotebookID(), std::optional<QString>("nb-0"));
+        }
+        // Once the event loop has its turn, it is gone (Today is kept, hidden).
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(20);
+        QCOMPARE(screen.isNull(), from != Destination::today);
+        QVERIFY(view.detailScreen()->isVisible());
     }
 
     void accountPillShowsKeyboardFocus_data()

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <cstdlib>
 
 using namespace kavori;
@@ -98,6 +99,72 @@ private Q_SLOTS:
         QVERIFY(channel.isListening());
     }
 
+    // A start resends its whole request while the running app is slow to answer; the app serves
+    // an identity once, however often it arrives, and a request without one (an earlier version's)
+    // each time as before. Every sending is answered, so the sender stops.
+    void aRequestSentAgainIsServedOnce_data()
+    {
+        QTest::addColumn<QList<int>>("sendings"); // an identity per sending: 0 none, else its number
+        QTest::addColumn<QStringList>("served"); // the titles served, in order
+        QTest::newRow("one identity four times") << QList<int> { 1, 1, 1, 1 } << QStringList { "t1" };
+        QTest::newRow("four identities") << QList<int> { 1, 2, 3, 4 } << QStringList { "t1", "t2", "t3", "t4" };
+        QTest::newRow("two identities, each twice") << QList<int> { 1, 2, 1, 2 } << QStringList { "t1", "t2" };
+        QTest::newRow("no identity four times") << QList<int> { 0, 0, 0, 0 } << QStringList { "t0", "t0", "t0", "t0" };
+    }
+    void aRequestSentAgainIsServedOnce()
+    {
+        QFETCH(QList<int>, sendings);
+        QFETCH(QStringList, served);
+        TempDir dir;
+        LocalInstanceChannel channel(dir.filePath(QStringLiteral("instance")));
+        QVERIFY(channel.listen());
+        QSignalSpy received(&channel, &InstanceChannel::requestReceived);
+        QList<QUuid> ids;
+        for (int i = 0; i < 4; ++i)
+            ids << QUuid::createUuid();
+        for (int n : sendings) {
+            InstanceRequest request
+                = actionRequest(InstanceRequest::Kind::quickAddTask, {}, QStringLiteral("t%1").arg(n));
+            if (n > 0)
+                request.id = ids[n - 1];
+            QLocalSocket sender;
+            sender.connectToServer(channel.serverName());
+            QVERIFY(sender.waitForConnected(2000));
+            sender.write(request.encode() + '\n');
+            QTRY_COMPARE(sender.state(), QLocalSocket::UnconnectedState);
+            QCOMPARE(sender.readAll(), QByteArray("ok\n"));
+        }
+        QStringList titles;
+        for (const QList<QVariant>& signal : std::as_const(received))
+            titles << signal.first().value<InstanceRequest>().title;
+        QCOMPARE(titles, served);
+    }
+
+    // The running app stalls (its window busy) longer than a later start waits for an answer: the
+    // start sends its quick add again and again until the app answers, and the app, catching up
+    // with every sending, adds the task once.
+    void aStalledAppServesAResentRequestOnce()
+    {
+        TempDir dir;
+        const QString lockPath = dir.filePath(QStringLiteral("workspace.json.lock"));
+        LocalInstanceChannel running(dir.filePath(QStringLiteral("instance")));
+        InstanceGate gate(running, lockPath);
+        QCOMPARE(gate.pass(InstanceRequest {}), InstanceGate::Outcome::run);
+        QSignalSpy received(&running, &InstanceChannel::requestReceived);
+
+        const QString marker = dir.filePath(QStringLiteral("second-runs"));
+        SecondStart second(running.serverName(), lockPath, marker,
+            { QStringLiteral("--action"), QStringLiteral("quick-add"), QStringLiteral("--title"),
+                QStringLiteral("Buy milk") });
+        // Past two of the start's waits for an answer, within its wait for the workspace.
+        QThread::msleep(LocalInstanceChannel::forwardTimeoutMs * 2 + 500);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(!QFile::exists(marker));
+        QTest::qWait(300); // any sending still on its way
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().value<InstanceRequest>().title, QStringLiteral("Buy milk"));
+    }
+
     void secondStartForwardsAndExits_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -175,7 +242,12 @@ private Q_SLOTS:
         const InstanceRequest request = urlRequest("kavori://notes");
         InstanceGate second(channel, dir.filePath(QStringLiteral("workspace.json.lock")));
         QCOMPARE(second.pass(request), InstanceGate::Outcome::handedOver);
-        QCOMPARE(channel.forwarded, QList<InstanceRequest> { request });
+        QCOMPARE(channel.forwarded.size(), 1);
+        // Sent with an identity of this start's own making, the request otherwise as given.
+        InstanceRequest sent = channel.forwarded.front();
+        QVERIFY(!sent.id.isNull());
+        sent.id = QUuid();
+        QCOMPARE(sent, request);
         QCOMPARE(channel.listenCalls, 0);
 
         FakeInstanceChannel first;

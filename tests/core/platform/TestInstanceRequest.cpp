@@ -9,6 +9,18 @@
 using namespace kavori;
 using namespace kavori::test;
 
+namespace {
+
+InstanceRequest identified()
+{
+    static const QUuid id = QUuid::createUuid();
+    InstanceRequest r = actionRequest(InstanceRequest::Kind::quickAddTask, {}, "Buy milk");
+    r.id = id;
+    return r;
+}
+
+} // namespace
+
 class TestInstanceRequest : public QObject {
     Q_OBJECT
 
@@ -61,7 +73,7 @@ private Q_SLOTS:
         const QList<InstanceRequest> requests { InstanceRequest {}, urlRequest("kavori://today?x=a%20b"),
             actionRequest(InstanceRequest::Kind::startFocus), actionRequest(InstanceRequest::Kind::startFocus, -3),
             actionRequest(InstanceRequest::Kind::openToday),
-            actionRequest(InstanceRequest::Kind::quickAddTask, {}, "Line\nbreak \"quoted\" é") };
+            actionRequest(InstanceRequest::Kind::quickAddTask, {}, "Line\nbreak \"quoted\" é"), identified() };
         for (const InstanceRequest& r : requests) {
             const QByteArray line = r.encode();
             QVERIFY(!line.contains('\n'));
@@ -80,8 +92,21 @@ private Q_SLOTS:
         QTest::newRow("minutes fraction") << QByteArray(R"({"kind":"start-focus","minutes":2.5})");
         QTest::newRow("minutes text") << QByteArray(R"({"kind":"start-focus","minutes":"5"})");
         QTest::newRow("title not text") << QByteArray(R"({"kind":"quick-add","title":null})");
+        QTest::newRow("id not text") << QByteArray(R"({"kind":"quick-add","title":"a","id":7})");
+        QTest::newRow("id not an identity") << QByteArray(R"({"kind":"quick-add","title":"a","id":"milk"})");
         QTest::newRow("too long") << (QByteArray(R"({"kind":"quick-add","title":")")
             + QByteArray(InstanceRequest::maxEncodedSize, 'a') + QByteArray(R"("})"));
+    }
+
+    // A request from an earlier version carries no identity and reads as before.
+    void decodeWithoutIdentity()
+    {
+        const auto request = InstanceRequest::decode(R"({"kind":"quick-add","title":"Buy milk"})");
+        QVERIFY(request);
+        QCOMPARE(request->title, QStringLiteral("Buy milk"));
+        QVERIFY(request->id.isNull());
+        QVERIFY(!request->encode().contains("\"id\""));
+        QCOMPARE(identified().encode().count(identified().id.toString(QUuid::WithoutBraces).toLatin1()), 1);
     }
 
     void decodeRefuses()
