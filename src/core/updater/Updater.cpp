@@ -746,8 +746,12 @@ bool Updater::installAndRelaunch()
     const QString script = buildInstallScript(m_platform.processId(), targetPath, stagedPath,
         QFileInfo(stagedPath).path(), targetPath + QStringLiteral(".old"));
     // Remembered before the swap: if the new version cannot start, the one that comes back
-    // knows it at its start.
-    m_attempts.recordAttempt(m_state.version, m_currentVersion);
+    // knows it at its start. Without that memory it would be offered again, so no swap.
+    if (!m_attempts.recordAttempt(m_state.version, m_currentVersion)) {
+        failInstall(
+            QCoreApplication::translate("Updater", "Couldn’t prepare the update: %1").arg(m_attempts.errorString()));
+        return false;
+    }
     const UpdatePlatform::StepResult started = m_platform.runShell(installCommand(script));
     if (!started.succeeded) {
         m_attempts.forgetAttempt();

@@ -1,6 +1,7 @@
 #include "CertificateAuthority.h"
 #include "FakeClock.h"
 #include "FakeUpdatePlatform.h"
+#include "FileSizeLimit.h"
 #include "ReleaseFeed.h"
 #include "TempDir.h"
 #include "UpdateTestSupport.h"
@@ -747,10 +748,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deleteStaged");
         QTest::addColumn<bool>("shellStarts");
         QTest::addColumn<QString>("message"); // empty: the script is started
+        QTest::addColumn<bool>("diskFull"); // while the restart is asked for
         // Every folder named here carries the install marker.
-        QTest::newRow("started") << "Ana's Apps/kavori" << false << true << "";
-        QTest::newRow("staged files gone") << "Apps/kavori" << true << true << "Update files are missing. Check again.";
-        QTest::newRow("shell fails") << "Apps/kavori" << false << false << "Couldn’t start updater.";
+        QTest::newRow("started") << "Ana's Apps/kavori" << false << true << "" << false;
+        QTest::newRow("staged files gone")
+            << "Apps/kavori" << true << true << "Update files are missing. Check again." << false;
+        QTest::newRow("shell fails") << "Apps/kavori" << false << false << "Couldn’t start updater." << false;
+        // Without the record a version that cannot start would be offered again: no swap.
+        QTest::newRow("attempt cannot be recorded")
+            << "Apps/kavori" << false << true << "Couldn’t prepare the update: File too large" << true;
     }
     void install()
     {
@@ -758,6 +764,7 @@ private Q_SLOTS:
         QFETCH(bool, deleteStaged);
         QFETCH(bool, shellStarts);
         QFETCH(QString, message);
+        QFETCH(bool, diskFull);
 
         serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
         test::FakeClock clock;
@@ -779,7 +786,11 @@ private Q_SLOTS:
         if (deleteStaged)
             QDir(staged).removeRecursively();
 
+        std::optional<test::FileSizeLimit> full;
+        if (diskFull)
+            QVERIFY(full.emplace(8).isActive());
         const bool started = updater->installAndRelaunch();
+        full.reset();
         QCOMPARE(started, message.isEmpty());
         if (started) {
             QCOMPARE(updater->state(), ready);
@@ -790,6 +801,8 @@ private Q_SLOTS:
         }
         QCOMPARE(updater->state(), UpdateState::failed(message));
         QVERIFY(updater->showStatusToast());
+        if (shellStarts)
+            QCOMPARE(platform.shellCommands, QStringList());
         clock.advance(5s);
         QCOMPARE(updater->state(), UpdateState::idle());
         QVERIFY(!updater->installAndRelaunch());
