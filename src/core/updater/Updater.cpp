@@ -102,6 +102,20 @@ void removeStaleDownloads(const QString& root)
     }
 }
 
+// The install script removes the staged release right after the swap; a kill in between leaves
+// it. A staged release of the running version, or an older one, is never installed again.
+void removeInstalledStagings(const QString& root, const QString& runningVersion)
+{
+    const QFileInfoList entries
+        = QDir(root).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isSymLink() || !Updater::isValidVersion(name) || Updater::isNewerVersion(name, runningVersion))
+            continue;
+        QDir(entry.filePath()).removeRecursively();
+    }
+}
+
 // Ends a reply's connections with the finished operation before it is deleted.
 void releaseReply(QNetworkReply* reply)
 {
@@ -129,6 +143,7 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
     , m_attempts(QFileInfo(m_pendingUpdateRoot).dir().filePath(QStringLiteral("update-attempts.json")))
 {
     removeStaleDownloads(m_pendingUpdateRoot);
+    removeInstalledStagings(m_pendingUpdateRoot, m_currentVersion);
     // A restart that was to start another version and started this one again: that version could
     // not start (the install script brought this one back).
     if (const std::optional<QString> failed = m_attempts.settle(m_currentVersion))

@@ -659,14 +659,19 @@ private Q_SLOTS:
     }
 
     // Downloads killed part-way, or while the archive was checked or unpacked, leave files that
-    // the next start removes; a staged release and files of other names stay.
+    // the next start removes, and so does a swap killed before it removed the release it staged
+    // (the running version's, or an older one's); a staged newer release and files of other
+    // names stay.
     void openingRemovesKilledDownloads()
     {
         const QString partial = root() + QStringLiteral("/Kavori-2.0.0.tar.gz.saving-k3j2q");
         const QString archive = root() + QStringLiteral("/Kavori-1.9.0.tar.gz");
-        QVERIFY(QDir().mkpath(root() + QStringLiteral("/2.0.0/Kavori.app/bin")));
+        for (const char* version : { "2.0.0", "1.4.2", "1.3.9", "1.4.2-mine" })
+            QVERIFY(QDir().mkpath(root() + QLatin1Char('/') + version + QStringLiteral("/Kavori.app/bin")));
         for (const QString& path : { partial, archive, root() + QStringLiteral("/2.0.0/Kavori.app/bin/kavori"),
-                 root() + QStringLiteral("/notes.txt"), root() + QStringLiteral("/Kavori-2.0.0.tar.gz.keep") }) {
+                 root() + QStringLiteral("/1.4.2/Kavori.app/bin/kavori"),
+                 root() + QStringLiteral("/1.3.9/Kavori.app/bin/kavori"), root() + QStringLiteral("/notes.txt"),
+                 root() + QStringLiteral("/Kavori-2.0.0.tar.gz.keep") }) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(4096, 'k'));
@@ -675,8 +680,9 @@ private Q_SLOTS:
         test::FakeUpdatePlatform platform;
         auto updater = makeUpdater(clock, platform);
         QCOMPARE(leftovers(),
-            (QStringList { "2.0.0", "2.0.0/Kavori.app", "2.0.0/Kavori.app/bin", "2.0.0/Kavori.app/bin/kavori",
-                "Kavori-2.0.0.tar.gz.keep", "notes.txt" }));
+            (QStringList { "1.4.2-mine", "1.4.2-mine/Kavori.app", "1.4.2-mine/Kavori.app/bin", "2.0.0",
+                "2.0.0/Kavori.app", "2.0.0/Kavori.app/bin", "2.0.0/Kavori.app/bin/kavori", "Kavori-2.0.0.tar.gz.keep",
+                "notes.txt" }));
         QCOMPARE(test::readAll(root() + QStringLiteral("/2.0.0/Kavori.app/bin/kavori")), QByteArray(4096, 'k'));
     }
 
