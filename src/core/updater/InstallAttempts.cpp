@@ -70,8 +70,18 @@ void InstallAttempts::forgetAttempt()
 
 bool InstallAttempts::isRefused(const QString& version) const
 {
-    return std::any_of(m_failed.cbegin(), m_failed.cend(),
+    return refusedBy(version).has_value();
+}
+
+std::optional<QString> InstallAttempts::refusedBy(const QString& version) const
+{
+    if (m_failed.contains(version))
+        return version;
+    const auto refusing = std::find_if(m_failed.cbegin(), m_failed.cend(),
         [&](const QString& failed) { return !Updater::isNewerVersion(version, failed); });
+    if (refusing == m_failed.cend())
+        return std::nullopt;
+    return *refusing;
 }
 
 bool InstallAttempts::save()

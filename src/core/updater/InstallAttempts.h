@@ -26,6 +26,8 @@ public:
     const QString& errorString() const { return m_error; }
     // True when the version could not start here, or is not newer than one that could not.
     bool isRefused(const QString& version) const;
+    // The version that could not start and so refuses this one: itself when it is one.
+    std::optional<QString> refusedBy(const QString& version) const;
     const QStringList& failedVersions() const { return m_failed; }
 
 private:

@@ -862,23 +862,27 @@ private Q_SLOTS:
     }
 
     // A restart into a version that could not start brings the previous one back (the install
-    // script does that): the next check says so, and that version is never offered again; a
-    // newer one is. A version that started leaves nothing to say.
+    // script does that): the start says so, once, and the note stays until the user dismisses it
+    // (automatic checks wait for that). That version is never offered again, and a check the user
+    // asks for then says why instead of "up to date"; a newer one is offered. A version that
+    // started leaves nothing to say.
     void aVersionThatCouldNotStartIsNotOfferedAgain_data()
     {
         QTest::addColumn<QString>("startedVersion"); // the version running after the restart
         QTest::addColumn<QString>("nextRelease"); // what the feed offers then
-        QTest::addColumn<QString>("notice"); // said at the first check; empty: nothing
-        QTest::addColumn<QString>("offered"); // staged at a later check; empty: none
+        QTest::addColumn<QString>("notice"); // said at the start; empty: nothing
+        QTest::addColumn<QString>("offered"); // staged at the automatic check; empty: none
+        QTest::addColumn<QString>("userCheck"); // what a check the user asks for then says
         const QString kept = QStringLiteral("Kavori v2.0.0 could not start, so v1.4.2 was kept.");
-        QTest::newRow("rolled back, same release") << kRunning << "2.0.0" << kept << "";
-        QTest::newRow("rolled back, newer release") << kRunning << "2.1.0"
-                                                    << ""
-                                                    << "2.1.0";
+        QTest::newRow("rolled back, same release") << kRunning << "2.0.0" << kept << "" << kept;
+        QTest::newRow("rolled back, older release than the failed one") << kRunning << "1.9.0" << kept << "" << kept;
+        QTest::newRow("rolled back, newer release") << kRunning << "2.1.0" << kept << "2.1.0"
+                                                    << "";
         QTest::newRow("started") << "2.0.0"
                                  << "2.0.0"
                                  << ""
-                                 << "";
+                                 << ""
+                                 << "up to date";
     }
     void aVersionThatCouldNotStartIsNotOfferedAgain()
     {
@@ -886,6 +890,7 @@ private Q_SLOTS:
         QFETCH(QString, nextRelease);
         QFETCH(QString, notice);
         QFETCH(QString, offered);
+        QFETCH(QString, userCheck);
         serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
@@ -901,6 +906,7 @@ private Q_SLOTS:
 
         // Started again: the same version when the new one could not start.
         serveManifest(nextRelease, releaseArchive(nextRelease));
+        m_feedRequests = 0;
         UpdaterOptions o;
         o.currentVersion = startedVersion;
         o.currentBuild = 17;
@@ -911,23 +917,42 @@ private Q_SLOTS:
         o.clock = &clock;
         o.platform = &platform;
         Updater restarted(o);
-        restarted.checkForUpdates(false);
-        QVERIFY(settle(restarted));
+        restarted.startAutomaticChecks();
         if (!notice.isEmpty()) {
             QCOMPARE(restarted.state(), UpdateState::failed(notice));
             QVERIFY(restarted.showStatusToast());
-            clock.advance(5s);
-            // Said once; the version stays refused, at any later check.
-            restarted.checkForUpdates(true);
-            QVERIFY(settle(restarted));
-            QCOMPARE(restarted.state(), UpdateState::upToDate(startedVersion));
-            QCOMPARE(leftovers(), QStringList());
-        } else if (!offered.isEmpty()) {
+            // Not hidden by time, nor replaced by an automatic check, until dismissed.
+            clock.advance(4h);
+            QCOMPARE(restarted.state(), UpdateState::failed(notice));
+            QVERIFY(restarted.showStatusToast());
+            QCOMPARE(m_feedRequests, 0);
+            restarted.dismissToast();
+        }
+        QCOMPARE(restarted.state(), UpdateState::idle());
+        QVERIFY(!restarted.showStatusToast());
+        clock.advance(8s);
+        QVERIFY(settle(restarted));
+        QCOMPARE(m_feedRequests, 1);
+        if (!offered.isEmpty()) {
             QVERIFY(restarted.state().isReadyToRestart());
             QCOMPARE(restarted.state().version, offered);
         } else {
+            // Said once: the automatic check that finds the refused version stays quiet.
             QCOMPARE(restarted.state(), UpdateState::idle());
             QVERIFY(!restarted.showStatusToast());
+            QCOMPARE(leftovers(), QStringList());
+
+            restarted.checkForUpdates(true);
+            QVERIFY(settle(restarted));
+            QCOMPARE(restarted.state(),
+                userCheck == QLatin1String("up to date") ? UpdateState::upToDate(startedVersion)
+                                                         : UpdateState::failed(userCheck));
+            QVERIFY(restarted.showStatusToast());
+            QCOMPARE(leftovers(), QStringList());
+            // The automatic checks go on.
+            clock.advance(4h);
+            QVERIFY(settle(restarted));
+            QCOMPARE(m_feedRequests, 3);
         }
         // What is remembered stays with the staging folder's parent, and only while it matters.
         const QString memory = QFileInfo(root()).dir().filePath(QStringLiteral("update-attempts.json"));
