@@ -55,6 +55,8 @@ remove_reminder_timers() {
   done
   if [ ${#timers[@]} -gt 0 ] && command -v systemctl >/dev/null; then
     systemctl --user stop "${timers[@]}" >/dev/null 2>&1 || true
+    # An elapsed one-shot timer stays listed until it is reset as well.
+    systemctl --user reset-failed "${timers[@]}" >/dev/null 2>&1 || true
   fi
   rm -f "$units"/kavori-reminder-*.timer "$units"/kavori-reminder-*.service \
     "$units"/timers.target.wants/kavori-reminder-*.timer "$data"/systemd/timers/stamp-kavori-reminder-*.timer
