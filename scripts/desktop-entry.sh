@@ -25,12 +25,16 @@ usage() {
   exit 2
 }
 
-# Quotes one argument of an Exec line as the desktop entry format asks: inside double quotes
-# the characters " ` $ \ take a backslash, a literal % is written %%, and every backslash of
-# the resulting string value is doubled once more.
+# Writes one argument of an Exec line as the desktop entry format asks: a literal % is written
+# %%; an argument holding one of the format's reserved characters (space, tab, line break,
+# " ' \ > < ~ | & ; $ * ? # ( ) `) goes in double quotes, with " ` $ \ taking a backslash inside
+# and every backslash of the resulting string value doubled once more. Any other argument stays
+# bare: some launchers (xdg-open among them) cannot read a quoted program, so a folder such as
+# ".../zoë/" must not be quoted.
 exec_argument() {
-  local arg=$1
-  if [[ $arg =~ ^[A-Za-z0-9/._+-]+$ ]]; then
+  local arg=${1//%/%%}
+  local reserved=$' \t\n"\'\\><~|&;$*?#()`'
+  if [[ $arg != *["$reserved"]* ]]; then
     printf '%s' "$arg"
     return
   fi
@@ -38,7 +42,6 @@ exec_argument() {
   arg=${arg//\"/\\\"}
   arg=${arg//\`/\\\`}
   arg=${arg//\$/\\\$}
-  arg=${arg//%/%%}
   arg="\"$arg\""
   printf '%s' "${arg//\\/\\\\}"
 }

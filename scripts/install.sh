@@ -9,7 +9,8 @@
 # bin/kavori, its share/ files and the marker .kavori-install by which the updater knows a folder
 # it may replace. Uninstalling removes the folder, the desktop entry, the icon, the link handler,
 # the reminders' systemd timers and an update downloaded but not yet installed; the workspace and
-# the saved sign-in (~/.local/share/Kavori) stay. The build runs KAVORI_INSTALL_JOBS jobs at once
+# the saved sign-in (~/.local/share/Kavori) stay; while Kavori still runs from the folder, it
+# removes nothing and asks to quit Kavori first. The build runs KAVORI_INSTALL_JOBS jobs at once
 # (else KAVORI_PACKAGE_JOBS, else one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,6 +56,8 @@ remove_reminder_timers() {
   done
   if [ ${#timers[@]} -gt 0 ] && command -v systemctl >/dev/null; then
     systemctl --user stop "${timers[@]}" >/dev/null 2>&1 || true
+    # An elapsed one-shot timer stays listed until it is reset as well.
+    systemctl --user reset-failed "${timers[@]}" >/dev/null 2>&1 || true
   fi
   rm -f "$units"/kavori-reminder-*.timer "$units"/kavori-reminder-*.service \
     "$units"/timers.target.wants/kavori-reminder-*.timer "$data"/systemd/timers/stamp-kavori-reminder-*.timer
@@ -64,9 +67,30 @@ remove_reminder_timers() {
   fi
 }
 
+# Whether one of this user's processes runs a program from the folder (Kavori, or a reminder it
+# shows).
+runs_from() {
+  local folder real target
+  folder=$1
+  real=$(realpath -m -- "$folder")
+  # One find for all processes: a readlink each takes seconds on a busy machine.
+  while IFS= read -r target; do
+    case $target in
+      "$folder"/* | "$real"/*) return 0 ;;
+    esac
+  done < <(find /proc/[0-9]*/exe -maxdepth 0 -printf '%l\n' 2>/dev/null)
+  return 1
+}
+
 if $uninstall; then
   if [ -e "$prefix" ] && ! is_install "$prefix"; then
     echo "$prefix is not a Kavori install (it has no $marker); it is left alone." >&2
+    exit 1
+  fi
+  # Removed under a running Kavori, the folder would take its program and files away mid-work.
+  if [ -e "$prefix" ] && runs_from "$prefix"; then
+    echo "Kavori is still running from $prefix; nothing was removed." >&2
+    echo "Quit Kavori, then run the uninstall again." >&2
     exit 1
   fi
   bash scripts/desktop-entry.sh unregister

@@ -27,6 +27,7 @@ const QString showOption = QStringLiteral("--show-reminder");
 const QString systemctlName = QStringLiteral("systemctl");
 const QString userOption = QStringLiteral("--user");
 const QString stopCommand = QStringLiteral("stop");
+const QString resetFailedCommand = QStringLiteral("reset-failed");
 const QString reloadCommand = QStringLiteral("daemon-reload");
 const QString startCommand = QStringLiteral("start");
 const QString restartCommand = QStringLiteral("restart");
@@ -311,7 +312,10 @@ std::optional<NotificationSchedule::Notice> SystemdUserTimers::takeDue(const QSt
     if (!stored.value(QStringLiteral("daily")).toBool()) {
         dropFiles(identifier);
         m_toRestart.remove(identifier);
-        // The user manager forgets the spent timer: list-timers and status no longer name it.
+        // The user manager forgets the spent timer: list-timers and status no longer name it. A
+        // reload alone keeps an elapsed timer loaded; stopped and reset first, it goes. Only the
+        // timer: its service is the process showing this notice.
+        m_toStop.insert(identifier);
         m_reload = true;
         requestFlush();
     }
@@ -339,9 +343,14 @@ QCoro::Task<> SystemdUserTimers::flush()
 {
     const QPointer<SystemdUserTimers> self(this);
     while (self && (m_reload || m_startAll || !m_toStop.isEmpty() || !m_toRestart.isEmpty())) {
-        // Stopped before the reload: a unit whose file is gone can still be stopped then.
-        if (const QStringList stop = timerUnits(std::exchange(m_toStop, {})); !stop.isEmpty())
+        // Stopped and reset before the reload: a unit whose file is gone can still be stopped
+        // then, and the reload then unloads it, so list-timers no longer names it.
+        if (const QStringList stop = timerUnits(std::exchange(m_toStop, {})); !stop.isEmpty()) {
             co_await run(commandFor(stopCommand, stop));
+            if (!self)
+                co_return;
+            co_await run(commandFor(resetFailedCommand, stop));
+        }
         if (!self)
             co_return;
         if (std::exchange(m_reload, false))

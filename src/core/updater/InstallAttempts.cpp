@@ -8,14 +8,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace kavori {
 
 InstallAttempts::InstallAttempts(QString path)
     : m_path(std::move(path))
 {
+    AtomicFile::removeStaleTemporaries(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -68,15 +70,29 @@ void InstallAttempts::forgetAttempt()
 
 bool InstallAttempts::isRefused(const QString& version) const
 {
-    return std::any_of(m_failed.cbegin(), m_failed.cend(),
-        [&](const QString& failed) { return !Updater::isNewerVersion(version, failed); });
+    return refusedBy(version).has_value();
 }
 
-bool InstallAttempts::save() const
+std::optional<QString> InstallAttempts::refusedBy(const QString& version) const
 {
+    if (m_failed.contains(version))
+        return version;
+    const auto refusing = std::find_if(m_failed.cbegin(), m_failed.cend(),
+        [&](const QString& failed) { return !Updater::isNewerVersion(version, failed); });
+    if (refusing == m_failed.cend())
+        return std::nullopt;
+    return *refusing;
+}
+
+bool InstallAttempts::save()
+{
+    m_error.clear();
     if (m_attempted.isEmpty() && m_failed.isEmpty()) {
-        QFile::remove(m_path);
-        return !QFileInfo::exists(m_path);
+        QFile file(m_path);
+        if (file.remove() || !file.exists())
+            return true;
+        m_error = file.errorString();
+        return false;
     }
     QJsonObject stored;
     if (!m_attempted.isEmpty()) {
@@ -85,13 +101,16 @@ bool InstallAttempts::save() const
     }
     if (!m_failed.isEmpty())
         stored.insert(QLatin1String("failed"), QJsonArray::fromStringList(m_failed));
-    if (!AtomicFile::makeOwnerOnlyFolder(QFileInfo(m_path).path()))
+    if (!AtomicFile::makeOwnerOnlyFolder(QFileInfo(m_path).path())) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(stored).toJson(QJsonDocument::Compact));
-    return file.commit();
+    }
+    // A record cut short by a full disk would let a version that could not start be offered
+    // again: the old record stays unless the new one reached the disk whole.
+    const std::optional<QString> failure
+        = AtomicFile::write(m_path, { QJsonDocument(stored).toJson(QJsonDocument::Compact) });
+    m_error = failure.value_or(QString());
+    return !failure;
 }
 
 } // namespace kavori

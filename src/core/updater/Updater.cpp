@@ -102,6 +102,20 @@ void removeStaleDownloads(const QString& root)
     }
 }
 
+// The install script removes the staged release right after the swap; a kill in between leaves
+// it. A staged release of the running version, or an older one, is never installed again.
+void removeInstalledStagings(const QString& root, const QString& runningVersion)
+{
+    const QFileInfoList entries
+        = QDir(root).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isSymLink() || !Updater::isValidVersion(name) || Updater::isNewerVersion(name, runningVersion))
+            continue;
+        QDir(entry.filePath()).removeRecursively();
+    }
+}
+
 // Ends a reply's connections with the finished operation before it is deleted.
 void releaseReply(QNetworkReply* reply)
 {
@@ -129,11 +143,15 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
     , m_attempts(QFileInfo(m_pendingUpdateRoot).dir().filePath(QStringLiteral("update-attempts.json")))
 {
     removeStaleDownloads(m_pendingUpdateRoot);
+    removeInstalledStagings(m_pendingUpdateRoot, m_currentVersion);
     // A restart that was to start another version and started this one again: that version could
-    // not start (the install script brought this one back).
-    if (const std::optional<QString> failed = m_attempts.settle(m_currentVersion))
-        m_keptNotice = QCoreApplication::translate("Updater", "Kavori v%1 could not start, so v%2 was kept.")
-                           .arg(*failed, m_currentVersion);
+    // not start (the install script brought this one back). Said once, from the start: a check
+    // that finds nothing to say may never come, the feed may be out of reach.
+    if (const std::optional<QString> failed = m_attempts.settle(m_currentVersion)) {
+        m_state = UpdateState::failed(keptText(*failed));
+        m_showStatusToast = true;
+        m_holdingNotice = true;
+    }
     // Never from https to http; the feed and the download are checked for https before asking.
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -288,6 +306,20 @@ void Updater::dismissToast()
     setShowStatusToast(false);
     if (m_state.kind == UpdateState::Kind::upToDate || m_state.kind == UpdateState::Kind::failed)
         setState(UpdateState::idle());
+    releaseNotice();
+}
+
+QString Updater::keptText(const QString& failedVersion) const
+{
+    return QCoreApplication::translate("Updater", "Kavori v%1 could not start, so v%2 was kept.")
+        .arg(failedVersion, m_currentVersion);
+}
+
+void Updater::releaseNotice()
+{
+    if (!std::exchange(m_holdingNotice, false) || !std::exchange(m_passAfterNotice, false))
+        return;
+    m_clock.schedule(kFirstCheckDelay, this, [this] { automaticPass(); });
 }
 
 // --- checks ----------------------------------------------------------------------------------
@@ -302,6 +334,11 @@ void Updater::startAutomaticChecks()
 
 QCoro::Task<> Updater::automaticPass()
 {
+    if (m_holdingNotice) {
+        // Resumed once the notice is dismissed.
+        m_passAfterNotice = true;
+        co_return;
+    }
     co_await checkForUpdates(false);
     m_clock.schedule(kCheckInterval, this, [this] { automaticPass(); });
 }
@@ -328,6 +365,9 @@ QCoro::Task<> Updater::checkForUpdates(bool userInitiated)
 {
     if (m_state.isBusy() || m_state.isReadyToRestart())
         co_return;
+    // A check the user asks for replaces the notice: they are looking.
+    if (userInitiated)
+        releaseNotice();
     setState(UpdateState::checking());
     if (userInitiated)
         setShowStatusToast(true);
@@ -365,12 +405,14 @@ QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
     if (!isValidVersion(manifest.version))
         co_return UpdaterError::of(UpdaterError::Kind::invalidVersion);
 
-    // A version that could not start here is not offered again, nor one older than it.
-    if (!isManifestNewer(manifest, m_currentVersion, m_currentBuild) || m_attempts.isRefused(manifest.version)) {
-        if (std::optional<QString> kept = std::exchange(m_keptNotice, std::nullopt)) {
-            failInstall(*kept);
-            co_return std::nullopt;
-        }
+    // A version that could not start here is not offered again, nor one older than it. Asked,
+    // the check says so rather than "up to date": a newer version is on offer.
+    const std::optional<QString> refusedBy = m_attempts.refusedBy(manifest.version);
+    if (refusedBy && userInitiated && isManifestNewer(manifest, m_currentVersion, m_currentBuild)) {
+        failInstall(keptText(*refusedBy));
+        co_return std::nullopt;
+    }
+    if (!isManifestNewer(manifest, m_currentVersion, m_currentBuild) || refusedBy) {
         if (userInitiated) {
             setState(UpdateState::upToDate(m_currentVersion));
             scheduleToastAutoHide();
@@ -746,8 +788,12 @@ bool Updater::installAndRelaunch()
     const QString script = buildInstallScript(m_platform.processId(), targetPath, stagedPath,
         QFileInfo(stagedPath).path(), targetPath + QStringLiteral(".old"));
     // Remembered before the swap: if the new version cannot start, the one that comes back
-    // knows it at its start.
-    m_attempts.recordAttempt(m_state.version, m_currentVersion);
+    // knows it at its start. Without that memory it would be offered again, so no swap.
+    if (!m_attempts.recordAttempt(m_state.version, m_currentVersion)) {
+        failInstall(
+            QCoreApplication::translate("Updater", "Couldn’t prepare the update: %1").arg(m_attempts.errorString()));
+        return false;
+    }
     const UpdatePlatform::StepResult started = m_platform.runShell(installCommand(script));
     if (!started.succeeded) {
         m_attempts.forgetAttempt();

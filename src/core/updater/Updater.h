@@ -142,6 +142,10 @@ private:
     void scheduleToastAutoHide();
     // Shows the message in the toast: a failed install, a version kept, a copy that cannot update.
     void failInstall(const QString& message);
+    // "Kavori vX could not start, so vY was kept."
+    QString keptText(const QString& failedVersion) const;
+    // The notice of a version that could not start is down: automatic checks go on.
+    void releaseNotice();
     void setState(const UpdateState& state);
     void setShowStatusToast(bool show);
     void configure(QNetworkRequest& request);
@@ -158,10 +162,12 @@ private:
     QString m_installRefusalText;
     QNetworkAccessManager* m_network;
 
-    // The versions that could not start here, and the notice of the last one, said at the
-    // next check.
+    // The versions that could not start here.
     InstallAttempts m_attempts;
-    std::optional<QString> m_keptNotice;
+    // The notice of a version that could not start, shown from the start until the user
+    // dismisses it; automatic checks wait for that, so none replaces it unseen.
+    bool m_holdingNotice = false;
+    bool m_passAfterNotice = false;
     // A copy that is not an install says so at one automatic check per run, not at each.
     bool m_toldNotInstalled = false;
 

@@ -23,6 +23,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
@@ -105,12 +106,39 @@ struct Desktop {
     }
 };
 
-// A program file the script can point the entry at.
+// A program file the script can point the entry at. Started, it writes its arguments, one a
+// line, to startedFile(program).
 QString makeProgram(const Desktop& desktop, const QString& folder)
 {
-    const QString path = desktop.dir.write(folder + QStringLiteral("/kavori"), QByteArrayLiteral("#!/bin/sh\n"));
+    const QString path = desktop.dir.write(
+        folder + QStringLiteral("/kavori"), QByteArrayLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$0.started\"\n"));
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
     return path;
+}
+
+QString startedFile(const QString& program)
+{
+    return program + QStringLiteral(".started");
+}
+
+// What desktop-file-validate finds wrong with the entry. Debian 12's validator predates format
+// 1.5, the entry's version, and its SingleMainWindow key: those two are not faults.
+QStringList validationErrors(const Desktop& desktop)
+{
+    QByteArray output;
+    const int code = desktop.run(QStringLiteral("desktop-file-validate"), { desktop.entryPath() }, &output);
+    QStringList errors;
+    for (const QString& line : QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts)) {
+        if (!line.contains(QLatin1String(": error: ")))
+            continue;
+        if (line.contains(QLatin1String("value \"1.5\" for key \"Version\""))
+            || line.contains(QLatin1String("file contains key \"SingleMainWindow\"")))
+            continue;
+        errors << line;
+    }
+    if (code != 0 && code != 1)
+        errors << QStringLiteral("desktop-file-validate did not run (%1)").arg(code);
+    return errors;
 }
 
 } // namespace
@@ -130,18 +158,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("quotedFolder");
-        QTest::newRow("plain path") << QStringLiteral("build/bin") << QString();
+        // Who must start the program from the entry for a kavori: link. xdg-open reads the
+        // program as the Exec line's first word, unquoted; GLib's launcher follows the format.
+        QTest::addColumn<QStringList>("openers");
+        const QStringList both { QStringLiteral("xdg-open"), QStringLiteral("gio") };
+        QTest::newRow("plain path") << QStringLiteral("build/bin") << QString() << both;
+        // Only the format's reserved characters ask for quotes: a home folder such as "zoë".
+        QTest::newRow("letter outside ASCII") << QStringLiteral("zoë/bin") << QString() << both;
         // Exec quoting: double quotes around the path, \" \` \$ \\ inside, each backslash
         // doubled again as the entry's string value, % written %%.
-        QTest::newRow("space") << QStringLiteral("my build") << QStringLiteral("\"%1/my build/kavori\"");
+        QTest::newRow("space") << QStringLiteral("my build") << QStringLiteral("\"%1/my build/kavori\"")
+                               << QStringList { QStringLiteral("gio") };
         QTest::newRow("shell characters")
-            << QStringLiteral("a$b`c\"d") << QStringLiteral("\"%1/a\\\\$b\\\\`c\\\\\"d/kavori\"");
-        QTest::newRow("percent") << QStringLiteral("100% done") << QStringLiteral("\"%1/100%% done/kavori\"");
+            << QStringLiteral("a$b`c\"d") << QStringLiteral("\"%1/a\\\\$b\\\\`c\\\\\"d/kavori\"")
+            << QStringList { QStringLiteral("gio") };
+        // GLib looks for the program under its escaped name, so no launcher here opens it.
+        QTest::newRow("percent") << QStringLiteral("100% done") << QStringLiteral("\"%1/100%% done/kavori\"")
+                                 << QStringList();
     }
     void registersTheProgramOnce()
     {
         QFETCH(QString, folder);
         QFETCH(QString, quotedFolder);
+        QFETCH(QStringList, openers);
         Desktop desktop;
         // Another handler the user set stays untouched.
         desktop.dir.write(QStringLiteral("config/mimeapps.list"),
@@ -159,6 +198,18 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(desktop.dataHome + QStringLiteral("/icons/hicolor/256x256/apps/org.kavori.app.png")));
         const QByteArray list = TempDir::read(desktop.mimeList());
         QVERIFY(list.contains("x-scheme-handler/https=firefox.desktop"));
+        QCOMPARE(validationErrors(desktop), QStringList());
+        for (const QString& opener : openers) {
+            QFile::remove(startedFile(program));
+            const QStringList arguments = opener == QLatin1String("gio")
+                ? QStringList { QStringLiteral("open"), QStringLiteral("kavori://today") }
+                : QStringList { QStringLiteral("kavori://today") };
+            if (QStandardPaths::findExecutable(opener).isEmpty())
+                QSKIP(qPrintable(opener + QStringLiteral(" is not installed")));
+            QByteArray said;
+            QVERIFY2(desktop.run(opener, arguments, &said) == 0, qPrintable(opener + QLatin1Char(' ') + said));
+            QTRY_COMPARE_WITH_TIMEOUT(TempDir::read(startedFile(program)), QByteArray("kavori://today\n"), 10000);
+        }
 
         // Again with the same program: nothing on disk is written anew.
         const QDateTime entryTime = QFileInfo(desktop.entryPath()).lastModified();
@@ -216,6 +267,52 @@ private Q_SLOTS:
         QVERIFY(output.contains("Choose a folder without spaces with --prefix."));
         QVERIFY(!QFileInfo::exists(prefix));
         QVERIFY(!QFile::exists(desktop.entryPath()));
+    }
+
+    // An uninstall leaves an install that Kavori still runs from as it is and says why; once
+    // Kavori has quit, it removes the install.
+    void uninstallWaitsForKavoriToQuit_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("Kavori runs") << true;
+        QTest::newRow("Kavori has quit") << false;
+    }
+    void uninstallWaitsForKavoriToQuit()
+    {
+        QFETCH(bool, running);
+        Desktop desktop;
+        const QString prefix = desktop.dir.filePath(QStringLiteral("opt/kavori"));
+        // A program that runs until it is ended, started from the install as Kavori is.
+        const QString program = prefix + QStringLiteral("/bin/kavori");
+        QVERIFY(QDir().mkpath(prefix + QStringLiteral("/bin")));
+        QVERIFY(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), program));
+        desktop.dir.write(QStringLiteral("opt/kavori/.kavori-install"), "Kavori\n");
+        QCOMPARE(desktop.script({ QStringLiteral("register"), program }), 0);
+        QProcess kavori;
+        if (running) {
+            kavori.start(program, { QStringLiteral("60") });
+            QVERIFY(kavori.waitForStarted());
+        }
+        const auto end = qScopeGuard([&] {
+            kavori.kill();
+            kavori.waitForFinished();
+        });
+        const QString installScript
+            = QFileInfo(QStringLiteral(KAVORI_DESKTOP_SCRIPT)).dir().filePath(QStringLiteral("install.sh"));
+        QByteArray output;
+        const int code = desktop.run(QStringLiteral("bash"),
+            { installScript, QStringLiteral("--uninstall"), QStringLiteral("--prefix"), prefix }, &output);
+        QCOMPARE(code, running ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(program), running);
+        QCOMPARE(QFile::exists(desktop.entryPath()), running);
+        if (running) {
+            QVERIFY2(output.contains("Kavori is still running from " + prefix.toUtf8() + "; nothing was removed."),
+                output.constData());
+            QVERIFY(output.contains("Quit Kavori, then run the uninstall again."));
+            QCOMPARE(kavori.state(), QProcess::Running);
+        } else {
+            QVERIFY2(output.contains("Kavori is uninstalled from " + prefix.toUtf8()), output.constData());
+        }
     }
 
     void discordSignInReturnsThroughXdgOpen()

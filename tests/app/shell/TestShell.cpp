@@ -1171,6 +1171,36 @@ private Q_SLOTS:
         QVERIFY(!servicePageURL(QUrl(), ServicePage::plans).isValid());
     }
 
+    // A restart into a version that could not start, rolled back by the install script: the
+    // header says so from the start until dismissed, once; the next start says nothing.
+    void aRolledBackUpdateIsToldOnce()
+    {
+        ShellFixture fixture;
+        const QString running = Updater::defaultCurrentVersion();
+        fixture.dir.write(QStringLiteral("update-attempts.json"),
+            QStringLiteral("{\"attempted\":\"999.0.0\",\"from\":\"%1\"}").arg(running).toUtf8());
+        const QString notice = QStringLiteral("Kavori v999.0.0 could not start, so v%1 was kept.").arg(running);
+        for (const bool first : { true, false }) {
+            auto app = fixture.make(snapshot(false), testUser());
+            auto* main = qobject_cast<MainWindowView*>(app->window().contentWidget());
+            QVERIFY(main);
+            auto* pill = main->findChild<UpdatePill*>();
+            QVERIFY(pill);
+            if (!first) {
+                QCOMPARE(pill->shown(), UpdatePill::Shown::none);
+                break;
+            }
+            QCOMPARE(pill->shown(), UpdatePill::Shown::failed);
+            QCOMPARE(pill->text(), notice);
+            QTest::qWait(50);
+            QCOMPARE(pill->shown(), UpdatePill::Shown::failed);
+            pill->resize(pill->sizeHint()); // the window is not laid out on screen here
+            QTest::mouseClick(pill, Qt::LeftButton, {}, pill->rect().center());
+            QCOMPARE(pill->shown(), UpdatePill::Shown::none);
+            QCOMPARE(app->updater().state(), UpdateState::idle());
+        }
+    }
+
     void updatePillTable_data()
     {
         using Kind = UpdateState::Kind;

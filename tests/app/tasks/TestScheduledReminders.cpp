@@ -133,7 +133,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(desktop.taskTimers().isEmpty());
             QCOMPARE(QDir(desktop.timers.paths().noticeFolder).entryList(QDir::Files), QStringList());
-            QCOMPARE(desktop.systemctl.take(), QList<QStringList>({ { "stop", unit }, { "daemon-reload" } }));
+            QCOMPARE(desktop.systemctl.take(),
+                QList<QStringList>({ { "stop", unit }, { "reset-failed", unit }, { "daemon-reload" } }));
         }
     }
 

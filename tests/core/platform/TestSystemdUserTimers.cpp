@@ -227,8 +227,10 @@ private Q_SLOTS:
         QCOMPARE(f.files(), QStringList());
         QVERIFY(timers->scheduled(QString()).isEmpty());
         QVERIFY(settle(*timers));
-        // Stopped first: the reload then forgets the unit whose file is gone.
-        QCOMPARE(f.systemctl.take(), QList<QStringList>({ { "stop", unit + ".timer" }, { "daemon-reload" } }));
+        // Stopped and reset first: the reload then forgets the unit whose file is gone.
+        QCOMPARE(f.systemctl.take(),
+            QList<QStringList>(
+                { { "stop", unit + ".timer" }, { "reset-failed", unit + ".timer" }, { "daemon-reload" } }));
 
         timers->remove(taskID);
         QCoreApplication::processEvents();
@@ -249,10 +251,14 @@ private Q_SLOTS:
         QVERIFY(notice);
         QCOMPARE(*notice, (NotificationSchedule::Notice { taskID, QStringLiteral("Task reminder"), body }));
         QCOMPARE(f.files(), QStringList());
-        // The user manager reloads, so list-timers and status no longer name the spent timer.
+        // The spent timer is stopped and reset before the user manager reloads: a reload alone
+        // leaves an elapsed timer in list-timers. Its service, the process showing the notice,
+        // is left to end by itself.
         QVERIFY(!timers->isSettled());
         QVERIFY(settle(*timers));
-        QCOMPARE(f.systemctl.take(), QList<QStringList>({ { "daemon-reload" } }));
+        QCOMPARE(f.systemctl.take(),
+            QList<QStringList>(
+                { { "stop", unit + ".timer" }, { "reset-failed", unit + ".timer" }, { "daemon-reload" } }));
         QVERIFY(!timers->takeDue(taskID));
     }
 
@@ -387,7 +393,9 @@ private Q_SLOTS:
         f.systemctl.exitCode = 0;
         timers->remove(taskID);
         QVERIFY(settle(*timers));
-        QCOMPARE(f.systemctl.calls.size(), 4);
+        QCOMPARE(f.systemctl.take(),
+            QList<QStringList>({ { "daemon-reload" }, { "restart", unit + ".timer" }, { "stop", unit + ".timer" },
+                { "reset-failed", unit + ".timer" }, { "daemon-reload" } }));
     }
 
     void uninstallingLeavesNoTimerBehind()
@@ -441,9 +449,9 @@ private Q_SLOTS:
         QCOMPARE(left,
             QStringList({ ".config/systemd/user/someone-else.timer", ".local/share/Kavori/workspace.json",
                 "bin/systemctl", "systemctl-calls" }));
+        const QString units = "kavori-reminder-" + taskID + ".timer kavori-reminder-" + evening + ".timer";
         QCOMPARE(QString::fromUtf8(TempDir::read(calls)),
-            "--user stop kavori-reminder-" + taskID + ".timer kavori-reminder-" + evening
-                + ".timer\n--user daemon-reload\n");
+            "--user stop " + units + "\n--user reset-failed " + units + "\n--user daemon-reload\n");
     }
 
     void aUserManagerIsFoundByItsSocket()

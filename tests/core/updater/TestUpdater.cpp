@@ -1,6 +1,7 @@
 #include "CertificateAuthority.h"
 #include "FakeClock.h"
 #include "FakeUpdatePlatform.h"
+#include "FileSizeLimit.h"
 #include "ReleaseFeed.h"
 #include "TempDir.h"
 #include "UpdateTestSupport.h"
@@ -658,14 +659,19 @@ private Q_SLOTS:
     }
 
     // Downloads killed part-way, or while the archive was checked or unpacked, leave files that
-    // the next start removes; a staged release and files of other names stay.
+    // the next start removes, and so does a swap killed before it removed the release it staged
+    // (the running version's, or an older one's); a staged newer release and files of other
+    // names stay.
     void openingRemovesKilledDownloads()
     {
         const QString partial = root() + QStringLiteral("/Kavori-2.0.0.tar.gz.saving-k3j2q");
         const QString archive = root() + QStringLiteral("/Kavori-1.9.0.tar.gz");
-        QVERIFY(QDir().mkpath(root() + QStringLiteral("/2.0.0/Kavori.app/bin")));
+        for (const char* version : { "2.0.0", "1.4.2", "1.3.9", "1.4.2-mine" })
+            QVERIFY(QDir().mkpath(root() + QLatin1Char('/') + version + QStringLiteral("/Kavori.app/bin")));
         for (const QString& path : { partial, archive, root() + QStringLiteral("/2.0.0/Kavori.app/bin/kavori"),
-                 root() + QStringLiteral("/notes.txt"), root() + QStringLiteral("/Kavori-2.0.0.tar.gz.keep") }) {
+                 root() + QStringLiteral("/1.4.2/Kavori.app/bin/kavori"),
+                 root() + QStringLiteral("/1.3.9/Kavori.app/bin/kavori"), root() + QStringLiteral("/notes.txt"),
+                 root() + QStringLiteral("/Kavori-2.0.0.tar.gz.keep") }) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(4096, 'k'));
@@ -674,8 +680,9 @@ private Q_SLOTS:
         test::FakeUpdatePlatform platform;
         auto updater = makeUpdater(clock, platform);
         QCOMPARE(leftovers(),
-            (QStringList { "2.0.0", "2.0.0/Kavori.app", "2.0.0/Kavori.app/bin", "2.0.0/Kavori.app/bin/kavori",
-                "Kavori-2.0.0.tar.gz.keep", "notes.txt" }));
+            (QStringList { "1.4.2-mine", "1.4.2-mine/Kavori.app", "1.4.2-mine/Kavori.app/bin", "2.0.0",
+                "2.0.0/Kavori.app", "2.0.0/Kavori.app/bin", "2.0.0/Kavori.app/bin/kavori", "Kavori-2.0.0.tar.gz.keep",
+                "notes.txt" }));
         QCOMPARE(test::readAll(root() + QStringLiteral("/2.0.0/Kavori.app/bin/kavori")), QByteArray(4096, 'k'));
     }
 
@@ -747,10 +754,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deleteStaged");
         QTest::addColumn<bool>("shellStarts");
         QTest::addColumn<QString>("message"); // empty: the script is started
+        QTest::addColumn<bool>("diskFull"); // while the restart is asked for
         // Every folder named here carries the install marker.
-        QTest::newRow("started") << "Ana's Apps/kavori" << false << true << "";
-        QTest::newRow("staged files gone") << "Apps/kavori" << true << true << "Update files are missing. Check again.";
-        QTest::newRow("shell fails") << "Apps/kavori" << false << false << "Couldn’t start updater.";
+        QTest::newRow("started") << "Ana's Apps/kavori" << false << true << "" << false;
+        QTest::newRow("staged files gone")
+            << "Apps/kavori" << true << true << "Update files are missing. Check again." << false;
+        QTest::newRow("shell fails") << "Apps/kavori" << false << false << "Couldn’t start updater." << false;
+        // Without the record a version that cannot start would be offered again: no swap.
+        QTest::newRow("attempt cannot be recorded")
+            << "Apps/kavori" << false << true << "Couldn’t prepare the update: File too large" << true;
     }
     void install()
     {
@@ -758,6 +770,7 @@ private Q_SLOTS:
         QFETCH(bool, deleteStaged);
         QFETCH(bool, shellStarts);
         QFETCH(QString, message);
+        QFETCH(bool, diskFull);
 
         serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
         test::FakeClock clock;
@@ -779,7 +792,11 @@ private Q_SLOTS:
         if (deleteStaged)
             QDir(staged).removeRecursively();
 
+        std::optional<test::FileSizeLimit> full;
+        if (diskFull)
+            QVERIFY(full.emplace(8).isActive());
         const bool started = updater->installAndRelaunch();
+        full.reset();
         QCOMPARE(started, message.isEmpty());
         if (started) {
             QCOMPARE(updater->state(), ready);
@@ -790,6 +807,8 @@ private Q_SLOTS:
         }
         QCOMPARE(updater->state(), UpdateState::failed(message));
         QVERIFY(updater->showStatusToast());
+        if (shellStarts)
+            QCOMPARE(platform.shellCommands, QStringList());
         clock.advance(5s);
         QCOMPARE(updater->state(), UpdateState::idle());
         QVERIFY(!updater->installAndRelaunch());
@@ -843,23 +862,27 @@ private Q_SLOTS:
     }
 
     // A restart into a version that could not start brings the previous one back (the install
-    // script does that): the next check says so, and that version is never offered again; a
-    // newer one is. A version that started leaves nothing to say.
+    // script does that): the start says so, once, and the note stays until the user dismisses it
+    // (automatic checks wait for that). That version is never offered again, and a check the user
+    // asks for then says why instead of "up to date"; a newer one is offered. A version that
+    // started leaves nothing to say.
     void aVersionThatCouldNotStartIsNotOfferedAgain_data()
     {
         QTest::addColumn<QString>("startedVersion"); // the version running after the restart
         QTest::addColumn<QString>("nextRelease"); // what the feed offers then
-        QTest::addColumn<QString>("notice"); // said at the first check; empty: nothing
-        QTest::addColumn<QString>("offered"); // staged at a later check; empty: none
+        QTest::addColumn<QString>("notice"); // said at the start; empty: nothing
+        QTest::addColumn<QString>("offered"); // staged at the automatic check; empty: none
+        QTest::addColumn<QString>("userCheck"); // what a check the user asks for then says
         const QString kept = QStringLiteral("Kavori v2.0.0 could not start, so v1.4.2 was kept.");
-        QTest::newRow("rolled back, same release") << kRunning << "2.0.0" << kept << "";
-        QTest::newRow("rolled back, newer release") << kRunning << "2.1.0"
-                                                    << ""
-                                                    << "2.1.0";
+        QTest::newRow("rolled back, same release") << kRunning << "2.0.0" << kept << "" << kept;
+        QTest::newRow("rolled back, older release than the failed one") << kRunning << "1.9.0" << kept << "" << kept;
+        QTest::newRow("rolled back, newer release") << kRunning << "2.1.0" << kept << "2.1.0"
+                                                    << "";
         QTest::newRow("started") << "2.0.0"
                                  << "2.0.0"
                                  << ""
-                                 << "";
+                                 << ""
+                                 << "up to date";
     }
     void aVersionThatCouldNotStartIsNotOfferedAgain()
     {
@@ -867,6 +890,7 @@ private Q_SLOTS:
         QFETCH(QString, nextRelease);
         QFETCH(QString, notice);
         QFETCH(QString, offered);
+        QFETCH(QString, userCheck);
         serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
@@ -882,6 +906,7 @@ private Q_SLOTS:
 
         // Started again: the same version when the new one could not start.
         serveManifest(nextRelease, releaseArchive(nextRelease));
+        m_feedRequests = 0;
         UpdaterOptions o;
         o.currentVersion = startedVersion;
         o.currentBuild = 17;
@@ -892,23 +917,42 @@ private Q_SLOTS:
         o.clock = &clock;
         o.platform = &platform;
         Updater restarted(o);
-        restarted.checkForUpdates(false);
-        QVERIFY(settle(restarted));
+        restarted.startAutomaticChecks();
         if (!notice.isEmpty()) {
             QCOMPARE(restarted.state(), UpdateState::failed(notice));
             QVERIFY(restarted.showStatusToast());
-            clock.advance(5s);
-            // Said once; the version stays refused, at any later check.
-            restarted.checkForUpdates(true);
-            QVERIFY(settle(restarted));
-            QCOMPARE(restarted.state(), UpdateState::upToDate(startedVersion));
-            QCOMPARE(leftovers(), QStringList());
-        } else if (!offered.isEmpty()) {
+            // Not hidden by time, nor replaced by an automatic check, until dismissed.
+            clock.advance(4h);
+            QCOMPARE(restarted.state(), UpdateState::failed(notice));
+            QVERIFY(restarted.showStatusToast());
+            QCOMPARE(m_feedRequests, 0);
+            restarted.dismissToast();
+        }
+        QCOMPARE(restarted.state(), UpdateState::idle());
+        QVERIFY(!restarted.showStatusToast());
+        clock.advance(8s);
+        QVERIFY(settle(restarted));
+        QCOMPARE(m_feedRequests, 1);
+        if (!offered.isEmpty()) {
             QVERIFY(restarted.state().isReadyToRestart());
             QCOMPARE(restarted.state().version, offered);
         } else {
+            // Said once: the automatic check that finds the refused version stays quiet.
             QCOMPARE(restarted.state(), UpdateState::idle());
             QVERIFY(!restarted.showStatusToast());
+            QCOMPARE(leftovers(), QStringList());
+
+            restarted.checkForUpdates(true);
+            QVERIFY(settle(restarted));
+            QCOMPARE(restarted.state(),
+                userCheck == QLatin1String("up to date") ? UpdateState::upToDate(startedVersion)
+                                                         : UpdateState::failed(userCheck));
+            QVERIFY(restarted.showStatusToast());
+            QCOMPARE(leftovers(), QStringList());
+            // The automatic checks go on.
+            clock.advance(4h);
+            QVERIFY(settle(restarted));
+            QCOMPARE(m_feedRequests, 3);
         }
         // What is remembered stays with the staging folder's parent, and only while it matters.
         const QString memory = QFileInfo(root()).dir().filePath(QStringLiteral("update-attempts.json"));

@@ -1,6 +1,8 @@
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "kit/Json.h"
 #include "platform/LinuxUpdatePlatform.h"
+#include "updater/InstallAttempts.h"
 #include "updater/Updater.h"
 
 #include <QDir>
@@ -370,6 +372,51 @@ private Q_SLOTS:
         QCOMPARE(Updater::removeReplacedInstall(dir.filePath(QStringLiteral("kavori"))), removed);
         QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("kavori.old"))), !removed);
         QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("kavori/bin/kavori"))));
+    }
+
+    // The record of versions that could not start is replaced whole or not at all: a disk too
+    // full for the new record reports the failure and keeps the old one, so a version that could
+    // not start is still refused at the next start.
+    void attemptsRecordSurvivesAFullDisk_data()
+    {
+        QTest::addColumn<QString>("step"); // what the full disk interrupts
+        QTest::addColumn<QByteArray>("before"); // the record on disk
+        QTest::addColumn<QString>("failedAtNextStart"); // what the next start of 1.4.2 learns
+        const QByteArray refused = j("{'failed':['2.0.0']}");
+        const QByteArray attempted = j("{'attempted':'2.0.0','from':'1.4.2'}");
+        QTest::newRow("an attempt recorded") << "record" << refused << "";
+        QTest::newRow("a failed start settled") << "settle" << attempted << "2.0.0";
+    }
+    void attemptsRecordSurvivesAFullDisk()
+    {
+        QFETCH(QString, step);
+        QFETCH(QByteArray, before);
+        QFETCH(QString, failedAtNextStart);
+        test::TempDir dir;
+        const QString path = dir.write(QStringLiteral("Kavori/update-attempts.json"), before);
+        {
+            InstallAttempts attempts(path);
+            // Smaller than any record: no write of it can reach the disk whole.
+            test::FileSizeLimit full(8);
+            QVERIFY(full.isActive());
+            if (step == QLatin1String("record")) {
+                QVERIFY(!attempts.recordAttempt(QStringLiteral("2.1.0"), QStringLiteral("1.4.2")));
+                QVERIFY(!attempts.errorString().isEmpty());
+            } else {
+                // This run still knows, from what it read.
+                QCOMPARE(attempts.settle(QStringLiteral("1.4.2")), std::optional<QString>(QStringLiteral("2.0.0")));
+                QVERIFY(attempts.isRefused(QStringLiteral("2.0.0")));
+                QVERIFY(!attempts.errorString().isEmpty());
+            }
+        }
+        QCOMPARE(test::TempDir::read(path), before);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("update-attempts.json") });
+        InstallAttempts next(path);
+        const std::optional<QString> failed = next.settle(QStringLiteral("1.4.2"));
+        QCOMPARE(failed.value_or(QString()), failedAtNextStart);
+        QVERIFY(next.isRefused(QStringLiteral("2.0.0")));
+        QVERIFY(next.errorString().isEmpty());
     }
 
     // A staging killed while unpacking leaves its folder in the temporary folder; the next start
