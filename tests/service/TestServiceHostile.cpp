@@ -349,6 +349,22 @@ private Q_SLOTS:
             << QList<QByteArray> { "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n",
                    "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + length + "\r\n" }
             << body << QByteArray("413");
+        // Framing the HTTP server could read otherwise than the size guard: refused at once.
+        const QByteArray chunkedHead
+            = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + "Transfer-Encoding: chunked\r\n\r\n";
+        QByteArray lines;
+        while (lines.size() < 256 * 1024)
+            lines += QByteArray(1000, 'a') + "\n\n";
+        QTest::newRow("a chunk extension with a lone line feed") << QList<QByteArray> { chunkedHead,
+            "1;\nZ\r\nA\r\n0FFFFFFF\r\n\r\n0\r\n\r\n" } << lines << QByteArray("400");
+        QTest::newRow("a lone carriage return in a size line")
+            << QList<QByteArray> { chunkedHead, "1\rZ\r\n0FFFFFFF\r\n" } << lines << QByteArray("400");
+        QTest::newRow("a folded line hiding the chunks") << QList<QByteArray> {
+            "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + "X-Note: a\r\n Transfer-Encoding: chunked\r\n\r\n"
+        } << chunk << QByteArray("400");
+        QTest::newRow("a length beside chunks") << QList<QByteArray> { "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n"
+            + json + "Content-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n" }
+                                                << chunk << QByteArray("400");
         QTest::newRow("a head without end")
             << QList<QByteArray> { "GET /api/status HTTP/1.1\r\nHost: localhost\r\nX-Padding: " } << body
             << QByteArray("431");
@@ -365,6 +381,8 @@ private Q_SLOTS:
         const qint64 before = program.resident();
         program.resetPeak();
 
+        auto other = program.client();
+        QCOMPARE(other->get(QStringLiteral("/api/status")).status, 200);
         auto socket = connectTls(program.trusting(), program.port());
         QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
         qint64 sent = 0;
@@ -377,6 +395,18 @@ private Q_SLOTS:
         QVERIFY2(answer.contains("HTTP/1.1 " + status + ' '), answer.left(300).constData());
         QVERIFY2(sent < 60 * megabyte, qPrintable(QString::number(sent)));
         QVERIFY2(ServiceProgram::peakIsSmall(peak, before), qPrintable(QString::number(peak)));
+        // Another caller is answered at once while the refused connection goes; half of its
+        // requests within the bound, the shared machine's load making a single one a poor measure.
+        std::vector<qint64> latencies;
+        for (int n = 0; n < 5; ++n) {
+            QElapsedTimer waited;
+            waited.start();
+            QCOMPARE(other->get(QStringLiteral("/api/status")).status, 200);
+            latencies.push_back(waited.elapsed());
+        }
+        std::sort(latencies.begin(), latencies.end());
+        qInfo("another caller answered: half within %lld ms, slowest %lld ms", latencies[2], latencies.back());
+        QVERIFY2(latencies[2] < 200 * slowdown, qPrintable(QString::number(latencies[2])));
         QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
     }
 
