@@ -63,7 +63,8 @@ bool LocalService::start(QString* error)
         installWebPageRoutes(*m_server, *m_context);
         installStreakRoutes(*m_server, *m_context);
         installAdminRoutes(*m_server, *m_context);
-        installAssistRoutes(*m_server, *m_context, { m_options.aiEndpoint, m_options.aiModel, m_options.aiDeadlineMs });
+        installAssistRoutes(*m_server, *m_context,
+            { m_options.aiEndpoint, m_options.aiModel, m_options.aiDeadlineMs, m_options.aiMaxReplyBytes });
         installSettingsRoutes(*m_server, *m_context);
         installNotesShareRoutes(*m_server, *m_context);
         installCalendarRoutes(*m_server, *m_context);

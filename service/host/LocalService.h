@@ -34,8 +34,9 @@ public:
         QString aiModel;
         // Days a new share link works; 0: until the owner revokes it.
         int shareLinkDays = 0;
-        // The longest the AI routes wait for the model's whole answer.
+        // The longest the AI routes wait for the model's whole answer, and the most they read of it.
         int aiDeadlineMs = 90000;
+        qint64 aiMaxReplyBytes = 4 * 1024 * 1024;
         // The longest a connection may take to finish its TLS handshake before it is closed.
         int handshakeTimeoutMs = 5000;
         // The longest a request may take to arrive whole, from its first byte.
