@@ -695,6 +695,62 @@ private Q_SLOTS:
         QVERIFY2(waited.elapsed() < 1000 * slowdown, qPrintable(QString::number(waited.elapsed())));
     }
 
+    // Bodies held at once share one budget: a body that would take it past is answered 503 with
+    // a time to try again, while requests without bodies go on, and once the held body's answer
+    // has gone out the budget has room again.
+    void bodiesInFlightShareOneBudget()
+    {
+        kavori::test::ServiceFixture budgeted;
+        LocalService::Options options = budgeted.options();
+        options.clock = &m_f.clock;
+        options.handshakeTimeoutMs *= slowdown;
+        options.requestDeadlineMs *= slowdown;
+        options.bodyBudgetBytes = 4 * megabyte;
+        QString error;
+        QVERIFY2(budgeted.start(options, &error), qPrintable(error));
+        const QSslConfiguration tls = budgeted.trustingTls();
+        const qint64 length = 3 * megabyte;
+        const QByteArray head = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+                                "Content-Length: "
+            + QByteArray::number(length) + "\r\n\r\n";
+        const auto answerOf = [](QSslSocket& socket) {
+            QByteArray answer;
+            QElapsedTimer waited;
+            waited.start();
+            while (!answer.contains("\r\n\r\n{") && waited.elapsed() < 10000) {
+                QTest::qWait(20);
+                answer += socket.readAll();
+            }
+            return answer;
+        };
+
+        auto first = connectTls(tls, budgeted.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(first->isEncrypted(), 10000);
+        first->write(head + QByteArray(megabyte, ' '));
+        drain(*first);
+        QTest::qWait(200);
+
+        auto second = connectTls(tls, budgeted.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(second->isEncrypted(), 10000);
+        second->write(head + QByteArray(megabyte, ' '));
+        const QByteArray refused = answerOf(*second);
+        QVERIFY2(refused.startsWith("HTTP/1.1 503 "), refused.left(200).constData());
+        QVERIFY2(refused.contains("\r\nRetry-After: "), refused.left(300).constData());
+        QTRY_COMPARE_WITH_TIMEOUT(second->state(), QAbstractSocket::UnconnectedState, 5000);
+        ServiceTestClient other(*budgeted.service);
+        QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
+
+        // The first body arrives whole and is answered (it names no session): its share is free.
+        first->write(QByteArray(length - megabyte, ' '));
+        const QByteArray answered = answerOf(*first);
+        QVERIFY2(answered.startsWith("HTTP/1.1 401 "), answered.left(200).constData());
+        auto third = connectTls(tls, budgeted.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(third->isEncrypted(), 10000);
+        third->write(head + QByteArray(length, ' '));
+        const QByteArray taken = answerOf(*third);
+        QVERIFY2(taken.startsWith("HTTP/1.1 401 "), taken.left(200).constData());
+    }
+
     // A large notebook read by its owner, listed, exported, measured, or shown by its share link
     // to anonymous readers: another caller's requests go on being answered meanwhile. Measured as
     // the serving thread's CPU time between two turns of its event loop (which the shared
