@@ -139,6 +139,35 @@ private slots:
             QCOMPARE(whole.take("GET / HTTP/1.1\r\n\r\n"), verdict);
         }
     }
+
+    // The body bytes announced so far, and those of requests arrived whole: what the service's
+    // budget for bodies held at once counts, chunks as each begins.
+    void countsBodyBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qint64>("completed");
+        const QByteArray chunked = "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+        QTest::newRow("a length, whole") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello") << qint64(5)
+                                         << qint64(5);
+        QTest::newRow("a second length, begun") << QByteArray(
+            "PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloPUT / HTTP/1.1\r\nContent-Length: 300\r\n\r\nab")
+                                                << qint64(305) << qint64(5);
+        QTest::newRow("chunks begun") << chunked + "5\r\nhello\r\n1a\r\nabc" << qint64(31) << qint64(0);
+        QTest::newRow("chunks, whole") << chunked + "5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n" << qint64(8) << qint64(8);
+        QTest::newRow("no body") << QByteArray("GET / HTTP/1.1\r\n\r\n") << qint64(0) << qint64(0);
+    }
+
+    void countsBodyBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, announced);
+        QFETCH(qint64, completed);
+        RequestFraming framing(1000, 500, 1024);
+        QCOMPARE(framing.take(bytes), Verdict::Fine);
+        QCOMPARE(framing.bodyBytesAnnounced(), announced);
+        QCOMPARE(framing.bodyBytesCompleted(), completed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRequestFraming)
