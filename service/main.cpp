@@ -67,8 +67,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption shareDaysOption(QStringLiteral("share-link-days"),
         QStringLiteral("Days a new notebook share link works (default 0: until it is revoked)."),
         QStringLiteral("DAYS"), QStringLiteral("0"));
+    const QCommandLineOption idleOption(QStringLiteral("idle-timeout"),
+        QStringLiteral("Seconds a connection may stay idle between requests (default 20)."), QStringLiteral("SECONDS"),
+        QStringLiteral("20"));
     parser.addOptions({ portOption, dataOption, releasesOption, addUserOption, nameOption, adminOption,
-        aiEndpointOption, aiModelOption, shareDaysOption });
+        aiEndpointOption, aiModelOption, shareDaysOption, idleOption });
     parser.process(app);
 
     QTextStream out(stdout);
@@ -102,8 +105,17 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    kavori::service::LocalService service({ dataDir, quint16(port), parser.value(releasesOption), nullptr, aiEndpoint,
-        parser.value(aiModelOption), shareDays });
+    bool idleOk = false;
+    const int idleSeconds = parser.value(idleOption).toInt(&idleOk);
+    if (!idleOk || idleSeconds < 1 || idleSeconds > 3600) {
+        err << "The idle timeout must be a number of seconds from 1 to 3600." << Qt::endl;
+        return 2;
+    }
+
+    kavori::service::LocalService::Options options { dataDir, quint16(port), parser.value(releasesOption), nullptr,
+        aiEndpoint, parser.value(aiModelOption), shareDays };
+    options.idleTimeoutMs = idleSeconds * 1000;
+    kavori::service::LocalService service(options);
 
     if (parser.isSet(addUserOption)) {
         const QString password = readPassword(QStringLiteral("Password for %1: ").arg(parser.value(addUserOption)));

@@ -154,6 +154,12 @@ public:
             if (length.isValid() && length.toLongLong() > cap)
                 reply->abort();
         });
+        // Counted as each answer arrives, too: on a connection kept open from an earlier answer the
+        // network layer may take in the whole answer before it says any is ready to read.
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received) {
+            if (received > cap)
+                reply->abort();
+        });
         connect(reply, &QNetworkReply::readyRead, reply, [take] { take(); });
         connect(reply, &QNetworkReply::finished, this, [reply, held, socket, received, take, shape = std::move(shape)] {
             reply->deleteLater();

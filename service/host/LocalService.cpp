@@ -1,7 +1,9 @@
 #include "LocalService.h"
 
 #include "AssistRoutes.h"
+#include "BodyBudget.h"
 #include "CertificateAuthority.h"
+#include "ConnectionLimits.h"
 #include "GuardedTlsServer.h"
 #include "Http.h"
 #include "Passwords.h"
@@ -29,6 +31,9 @@ LocalService::LocalService(Options options, QObject* parent)
     m_context = std::make_unique<ServiceContext>(m_options.dataDir, clock);
     m_context->setShareLinkLifetimeMs(qint64(std::max(m_options.shareLinkDays, 0)) * 24 * 3600 * 1000);
     m_server = std::make_unique<QHttpServer>();
+    // Shared by both listeners: the limits are the process's, whichever address a caller used.
+    m_connections = std::make_shared<ConnectionLimits>(m_options.maxConnectionsPerAddress, m_options.maxConnections);
+    m_bodies = std::make_shared<BodyBudget>(m_options.bodyBudgetBytes);
 }
 
 LocalService::~LocalService()
@@ -58,7 +63,8 @@ bool LocalService::start(QString* error)
         installWebPageRoutes(*m_server, *m_context);
         installStreakRoutes(*m_server, *m_context);
         installAdminRoutes(*m_server, *m_context);
-        installAssistRoutes(*m_server, *m_context, { m_options.aiEndpoint, m_options.aiModel, m_options.aiDeadlineMs });
+        installAssistRoutes(*m_server, *m_context,
+            { m_options.aiEndpoint, m_options.aiModel, m_options.aiDeadlineMs, m_options.aiMaxReplyBytes });
         installSettingsRoutes(*m_server, *m_context);
         installNotesShareRoutes(*m_server, *m_context);
         installCalendarRoutes(*m_server, *m_context);
@@ -71,8 +77,9 @@ bool LocalService::start(QString* error)
     tls.setPeerVerifyMode(QSslSocket::VerifyNone); // clients are not asked for certificates
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     const auto listenOn = [this, &tls](const QHostAddress& address, quint16 wanted) -> quint16 {
-        auto* listener = new GuardedTlsServer(
-            http::maxRequestBytes, m_options.handshakeTimeoutMs, m_options.requestDeadlineMs, m_server.get());
+        const GuardedTlsServer::Settings settings { http::maxRequestBytes, m_options.handshakeTimeoutMs,
+            m_options.requestDeadlineMs, m_options.idleTimeoutMs };
+        auto* listener = new GuardedTlsServer(settings, m_connections, m_bodies, m_server.get());
         listener->setSslConfiguration(tls);
         if (!listener->listen(address, wanted)) {
             delete listener;

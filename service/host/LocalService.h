@@ -14,7 +14,9 @@ class Clock;
 
 namespace kavori::service {
 
+class BodyBudget;
 class CertificateAuthority;
+class ConnectionLimits;
 class ServiceContext;
 
 // The local account service: HTTPS on loopback with its own CA, data in SQLite under dataDir.
@@ -32,12 +34,22 @@ public:
         QString aiModel;
         // Days a new share link works; 0: until the owner revokes it.
         int shareLinkDays = 0;
-        // The longest the AI routes wait for the model's whole answer.
+        // The longest the AI routes wait for the model's whole answer, and the most they read of it.
         int aiDeadlineMs = 90000;
+        qint64 aiMaxReplyBytes = 4 * 1024 * 1024;
         // The longest a connection may take to finish its TLS handshake before it is closed.
         int handshakeTimeoutMs = 5000;
         // The longest a request may take to arrive whole, from its first byte.
         int requestDeadlineMs = 20000;
+        // The longest a connection may stay idle between requests before it is closed.
+        int idleTimeoutMs = 20000;
+        // The most connections held from one address, and in all (0: as many as the open-file
+        // limit leaves room for).
+        int maxConnectionsPerAddress = 256;
+        int maxConnections = 0;
+        // The most request body bytes held at once over all connections; past it callers are
+        // asked to try again later.
+        qint64 bodyBudgetBytes = 256LL * 1024 * 1024;
     };
 
     explicit LocalService(Options options, QObject* parent = nullptr);
@@ -78,6 +90,8 @@ private:
     std::unique_ptr<CertificateAuthority> m_ca;
     std::unique_ptr<ServiceContext> m_context;
     std::unique_ptr<QHttpServer> m_server;
+    std::shared_ptr<ConnectionLimits> m_connections;
+    std::shared_ptr<BodyBudget> m_bodies;
     quint16 m_port = 0;
     bool m_databaseOpen = false;
     bool m_releasesInstalled = false;

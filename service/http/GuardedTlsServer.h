@@ -2,8 +2,12 @@
 
 #include <QSslServer>
 #include <QThread>
+#include <memory>
 
 namespace kavori::service {
+
+class BodyBudget;
+class ConnectionLimits;
 
 // The service's TLS listener. Handshakes run on a thread of their own and only connections that
 // complete theirs reach the HTTP server: a crowd of callers that connect and never finish (or
@@ -11,12 +15,23 @@ namespace kavori::service {
 // passed. Once a connection is handed to the HTTP server, every request on it is judged as it
 // arrives, whatever its method and however its bytes are split: one that announces a body above
 // maxRequestBytes, or a chunked body that grows past a quarter of it, is answered 413, one whose
-// head runs past 64 KB 431, and one not whole within requestDeadlineMs of its first byte 408; the
-// connection is closed before more is read, so no request can make the service hold more.
+// head runs past 64 KB 431, one framed so that readers could take it differently 400, one whose
+// body would take the bodies held at once past their budget 503, and one not whole within
+// requestDeadlineMs of its first byte 408; the connection is closed before more is read, so no
+// request can make the service hold more. A connection idle between requests for idleTimeoutMs
+// is closed, and the limits shared by the listeners bound how many connections are held.
 class GuardedTlsServer final : public QSslServer {
     Q_OBJECT
 public:
-    GuardedTlsServer(qint64 maxRequestBytes, int handshakeTimeoutMs, int requestDeadlineMs, QObject* parent = nullptr);
+    struct Settings {
+        qint64 maxRequestBytes = 0;
+        int handshakeTimeoutMs = 5000;
+        int requestDeadlineMs = 20000;
+        int idleTimeoutMs = 20000;
+    };
+
+    GuardedTlsServer(Settings settings, std::shared_ptr<ConnectionLimits> limits, std::shared_ptr<BodyBudget> bodies,
+        QObject* parent = nullptr);
     ~GuardedTlsServer() override;
 
     QTcpSocket* nextPendingConnection() override;
@@ -28,9 +43,9 @@ private:
     void takeEncrypted(QSslSocket* socket);
     void watch(QTcpSocket* socket);
 
-    qint64 m_maxRequestBytes;
-    int m_handshakeTimeoutMs;
-    int m_requestDeadlineMs;
+    Settings m_settings;
+    std::shared_ptr<ConnectionLimits> m_limits;
+    std::shared_ptr<BodyBudget> m_bodies;
     QThread m_handshakes;
     QObject* m_handshaker; // lives on m_handshakes; the parent of connections still shaking hands
 };

@@ -3,13 +3,14 @@
 #include <QList>
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace kavori::service {
 
 namespace {
 
-// A chunk's size line is a few hex digits and perhaps an extension: anything longer is no chunk.
-constexpr qsizetype longestChunkLine = 1024;
+// A chunk size has at most this many hexadecimal digits: more is no size a body can have.
+constexpr int longestChunkSize = 16;
 
 // Where a blank line ends the text (after its line feed), searching from `from`; -1 when none yet.
 qsizetype blankLineEnd(const QByteArray& text, qsizetype from)
@@ -21,6 +22,52 @@ qsizetype blankLineEnd(const QByteArray& text, qsizetype from)
             return i + 1;
     }
     return -1;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A control character other than the tab and the line ends: no head holds one.
+bool controlCharacter(char c)
+{
+    const auto u = uchar(c);
+    return (u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7f;
+}
+
+bool isToken(QByteArrayView name)
+{
+    constexpr std::string_view separators = "()<>@,;:\\\"/[]?={}";
+    return !name.isEmpty() && std::all_of(name.begin(), name.end(), [&](char c) {
+        return uchar(c) > 0x20 && uchar(c) < 0x7f && separators.find(c) == std::string_view::npos;
+    });
+}
+
+// The fields of a head (after its request line) or a trailer, each a name, a colon and a value;
+// none when a line is folded onto the one before or is no field, which readers take differently.
+std::optional<QList<std::pair<QByteArray, QByteArray>>> fieldsOf(const QByteArray& text, qsizetype firstLine)
+{
+    QList<std::pair<QByteArray, QByteArray>> fields;
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype i = firstLine; i < lines.size(); ++i) {
+        QByteArrayView line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue; // the blank line that ends the text
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0 || !isToken(line.first(colon)))
+            return std::nullopt;
+        fields.append({ line.first(colon).toByteArray().toLower(), line.sliced(colon + 1).trimmed().toByteArray() });
+    }
+    return fields;
 }
 
 } // namespace
@@ -37,36 +84,9 @@ RequestFraming::Verdict RequestFraming::take(QByteArrayView bytes)
     while (m_verdict == Verdict::Fine && !bytes.isEmpty()) {
         switch (m_state) {
         case State::Head:
-        case State::Trailer: {
-            // Blank lines before a request line are skipped, as the HTTP server skips them.
-            if (m_state == State::Head && m_head.isEmpty()) {
-                while (!bytes.isEmpty() && (bytes.front() == '\r' || bytes.front() == '\n'))
-                    bytes = bytes.sliced(1);
-                if (bytes.isEmpty())
-                    break;
-            }
-            const qsizetype searchFrom = std::max<qsizetype>(m_head.size() - 3, 0);
-            const qsizetype room = m_maxHeadBytes - m_head.size() + 1;
-            const QByteArrayView part = bytes.first(std::min<qsizetype>(bytes.size(), room));
-            m_head.append(part);
-            // A trailer that is no more than its blank line ends at once.
-            const bool bareTrailer
-                = m_state == State::Trailer && (m_head.startsWith("\r\n") || m_head.startsWith('\n'));
-            const qsizetype end = bareTrailer ? m_head.indexOf('\n') + 1 : blankLineEnd(m_head, searchFrom);
-            if (end < 0) {
-                if (m_head.size() > m_maxHeadBytes)
-                    m_verdict = Verdict::HeadTooLarge;
-                bytes = bytes.sliced(part.size());
-                break;
-            }
-            bytes = bytes.sliced(part.size() - (m_head.size() - end));
-            m_head.truncate(end);
-            if (m_state == State::Trailer)
-                finishRequest();
-            else
-                m_verdict = endOfHead();
+        case State::Trailer:
+            m_verdict = takeHeadBytes(bytes);
             break;
-        }
         case State::Body:
         case State::ChunkData: {
             const qint64 n = std::min<qint64>(m_remaining, bytes.size());
@@ -76,89 +96,147 @@ RequestFraming::Verdict RequestFraming::take(QByteArrayView bytes)
                 if (m_state == State::Body)
                     finishRequest();
                 else
-                    m_state = State::ChunkEnd;
+                    m_state = State::ChunkDataEnd;
             }
             break;
         }
-        case State::ChunkEnd: {
-            // The line end after a chunk's data.
-            const char c = bytes.front();
+        case State::ChunkDataEnd:
+        case State::ChunkDataLineFeed: {
+            // A chunk's data ends with a carriage return and a line feed, nothing else.
+            const char wanted = m_state == State::ChunkDataEnd ? '\r' : '\n';
+            if (bytes.front() != wanted) {
+                m_verdict = Verdict::Malformed;
+                break;
+            }
             bytes = bytes.sliced(1);
-            if (c == '\n')
+            if (m_state == State::ChunkDataEnd) {
+                m_state = State::ChunkDataLineFeed;
+            } else {
                 m_state = State::ChunkSize;
-            else if (c != '\r')
-                m_verdict = Verdict::Malformed;
+                m_sizeDigits = 0;
+                m_chunkSize = 0;
+            }
             break;
         }
-        case State::ChunkSize: {
-            const qsizetype lineEnd = bytes.indexOf('\n');
-            const QByteArrayView part = lineEnd < 0 ? bytes : bytes.first(lineEnd + 1);
-            m_head.append(part);
-            bytes = bytes.sliced(part.size());
-            if (m_head.size() > longestChunkLine) {
-                m_verdict = Verdict::Malformed;
-                break;
-            }
-            if (lineEnd < 0)
-                break;
-            const qsizetype extension = m_head.indexOf(';');
-            const QByteArray digits = (extension < 0 ? m_head : m_head.first(extension)).trimmed();
-            m_head.clear();
-            bool ok = false;
-            const qint64 size = digits.size() <= 15 ? digits.toLongLong(&ok, 16) : -1;
-            if (!ok || size < 0) {
-                m_verdict = digits.size() > 15 ? Verdict::BodyTooLarge : Verdict::Malformed;
-                break;
-            }
-            m_chunkedBytes += size;
-            if (m_chunkedBytes > m_maxChunkedBytes) {
-                m_verdict = Verdict::BodyTooLarge;
-                break;
-            }
-            m_remaining = size;
-            m_state = size == 0 ? State::Trailer : State::ChunkData;
+        case State::ChunkSize:
+        case State::ChunkSizeEnd:
+            m_verdict = takeChunkSize(bytes.front());
+            bytes = bytes.sliced(1);
             break;
-        }
         }
     }
     return m_verdict;
 }
 
+RequestFraming::Verdict RequestFraming::takeHeadBytes(QByteArrayView& bytes)
+{
+    // Blank lines before a request line are skipped, as the HTTP server skips them.
+    if (m_state == State::Head && m_head.isEmpty()) {
+        while (!bytes.isEmpty() && (bytes.front() == '\r' || bytes.front() == '\n'))
+            bytes = bytes.sliced(1);
+        if (bytes.isEmpty())
+            return Verdict::Fine;
+    }
+    const qsizetype checkFrom = std::max<qsizetype>(m_head.size() - 1, 0);
+    const qsizetype searchFrom = std::max<qsizetype>(m_head.size() - 3, 0);
+    const qsizetype room = m_maxHeadBytes - m_head.size() + 1;
+    const QByteArrayView part = bytes.first(std::min<qsizetype>(bytes.size(), room));
+    m_head.append(part);
+    // A trailer that is no more than its blank line ends at once.
+    const bool bareTrailer = m_state == State::Trailer && (m_head.startsWith("\r\n") || m_head.startsWith('\n'));
+    const qsizetype end = bareTrailer ? m_head.indexOf('\n') + 1 : blankLineEnd(m_head, searchFrom);
+    // A carriage return ends a line only with the line feed after it: the HTTP server takes a lone
+    // one, or one before another byte, as a line end where this reader would not.
+    for (qsizetype i = checkFrom; i < (end < 0 ? m_head.size() : end); ++i) {
+        if (controlCharacter(m_head[i]) || (m_head[i] == '\r' && i + 1 < m_head.size() && m_head[i + 1] != '\n'))
+            return Verdict::Malformed;
+    }
+    if (end < 0) {
+        bytes = bytes.sliced(part.size());
+        return m_head.size() > m_maxHeadBytes ? Verdict::HeadTooLarge : Verdict::Fine;
+    }
+    bytes = bytes.sliced(part.size() - (m_head.size() - end));
+    m_head.truncate(end);
+    if (m_state == State::Head)
+        return endOfHead();
+    if (!fieldsOf(m_head, 0))
+        return Verdict::Malformed;
+    finishRequest();
+    return Verdict::Fine;
+}
+
+RequestFraming::Verdict RequestFraming::takeChunkSize(char c)
+{
+    if (m_state == State::ChunkSizeEnd) {
+        if (c != '\n')
+            return Verdict::Malformed;
+        m_remaining = qint64(m_chunkSize);
+        m_state = m_chunkSize == 0 ? State::Trailer : State::ChunkData;
+        return Verdict::Fine;
+    }
+    // Hexadecimal digits and a carriage return: an extension, a space or a lone line feed is
+    // read differently by different readers, and no client of the service sends one.
+    if (c == '\r') {
+        if (m_sizeDigits == 0)
+            return Verdict::Malformed;
+        m_chunkedBytes += qint64(m_chunkSize);
+        m_announced += qint64(m_chunkSize);
+        m_state = State::ChunkSizeEnd;
+        return Verdict::Fine;
+    }
+    const int digit = hexValue(c);
+    if (digit < 0 || m_sizeDigits == longestChunkSize)
+        return Verdict::Malformed;
+    ++m_sizeDigits;
+    m_chunkSize = m_chunkSize * 16 + quint64(digit);
+    // Judged as the digits come: the body's bytes together stay within their share.
+    if (m_chunkSize > quint64(m_maxChunkedBytes - m_chunkedBytes))
+        return Verdict::BodyTooLarge;
+    return Verdict::Fine;
+}
+
 RequestFraming::Verdict RequestFraming::endOfHead()
 {
+    // A tunnel hands the connection over to bytes that are no requests.
+    if (m_head.startsWith("CONNECT "))
+        return Verdict::Malformed;
+    const auto fields = fieldsOf(m_head, 1);
+    if (!fields)
+        return Verdict::Malformed;
     std::optional<qint64> length;
     bool chunked = false;
-    const QList<QByteArray> lines = m_head.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray& line = lines[i];
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed().toLower();
+    for (const auto& [name, value] : *fields) {
         if (name == "content-length") {
             const bool digits = !value.isEmpty()
                 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-            if (!digits)
+            // A second length, even an equal one, leaves the body's end to the reader's choice.
+            if (!digits || length)
                 return Verdict::Malformed;
             if (value.size() > 18)
                 return Verdict::BodyTooLarge;
-            const qint64 given = value.toLongLong();
-            // Two lengths that differ leave the body's end to guesswork.
-            if (length && *length != given)
+            length = value.toLongLong();
+        } else if (name == "transfer-encoding") {
+            // Chunks alone: any other coding, or a second field, is read differently by readers.
+            if (chunked || value.toLower() != "chunked")
                 return Verdict::Malformed;
-            length = given;
-        } else if (name == "transfer-encoding" && value.contains("chunked")) {
             chunked = true;
+        } else if (name == "upgrade") {
+            // The HTTP server stops reading requests after an upgrade; no route offers one.
+            return Verdict::Malformed;
         }
     }
+    if (length && chunked)
+        return Verdict::Malformed;
     m_head.clear();
     if (length && *length > m_maxBodyBytes)
         return Verdict::BodyTooLarge;
     if (chunked) {
         m_chunkedBytes = 0;
+        m_sizeDigits = 0;
+        m_chunkSize = 0;
         m_state = State::ChunkSize;
     } else if (length && *length > 0) {
+        m_announced += *length;
         m_remaining = *length;
         m_state = State::Body;
     } else {
@@ -172,6 +250,7 @@ void RequestFraming::finishRequest()
     m_head.clear();
     m_remaining = 0;
     m_state = State::Head;
+    m_announcedCompleted = m_announced;
     ++m_completed;
 }
 

@@ -32,10 +32,10 @@ private slots:
             << QByteArray("GET / HTTP/1.1\nHost: x\n\nGET / HTTP/1.1\n\n") << Verdict::Fine << 2 << false;
         QTest::newRow("blank lines before the request")
             << QByteArray("\r\n\r\nGET / HTTP/1.1\r\n\r\n") << Verdict::Fine << 1 << false;
-        QTest::newRow("chunked, then another") << QByteArray(
-            "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5;x=y\r\nhello\r\n0\r\nTrailer: t\r\n\r\n"
-            "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
-                                               << Verdict::Fine << 2 << false;
+        QTest::newRow("chunked, then another")
+            << QByteArray("PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\nTrailer: t\r\n\r\n"
+                          "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+            << Verdict::Fine << 2 << false;
         QTest::newRow("any method, body too large")
             << QByteArray("PROPFIND / HTTP/1.1\r\nContent-Length: 1001\r\n\r\n") << Verdict::BodyTooLarge << 0 << true;
         QTest::newRow("length behind padding")
@@ -57,6 +57,59 @@ private slots:
             << true;
         QTest::newRow("a length that is no number")
             << QByteArray("PUT / HTTP/1.1\r\nContent-Length: -5\r\n\r\n") << Verdict::Malformed << 0 << true;
+        QTest::newRow("chunk sizes in capitals, no trailer")
+            << QByteArray("PUT / HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\nA\r\n0123456789\r\n0\r\n\r\n")
+            << Verdict::Fine << 1 << false;
+        // Framing that the HTTP server could read otherwise than this reader: refused whole.
+        const QByteArray chunked = "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+        QTest::newRow("an extension with a lone line feed, then filler") << chunked
+                + "1;\nZ\r\nA\r\n0FFFFFFF\r\n\r\n0\r\n\r\n" + QByteArray(100, 'a') + "\n\n" + QByteArray(100, 'a')
+                + "\n\n" << Verdict::Malformed << 0 << true;
+        QTest::newRow("a chunk extension") << chunked + "5;x=y\r\nhello\r\n0\r\n\r\n"
+                                           << Verdict::Malformed << 0 << true;
+        QTest::newRow("a size line ended by a lone line feed") << chunked + "5\nhello\r\n0\r\n\r\n"
+                                                               << Verdict::Malformed << 0 << true;
+        QTest::newRow("a lone carriage return in a size line") << chunked + "5\rXhello\r\n0\r\n\r\n"
+                                                               << Verdict::Malformed << 0 << true;
+        QTest::newRow("a space after the size") << chunked + "5 \r\nhello\r\n" << Verdict::Malformed << 0 << true;
+        QTest::newRow("a space before the size") << chunked + " 5\r\nhello\r\n" << Verdict::Malformed << 0 << true;
+        QTest::newRow("a size line past sixteen digits") << chunked + "00000000000000005\r\nhello\r\n"
+                                                         << Verdict::Malformed << 0 << true;
+        QTest::newRow("an empty size line") << chunked + "\r\n" << Verdict::Malformed << 0 << true;
+        QTest::newRow("chunk data ended by a lone line feed") << chunked + "5\r\nhello\n0\r\n\r\n"
+                                                              << Verdict::Malformed << 0 << true;
+        QTest::newRow("chunk data running past its size") << chunked + "5\r\nhello!\r\n0\r\n\r\n"
+                                                          << Verdict::Malformed << 0 << true;
+        QTest::newRow("a folded header line")
+            << QByteArray("PUT / HTTP/1.1\r\nX-Note: a\r\n Content-Length: 5\r\n\r\nhello") << Verdict::Malformed << 0
+            << true;
+        QTest::newRow("a folded trailer line") << chunked + "0\r\nX-Note: a\r\n\tb\r\n\r\n"
+                                               << Verdict::Malformed << 0 << true;
+        QTest::newRow("a lone carriage return in the head")
+            << QByteArray("GET / HTTP/1.1\rHost: x\r\n\r\n") << Verdict::Malformed << 0 << true;
+        QTest::newRow("a blank line of a lone carriage return")
+            << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\n\rXhello\r\n\r\n") << Verdict::Malformed << 0 << true;
+        QTest::newRow("a control character in the head") << QByteArray("GET / HTTP/1.1\r\nX-Note: a") + '\0'
+                + "b\r\n\r\n" << Verdict::Malformed << 0 << true;
+        QTest::newRow("a length beside chunks")
+            << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\nhello")
+            << Verdict::Malformed << 0 << true;
+        QTest::newRow("the same length twice")
+            << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\nContent-Length: 5\r\n\r\nhello") << Verdict::Malformed
+            << 0 << true;
+        QTest::newRow("chunks twice") << QByteArray(
+            "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+                                      << Verdict::Malformed << 0 << true;
+        QTest::newRow("another coding before the chunks")
+            << QByteArray("PUT / HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n") << Verdict::Malformed
+            << 0 << true;
+        QTest::newRow("a space before the colon")
+            << QByteArray("PUT / HTTP/1.1\r\nContent-Length : 5\r\n\r\nhello") << Verdict::Malformed << 0 << true;
+        QTest::newRow("a line that is no field")
+            << QByteArray("PUT / HTTP/1.1\r\nContent-Length 5\r\n\r\nhello") << Verdict::Malformed << 0 << true;
+        QTest::newRow("an upgrade") << QByteArray("GET / HTTP/1.1\r\nConnection: upgrade\r\nUpgrade: h2c\r\n\r\n")
+                                    << Verdict::Malformed << 0 << true;
+        QTest::newRow("a tunnel") << QByteArray("CONNECT x:443 HTTP/1.1\r\n\r\n") << Verdict::Malformed << 0 << true;
         QTest::newRow("a chunk size that is no number")
             << QByteArray("PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n") << Verdict::Malformed << 0
             << true;
@@ -85,6 +138,35 @@ private slots:
             // Judged once, it stays judged.
             QCOMPARE(whole.take("GET / HTTP/1.1\r\n\r\n"), verdict);
         }
+    }
+
+    // The body bytes announced so far, and those of requests arrived whole: what the service's
+    // budget for bodies held at once counts, chunks as each begins.
+    void countsBodyBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qint64>("completed");
+        const QByteArray chunked = "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+        QTest::newRow("a length, whole") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello") << qint64(5)
+                                         << qint64(5);
+        QTest::newRow("a second length, begun") << QByteArray(
+            "PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloPUT / HTTP/1.1\r\nContent-Length: 300\r\n\r\nab")
+                                                << qint64(305) << qint64(5);
+        QTest::newRow("chunks begun") << chunked + "5\r\nhello\r\n1a\r\nabc" << qint64(31) << qint64(0);
+        QTest::newRow("chunks, whole") << chunked + "5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n" << qint64(8) << qint64(8);
+        QTest::newRow("no body") << QByteArray("GET / HTTP/1.1\r\n\r\n") << qint64(0) << qint64(0);
+    }
+
+    void countsBodyBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, announced);
+        QFETCH(qint64, completed);
+        RequestFraming framing(1000, 500, 1024);
+        QCOMPARE(framing.take(bytes), Verdict::Fine);
+        QCOMPARE(framing.bodyBytesAnnounced(), announced);
+        QCOMPARE(framing.bodyBytesCompleted(), completed);
     }
 };
 

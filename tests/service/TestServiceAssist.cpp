@@ -1,6 +1,7 @@
 // The AI routes as the client sees them, forwarding to a fake model endpoint on loopback.
 #include "AssistRoutes.h"
 #include "FakeModelEndpoint.h"
+#include "HeldMemory.h"
 #include "RunTask.h"
 #include "ServiceFixture.h"
 #include "cloud/CloudAPI.h"
@@ -265,6 +266,46 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, latex);
         QCOMPARE(kavori::service::assist::latexFromModelText(text), latex);
+    }
+
+    // The cap holds for every answer, not only a connection's first: after an answer that fits, a
+    // flood on the same kept-open connection is cut off as it arrives, and the service holds
+    // little more than the cap meanwhile.
+    void capHoldsForEveryAnswerOnAConnection()
+    {
+        constexpr qint64 megabyte = 1024 * 1024;
+        kavori::test::ServiceFixture capped;
+        LocalService::Options options = capped.options();
+        options.clock = nullptr;
+        options.aiEndpoint = m_model->url();
+        options.aiMaxReplyBytes = megabyte;
+        QString error;
+        QVERIFY2(capped.start(options, &error), qPrintable(error));
+        auto client = capped.signedIn(QStringLiteral("capped@example.com"));
+        QVERIFY(client);
+        const size_t asked = m_model->callerPorts().size();
+        m_model->answerWith(QStringLiteral("[\"%1\"]").arg(QString(700 * 1024, QLatin1Char('s'))));
+        const auto fits = client->send(
+            "POST", QStringLiteral("/api/ai/breakdown-task"), R"({"title":"Essay"})", "application/json");
+        QCOMPARE(fits.status, 200);
+
+        const qint64 before = kavori::test::heldBytes();
+        m_model->floodWith(64 * megabyte);
+        QElapsedTimer clock;
+        clock.start();
+        const auto flooded = client->send(
+            "POST", QStringLiteral("/api/ai/breakdown-task"), R"({"title":"Essay"})", "application/json");
+        const qint64 grown = kavori::test::heldBytes() - before;
+        m_model->answerWith(QString());
+        qInfo("the model sent %.1f MB before the service stopped reading, in %lld ms; the test process grew %.1f MB",
+            m_model->floodSent() / double(megabyte), clock.elapsed(), grown / double(megabyte));
+        QCOMPARE(flooded.status, 502);
+        // Both answers came over one connection.
+        QCOMPARE(m_model->callerPorts().size(), asked + 2);
+        QCOMPARE(m_model->callerPorts()[asked], m_model->callerPorts()[asked + 1]);
+        QVERIFY2(m_model->floodSent() < 16 * megabyte, qPrintable(QString::number(m_model->floodSent())));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(grown < 32 * megabyte, qPrintable(QString::number(grown)));
     }
 
     void modelAnswersTooLargeOrEndlessFailWithinTheDeadline_data()

@@ -10,8 +10,10 @@
 #include "Totp.h"
 #include "kit/Clock.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,7 +29,9 @@
 #include <QUrlQuery>
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 using kavori::service::LocalService;
@@ -90,6 +94,15 @@ public:
         m_port = probe.serverPort();
         probe.close();
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        if (m_fileLimit > 0) {
+            const rlim_t files = m_fileLimit;
+            m_process.setChildProcessModifier([files] {
+                rlimit limit {};
+                ::getrlimit(RLIMIT_NOFILE, &limit);
+                limit.rlim_cur = files;
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        }
         if (kavori::test::addressSanitizerOn) {
             // The sanitizer holds up to 256 MB of freed blocks back to catch late uses of them; a
             // small hold keeps the program's memory its own.
@@ -119,6 +132,8 @@ public:
         return true;
     }
 
+    // The open-file limit the program starts under; 0: this process's own.
+    void setFileLimit(int files) { m_fileLimit = files; }
     qint64 pid() const { return m_process.processId(); }
     QUrl baseUrl() const { return QUrl(QStringLiteral("https://localhost:%1").arg(m_port)); }
     quint16 port() const { return m_port; }
@@ -153,6 +168,7 @@ private:
     QProcess m_process;
     QString m_caPath;
     quint16 m_port = 0;
+    int m_fileLimit = 0;
 };
 
 // A TLS connection to the service, sent to and read from a piece at a time.
@@ -253,10 +269,11 @@ class TestServiceHostile : public QObject {
     Q_OBJECT
 
     // The in-process service of the tests that time or count, and one with a short request
-    // deadline for the tests of half-sent requests.
+    // deadline and idle time for the tests of half-sent requests and idle connections.
     kavori::test::ServiceFixture m_f;
     kavori::test::ServiceFixture m_quickFixture;
     static constexpr int requestDeadlineMs = 1000;
+    static constexpr int idleTimeoutMs = 3000;
 
     std::unique_ptr<ServiceTestClient> signedIn(const QString& email)
     {
@@ -318,6 +335,7 @@ private Q_SLOTS:
         quick.clock = &m_f.clock;
         quick.handshakeTimeoutMs *= slowdown;
         quick.requestDeadlineMs = requestDeadlineMs;
+        quick.idleTimeoutMs = idleTimeoutMs;
         QVERIFY2(m_quickFixture.start(quick, &error), qPrintable(error));
     }
 
@@ -349,6 +367,22 @@ private Q_SLOTS:
             << QList<QByteArray> { "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n",
                    "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + length + "\r\n" }
             << body << QByteArray("413");
+        // Framing the HTTP server could read otherwise than the size guard: refused at once.
+        const QByteArray chunkedHead
+            = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + "Transfer-Encoding: chunked\r\n\r\n";
+        QByteArray lines;
+        while (lines.size() < 256 * 1024)
+            lines += QByteArray(1000, 'a') + "\n\n";
+        QTest::newRow("a chunk extension with a lone line feed") << QList<QByteArray> { chunkedHead,
+            "1;\nZ\r\nA\r\n0FFFFFFF\r\n\r\n0\r\n\r\n" } << lines << QByteArray("400");
+        QTest::newRow("a lone carriage return in a size line")
+            << QList<QByteArray> { chunkedHead, "1\rZ\r\n0FFFFFFF\r\n" } << lines << QByteArray("400");
+        QTest::newRow("a folded line hiding the chunks") << QList<QByteArray> {
+            "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + "X-Note: a\r\n Transfer-Encoding: chunked\r\n\r\n"
+        } << chunk << QByteArray("400");
+        QTest::newRow("a length beside chunks") << QList<QByteArray> { "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n"
+            + json + "Content-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n" }
+                                                << chunk << QByteArray("400");
         QTest::newRow("a head without end")
             << QList<QByteArray> { "GET /api/status HTTP/1.1\r\nHost: localhost\r\nX-Padding: " } << body
             << QByteArray("431");
@@ -365,6 +399,8 @@ private Q_SLOTS:
         const qint64 before = program.resident();
         program.resetPeak();
 
+        auto other = program.client();
+        QCOMPARE(other->get(QStringLiteral("/api/status")).status, 200);
         auto socket = connectTls(program.trusting(), program.port());
         QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
         qint64 sent = 0;
@@ -377,6 +413,18 @@ private Q_SLOTS:
         QVERIFY2(answer.contains("HTTP/1.1 " + status + ' '), answer.left(300).constData());
         QVERIFY2(sent < 60 * megabyte, qPrintable(QString::number(sent)));
         QVERIFY2(ServiceProgram::peakIsSmall(peak, before), qPrintable(QString::number(peak)));
+        // Another caller is answered at once while the refused connection goes; half of its
+        // requests within the bound, the shared machine's load making a single one a poor measure.
+        std::vector<qint64> latencies;
+        for (int n = 0; n < 5; ++n) {
+            QElapsedTimer waited;
+            waited.start();
+            QCOMPARE(other->get(QStringLiteral("/api/status")).status, 200);
+            latencies.push_back(waited.elapsed());
+        }
+        std::sort(latencies.begin(), latencies.end());
+        qInfo("another caller answered: half within %lld ms, slowest %lld ms", latencies[2], latencies.back());
+        QVERIFY2(latencies[2] < 200 * slowdown, qPrintable(QString::number(latencies[2])));
         QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
     }
 
@@ -459,6 +507,248 @@ private Q_SLOTS:
         // The connection then waits for a next request; the deadline starts with its first byte.
         QTest::qWait(requestDeadlineMs + 300);
         QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // A connection that has had its answer and then says nothing is closed once the idle time has
+    // passed; one that goes on asking within it stays open.
+    void idleConnectionsAreClosed()
+    {
+        constexpr int count = 20;
+        const QSslConfiguration tls = m_quickFixture.trustingTls();
+        QElapsedTimer since;
+        since.start();
+        std::vector<qint64> answeredAt(count, -1);
+        std::vector<qint64> closedAt(count, -1);
+        std::vector<std::unique_ptr<QSslSocket>> sockets;
+        for (int n = 0; n < count; ++n) {
+            auto socket = connectTls(tls, m_quickFixture.service->port());
+            QSslSocket* s = socket.get();
+            connect(
+                s, &QSslSocket::encrypted, s, [s] { s->write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n"); });
+            connect(s, &QSslSocket::readyRead, s, [s, &answeredAt, &since, n] {
+                if (s->readAll().contains("\"overall\"") && answeredAt[n] < 0)
+                    answeredAt[n] = since.elapsed();
+            });
+            connect(s, &QSslSocket::disconnected, s, [&closedAt, &since, n] { closedAt[n] = since.elapsed(); });
+            sockets.push_back(std::move(socket));
+        }
+        // And one that asks again every half of the idle time.
+        auto asking = connectTls(tls, m_quickFixture.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(asking->isEncrypted(), 10000);
+        int askingAnswers = 0;
+        connect(asking.get(), &QSslSocket::readyRead, asking.get(),
+            [&] { askingAnswers += int(asking->readAll().count("\"overall\"")); });
+        const auto allClosed
+            = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
+        int asked = 0;
+        while (!allClosed() && since.elapsed() < idleTimeoutMs + 10000 * slowdown) {
+            if (since.elapsed() >= asked * idleTimeoutMs / 2) {
+                asking->write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n");
+                ++asked;
+            }
+            QTest::qWait(20);
+        }
+        QVERIFY2(allClosed(), "the service left idle connections open");
+        qint64 soonest = std::numeric_limits<qint64>::max();
+        qint64 latest = 0;
+        for (int n = 0; n < count; ++n) {
+            QVERIFY2(answeredAt[n] >= 0, qPrintable(QString::number(n)));
+            soonest = std::min(soonest, closedAt[n] - answeredAt[n]);
+            latest = std::max(latest, closedAt[n] - answeredAt[n]);
+        }
+        qInfo("%d idle connections closed %lld to %lld ms after their answers", count, soonest, latest);
+        QVERIFY2(soonest >= idleTimeoutMs * 9 / 10, qPrintable(QString::number(soonest)));
+        QVERIFY2(latest <= idleTimeoutMs + 3000 * slowdown, qPrintable(QString::number(latest)));
+        QTRY_COMPARE_WITH_TIMEOUT(askingAnswers, asked, 5000);
+        QCOMPARE(asking->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // No address holds more than its share of connections, and when all are taken the one idle
+    // the longest makes room: a new caller is always answered.
+    void connectionsAreCappedPerAddressAndInAll()
+    {
+        kavori::test::ServiceFixture capped;
+        LocalService::Options options = capped.options();
+        options.clock = &m_f.clock;
+        options.handshakeTimeoutMs *= slowdown;
+        options.maxConnectionsPerAddress = 4;
+        options.maxConnections = 10;
+        QString error;
+        QVERIFY2(capped.start(options, &error), qPrintable(error));
+        const QSslConfiguration tls = capped.trustingTls();
+        struct Caller {
+            std::unique_ptr<QSslSocket> socket;
+            bool answered = false;
+            bool closed = false;
+        };
+        std::vector<std::unique_ptr<Caller>> callers;
+        const auto open = [&](const QString& from) {
+            auto caller = std::make_unique<Caller>();
+            caller->socket = std::make_unique<QSslSocket>();
+            QSslSocket* s = caller->socket.get();
+            Caller* c = caller.get();
+            s->setSslConfiguration(tls);
+            connect(
+                s, &QSslSocket::encrypted, s, [s] { s->write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n"); });
+            connect(s, &QSslSocket::readyRead, s, [s, c] { c->answered |= s->readAll().contains("\"overall\""); });
+            connect(s, &QSslSocket::disconnected, s, [c] { c->closed = true; });
+            s->bind(QHostAddress(from));
+            s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), capped.service->port(), QStringLiteral("localhost"));
+            callers.push_back(std::move(caller));
+            return c;
+        };
+        // Six from one address: four are answered, two closed unanswered.
+        for (int n = 0; n < 6; ++n)
+            open(QStringLiteral("127.0.0.2"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(callers.begin(), callers.end(), [](const auto& c) { return c->answered || c->closed; }), 10000);
+        QTest::qWait(200);
+        QCOMPARE(std::count_if(callers.begin(), callers.end(), [](const auto& c) { return c->answered; }), 4);
+        QCOMPARE(std::count_if(callers.begin(), callers.end(), [](const auto& c) { return c->closed; }), 2);
+        // Twelve more from three other addresses, one after another: each is answered, the
+        // longest idle making room once all ten are taken.
+        for (int n = 0; n < 12; ++n) {
+            Caller* c = open(QStringLiteral("127.0.0.%1").arg(3 + n % 3));
+            QTRY_VERIFY_WITH_TIMEOUT(c->answered, 10000);
+        }
+        QTest::qWait(200);
+        const auto stillOpen
+            = std::count_if(callers.begin(), callers.end(), [](const auto& c) { return c->answered && !c->closed; });
+        QVERIFY2(stillOpen <= 10, qPrintable(QString::number(stillOpen)));
+        QVERIFY(callers[0]->closed);
+        QVERIFY(!callers.back()->closed);
+        ServiceTestClient other(*capped.service);
+        QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
+    }
+
+    // 1,010 connections that each ask once and then stay idle, from a few loopback addresses,
+    // against the program under the common 1,024-file limit: another caller is answered
+    // throughout, and the crowd is closed within the minute.
+    void idleCrowdUnderTheFileLimit()
+    {
+        constexpr int crowd = 1010;
+        rlimit own {};
+        ::getrlimit(RLIMIT_NOFILE, &own);
+        if (own.rlim_cur < 4096) {
+            own.rlim_cur = std::min<rlim_t>(own.rlim_max, 4096);
+            ::setrlimit(RLIMIT_NOFILE, &own);
+        }
+        if (own.rlim_cur < crowd + 512)
+            QSKIP("This test process may not open enough files.");
+        ServiceProgram program;
+        program.setFileLimit(1024);
+        QString error;
+        QVERIFY2(
+            program.start({}, { QStringLiteral("--idle-timeout"), QStringLiteral("2") }, &error), qPrintable(error));
+        auto other = program.client();
+        QCOMPARE(other->get(QStringLiteral("/api/status")).status, 200);
+        QElapsedTimer since;
+        since.start();
+        std::vector<qint64> closedAt(crowd, -1);
+        int answered = 0;
+        std::vector<std::unique_ptr<QSslSocket>> sockets;
+        std::vector<qint64> latencies;
+        const auto ask = [&] {
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(other->get(QStringLiteral("/api/status")).status, 200);
+            latencies.push_back(clock.elapsed());
+        };
+        for (int n = 0; n < crowd; ++n) {
+            auto socket = std::make_unique<QSslSocket>();
+            QSslSocket* s = socket.get();
+            s->setSslConfiguration(program.trusting());
+            connect(
+                s, &QSslSocket::encrypted, s, [s] { s->write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n"); });
+            connect(s, &QSslSocket::readyRead, s,
+                [s, &answered] { answered += int(s->readAll().contains("\"overall\"")); });
+            connect(s, &QSslSocket::stateChanged, s, [&closedAt, &since, n](QAbstractSocket::SocketState state) {
+                if (state == QAbstractSocket::UnconnectedState && closedAt[n] < 0)
+                    closedAt[n] = since.elapsed();
+            });
+            s->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + n % 9)));
+            s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), program.port(), QStringLiteral("localhost"));
+            sockets.push_back(std::move(socket));
+            if (n % 100 == 99)
+                ask();
+        }
+        const auto allClosed
+            = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
+        while (!allClosed() && since.elapsed() < 60000) {
+            ask();
+            QTest::qWait(100);
+        }
+        const qint64 files = QDir(QStringLiteral("/proc/%1/fd").arg(program.pid())).count();
+        std::sort(latencies.begin(), latencies.end());
+        qInfo("%d idle connections, %d answered, all closed after %lld ms, the service then holding %lld files; %zu "
+              "requests of another caller meanwhile: half within %lld ms, slowest %lld ms",
+            crowd, answered, *std::max_element(closedAt.begin(), closedAt.end()), files, latencies.size(),
+            latencies[latencies.size() / 2], latencies.back());
+        QVERIFY2(allClosed(), "the service left idle connections open for a minute");
+        QVERIFY2(answered > crowd / 2, qPrintable(QString::number(answered)));
+        QVERIFY2(latencies[latencies.size() / 2] < 200 * slowdown,
+            qPrintable(QString::number(latencies[latencies.size() / 2])));
+        QVERIFY2(files < 200, qPrintable(QString::number(files)));
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
+        QVERIFY2(waited.elapsed() < 1000 * slowdown, qPrintable(QString::number(waited.elapsed())));
+    }
+
+    // Bodies held at once share one budget: a body that would take it past is answered 503 with
+    // a time to try again, while requests without bodies go on, and once the held body's answer
+    // has gone out the budget has room again.
+    void bodiesInFlightShareOneBudget()
+    {
+        kavori::test::ServiceFixture budgeted;
+        LocalService::Options options = budgeted.options();
+        options.clock = &m_f.clock;
+        options.handshakeTimeoutMs *= slowdown;
+        options.requestDeadlineMs *= slowdown;
+        options.bodyBudgetBytes = 4 * megabyte;
+        QString error;
+        QVERIFY2(budgeted.start(options, &error), qPrintable(error));
+        const QSslConfiguration tls = budgeted.trustingTls();
+        const qint64 length = 3 * megabyte;
+        const QByteArray head = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+                                "Content-Length: "
+            + QByteArray::number(length) + "\r\n\r\n";
+        const auto answerOf = [](QSslSocket& socket) {
+            QByteArray answer;
+            QElapsedTimer waited;
+            waited.start();
+            while (!answer.contains("\r\n\r\n{") && waited.elapsed() < 10000) {
+                QTest::qWait(20);
+                answer += socket.readAll();
+            }
+            return answer;
+        };
+
+        auto first = connectTls(tls, budgeted.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(first->isEncrypted(), 10000);
+        first->write(head + QByteArray(megabyte, ' '));
+        drain(*first);
+        QTest::qWait(200);
+
+        auto second = connectTls(tls, budgeted.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(second->isEncrypted(), 10000);
+        second->write(head + QByteArray(megabyte, ' '));
+        const QByteArray refused = answerOf(*second);
+        QVERIFY2(refused.startsWith("HTTP/1.1 503 "), refused.left(200).constData());
+        QVERIFY2(refused.contains("\r\nRetry-After: "), refused.left(300).constData());
+        QTRY_COMPARE_WITH_TIMEOUT(second->state(), QAbstractSocket::UnconnectedState, 5000);
+        ServiceTestClient other(*budgeted.service);
+        QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
+
+        // The first body arrives whole and is answered (it names no session): its share is free.
+        first->write(QByteArray(length - megabyte, ' '));
+        const QByteArray answered = answerOf(*first);
+        QVERIFY2(answered.startsWith("HTTP/1.1 401 "), answered.left(200).constData());
+        auto third = connectTls(tls, budgeted.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(third->isEncrypted(), 10000);
+        third->write(head + QByteArray(length, ' '));
+        const QByteArray taken = answerOf(*third);
+        QVERIFY2(taken.startsWith("HTTP/1.1 401 "), taken.left(200).constData());
     }
 
     // A large notebook read by its owner, listed, exported, measured, or shown by its share link

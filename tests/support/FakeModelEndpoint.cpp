@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTcpSocket>
 
 namespace kavori::test {
 
@@ -11,6 +12,7 @@ FakeModelEndpoint::FakeModelEndpoint()
     m_server.route(QStringLiteral("/v1/chat/completions"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             m_requests.push_back(QJsonDocument::fromJson(request.body()).object());
+            m_callerPorts.push_back(responder.socket() ? responder.socket()->peerPort() : 0);
             if (m_held) {
                 m_waiting.push_back(std::make_unique<QHttpServerResponder>(std::move(responder)));
                 return;
@@ -37,6 +39,8 @@ void FakeModelEndpoint::release()
 
 void FakeModelEndpoint::answer(QHttpServerResponder&& responder)
 {
+    if (m_floodBytes > 0)
+        return flood(std::move(responder));
     if (m_status < 200 || m_status >= 300) {
         responder.write(QJsonDocument(QJsonObject { { QStringLiteral("error"), QStringLiteral("model refused") } }),
             QHttpServerResponder::StatusCode(m_status));
@@ -48,6 +52,34 @@ void FakeModelEndpoint::answer(QHttpServerResponder&& responder)
                 QJsonObject { { QStringLiteral("role"), QStringLiteral("assistant") },
                     { QStringLiteral("content"), m_content } } } } } } };
     responder.write(QJsonDocument(body));
+}
+
+void FakeModelEndpoint::flood(QHttpServerResponder&& responder)
+{
+    const qint64 total = std::exchange(m_floodBytes, 0);
+    m_floodSent = 0;
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    QTcpSocket* socket = held->socket();
+    held->writeStatusLine();
+    held->writeHeaders({ { "Content-Type", "application/json" }, { "Transfer-Encoding", "chunked" } });
+    const auto chunk
+        = [](const QByteArray& data) { return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"; };
+    held->writeBody(chunk(R"({"choices":[{"message":{"content":")"));
+    auto more = std::make_shared<QMetaObject::Connection>();
+    const auto send = [this, socket, total, held, chunk, more] {
+        const QByteArray piece(64 * 1024, 'a');
+        while (socket->bytesToWrite() < 256 * 1024 && m_floodSent < total
+            && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->write(chunk(piece));
+            m_floodSent += piece.size();
+        }
+        if (m_floodSent >= total && *more) {
+            socket->write(chunk(R"("}}]})") + "0\r\n\r\n");
+            QObject::disconnect(*more);
+        }
+    };
+    *more = QObject::connect(socket, &QTcpSocket::bytesWritten, socket, send);
+    send();
 }
 
 QString FakeModelEndpoint::lastUserText() const

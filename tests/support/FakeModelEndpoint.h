@@ -28,6 +28,13 @@ public:
     }
     void refuseWith(int status) { m_status = status; }
     void hold(bool held) { m_held = held; }
+    // The next answer: a chunked body of this many bytes that never reads as an answer, sent as
+    // fast as the caller takes it with little held back, the connection kept open.
+    void floodWith(qint64 bytes) { m_floodBytes = bytes; }
+    // How much of the flood has gone out.
+    qint64 floodSent() const { return m_floodSent; }
+    // The caller's port of each request: the same port, the same connection.
+    const std::vector<quint16>& callerPorts() const { return m_callerPorts; }
     // Sends the answers that waited.
     void release();
 
@@ -37,13 +44,17 @@ public:
 
 private:
     void answer(QHttpServerResponder&& responder);
+    void flood(QHttpServerResponder&& responder);
 
     QHttpServer m_server;
     quint16 m_port = 0;
     QString m_content;
     int m_status = 200;
     bool m_held = false;
+    qint64 m_floodBytes = 0;
+    qint64 m_floodSent = 0;
     std::vector<QJsonObject> m_requests;
+    std::vector<quint16> m_callerPorts;
     std::vector<std::unique_ptr<QHttpServerResponder>> m_waiting;
 };
 
