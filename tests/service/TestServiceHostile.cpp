@@ -533,7 +533,7 @@ private Q_SLOTS:
         QTest::newRow("the list page") << QStringLiteral("/api/notes") << false << 3
                                        << QByteArray("\"title\":\"Heavy notebook\"");
         QTest::newRow("the export") << QStringLiteral("/api/account/export") << false << 2
-                                    << QByteArray("\"title\": \"Heavy notebook\"");
+                                    << QByteArray("\"title\":\"Heavy notebook\"");
         QTest::newRow("storage") << QStringLiteral("/api/storage") << false << 3 << QByteArray("\"noteId\":\"heavy\"");
     }
 
