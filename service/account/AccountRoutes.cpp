@@ -274,7 +274,8 @@ void routeExport(QHttpServer& server, ServiceContext& ctx)
             ctx.answerOffThread(
                 [data = std::move(data), userId = caller->userId](Database& db) mutable -> http::Reply {
                     data.insert(QStringLiteral("notebooks"), notebookListForExport(db, userId));
-                    http::LargeJson reply { QJsonDocument(data).toJson(QJsonDocument::Indented), {} };
+                    // Compact: indenting deeply nested ink made the export many times the account's size.
+                    http::LargeJson reply { QJsonDocument(data).toJson(QJsonDocument::Compact), {} };
                     reply.headers.append(std::pair { QByteArrayLiteral("Content-Disposition"),
                         QByteArrayLiteral("attachment; filename=\"kavori-export.json\"") });
                     return reply;

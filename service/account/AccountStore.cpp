@@ -321,13 +321,14 @@ QString AccountStore::issueCode(const QString& email)
 AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QString& code, bool consume)
 {
     QSqlQuery q;
-    if (!m_db.run(
-            q, QStringLiteral("SELECT code_hash, expires_ms, attempts FROM email_codes WHERE email = ?"), { email })
+    if (!m_db.run(q, QStringLiteral("SELECT code_hash, expires_ms, attempts, sent_ms FROM email_codes WHERE email = ?"),
+            { email })
         || !q.next())
         return CodeCheck::Invalid;
     const QString stored = q.value(0).toString();
     const qint64 expires = q.value(1).toLongLong();
     const int attempts = q.value(2).toInt();
+    const qint64 sent = q.value(3).toLongLong();
     QSqlQuery change;
     if (expires <= nowMs()) {
         m_db.run(change, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
@@ -335,11 +336,15 @@ AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QStr
     }
     if (attempts >= codeAttempts)
         return CodeCheck::TooManyAttempts;
+    // Held back from the wrong code that made ten within the hour. A code sent after that still
+    // works: only the mailbox's owner can know it, so a stranger's guesses cannot keep the owner
+    // out, and its own tries stay limited.
     const qint64 hourAgo = nowMs() - 3600 * 1000;
-    if (m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ?"),
-                { email, hourAgo })
-            .toLongLong()
-        >= wrongCodesPerHour)
+    const QVariant lockedSince
+        = m_db.scalar(QStringLiteral("SELECT failed_ms FROM email_code_failures WHERE email = ? AND failed_ms > ? "
+                                     "ORDER BY failed_ms LIMIT 1 OFFSET ?"),
+            { email, hourAgo, wrongCodesPerHour - 1 });
+    if (lockedSince.isValid() && sent <= lockedSince.toLongLong())
         return CodeCheck::TooManyAttempts;
     // A code typed in another script's digits is the code that was mailed, not a failed try.
     const QString given = codeDigest(email, text::asciiDigits(code.trimmed()));

@@ -92,7 +92,7 @@ public:
     QString issueCode(const QString& email);
     // A code is used once (consume) ; five wrong tries end it. A wrong code counts as a try, and
     // also against the address: after ten wrong codes within an hour, across resends, every code
-    // for it is refused until the hour has passed.
+    // sent before the tenth is refused until the hour has passed; a code sent after it works.
     CodeCheck checkCode(const QString& email, const QString& code, bool consume);
     // Counts a failed step that came with a right code (a wrong authenticator code) against it.
     void countCodeFailure(const QString& email);

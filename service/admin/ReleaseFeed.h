@@ -18,9 +18,12 @@ namespace kavori::service {
 class ReleaseFeed {
 public:
     // baseUrl is the service's own address, used for the download links; install after listening.
+    // A release is hashed off the serving thread, once per change of the file: callers of the
+    // feed wait for it, no one else does.
     static void install(QHttpServer& server, const QString& releasesDir, const QUrl& baseUrl);
 
-    // The manifest of the folder's newest release, with the archive's SHA-256 and size.
+    // The manifest of the folder's newest release, with the archive's SHA-256 and size; hashes a
+    // release not hashed yet on the calling thread.
     static std::optional<QJsonObject> latestManifest(const QString& releasesDir, const QUrl& baseUrl);
     // The feed's answer when there is no release: nothing newer than any version.
     static QJsonObject noReleaseManifest(const QUrl& baseUrl);

@@ -25,8 +25,8 @@ constexpr qint64 codeResendMs = 30 * 1000;
 // Wrong passwords before an address is held back, and for how long.
 constexpr int passwordFailuresAllowed = 10;
 constexpr qint64 passwordFailureWindowMs = 15 * 60 * 1000;
-// Wrong passwords from one address, whichever accounts they name, before it is held back: more
-// than a household mistypes, far too few to try one password on many accounts.
+// Wrong passwords and e-mailed codes from one address, whichever accounts they name, before it is
+// held back: more than a household mistypes, far too few to try one password on many accounts.
 constexpr int addressPasswordFailuresAllowed = 30;
 
 QJsonObject userJson(const Account& a)
@@ -87,20 +87,37 @@ QHttpServerResponse signedIn(
     return response;
 }
 
+// Wrong passwords per account and client address: a stranger's guesses hold back the stranger's
+// address for that account, never its owner signing in from another.
 class PasswordThrottle {
 public:
-    bool blocked(const QString& email, qint64 now)
+    bool blocked(const QString& email, const QHostAddress& address, qint64 now)
     {
-        prune(email, now);
-        return m_failures.value(email).size() >= passwordFailuresAllowed;
+        const QString k = key(email, address);
+        prune(k, now);
+        return m_failures.value(k).size() >= passwordFailuresAllowed;
     }
-    void failed(const QString& email, qint64 now) { m_failures[email].append(now); }
-    void succeeded(const QString& email) { m_failures.remove(email); }
+    void failed(const QString& email, const QHostAddress& address, qint64 now)
+    {
+        // Now and then every entry is pruned, so pairs seen once are not kept for ever.
+        if (m_failures.size() > 4096) {
+            for (auto it = m_failures.begin(); it != m_failures.end();) {
+                it->removeIf([now](qint64 t) { return now - t > passwordFailureWindowMs; });
+                it = it->isEmpty() ? m_failures.erase(it) : std::next(it);
+            }
+        }
+        m_failures[key(email, address)].append(now);
+    }
+    void succeeded(const QString& email, const QHostAddress& address) { m_failures.remove(key(email, address)); }
 
 private:
-    void prune(const QString& email, qint64 now)
+    static QString key(const QString& email, const QHostAddress& address)
     {
-        auto it = m_failures.find(email);
+        return email + QLatin1Char('\n') + address.toString();
+    }
+    void prune(const QString& key, qint64 now)
+    {
+        auto it = m_failures.find(key);
         if (it == m_failures.end())
             return;
         it->removeIf([now](qint64 t) { return now - t > passwordFailureWindowMs; });
@@ -255,10 +272,10 @@ void routeSignUp(QHttpServer& server, ServiceContext& ctx)
     });
 }
 
-void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
+void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<AddressThrottle> addressFailures)
 {
     routeForm(server, QStringLiteral("/api/auth/callback/email-otp"),
-        [&ctx](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
+        [&ctx, addressFailures](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString otp = form.value(QStringLiteral("otp")).trimmed();
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
@@ -266,6 +283,12 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
             if (!account || otp.isEmpty())
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
+            // A fresh code signs in even while the account's wrong codes hold older ones back, so
+            // the guesses of one address, at any account, are bounded here instead.
+            const qint64 now = ctx.now().toMSecsSinceEpoch();
+            if (!addressFailures->allows(request.remoteAddress(), now))
+                return callbackError(ctx, QStringLiteral("rate_limited"),
+                    QStringLiteral("Too many attempts. Please wait before trying again."));
             // The code is checked first and only used up once the authenticator step has passed too,
             // so the client can ask for the authenticator code and send the same e-mail code again.
             switch (ctx.accounts().checkCode(email, otp, false)) {
@@ -278,6 +301,7 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
                 return callbackError(ctx, QStringLiteral("rate_limited"),
                     QStringLiteral("Too many attempts. Please wait before trying again."));
             case AccountStore::CodeCheck::Invalid:
+                addressFailures->count(request.remoteAddress(), now);
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             }
@@ -293,17 +317,17 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
         });
 }
 
-void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx)
+void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<AddressThrottle> addressFailures)
 {
     auto throttle = std::make_shared<PasswordThrottle>();
-    auto addressFailures = std::make_shared<AddressThrottle>(addressPasswordFailuresAllowed, passwordFailureWindowMs);
     routeForm(server, QStringLiteral("/api/auth/callback/credentials"),
         [&ctx, throttle, addressFailures](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString password = form.value(QStringLiteral("password"));
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
             const qint64 now = ctx.now().toMSecsSinceEpoch();
-            if (throttle->blocked(email, now) || !addressFailures->allows(request.remoteAddress(), now))
+            if (throttle->blocked(email, request.remoteAddress(), now)
+                || !addressFailures->allows(request.remoteAddress(), now))
                 return callbackError(ctx, QStringLiteral("rate_limited"),
                     QStringLiteral("Too many attempts. Please wait before trying again."));
             const std::optional<Account> account = email.isEmpty() ? std::nullopt : ctx.accounts().byEmail(email);
@@ -315,7 +339,7 @@ void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx)
                 && passwords::verify(hasPassword ? account->passwordHash : decoyPasswordHash(), password)
                 && hasPassword;
             if (!passwordOk) {
-                throttle->failed(email, now);
+                throttle->failed(email, request.remoteAddress(), now);
                 addressFailures->count(request.remoteAddress(), now);
                 return callbackError(ctx, QStringLiteral("CredentialsSignin"),
                     QStringLiteral("Check your sign-in details and try again."));
@@ -323,9 +347,10 @@ void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx)
             if (!account->verified)
                 return callbackError(ctx, QStringLiteral("Account_not_verified"),
                     QStringLiteral("Verify your email before signing in."));
-            if (auto refused = secondStepRefusal(ctx, *account, totpCode, [&] { throttle->failed(email, now); }))
+            if (auto refused = secondStepRefusal(
+                    ctx, *account, totpCode, [&] { throttle->failed(email, request.remoteAddress(), now); }))
                 return std::move(*refused);
-            throttle->succeeded(email);
+            throttle->succeeded(email, request.remoteAddress());
             return signedIn(ctx, request, *account,
                 landing(ctx, form.value(QStringLiteral("callbackUrl")), QStringLiteral("/home")));
         });
@@ -352,8 +377,10 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
     routeSession(server, ctx);
     routeSendSignInCode(server, ctx);
     routeSignUp(server, ctx);
-    routeCodeSignIn(server, ctx);
-    routePasswordSignIn(server, ctx);
+    // Wrong passwords and e-mailed codes from one address, whichever accounts they name.
+    auto addressFailures = std::make_shared<AddressThrottle>(addressPasswordFailuresAllowed, passwordFailureWindowMs);
+    routeCodeSignIn(server, ctx, addressFailures);
+    routePasswordSignIn(server, ctx, addressFailures);
     routeSignOut(server, ctx);
 }
 

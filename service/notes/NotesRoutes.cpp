@@ -174,15 +174,19 @@ std::optional<StoredNote> noteOf(Database& db, const QString& ownerId, const QSt
 }
 
 // A notebook's revision, time and place without its document, which can be tens of megabytes to read.
-std::optional<StoredNote> noteStateOf(ServiceContext& ctx, const QString& ownerId, const QString& noteId)
+std::optional<StoredNote> noteStateOn(Database& db, const QString& ownerId, const QString& noteId)
 {
     QSqlQuery q;
-    if (!ctx.db().run(q,
-            QStringLiteral("SELECT revision, updated_at, trashed FROM notes WHERE user_id = ? AND note_id = ?"),
+    if (!db.run(q, QStringLiteral("SELECT revision, updated_at, trashed FROM notes WHERE user_id = ? AND note_id = ?"),
             { ownerId, noteId })
         || !q.next())
         return std::nullopt;
     return StoredNote { ownerId, noteId, {}, q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toBool() };
+}
+
+std::optional<StoredNote> noteStateOf(ServiceContext& ctx, const QString& ownerId, const QString& noteId)
+{
+    return noteStateOn(ctx.db(), ownerId, noteId);
 }
 
 QJsonObject wire(const StoredNote& n, bool withDocument)
@@ -722,90 +726,151 @@ void routeReadSharedNotebooks(QHttpServer& server, ServiceContext& ctx)
         });
 }
 
-// {"action": "link"}: the owner makes a share link to one of its notebooks.
-QHttpServerResponse makeShareLink(ServiceContext& ctx, const Caller& caller, const QJsonObject& body)
+// A notebook's listing fields without its pages (title, cover colour), read from the listing kept
+// beside the document; a row written before there was one has it made from the document, whose
+// pages are checked but never built into values. Selected with summaryColumns.
+constexpr const char* summaryColumns = "user_id, note_id, revision, updated_at, trashed, seq, listing";
+
+StoredNote readNoteSummary(Database& db, const QSqlQuery& q, NotebookWithoutPages& reader)
 {
-    const QString noteId = body.value(QStringLiteral("noteId")).toString();
-    // Only a link asked for as "write" lets its holders write; anything else reads.
-    const QString role
-        = body.value(QStringLiteral("role")).toString() == u"write" ? QStringLiteral("write") : QStringLiteral("read");
-    const std::optional<StoredNote> note = noteOf(ctx.db(), caller.userId, noteId);
+    StoredNote note { q.value(0).toString(), q.value(1).toString(), {}, q.value(2).toLongLong(), q.value(3).toString(),
+        q.value(4).toBool() };
+    QByteArray listing = q.value(6).toByteArray();
+    if (listing.isNull()) {
+        std::optional<NotebookWithoutPages::Listing> made = reader.read(storedDocument(db, q.value(5).toLongLong()));
+        listing = made ? std::move(made->document) : QByteArray();
+    }
+    note.document = QJsonDocument::fromJson(listing).object();
+    return note;
+}
+
+std::optional<StoredNote> noteSummaryOf(Database& db, const QString& ownerId, const QString& noteId)
+{
+    QSqlQuery q;
+    if (!db.run(q,
+            QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND note_id = ?").arg(QLatin1String(summaryColumns)),
+            { ownerId, noteId })
+        || !q.next())
+        return std::nullopt;
+    NotebookWithoutPages reader;
+    return readNoteSummary(db, q, reader);
+}
+
+// Installs a signed-in route with a JSON object body whose work touches a notebook's row, tens of
+// megabytes to read or rewrite: `work` takes the caller and the body and gives the work to do on
+// a connection of its own, off the serving thread.
+template <class Work>
+void routeNotebookChange(QHttpServer& server, ServiceContext& ctx, const QString& path, Method method, Work work)
+{
+    routeAnsweredLater(server, ctx, path, method,
+        [&ctx, work](const Caller& caller, const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            QJsonObject body;
+            if (std::optional<QHttpServerResponse> refused = http::readObject(request, body))
+                return refused->write(std::move(responder));
+            ctx.answerOffThread(work(caller, body), std::move(responder));
+        });
+}
+
+// A share link asked for by the owner, with what the serving thread knows of the moment.
+struct ShareLinkAsk {
+    QString userId;
+    QString noteId;
+    QString role;
+    QVariant expiresMs; // a null qint64 when the link works until it is revoked
+    QString origin;
+};
+
+// {"action": "link"}: the owner makes a share link to one of its notebooks.
+http::Reply makeShareLink(Database& db, const ShareLinkAsk& ask)
+{
+    const std::optional<StoredNote> note = noteStateOn(db, ask.userId, ask.noteId);
     if (!note || note->trashed)
         return noSuchNotebook();
     const QByteArray token = http::randomToken();
-    const qint64 lifetime = ctx.shareLinkLifetimeMs();
-    const QVariant expires
-        = lifetime > 0 ? QVariant(ctx.now().toMSecsSinceEpoch() + lifetime) : QVariant(QMetaType::fromType<qint64>());
     QSqlQuery q;
-    if (!ctx.db().run(q,
+    if (!db.run(q,
             QStringLiteral("INSERT INTO note_share_links (token_hash, owner_id, note_id, role, expires_ms) "
                            "VALUES (?, ?, ?, ?, ?)"),
-            { http::digest(token), caller.userId, noteId, role, expires }))
+            { http::digest(token), ask.userId, ask.noteId, ask.role, ask.expiresMs }))
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
     return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
         { QStringLiteral("url"),
-            ctx.origin() + QStringLiteral("/invite/")
+            ask.origin + QStringLiteral("/invite/")
                 + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } });
 }
 
 // {"action": "accept"} or "preview": another account opens a share link's token. "preview" reads
 // what "accept" would add, and adds nothing: the app asks before it accepts.
-QHttpServerResponse openShareLink(ServiceContext& ctx, const Caller& caller, const QJsonObject& body, bool accept)
+http::Reply openShareLink(Database& db, const QString& userId, const QByteArray& token, qint64 nowMs, bool accept)
 {
-    const QByteArray token = body.value(QStringLiteral("token")).toString().trimmed().toLatin1();
     const QString tokenHash = http::digest(token);
     QSqlQuery q;
     if (token.isEmpty() || token.size() > 200
-        || !ctx.db().run(q,
+        || !db.run(q,
             QStringLiteral("SELECT owner_id, note_id, role FROM note_share_links WHERE token_hash = ?"
                            " AND (expires_ms IS NULL OR expires_ms > ?)"),
-            { tokenHash, ctx.now().toMSecsSinceEpoch() })
+            { tokenHash, nowMs })
         || !q.next())
         return http::error(Status::NotFound, QStringLiteral("That share link doesn’t work any more."));
     const QString owner = q.value(0).toString();
     const QString noteId = q.value(1).toString();
     const QString role = q.value(2).toString() == u"write" ? QStringLiteral("write") : QStringLiteral("read");
-    const std::optional<StoredNote> note = noteOf(ctx.db(), owner, noteId);
+    q.finish();
+    const std::optional<StoredNote> note = noteSummaryOf(db, owner, noteId);
     if (!note || note->trashed)
         return noSuchNotebook();
-    if (owner != caller.userId && accept) {
+    if (owner != userId && accept) {
         QSqlQuery insert;
-        ctx.db().run(insert,
+        db.run(insert,
             QStringLiteral("INSERT OR REPLACE INTO note_shares (owner_id, note_id, user_id, role) VALUES (?, ?, ?, ?)"),
-            { owner, noteId, caller.userId, role });
-        ctx.db().run(insert,
+            { owner, noteId, userId, role });
+        db.run(insert,
             QStringLiteral("INSERT OR REPLACE INTO note_share_grants (owner_id, note_id, user_id, token_hash) "
                            "VALUES (?, ?, ?, ?)"),
-            { owner, noteId, caller.userId, tokenHash });
+            { owner, noteId, userId, tokenHash });
     }
-    const QString ownerName
-        = ctx.db().scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString();
+    const QString ownerName = db.scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString();
     return http::reply(QJsonObject { { QStringLiteral("note"), sharedListing(*note, role, ownerName) } });
 }
 
 // Sharing: the owner makes a link; another account accepts its token.
 void routeShare(QHttpServer& server, ServiceContext& ctx)
 {
-    routeSignedIn(server, ctx, QStringLiteral("/api/notes/share"), Method::Post,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
+    routeNotebookChange(server, ctx, QStringLiteral("/api/notes/share"), Method::Post,
+        [&ctx](const Caller& caller, const QJsonObject& body) -> ServiceContext::OffThreadRead {
             const QString action = body.value(QStringLiteral("action")).toString();
-            if (action == u"link")
-                return makeShareLink(ctx, caller, body);
-            if (action == u"accept" || action == u"preview")
-                return openShareLink(ctx, caller, body, action == u"accept");
-            return http::error(Status::BadRequest, QStringLiteral("“action” must be “link”, “preview” or “accept”."));
+            if (action == u"link") {
+                // Only a link asked for as "write" lets its holders write; anything else reads.
+                const qint64 lifetime = ctx.shareLinkLifetimeMs();
+                ShareLinkAsk ask { caller.userId, body.value(QStringLiteral("noteId")).toString(),
+                    body.value(QStringLiteral("role")).toString() == u"write" ? QStringLiteral("write")
+                                                                              : QStringLiteral("read"),
+                    lifetime > 0 ? QVariant(ctx.now().toMSecsSinceEpoch() + lifetime)
+                                 : QVariant(QMetaType::fromType<qint64>()),
+                    ctx.origin() };
+                return [ask = std::move(ask)](Database& db) { return makeShareLink(db, ask); };
+            }
+            if (action == u"accept" || action == u"preview") {
+                return [userId = caller.userId,
+                           token = body.value(QStringLiteral("token")).toString().trimmed().toLatin1(),
+                           nowMs = ctx.now().toMSecsSinceEpoch(), accept = action == u"accept"](
+                           Database& db) { return openShareLink(db, userId, token, nowMs, accept); };
+            }
+            return [](Database&) -> http::Reply {
+                return http::error(
+                    Status::BadRequest, QStringLiteral("“action” must be “link”, “preview” or “accept”."));
+            };
         });
 }
 
 // Moves one of the account's notebooks into the trash (trashed 1) or out of it (0).
-QHttpServerResponse setTrashed(ServiceContext& ctx, const Caller& caller, const QJsonObject& body, bool trashed)
+http::Reply setTrashed(Database& db, const QString& userId, const QString& noteId, bool trashed)
 {
-    const QString noteId = body.value(QStringLiteral("noteId")).toString();
-    if (!noteOf(ctx.db(), caller.userId, noteId))
+    if (!noteStateOn(db, userId, noteId))
         return noSuchNotebook();
     QSqlQuery q;
-    if (!ctx.db().run(q, QStringLiteral("UPDATE notes SET trashed = ? WHERE user_id = ? AND note_id = ?"),
-            { trashed ? 1 : 0, caller.userId, noteId }))
+    if (!db.run(q, QStringLiteral("UPDATE notes SET trashed = ? WHERE user_id = ? AND note_id = ?"),
+            { trashed ? 1 : 0, userId, noteId }))
         return http::error(Status::InternalServerError,
             trashed ? QStringLiteral("Couldn’t move the notebook right now.")
                     : QStringLiteral("Couldn’t restore the notebook right now."));
@@ -814,32 +879,42 @@ QHttpServerResponse setTrashed(ServiceContext& ctx, const Caller& caller, const 
 
 void routeTrashNotebook(QHttpServer& server, ServiceContext& ctx)
 {
-    routeSignedIn(server, ctx, QStringLiteral("/api/notes"), Method::Delete,
-        [&ctx](const Caller& caller, const QJsonObject& body) { return setTrashed(ctx, caller, body, true); });
+    routeNotebookChange(server, ctx, QStringLiteral("/api/notes"), Method::Delete,
+        [](const Caller& caller, const QJsonObject& body) -> ServiceContext::OffThreadRead {
+            return [userId = caller.userId, noteId = body.value(QStringLiteral("noteId")).toString()](
+                       Database& db) { return setTrashed(db, userId, noteId, true); };
+        });
 }
 
 void routeTrashList(QHttpServer& server, ServiceContext& ctx)
 {
-    routeSignedIn(server, ctx, QStringLiteral("/api/notes/trash"), Method::Get, [&ctx](const Caller& caller) {
-        QJsonArray notes;
-        QSqlQuery q;
-        ctx.db().run(q,
-            QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 1 ORDER BY updated_ms DESC")
-                .arg(QLatin1String(noteColumns)),
-            { caller.userId });
-        while (q.next())
-            notes.append(wire(readNote(q), false));
-        return http::reply(QJsonObject { { QStringLiteral("notes"), notes } });
-    });
+    routeNotebookRead(
+        server, ctx, QStringLiteral("/api/notes/trash"), [](const Caller& caller, const QHttpServerRequest&) {
+            return [userId = caller.userId](Database& db) -> http::Reply {
+                QJsonArray notes;
+                QSqlQuery q;
+                db.run(q,
+                    QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND trashed = 1 ORDER BY updated_ms DESC")
+                        .arg(QLatin1String(summaryColumns)),
+                    { userId });
+                NotebookWithoutPages reader;
+                while (q.next())
+                    notes.append(wire(readNoteSummary(db, q, reader), false));
+                return http::reply(QJsonObject { { QStringLiteral("notes"), notes } });
+            };
+        });
 }
 
 void routeRestoreNotebook(QHttpServer& server, ServiceContext& ctx)
 {
-    routeSignedIn(server, ctx, QStringLiteral("/api/notes/trash"), Method::Post,
-        [&ctx](const Caller& caller, const QJsonObject& body) {
+    routeNotebookChange(server, ctx, QStringLiteral("/api/notes/trash"), Method::Post,
+        [](const Caller& caller, const QJsonObject& body) -> ServiceContext::OffThreadRead {
             if (body.value(QStringLiteral("action")).toString() != u"restore")
-                return http::error(Status::BadRequest, QStringLiteral("“action” must be “restore”."));
-            return setTrashed(ctx, caller, body, false);
+                return [](Database&) -> http::Reply {
+                    return http::error(Status::BadRequest, QStringLiteral("“action” must be “restore”."));
+                };
+            return [userId = caller.userId, noteId = body.value(QStringLiteral("noteId")).toString()](
+                       Database& db) { return setTrashed(db, userId, noteId, false); };
         });
 }
 

@@ -11,13 +11,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMessageAuthenticationCode>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSslSocket>
 #include <QTest>
 #include <QUrlQuery>
 #include <memory>
@@ -48,6 +52,65 @@ QString pkceChallenge(const QString& verifier)
 {
     return QString::fromLatin1(QCryptographicHash::hash(verifier.toUtf8(), QCryptographicHash::Sha256)
                                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+// The reply to one request sent over TLS from the given loopback address of this machine
+// (127.0.0.2…), as another device on the network is seen; the service runs on this thread, so
+// the event loop turns while it waits. Empty when no whole reply came within ten seconds.
+QByteArray sendFrom(const QString& from, const kavori::service::LocalService& service, const QByteArray& request)
+{
+    QSslSocket socket;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setCaCertificates(QSslCertificate::fromPath(service.caCertificatePath()));
+    socket.setSslConfiguration(tls);
+    if (!socket.bind(QHostAddress(from)))
+        return {};
+    socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), service.port(), QStringLiteral("localhost"));
+    socket.write(request);
+    QByteArray reply;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000 && socket.state() != QAbstractSocket::UnconnectedState) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        reply += socket.readAll();
+        const qsizetype headEnd = reply.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            continue;
+        const QRegularExpressionMatch length = QRegularExpression(QStringLiteral("(?i)\r\ncontent-length: *(\\d+)"))
+                                                   .match(QString::fromLatin1(reply.left(headEnd)));
+        if (length.hasMatch() && reply.size() - headEnd - 4 >= length.captured(1).toLongLong())
+            return reply;
+    }
+    return {};
+}
+
+// A sign-in form sent from the given loopback address ("password" or "code" as `way`), with a
+// CSRF token fetched from there too: the callback's error value, or "signed in".
+QString signInFrom(const QString& from, const kavori::service::LocalService& service, const QString& way,
+    const QString& email, const QString& secret)
+{
+    const QByteArray csrf = sendFrom(from, service, "GET /api/auth/csrf HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    const QByteArray token = QJsonDocument::fromJson(csrf.mid(csrf.indexOf("\r\n\r\n") + 4))
+                                 .object()
+                                 .value(QStringLiteral("csrfToken"))
+                                 .toString()
+                                 .toLatin1();
+    if (token.isEmpty())
+        return QStringLiteral("no CSRF token");
+    QUrlQuery form;
+    form.addQueryItem(QStringLiteral("email"), email);
+    form.addQueryItem(way == u"password" ? QStringLiteral("password") : QStringLiteral("otp"), secret);
+    form.addQueryItem(QStringLiteral("csrfToken"), QString::fromLatin1(token));
+    const QByteArray body = form.toString(QUrl::FullyEncoded).toUtf8();
+    const QByteArray path = way == u"password" ? "/api/auth/callback/credentials" : "/api/auth/callback/email-otp";
+    const QByteArray reply = sendFrom(from, service,
+        "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            + "Cookie: __Host-kavori-csrf=" + token + "\r\nContent-Length: " + QByteArray::number(body.size())
+            + "\r\n\r\n" + body);
+    if (reply.startsWith("HTTP/1.1 200"))
+        return reply.contains("__Host-kavori-session=") ? QStringLiteral("signed in") : QStringLiteral("no session");
+    const QJsonObject refused = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
+    return QUrlQuery(QUrl(refused.value(QStringLiteral("url")).toString())).queryItemValue(QStringLiteral("error"));
 }
 
 const QString verifierA = QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"); // RFC 7636 appendix B
@@ -638,7 +701,7 @@ private slots:
     }
 
     // Wrong codes count against the address across resends: ten in an hour, and even the right
-    // code is refused until the hour has passed.
+    // code sent before the tenth is refused until the hour has passed.
     void wrongCodesAreCountedAcrossResends()
     {
         const QString email = QStringLiteral("pw@example.com");
@@ -655,15 +718,114 @@ private slots:
             for (int i = 0; i < 2; ++i)
                 QCOMPARE(callbackErrorOf(c.signInWithCode(email, wrong)), QStringLiteral("Invalid_OTP"));
         }
-        QCOMPARE(send(), 200);
         const auto refused = c.signInWithCode(email, m_f->service->lastEmailCode(email));
         QCOMPARE(refused.status, 401);
         QCOMPARE(callbackErrorOf(refused), QStringLiteral("rate_limited"));
         QVERIFY(sessionCookieOf(refused).isEmpty());
 
-        m_f->clock.advance(61min);
+        m_f->clock.advance(31min);
         QCOMPARE(send(), 200);
         QCOMPARE(c.signInWithCode(email, m_f->service->lastEmailCode(email)).status, 200);
+    }
+
+    // A stranger who knows only the e-mail address tries ten wrong passwords and ten wrong e-mailed
+    // codes within a minute; the owner then signs in from another address with the right password,
+    // or with a code asked for afterwards. The limits still hold for the stranger's own address,
+    // for a code sent before the wrong ones, and for a fresh code's own tries.
+    void aStrangerCannotKeepTheOwnerFromSigningIn_data()
+    {
+        QTest::addColumn<QString>("strangerTries"); // "passwords", "codes" or "both"
+        QTest::addColumn<QString>("ownerAddress");
+        QTest::addColumn<QString>("ownerWay"); // "password", "fresh code", "earlier code", "fresh code, guessed"
+        QTest::addColumn<QString>("result");
+        QTest::newRow("passwords, owner's password from another address") << "passwords"
+                                                                          << "127.0.0.1"
+                                                                          << "password"
+                                                                          << "signed in";
+        QTest::newRow("both, owner's password from another address") << "both"
+                                                                     << "127.0.0.1"
+                                                                     << "password"
+                                                                     << "signed in";
+        QTest::newRow("passwords, right password from the stranger's address") << "passwords"
+                                                                               << "127.0.0.2"
+                                                                               << "password"
+                                                                               << "rate_limited";
+        QTest::newRow("codes, fresh code") << "codes"
+                                           << "127.0.0.1"
+                                           << "fresh code"
+                                           << "signed in";
+        QTest::newRow("both, fresh code") << "both"
+                                          << "127.0.0.1"
+                                          << "fresh code"
+                                          << "signed in";
+        QTest::newRow("codes, code sent before the wrong ones") << "codes"
+                                                                << "127.0.0.1"
+                                                                << "earlier code"
+                                                                << "rate_limited";
+        QTest::newRow("codes, fresh code guessed at five times") << "codes"
+                                                                 << "127.0.0.1"
+                                                                 << "fresh code, guessed"
+                                                                 << "rate_limited";
+    }
+
+    void aStrangerCannotKeepTheOwnerFromSigningIn()
+    {
+        QFETCH(QString, strangerTries);
+        QFETCH(QString, ownerAddress);
+        QFETCH(QString, ownerWay);
+        QFETCH(QString, result);
+        const QString email = QStringLiteral("owner@example.com");
+        const QString password = QStringLiteral("correct horse");
+        addUser(email, password);
+        const QString stranger = QStringLiteral("127.0.0.2");
+        const kavori::service::LocalService& service = *m_f->service;
+        auto sendCode = [&] {
+            m_f->clock.advance(31s);
+            auto c = client();
+            return c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status;
+        };
+        QCOMPARE(sendCode(), 200);
+        QString earlier = service.lastEmailCode(email);
+        const auto wrongFor = [](const QString& code) {
+            return code == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000");
+        };
+        if (strangerTries != u"codes") {
+            for (int n = 0; n < 10; ++n) {
+                QCOMPARE(
+                    signInFrom(stranger, service, QStringLiteral("password"), email, QStringLiteral("guess%1").arg(n)),
+                    QStringLiteral("CredentialsSignin"));
+                m_f->clock.advance(2s);
+            }
+        }
+        if (strangerTries != u"passwords") {
+            // Two wrong tries at each of five codes the stranger asks for, so that none is used up.
+            for (int round = 0; round < 5; ++round) {
+                if (round > 0) {
+                    QCOMPARE(sendCode(), 200);
+                    earlier = service.lastEmailCode(email);
+                }
+                for (int n = 0; n < 2; ++n)
+                    QCOMPARE(signInFrom(stranger, service, QStringLiteral("code"), email, wrongFor(earlier)),
+                        QStringLiteral("Invalid_OTP"));
+            }
+        }
+        QString given = password;
+        if (ownerWay == u"earlier code") {
+            given = earlier;
+        } else if (ownerWay.startsWith(u"fresh code")) {
+            QCOMPARE(sendCode(), 200);
+            given = service.lastEmailCode(email);
+            if (ownerWay.endsWith(u"guessed")) {
+                for (int n = 0; n < 5; ++n)
+                    QCOMPARE(signInFrom(stranger, service, QStringLiteral("code"), email, wrongFor(given)),
+                        QStringLiteral("Invalid_OTP"));
+            }
+        }
+        const QString way = ownerWay == u"password" ? QStringLiteral("password") : QStringLiteral("code");
+        QCOMPARE(signInFrom(ownerAddress, service, way, email, given), result);
+        // Asked again, the answer is the same: nothing the owner does meanwhile changes it.
+        if (result == u"rate_limited")
+            QCOMPARE(signInFrom(ownerAddress, service, way, email, given), result);
     }
 
     void signUpsAndDiscordStartsAreLimitedPerAddress_data()

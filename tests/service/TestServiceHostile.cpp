@@ -218,6 +218,15 @@ QJsonObject heavyNotebook(const QString& title)
     return QJsonObject { { "title", title }, { "pages", pages } };
 }
 
+// The save of a notebook of a million small values (ink points) in 2 MB: reading it whole takes
+// this machine over half a second of processor time, however few bytes it has.
+QByteArray manyValuesNotebookSave(const QByteArray& noteId, const QByteArray& title)
+{
+    return "{\"noteId\":\"" + noteId + "\",\"baseRevision\":0,\"document\":{\"title\":\"" + title
+        + "\",\"coverColor\":\"sage\",\"pages\":[{\"id\":\"p0\",\"strokes\":[{\"points\":["
+        + QByteArray("[1,2,3],").repeated(250000) + "[0,0,0]]}]}]}}";
+}
+
 // A model server on loopback whose answer never ends: it sends as fast as the service takes it,
 // up to `total` bytes, without announcing a length.
 class FloodingModel : public QObject {
@@ -319,6 +328,52 @@ class TestServiceHostile : public QObject {
             answer += socket.readAll();
         }
         return answer;
+    }
+
+    // Waits for the replies while another signed-in caller asks for the service's status again and
+    // again. The serving thread's longest turn of its event loop is measured as its CPU time
+    // between two turns (which the shared machine's scheduling does not stretch), the other
+    // caller's wait on the wall clock; both stay short.
+    void othersAreAnsweredWhile(
+        ServiceTestClient& other, const std::vector<std::unique_ptr<QNetworkReply>>& replies, const QString& what)
+    {
+        qint64 longestTurn = 0;
+        qint64 lastCpu = threadCpuMicroseconds();
+        QTimer turns;
+        turns.setTimerType(Qt::PreciseTimer);
+        turns.setInterval(1);
+        connect(&turns, &QTimer::timeout, &turns, [&] {
+            const qint64 now = threadCpuMicroseconds();
+            longestTurn = std::max(longestTurn, now - lastCpu);
+            lastCpu = now;
+        });
+        lastCpu = threadCpuMicroseconds();
+        turns.start();
+        const auto allDone = [&] {
+            return std::all_of(replies.begin(), replies.end(), [](const auto& r) { return r->isFinished(); });
+        };
+        std::vector<qint64> latencies;
+        QElapsedTimer overall;
+        overall.start();
+        while (!allDone() && overall.elapsed() < 60000 * slowdown) {
+            QElapsedTimer clock;
+            clock.start();
+            const int status = other.get(QStringLiteral("/api/status")).status;
+            latencies.push_back(clock.elapsed());
+            QCOMPARE(status, 200);
+            QTest::qWait(10);
+        }
+        turns.stop();
+        QVERIFY(allDone());
+        std::sort(latencies.begin(), latencies.end());
+        qInfo("%zu calls of %s done in %lld ms; the serving thread's longest turn %lld ms; %zu requests of another "
+              "caller meanwhile: half within %lld ms, slowest %lld ms",
+            replies.size(), qPrintable(what), overall.elapsed(), longestTurn / 1000, latencies.size(),
+            latencies.empty() ? 0 : latencies[latencies.size() / 2], latencies.empty() ? 0 : latencies.back());
+        QVERIFY2(longestTurn < 200000 * slowdown, qPrintable(QString::number(longestTurn)));
+        if (!latencies.empty())
+            QVERIFY2(latencies[latencies.size() / 2] < 200 * slowdown,
+                qPrintable(QString::number(latencies[latencies.size() / 2])));
     }
 
 private Q_SLOTS:
@@ -768,7 +823,7 @@ private Q_SLOTS:
         QTest::newRow("the list page") << QStringLiteral("/api/notes") << false << 3
                                        << QByteArray("\"title\":\"Heavy notebook\"");
         QTest::newRow("the export") << QStringLiteral("/api/account/export") << false << 2
-                                    << QByteArray("\"title\": \"Heavy notebook\"");
+                                    << QByteArray("\"title\":\"Heavy notebook\"");
         QTest::newRow("storage") << QStringLiteral("/api/storage") << false << 3 << QByteArray("\"noteId\":\"heavy\"");
     }
 
@@ -795,56 +850,96 @@ private Q_SLOTS:
         auto other = signedIn(QStringLiteral("bystander@example.com"));
         QVERIFY(other);
         const QString target = path.contains(QLatin1String("%1")) ? path.arg(shareToken) : path;
-
-        qint64 longestTurn = 0;
-        qint64 lastCpu = threadCpuMicroseconds();
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        turns.setInterval(1);
-        connect(&turns, &QTimer::timeout, &turns, [&] {
-            const qint64 now = threadCpuMicroseconds();
-            longestTurn = std::max(longestTurn, now - lastCpu);
-            lastCpu = now;
-        });
         std::vector<std::unique_ptr<ServiceTestClient>> clients;
-        std::vector<std::unique_ptr<QNetworkReply>> replies;
         for (int n = 0; n < readers; ++n) {
             clients.push_back(anonymous ? std::make_unique<ServiceTestClient>(*m_f.service)
                                         : signedIn(QStringLiteral("heavy@example.com")));
             QVERIFY(clients.back());
-            replies.emplace_back(clients.back()->start("GET", target));
         }
-        lastCpu = threadCpuMicroseconds();
-        turns.start();
-        const auto allDone = [&] {
-            return std::all_of(replies.begin(), replies.end(), [](const auto& r) { return r->isFinished(); });
-        };
-        std::vector<qint64> latencies;
-        QElapsedTimer overall;
-        overall.start();
-        while (!allDone() && overall.elapsed() < 60000 * slowdown) {
-            QElapsedTimer clock;
-            clock.start();
-            const int status = other->get(QStringLiteral("/api/status")).status;
-            latencies.push_back(clock.elapsed());
-            QCOMPARE(status, 200);
-            QTest::qWait(10);
-        }
-        turns.stop();
-        QVERIFY(allDone());
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        for (const auto& client : clients)
+            replies.emplace_back(client->start("GET", target));
+        othersAreAnsweredWhile(*other, replies, path);
+        if (QTest::currentTestFailed())
+            return;
         for (const auto& reply : replies) {
             QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
             QVERIFY(reply->readAll().contains(expected));
         }
-        std::sort(latencies.begin(), latencies.end());
-        qInfo("%d readers of %s done in %lld ms; the serving thread's longest turn %lld ms; %zu requests of another "
-              "caller meanwhile: half within %lld ms, slowest %lld ms",
-            readers, qPrintable(path), overall.elapsed(), longestTurn / 1000, latencies.size(),
-            latencies.empty() ? 0 : latencies[latencies.size() / 2], latencies.empty() ? 0 : latencies.back());
-        QVERIFY2(longestTurn < 200000 * slowdown, qPrintable(QString::number(longestTurn)));
-        if (!latencies.empty())
-            QVERIFY2(latencies[latencies.size() / 2] < 200 * slowdown,
-                qPrintable(QString::number(latencies[latencies.size() / 2])));
+    }
+
+    // Sharing a notebook of millions of small values, previewing and accepting its link, trashing
+    // it, listing the trash and restoring it: another caller goes on being answered meanwhile. Each
+    // of these once read and parsed the whole notebook on the serving thread.
+    void notebookSharingAndTrashDoNotHoldOthersBack_data()
+    {
+        QTest::addColumn<bool>("byOwner");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body"); // %1 stands for the share link's token
+        QTest::addColumn<int>("callers");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("share link") << true << QByteArray("POST") << QStringLiteral("/api/notes/share")
+                                    << QByteArray(R"({"action":"link","noteId":"many"})") << 1
+                                    << QByteArray("\"token\":");
+        QTest::newRow("preview, three times")
+            << false << QByteArray("POST") << QStringLiteral("/api/notes/share")
+            << QByteArray(R"({"action":"preview","token":"%1"})") << 3 << QByteArray("\"title\":\"Many values\"");
+        QTest::newRow("accept") << false << QByteArray("POST") << QStringLiteral("/api/notes/share")
+                                << QByteArray(R"({"action":"accept","token":"%1"})") << 1
+                                << QByteArray("\"coverColor\":\"sage\"");
+        QTest::newRow("trash") << true << QByteArray("DELETE") << QStringLiteral("/api/notes")
+                               << QByteArray(R"({"noteId":"many"})") << 1 << QByteArray("\"ok\":true");
+        QTest::newRow("trash list") << true << QByteArray("GET") << QStringLiteral("/api/notes/trash") << QByteArray()
+                                    << 3 << QByteArray("\"title\":\"Many values\"");
+        QTest::newRow("restore") << true << QByteArray("POST") << QStringLiteral("/api/notes/trash")
+                                 << QByteArray(R"({"action":"restore","noteId":"many"})") << 1
+                                 << QByteArray("\"ok\":true");
+    }
+
+    void notebookSharingAndTrashDoNotHoldOthersBack()
+    {
+        QFETCH(bool, byOwner);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, callers);
+        QFETCH(QByteArray, expected);
+        const QString ownerEmail = QStringLiteral("many@example.com");
+        const QString guestEmail = QStringLiteral("guest-of-many@example.com");
+        static QByteArray shareToken; // the notebook is stored once for every row
+        if (shareToken.isEmpty()) {
+            auto owner = signedIn(ownerEmail);
+            QVERIFY(owner);
+            const QByteArray upload = manyValuesNotebookSave("many", "Many values");
+            // Read and checked off the serving thread: on a loaded machine that can take a while.
+            const std::unique_ptr<QNetworkReply> saved(
+                owner->start("PUT", QStringLiteral("/api/notes"), upload, "application/json"));
+            QVERIFY(QTest::qWaitFor([&] { return saved->isFinished(); }, 120000 * slowdown));
+            QCOMPARE(saved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            const auto link = owner->json(
+                "POST", QStringLiteral("/api/notes/share"), { { "action", "link" }, { "noteId", "many" } });
+            QCOMPARE(link.status, 200);
+            shareToken = link.json.value(QStringLiteral("token")).toString().toLatin1();
+        }
+        auto other = signedIn(QStringLiteral("bystander@example.com"));
+        QVERIFY(other);
+        std::vector<std::unique_ptr<ServiceTestClient>> clients;
+        for (int n = 0; n < callers; ++n) {
+            clients.push_back(signedIn(byOwner ? ownerEmail : guestEmail));
+            QVERIFY(clients.back());
+        }
+        const QByteArray sent = QByteArray(body).replace("%1", shareToken);
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        for (const auto& client : clients)
+            replies.emplace_back(client->start(method, path, sent, sent.isEmpty() ? QByteArray() : "application/json"));
+        othersAreAnsweredWhile(*other, replies, QString::fromLatin1(QTest::currentDataTag()));
+        if (QTest::currentTestFailed())
+            return;
+        for (const auto& reply : replies) {
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QVERIFY(reply->readAll().contains(expected));
+        }
     }
 
     // A share link's page is made once per revision and kept; a save shows on it at once, and a

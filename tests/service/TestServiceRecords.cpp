@@ -353,6 +353,24 @@ private slots:
         QVERIFY(!reply.body.contains("password"));
     }
 
+    // The export is written compact: a notebook of deeply nested ink takes about its own size in
+    // it, where indenting every value made it many times larger than the account holds.
+    void exportIsCompact()
+    {
+        auto c = m_f->signedIn(QStringLiteral("a@example.com"));
+        QVERIFY(c);
+        const QByteArray ink = QByteArray("[[1,2,3],[4,5,6]],").repeated(20000) + "[]";
+        const QByteArray save
+            = R"({"noteId":"n1","baseRevision":0,"document":{"title":"Ink","pages":[{"id":"p","strokes":[)" + ink
+            + "]}]}}";
+        QCOMPARE(c->send("PUT", QStringLiteral("/api/notes"), save, "application/json").status, 200);
+        const auto reply = c->get(QStringLiteral("/api/account/export"));
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.body, QJsonDocument(reply.json).toJson(QJsonDocument::Compact));
+        QCOMPARE(reply.json.value("notebooks").toArray().size(), 1);
+        QVERIFY2(reply.body.size() < save.size() + 16 * 1024, qPrintable(QString::number(reply.body.size())));
+    }
+
     void nothingStoredIsLostOnRestart()
     {
         auto c = m_f->signedIn(QStringLiteral("a@example.com"));

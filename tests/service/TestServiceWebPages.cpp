@@ -5,13 +5,19 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTest>
+#include <QTimer>
+#include <ctime>
 #include <memory>
 
 using kavori::service::LocalService;
@@ -162,6 +168,86 @@ private slots:
         QCOMPARE(feed.json.value(QStringLiteral("sha256")).toString(),
             QString::fromLatin1(QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex()));
         QCOMPARE(client.get(QStringLiteral("/api/mac/releases/Kavori-9.9.9.tar.gz")).status, 404);
+    }
+
+    // The first feed request after a large release is published hashes it off the serving thread:
+    // another caller is answered meanwhile, and the feed's caller gets the manifest once the hash
+    // is done. The release is a sparse file, so hashing it costs time but no disk.
+    void aLargeReleaseIsHashedWithoutHoldingOthersBack()
+    {
+        kavori::test::TempDir dir;
+        const QString releases = dir.filePath(QStringLiteral("releases"));
+        QVERIFY(QDir().mkpath(releases));
+        kavori::test::ServiceFixture f;
+        LocalService::Options options = f.options();
+        options.clock = nullptr;
+        options.releasesDir = releases;
+        QString error;
+        QVERIFY2(f.start(options, &error), qPrintable(error));
+        ServiceTestClient feedReader(*f.service);
+        ServiceTestClient other(*f.service);
+        QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
+        QCOMPARE(feedReader.get(QStringLiteral("/api/mac/latest")).json.value("version").toString(),
+            QStringLiteral("0.0.0"));
+
+        // Published while the service runs: 64 MB take this machine most of a second to hash.
+        constexpr qint64 size = qint64(64) << 20;
+        {
+            QFile release(QDir(releases).filePath(QStringLiteral("Kavori-3.0.0.tar.gz")));
+            QVERIFY(release.open(QIODevice::WriteOnly));
+            QVERIFY(release.resize(size));
+        }
+        const auto threadCpuMs = [] {
+            timespec t {};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+        };
+        qint64 longestTurn = 0;
+        qint64 lastCpu = threadCpuMs();
+        QTimer turns;
+        turns.setTimerType(Qt::PreciseTimer);
+        turns.setInterval(1);
+        connect(&turns, &QTimer::timeout, &turns, [&] {
+            const qint64 now = threadCpuMs();
+            longestTurn = std::max(longestTurn, now - lastCpu);
+            lastCpu = now;
+        });
+        const std::unique_ptr<QNetworkReply> feed(feedReader.start("GET", QStringLiteral("/api/mac/latest")));
+        lastCpu = threadCpuMs();
+        turns.start();
+        qint64 slowest = 0;
+        int answered = 0;
+        QElapsedTimer overall;
+        overall.start();
+        while (!feed->isFinished() && overall.elapsed() < 60000) {
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
+            slowest = std::max(slowest, clock.elapsed());
+            ++answered;
+            QTest::qWait(10);
+        }
+        turns.stop();
+        QVERIFY(feed->isFinished());
+        qInfo("the feed answered in %lld ms; the serving thread's longest turn %lld ms; %d requests of another "
+              "caller meanwhile, the slowest %lld ms",
+            overall.elapsed(), longestTurn, answered, slowest);
+        QVERIFY2(longestTurn < 200, qPrintable(QString::number(longestTurn)));
+        QVERIFY2(slowest < 1000, qPrintable(QString::number(slowest)));
+
+        QCryptographicHash zeros(QCryptographicHash::Sha256);
+        const QByteArray megabyte(1 << 20, '\0');
+        for (qint64 n = 0; n < size; n += megabyte.size())
+            zeros.addData(megabyte);
+        const QJsonObject manifest = QJsonDocument::fromJson(feed->readAll()).object();
+        QCOMPARE(manifest.value("version").toString(), QStringLiteral("3.0.0"));
+        QCOMPARE(manifest.value("sha256").toString(), QString::fromLatin1(zeros.result().toHex()));
+        QCOMPARE(manifest.value("sizeBytes").toInteger(), size);
+        // Known now: the next caller is answered from it at once.
+        QElapsedTimer again;
+        again.start();
+        QCOMPARE(feedReader.get(QStringLiteral("/api/mac/latest")).json, manifest);
+        QVERIFY2(again.elapsed() < 1000, qPrintable(QString::number(again.elapsed())));
     }
 };
 

@@ -592,9 +592,13 @@ void SettingsState::exportAccountJSON(const QString& path)
         std::optional<QString> failure;
         bool written = false;
         if (!session->isSampleMode()) {
-            CloudResult<QByteArray> bytes = co_await session->api().exportAccountJSON();
-            if (bytes) {
-                failure = writeAtomically(path, *bytes);
+            // The folder is the user's choice: a save of the same file killed part-way left its
+            // temporary, which goes now.
+            AtomicFile::removeStaleTemporaries(path);
+            // Written to the file as it arrives: an export of any size is never held whole.
+            CloudResult<CloudAPI::ExportFileError> exported = co_await session->api().exportAccountJSON(path);
+            if (exported) {
+                failure = *exported;
                 written = true;
             }
         }

@@ -187,6 +187,7 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
     m_maxReplyBytes = environment.maxReplyBytes;
     m_maxOneNotebookReplyBytes = environment.maxOneNotebookReplyBytes;
     m_maxNotebookReplyBytes = environment.maxNotebookReplyBytes;
+    m_maxExportBytes = environment.maxExportBytes;
     m_requestDeadline = environment.requestDeadline;
 
     load(m_vault->read());
@@ -385,7 +386,8 @@ CloudResult<CloudAPI::Request> CloudAPI::authorizedRequest(
     return Request { request, method };
 }
 
-QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QByteArray body, std::stop_token stop)
+QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(
+    Request request, QByteArray body, std::stop_token stop, BodySink sink)
 {
     if (stop.stop_requested() || m_closing)
         co_return TransferError { QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled") };
@@ -393,7 +395,7 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         m_network->sendCustomRequest(request.request, request.method, body));
     // A reply that grows past what its route can carry is not what this client asked for.
     const qint64 limit = replyLimit(request);
-    enum class Cut { none, tooLarge, tooSlow, unreadable };
+    enum class Cut { none, tooLarge, tooSlow, unreadable, bySink };
     Cut cut = Cut::none;
     // Each refusal aborts on the next event-loop turn, so no handler runs inside the reply's own signal.
     auto stopReply = [&cut, r = reply.get()](Cut why) {
@@ -402,18 +404,41 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
         cut = why;
         QMetaObject::invokeMethod(r, &QNetworkReply::abort, Qt::QueuedConnection);
     };
+    // One deadline for the whole request: the transfer timeout starts again with every byte.
+    QTimer deadline;
+    deadline.setSingleShot(true);
     // The body is taken as it arrives: a large reply is never held both in the network stack's
     // buffers and in the copy read out of them.
     QByteArray received;
-    const QMetaObject::Connection draining = QObject::connect(
-        reply.get(), &QIODevice::readyRead, reply.get(), [&received, &cut, &stopReply, limit, r = reply.get()] {
+    // A body handed to a sink is bounded by its size, not its time: its deadline starts again with
+    // every megabyte, so a large export on a slow line is not cut while a dripping one still is.
+    qint64 sunk = 0;
+    qint64 sunkSinceDeadline = 0;
+    const auto toSink = [&sink, &sunk, &sunkSinceDeadline, &deadline, &stopReply, this](QNetworkReply& r) {
+        const QByteArray piece = r.read(r.bytesAvailable());
+        if (piece.isEmpty())
+            return;
+        sunk += piece.size();
+        sunkSinceDeadline += piece.size();
+        if (sunkSinceDeadline >= qint64(1) << 20) {
+            sunkSinceDeadline = 0;
+            deadline.start(m_requestDeadline);
+        }
+        if (!sink(piece))
+            stopReply(Cut::bySink);
+    };
+    const QMetaObject::Connection draining = QObject::connect(reply.get(), &QIODevice::readyRead, reply.get(),
+        [&received, &cut, &stopReply, &sink, &sunk, &toSink, limit, r = reply.get()] {
             if (cut != Cut::none)
                 return;
-            if (received.size() + r->bytesAvailable() > limit) {
+            if ((sink ? sunk : received.size()) + r->bytesAvailable() > limit) {
                 stopReply(Cut::tooLarge);
                 return;
             }
-            receiveInto(received, *r);
+            if (sink)
+                toSink(*r);
+            else
+                receiveInto(received, *r);
         });
     const QMetaObject::Connection announced = QObject::connect(
         reply.get(), &QNetworkReply::metaDataChanged, reply.get(), [&stopReply, limit, r = reply.get()] {
@@ -422,9 +447,6 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
             else if (r->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
                 stopReply(Cut::tooLarge);
         });
-    // One deadline for the whole request: the transfer timeout starts again with every byte.
-    QTimer deadline;
-    deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&stopReply] { stopReply(Cut::tooSlow); });
     deadline.start(m_requestDeadline);
     {
@@ -445,6 +467,8 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
     if (cut == Cut::tooSlow)
         co_return TransferError { QNetworkReply::TimeoutError,
             QCoreApplication::translate("CloudAPI", "The Kavori service took too long to answer.") };
+    if (cut == Cut::bySink)
+        co_return TransferError { QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled") };
     const QNetworkReply::NetworkError error = reply->error();
     // Network-layer and proxy errors end the transfer whatever arrived before them, and so does a
     // broken reply (a body that cannot be decompressed among them): what arrived is not the reply.
@@ -458,12 +482,23 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(Request request, QB
             co_return TransferError { error, reply->errorString() };
         co_return unreachable();
     }
-    receiveInto(received, *reply);
+    if (sink) {
+        if (sunk + reply->bytesAvailable() > limit)
+            co_return CloudFailure { 0,
+                QCoreApplication::translate("CloudAPI", "The Kavori service sent a reply that is too large.") };
+        toSink(*reply);
+        if (cut == Cut::bySink)
+            co_return TransferError { QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled") };
+    } else {
+        receiveInto(received, *reply);
+    }
     // A compressed body that decodes to nothing, or is still compressed, is a failed decoding,
     // never an empty reply.
     const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    // (A sink reads the start of what it is handed itself.)
+    const bool nothingCame = sink ? sunk == 0 : received.isEmpty();
     if (!encoding.isEmpty() && encoding != "identity"
-        && ((received.isEmpty()
+        && ((nothingCame
                 && (error != QNetworkReply::NoError
                     || reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > 0))
             || received.startsWith("\x1f\x8b")))
@@ -497,10 +532,12 @@ qint64 CloudAPI::replyLimit(const Request& request) const
     const QUrl url = request.request.url();
     const QString path = url.path();
     const QUrlQuery query(url);
-    // Pages of the notebook list are read entry by entry, the export is written out as it came.
-    if ((path == QLatin1String("/api/notes") && request.method == "GET" && !query.hasQueryItem(QStringLiteral("id")))
-        || path == QLatin1String("/api/account/export"))
+    // Pages of the notebook list are read entry by entry.
+    if ((path == QLatin1String("/api/notes") && request.method == "GET" && !query.hasQueryItem(QStringLiteral("id"))))
         return m_maxNotebookReplyBytes;
+    // The export is written to its file as it arrives.
+    if (path == QLatin1String("/api/account/export"))
+        return m_maxExportBytes;
     // One notebook: read, or the service's copy that comes back with a refused save.
     if (path == QLatin1String("/api/notes") || path == QLatin1String("/api/notes/shared")) {
         const bool oneNotebook = request.method == "PUT" || query.hasQueryItem(QStringLiteral("id"));

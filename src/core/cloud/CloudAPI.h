@@ -25,6 +25,7 @@
 #include <QSslConfiguration>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -88,6 +89,9 @@ struct CloudEnvironment {
     qint64 maxReplyBytes = qint64(16) << 20;
     qint64 maxOneNotebookReplyBytes = qint64(48) << 20;
     qint64 maxNotebookReplyBytes = qint64(512) << 20;
+    // The account export goes to its file as it arrives, so its bound is not memory but the most
+    // an account holds: the paid plan's 50 GiB of storage, written compact, and some room.
+    qint64 maxExportBytes = qint64(64) << 30;
     // Every request ends by this time, however the reply trickles in.
     std::chrono::milliseconds requestDeadline { 300000 };
 };
@@ -272,8 +276,14 @@ public:
     QCoro::Task<CloudResult<std::vector<AccountNotification>>> fetchParsedNotifications(std::stop_token stop = {});
     static std::optional<AccountNotification> parseAccountNotification(const QJsonObject& object);
     QCoro::Task<CloudResult<void>> markAllNotificationsRead(std::stop_token stop = {});
-    // The account's data export, byte for byte; anything but one JSON object is refused.
-    QCoro::Task<CloudResult<QByteArray>> exportAccountJSON(std::stop_token stop = {});
+    // How writing a downloaded export went: the file system's words when the file could not be
+    // written, nothing when it holds the export.
+    using ExportFileError = std::optional<QString>;
+    // The account's data export, byte for byte, written to the file at path as it arrives: into a
+    // temporary file beside it, renamed over it once the whole export came, so it is never held
+    // in memory whole. Anything but one JSON object is refused. On any failure, of the service,
+    // the transfer or the file, the file at path is as it was.
+    QCoro::Task<CloudResult<ExportFileError>> exportAccountJSON(QString path, std::stop_token stop = {});
 
     // --- progress ----------------------------------------------------------------------------
 
@@ -374,7 +384,12 @@ private:
     // A reply read as json() returns it: the parsed body for 2xx, else the service's refusal.
     static CloudResult<QJsonValue> jsonResult(const HttpReply& answer, ReplyShape shape = ReplyShape::object);
 
-    QCoro::Task<CloudResult<HttpReply>> send(Request request, QByteArray body, std::stop_token stop);
+    // Sends the request and reads its reply. With a sink, the body is handed to it a piece at a
+    // time as it arrives instead of being kept in the reply; the sink returns false to end the
+    // transfer (the call then fails as cancelled).
+    using BodySink = std::function<bool(QByteArrayView)>;
+    QCoro::Task<CloudResult<HttpReply>> send(
+        Request request, QByteArray body, std::stop_token stop, BodySink sink = {});
     // The largest reply the request's route may send.
     qint64 replyLimit(const Request& request) const;
     // A JSON request sent and its cookies taken, the reply as it came.
@@ -410,6 +425,7 @@ private:
     qint64 m_maxReplyBytes = 0;
     qint64 m_maxOneNotebookReplyBytes = 0;
     qint64 m_maxNotebookReplyBytes = 0;
+    qint64 m_maxExportBytes = 0;
     std::chrono::milliseconds m_requestDeadline {};
     SavedSession m_saved;
     std::optional<CloudError> m_vaultFailure;

@@ -2,8 +2,8 @@
 #include "CloudAPI.h"
 #include "CloudHelpers.h"
 #include "ReplyReading.h"
+#include "kit/AtomicFile.h"
 #include "kit/Clock.h"
-#include "kit/Json.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 
@@ -36,15 +36,6 @@ QJsonArray listReply(const QJsonValue& reply, const char* key)
         return {};
     }
     return reply::listOfObjects(reply).value_or(QJsonArray());
-}
-
-// Whether the bytes are one JSON object; read into the flat parser, a large export costs a
-// fraction of what a QJsonDocument of it would.
-bool isJsonObject(const QByteArray& bytes)
-{
-    json::TextDocument document;
-    QString error;
-    return document.parse(bytes, &error) && document.node(0).kind == json::TextDocument::Object;
 }
 
 } // namespace
@@ -235,20 +226,64 @@ QCoro::Task<CloudResult<void>> CloudAPI::markAllNotificationsRead(std::stop_toke
     co_return CloudResult<void>();
 }
 
-QCoro::Task<CloudResult<QByteArray>> CloudAPI::exportAccountJSON(std::stop_token stop)
+QCoro::Task<CloudResult<CloudAPI::ExportFileError>> CloudAPI::exportAccountJSON(QString path, std::stop_token stop)
 {
     CloudResult<Request> built = authorizedRequest(QStringLiteral("/api/account/export"), "GET", "application/json");
     if (!built)
         co_return built.error();
+    AtomicFile file(path);
+    if (!file.open())
+        co_return ExportFileError(file.errorString());
+    // The body goes to the file as it arrives. Its first and last bytes other than white space
+    // must be those of one JSON object; checking more would mean reading the whole back.
+    bool fileFailed = false;
+    bool notAnObject = false;
+    char last = 0;
+    qint64 written = 0;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    const BodySink sink = [&](QByteArrayView piece) {
+        for (qsizetype i = 0; i < piece.size() && last == 0; ++i) {
+            if (isSpace(piece[i]))
+                continue;
+            last = piece[i];
+            if (last != '{') {
+                notAnObject = true;
+                return false;
+            }
+        }
+        for (qsizetype i = piece.size() - 1; i >= 0; --i) {
+            if (!isSpace(piece[i])) {
+                last = piece[i];
+                break;
+            }
+        }
+        written += piece.size();
+        if (!file.write(piece)) {
+            fileFailed = true;
+            return false;
+        }
+        return true;
+    };
     // Sent without the JSON call: the body is handed over as it is and its cookies are not kept.
-    CloudResult<HttpReply> answer = co_await send(std::move(*built), QByteArray(), stop);
-    if (!answer)
+    CloudResult<HttpReply> answer = co_await send(std::move(*built), QByteArray(), stop, sink);
+    const CloudFailure refused { 502,
+        QCoreApplication::translate("CloudAPI", "Couldn’t export your account data right now.") };
+    if (fileFailed)
+        co_return ExportFileError(file.errorString());
+    if (!answer) {
+        file.cancel();
+        if (notAnObject)
+            co_return refused;
         co_return answer.error();
+    }
     // A page from something in between, or a body cut short, is not an export to hand the user.
-    if (answer->status < 200 || answer->status > 299 || !isJsonObject(answer->body))
-        co_return CloudFailure { 502,
-            QCoreApplication::translate("CloudAPI", "Couldn’t export your account data right now.") };
-    co_return answer->body;
+    if (answer->status < 200 || answer->status > 299 || written == 0 || last != '}') {
+        file.cancel();
+        co_return refused;
+    }
+    if (!file.commit())
+        co_return ExportFileError(file.errorString());
+    co_return ExportFileError();
 }
 
 } // namespace kavori

@@ -447,11 +447,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.isExportingJSON);
         QCOMPARE(
             s.exportStatus, std::optional<QString>(QStringLiteral("Exported to ") + s.suggestedExportName() + "."));
-        const CloudResult<QByteArray> direct = run(f.api->exportAccountJSON());
-        QVERIFY(direct);
+        const QString directPath = f.dir.filePath(QStringLiteral("direct.json"));
+        const CloudResult<CloudAPI::ExportFileError> direct = run(f.api->exportAccountJSON(directPath));
+        QVERIFY(direct && !*direct);
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), *direct);
+        QCOMPARE(written.readAll(), TempDir::read(directPath));
         written.close();
 
         // Signed out, the service refuses: the local snapshot is written instead.

@@ -896,19 +896,26 @@ private Q_SLOTS:
 
     void accountExport()
     {
+        const test::TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("export.json"));
         const QByteArray exported = "{\n  \"tasks\": [ ],\n  \"profile\": {\"name\": \"Ada\"}\n}\n";
         m_server.on(
             QStringLiteral("/api/account/export"), Reply { 200, exported, { { "Set-Cookie", "sid=1; Path=/" } } });
-        QCOMPARE(*run(m_api->exportAccountJSON()), exported); // byte for byte
+        const CloudResult<CloudAPI::ExportFileError> written = run(m_api->exportAccountJSON(path));
+        QVERIFY(written);
+        QCOMPARE(*written, CloudAPI::ExportFileError());
+        QCOMPARE(test::TempDir::read(path), exported); // byte for byte
         QVERIFY(m_api->savedSession().cookies.empty()); // the export keeps no cookies
         const CloudFailure refused { 502, QStringLiteral("Couldn’t export your account data right now.") };
-        // Nothing that is not an export is handed on to be saved as one.
+        // Nothing that is not an export is saved as one: the earlier file stays.
         m_server.on(QStringLiteral("/api/account/export"), Reply { 200, "not even JSON", {} });
-        QCOMPARE(*run(m_api->exportAccountJSON()).failure(), refused);
+        QCOMPARE(*run(m_api->exportAccountJSON(path)).failure(), refused);
         m_server.on(QStringLiteral("/api/account/export"), Reply { 200, QByteArray(), {} });
-        QCOMPARE(*run(m_api->exportAccountJSON()).failure(), refused);
+        QCOMPARE(*run(m_api->exportAccountJSON(path)).failure(), refused);
         m_server.onJson(QStringLiteral("/api/account/export"), 404, R"({"error":"gone"})");
-        QCOMPARE(*run(m_api->exportAccountJSON()).failure(), refused);
+        QCOMPARE(*run(m_api->exportAccountJSON(path)).failure(), refused);
+        QCOMPARE(test::TempDir::read(path), exported);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("export.json") });
     }
 };
 

@@ -9,6 +9,7 @@
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QPointer>
@@ -26,6 +27,8 @@ namespace {
 constexpr qint64 smallLimit = 256 * 1024;
 constexpr qint64 oneNotebookLimit = 512 * 1024;
 constexpr qint64 notebookLimit = 1024 * 1024;
+// The export goes to its file as it arrives: its bound is not the in-memory one.
+constexpr qint64 exportLimit = 8 * notebookLimit;
 // Five times longer under AddressSanitizer, whose allocator slows the TLS on both ends as much.
 constexpr std::chrono::milliseconds deadline = test::addressSanitizerOn ? 7500ms : 1500ms;
 
@@ -85,6 +88,7 @@ class TestCloudHostileReplies : public QObject {
         environment.maxReplyBytes = smallLimit;
         environment.maxOneNotebookReplyBytes = oneNotebookLimit;
         environment.maxNotebookReplyBytes = notebookLimit;
+        environment.maxExportBytes = exportLimit;
         environment.requestDeadline = deadline;
         return std::make_unique<CloudAPI>(
             m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(), environment);
@@ -318,30 +322,59 @@ private Q_SLOTS:
         }
     }
 
-    void aLargeExportIsTakenAndAnUnreadableOneRefused_data()
+    // The export is written to its file as it arrives: one several times the in-memory bound is
+    // taken whole, and anything that is not a whole export, past the export's own bound or cut
+    // off part-way, leaves the earlier file as it was and no temporary beside it.
+    void aLargeExportIsWrittenAndAnUnreadableOneRefused_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("export past one notebook")
-            << "{\"notebooks\":[\"" + QByteArray(oneNotebookLimit, 'x') + "\"]}" << true;
-        QTest::newRow("proxy page") << QByteArray("<html>Please sign in</html>") << false;
-        QTest::newRow("cut short") << QByteArray("{\"notebooks\":[") << false;
-        QTest::newRow("array") << QByteArray("[]") << false;
+        QTest::addColumn<QString>("kind"); // "whole" or "cut off" after half the body
+        QTest::addColumn<QString>("failure"); // empty when the export is written
+        const QString refused = QStringLiteral("Couldn’t export your account data right now.");
+        QTest::newRow("export past one notebook") << "{\"notebooks\":[\"" + QByteArray(oneNotebookLimit, 'x') + "\"]}"
+                                                  << "whole" << QString();
+        QTest::newRow("export four times the in-memory bound")
+            << "{\"notebooks\":[\"" + QByteArray(4 * notebookLimit, 'x') + "\"]}\n"
+            << "whole" << QString();
+        QTest::newRow("past the export's bound")
+            << "{\"notebooks\":[\"" + QByteArray(exportLimit, 'x') + "\"]}"
+            << "whole" << QStringLiteral("The Kavori service sent a reply that is too large.");
+        QTest::newRow("proxy page") << QByteArray("<html>Please sign in</html>") << "whole" << refused;
+        QTest::newRow("cut short") << QByteArray("{\"notebooks\":[") << "whole" << refused;
+        QTest::newRow("array") << QByteArray("[]") << "whole" << refused;
+        QTest::newRow("broken download") << "{\"notebooks\":[\"" + QByteArray(2 * notebookLimit, 'x') + "\"]}"
+                                         << "cut off" << QString("*");
     }
-    void aLargeExportIsTakenAndAnUnreadableOneRefused()
+    void aLargeExportIsWrittenAndAnUnreadableOneRefused()
     {
         QFETCH(QByteArray, body);
-        QFETCH(bool, taken);
-        m_server.on(QStringLiteral("/api/account/export"), { 200, body, { { "Content-Type", "application/json" } } });
+        QFETCH(QString, kind);
+        QFETCH(QString, failure);
+        m_server.rawHandler = [body, kind](const test::ScriptedServer::Seen&, QTcpSocket* socket) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n"
+                + (kind == u"whole" ? body : body.left(body.size() / 2)));
+            if (kind != u"whole")
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+                    if (socket->bytesToWrite() == 0)
+                        socket->disconnectFromHost();
+                });
+        };
+        const test::TempDir dir;
+        const QByteArray earlier = "{\"earlier\":true}";
+        const QString path = dir.write(QStringLiteral("export.json"), earlier);
         const std::unique_ptr<CloudAPI> api = makeApi();
-        const CloudResult<QByteArray> exported = run(api->exportAccountJSON());
-        QCOMPARE(exported.ok(), taken);
-        if (taken) {
-            QCOMPARE(*exported, body);
+        const CloudResult<CloudAPI::ExportFileError> exported = run(api->exportAccountJSON(path));
+        QCOMPARE(exported.ok(), failure.isEmpty());
+        if (failure.isEmpty()) {
+            QCOMPARE(*exported, CloudAPI::ExportFileError());
+            QCOMPARE(test::TempDir::read(path), body);
         } else {
-            QVERIFY(exported.failure());
-            QCOMPARE(exported.failure()->message, QStringLiteral("Couldn’t export your account data right now."));
+            if (failure != u"*")
+                QCOMPARE(errorDescription(exported.error()), failure);
+            QCOMPARE(test::TempDir::read(path), earlier);
         }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("export.json") });
     }
 
     // A header block the network stack refuses (too many lines, a malformed name) ends the

@@ -217,9 +217,12 @@ private Q_SLOTS:
         const CloudResult<AccountProfile> profile = run(api->fetchAccountProfile());
         QCOMPARE(profile->name, std::optional<QString>(QStringLiteral("Barbara L.")));
 
-        const CloudResult<QByteArray> exported = run(api->exportAccountJSON());
+        const test::TempDir exportDir;
+        const QString exportPath = exportDir.filePath(QStringLiteral("export.json"));
+        const CloudResult<CloudAPI::ExportFileError> exported = run(api->exportAccountJSON(exportPath));
         QVERIFY2(exported, why(exported).constData());
-        QVERIFY(exported->contains(email.toUtf8()));
+        QCOMPARE(*exported, CloudAPI::ExportFileError());
+        QVERIFY(test::TempDir::read(exportPath).contains(email.toUtf8()));
 
         QVERIFY(run(api->fetchParsedNotifications()));
 
