@@ -113,10 +113,11 @@ int runKavoriApplication(int argc, char** argv)
     }
     // Only the first instance sweeps what a kill left: an update's swap beside the install, its
     // unpack folders, recordings' partial files (keeping the crash-safe copy of a recording cut
-    // short, linked to its page below).
+    // short, linked to its page below before it is renamed).
     installSwap::removeLeftovers(UpdatePlatform::system().runningAppFolder());
     Updater::removeStaleUnpackFolders();
-    const QStringList rescuedRecordings = lectureRecordings::rescueCutShort(lectureRecordings::directoryPath());
+    const std::vector<lectureRecordings::CutShort> rescuedRecordings
+        = lectureRecordings::findCutShort(lectureRecordings::directoryPath());
     lectureRecordings::removeLeftovers(lectureRecordings::directoryPath());
     // This start shows its own window: the platform has already used its token.
     request->activationToken.clear();
@@ -142,7 +143,9 @@ int runKavoriApplication(int argc, char** argv)
     {
         KavoriApp app(KavoriAppParts::makeDefault(std::make_unique<Workspace>(std::move(workspaceRead))));
         // Only after a crash mid-recording: the notebooks are read now, before the first frame.
-        pageRecording::linkRescued(app.workspace(), rescuedRecordings);
+        pageRecording::linkRescued(app.workspace(), lectureRecordings::directoryPath(), rescuedRecordings);
+        // And those an earlier version's start kept but ended before linking, once the notebooks are in.
+        pageRecording::linkLeftUnlinkedOnceLoaded(app.workspace(), lectureRecordings::directoryPath());
         // The palette's highlight follows the chosen accent.
         const auto followAccent
             = [&app, &theme] { theme.setAccent(accent::resolve(app.workspace().data().accentName)); };

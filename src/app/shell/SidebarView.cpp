@@ -159,17 +159,24 @@ void SidebarView::setSliding(bool sliding)
 
 void SidebarView::updateNotebooks()
 {
-    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
-    const qsizetype count = std::min<qsizetype>(qsizetype(notebooks.size()), maxNotebooks);
+    // The user's own notebooks: one shared by another account is on the Shared shelf only.
+    std::vector<const Notebook*> notebooks;
+    for (const Notebook& notebook : m_workspace.data().notebooks) {
+        if (qsizetype(notebooks.size()) == maxNotebooks)
+            break;
+        if (!isSharedWithUser(notebook))
+            notebooks.push_back(&notebook);
+    }
+    const qsizetype count = qsizetype(notebooks.size());
     m_notebooksLabel->setVisible(!notebooks.empty());
     m_notebookIDs.clear();
     for (qsizetype i = 0; i < count; ++i)
-        m_notebookIDs.append(notebooks[size_t(i)].id);
+        m_notebookIDs.append(notebooks[size_t(i)]->id);
     const bool countChanged = count != m_notebookRows.size();
     while (m_notebookRows.size() > count)
         delete m_notebookRows.takeLast();
     for (qsizetype i = 0; i < count; ++i) {
-        const Notebook& notebook = notebooks[size_t(i)];
+        const Notebook& notebook = *notebooks[size_t(i)];
         if (i < m_notebookRows.size()) {
             m_notebookRows[i]->setNotebook(notebook.title, notebook.cover);
             continue;

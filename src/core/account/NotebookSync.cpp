@@ -254,6 +254,19 @@ void NotebookSync::forgetEarlierSignIn()
     m_bodiesOwed.clear();
     m_unsavedGeneration = generation;
     m_unsavedRead = true;
+    // Another account's notebooks kept before their role was stored are marked shared (read only
+    // until their owner's copy is read again), so they leave the user's own shelf.
+    const std::optional<QString> user = m_link.currentUser();
+    const auto unmarkedShare = [&](const Notebook& n) { return user && !n.shareRole && ownedByOther(n.ownerId, user); };
+    if (std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(), unmarkedShare)) {
+        m_workspace.editData([&](WorkspaceSnapshot& data) {
+            for (Notebook& n : data.notebooks) {
+                if (unmarkedShare(n))
+                    n.shareRole = u"read"_s;
+            }
+        });
+        m_workspace.persistHeld();
+    }
     for (const Notebook& notebook : m_workspace.data().notebooks) {
         // A stand-in of an earlier run still waits for the service's pages.
         if (awaitsPages(notebook))
@@ -267,6 +280,34 @@ void NotebookSync::forgetEarlierSignIn()
             base && base->revision == notebook.revision)
             m_bases.insert(notebook.id, std::move(*base));
     }
+}
+
+bool NotebookSync::isReadOnlyShare(const QString& notebookID) const
+{
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+    const auto it
+        = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
+    if (it == notebooks.end())
+        return false;
+    // Another account's notebook kept before its role was stored: read only until its owner's
+    // copy says otherwise, rather than take an edit the service may refuse.
+    if (!it->shareRole) {
+        const std::optional<QString> user = m_link.currentUser();
+        return user && ownedByOther(it->ownerId, user);
+    }
+    return *it->shareRole == "read"_L1;
+}
+
+void NotebookSync::setShareRole(const QString& notebookID, const QString& role)
+{
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+    const auto it
+        = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
+    if (it == notebooks.end() || it->shareRole == role)
+        return;
+    const std::size_t index = std::size_t(it - notebooks.begin());
+    m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks[index].shareRole = role; });
+    m_workspace.persist();
 }
 
 bool NotebookSync::hasUnsavedUpload(const QString& notebookID) const
@@ -429,7 +470,7 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
     // Refused for good: a read-only share, or a shared notebook that is gone or no longer shared.
     if (failure && shared && (failure->status == 403 || failure->status == 404)) {
         if (failure->status == 403)
-            m_readOnly.insert(localID);
+            setShareRole(localID, u"read"_s);
         markSent(localID);
         co_await keepRefusedEdit(std::move(copy), failure->message, stop);
         co_return;
@@ -533,6 +574,7 @@ QCoro::Task<void> NotebookSync::keepRefusedEdit(Notebook copy, QString message, 
     own.hasUnsentChanges.reset();
     own.serviceBase.reset();
     own.awaitingPages.reset();
+    own.shareRole.reset();
     own.folderID.reset();
     own.updatedAt = m_clock.now();
     m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), own); });
@@ -1297,11 +1339,9 @@ QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(QString ow
     if (!parsed)
         co_return std::nullopt;
     parsed->ownerId = owner;
-    // A service that names no role lets the edit be tried; its refusal then tells.
-    if (note->value("role"_L1).toString() == "read"_L1)
-        m_readOnly.insert(parsed->id);
-    else
-        m_readOnly.remove(parsed->id);
+    // Stored with the notebook, so it holds after a restart too. A service that names no role
+    // lets the edit be tried; its refusal then tells.
+    parsed->shareRole = note->value("role"_L1).toString();
     const std::vector<Flashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);

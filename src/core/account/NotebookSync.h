@@ -80,8 +80,9 @@ public:
     // True while the notebook has an edit the service has not confirmed (a failed or running upload).
     bool hasUnsavedUpload(const QString& notebookID) const;
     // True when the notebook is another account's, shared with this one to read only: as the
-    // service said when it was last opened, or when it refused an edit of it.
-    bool isReadOnlyShare(const QString& notebookID) const { return m_readOnly.contains(notebookID); }
+    // service said when it was last opened, or when it refused an edit of it (kept in the
+    // workspace file, so it holds after a restart before the service is reached).
+    bool isReadOnlyShare(const QString& notebookID) const;
     // Called when the service refuses an edit of a shared notebook for good: the notebook, and the
     // message that says where the edit was kept.
     std::function<void(const QString& notebookID, const QString& message)> onEditRefused;
@@ -117,6 +118,8 @@ private:
     // service's copy it was made on; and its confirmation.
     void markUnsent(const QString& id);
     void markSent(const QString& id);
+    // Stores the role the service gave this account on a notebook shared with it.
+    void setShareRole(const QString& notebookID, const QString& role);
     // A successful save of the notebook (saved under serviceID, which may rename it).
     void confirmSent(const QString& localID, const QString& serviceID);
     // The steps of a pull. The register: read (unchanged, the copy last read), merged into the
@@ -183,8 +186,6 @@ private:
     // conflict's merge tells from it which side changed a page. Kept for this run only.
     QHash<QString, NotebookFingerprint> m_bases;
     QHash<QString, ConflictMerge> m_merges;
-    // Shared notebooks this account may only read.
-    QSet<QString> m_readOnly;
     // Notebooks listed without the pages this device needs, for this sign-in; and their reading.
     QSet<QString> m_bodiesOwed;
     TaskHandle m_bodyReading;

@@ -12,4 +12,9 @@ Notebook Notebook::make(QString id, QString title, QString cover, std::optional<
         std::move(pages), std::move(sourceName), std::move(sourceType), revision, std::move(ownerId), isCloudSynced };
 }
 
+bool isSharedWithUser(const Notebook& notebook)
+{
+    return notebook.shareRole.has_value();
+}
+
 } // namespace kavori

@@ -35,6 +35,11 @@ struct Notebook {
     // notebook listed without them): its pages, edited or not, are never sent over the service's,
     // only merged into them once read; kept in the file so that holds after a restart too.
     std::optional<bool> awaitingPages;
+    // Set while the notebook is another account's, shared with this one: the role the service
+    // gave this account ("read" to read only, "write", or empty when it named none). Kept in the
+    // file, so that after a restart, before the service is reached, the notebook is still read
+    // only and still kept off the user's own shelf.
+    std::optional<QString> shareRole;
 
     bool operator==(const Notebook&) const = default;
 
@@ -60,11 +65,16 @@ struct Notebook {
         io("hasUnsentChanges", s.hasUnsentChanges);
         io("serviceBase", s.serviceBase);
         io("awaitingPages", s.awaitingPages);
+        io("shareRole", s.shareRole);
         if constexpr (Io::reading) {
             if (s.pages.empty())
                 s.pages.push_back(NotePage::defaultPage());
         }
     }
 };
+
+// A notebook another account shares with the user: it belongs on the Shared shelf, not among the
+// user's own notebooks.
+bool isSharedWithUser(const Notebook& notebook);
 
 } // namespace kavori

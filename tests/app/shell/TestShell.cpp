@@ -547,9 +547,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("notebooks");
         QTest::addColumn<int>("navRows");
         QTest::addColumn<int>("notebookRows");
-        QTest::newRow("user, no notebooks") << false << 0 << 5 << 0;
-        QTest::newRow("admin, two notebooks") << true << 2 << 6 << 2;
-        QTest::newRow("user, seven notebooks") << false << 7 << 5 << 5;
+        // The first notebooks shared by another account: they are on the Notes screen's Shared
+        // shelf, not among the user's own.
+        QTest::addColumn<int>("shared");
+        QTest::newRow("user, no notebooks") << false << 0 << 5 << 0 << 0;
+        QTest::newRow("admin, two notebooks") << true << 2 << 6 << 2 << 0;
+        QTest::newRow("user, seven notebooks") << false << 7 << 5 << 5 << 0;
+        QTest::newRow("user, one shared and two own") << false << 3 << 5 << 2 << 1;
+        QTest::newRow("user, only a shared one") << false << 1 << 5 << 0 << 1;
+        QTest::newRow("user, two shared and six own") << false << 8 << 5 << 5 << 2;
     }
     void sidebarLists()
     {
@@ -557,15 +563,21 @@ private Q_SLOTS:
         QFETCH(int, notebooks);
         QFETCH(int, navRows);
         QFETCH(int, notebookRows);
+        QFETCH(int, shared);
         ShellFixture fixture;
-        auto app = fixture.make(snapshot(false, notebooks, 3, 2), testUser(admin));
+        WorkspaceSnapshot data = snapshot(false, notebooks, 3, 2);
+        for (int i = 0; i < shared; ++i) {
+            data.notebooks[size_t(i)].ownerId = QStringLiteral("another-account");
+            data.notebooks[size_t(i)].shareRole = QStringLiteral("read");
+        }
+        auto app = fixture.make(data, testUser(admin));
         SidebarView sidebar(app->workspace(), app->session(), app->navigation());
         QCOMPARE(sidebar.navRows().size(), navRows);
         QCOMPARE(sidebar.navRows().last()->destination(), admin ? Destination::admin : Destination::progress);
         QCOMPARE(sidebar.notebookRows().size(), notebookRows);
-        QCOMPARE(sidebar.notebooksLabel()->isHidden(), notebooks == 0);
+        QCOMPARE(sidebar.notebooksLabel()->isHidden(), notebookRows == 0);
         for (int i = 0; i < sidebar.notebookRows().size(); ++i)
-            QCOMPARE(sidebar.notebookRows()[i]->title(), QStringLiteral("Notebook %1").arg(i));
+            QCOMPARE(sidebar.notebookRows()[i]->title(), QStringLiteral("Notebook %1").arg(i + shared));
         // Today carries its open-task count; no other row does.
         QCOMPARE(sidebar.navRows()[0]->values().openTodayCount, 3);
         QCOMPARE(sidebar.navRows()[0]->trailing(), SidebarNavRow::Trailing::count);

@@ -263,6 +263,65 @@ private Q_SLOTS:
         QVERIFY(!QJsonDocument(owner.serviceCopy(id)).toJson().contains("guest's words"));
     }
 
+    // A shared notebook keeps the role its owner gave in the workspace file: started again offline,
+    // a read-only share is still read only and a writable one still takes edits; both stay
+    // another account's notebook. One kept before roles were stored is read only until its
+    // owner's copy says otherwise, and is marked shared by the first sync step.
+    void aShareKeepsItsRoleAcrossARestart_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("roleLost");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read") << QStringLiteral("read") << false << true;
+        QTest::newRow("write") << QStringLiteral("write") << false << false;
+        QTest::newRow("write, kept before roles were stored") << QStringLiteral("write") << true << true;
+    }
+    void aShareKeepsItsRoleAcrossARestart()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, roleLost);
+        QFETCH(bool, readOnly);
+        Peer owner = peer(newAccount());
+        Peer guest = peer(newAccount(), m_fixture.dir.filePath(QStringLiteral("share-%1.json").arg(m_accounts)));
+        QVERIFY(owner.device && guest.device);
+        const QString id = QStringLiteral("nb-role-%1").arg(m_accounts);
+        addNotebook(owner.ws(), withText(notebook(id, QStringLiteral("Lab notes")), QStringLiteral("owner's words")));
+        test::await(owner.notes->uploadNotebook(*find(owner.ws(), id)));
+        const CloudResult<QJsonValue> link
+            = test::await(owner.device->api->json(QStringLiteral("/api/notes/share"), "POST",
+                QJsonObject { { QStringLiteral("noteId"), id }, { QStringLiteral("action"), QStringLiteral("link") },
+                    { QStringLiteral("role"), role } }));
+        QVERIFY(link);
+        QVERIFY(test::await(guest.device->api->json(QStringLiteral("/api/notes/share"), "POST",
+            QJsonObject { { QStringLiteral("action"), QStringLiteral("accept") },
+                { QStringLiteral("token"), link->toObject().value(QStringLiteral("token")) } })));
+        QVERIFY(test::await(guest.notes->loadSharedNotebook(*owner.device->user, id)));
+        QCOMPARE(find(guest.ws(), id)->shareRole, std::optional<QString>(role));
+        QVERIFY(isSharedWithUser(*find(guest.ws(), id)));
+        QCOMPARE(guest.notes->isReadOnlyShare(id), role == QLatin1String("read"));
+        if (roleLost) {
+            guest.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().shareRole.reset(); });
+            guest.ws().persist();
+        }
+
+        // A restart, offline.
+        guest.notes.reset();
+        guest.library.reset();
+        guest.device->reopenWorkspace();
+        guest.net().refuse = [](const test::RecordingNetwork::Seen&) { return true; };
+        guest.library
+            = std::make_unique<LibrarySync>(*guest.device->api, guest.ws(), m_fixture.clock, guest.device->link);
+        guest.notes = std::make_unique<NotebookSync>(
+            *guest.device->api, guest.ws(), m_fixture.clock, *guest.library, guest.device->link);
+        QCOMPARE(find(guest.ws(), id)->ownerId, owner.device->user);
+        QCOMPARE(guest.notes->isReadOnlyShare(id), readOnly);
+        test::await(guest.notes->pullNotebooks());
+        QVERIFY(isSharedWithUser(*find(guest.ws(), id)));
+        QCOMPARE(guest.notes->isReadOnlyShare(id), readOnly);
+        Workspace reread(*guest.device->workspaceFile, m_fixture.clock);
+        QCOMPARE(find(reread, id)->shareRole, std::optional<QString>(readOnly ? QStringLiteral("read") : role));
+    }
+
     // A notebook with content here that another device changed since is taken from the service
     // when nothing of this device's is waiting to go; page names only this device has stay.
     void pullTakesANewerCopyAndKeepsPageNames()

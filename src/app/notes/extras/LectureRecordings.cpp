@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <cmath>
 
@@ -90,7 +91,7 @@ QString partialPath(const QString& recordingPath)
 
 QString companionPath(const QString& recordingPath)
 {
-    return recordingPath + QStringLiteral(".ogv");
+    return recordingPath + QStringLiteral(".ogg");
 }
 
 QString pageKey(const QString& pageID)
@@ -107,12 +108,16 @@ std::optional<QString> pageKeyOf(const QString& fileName)
     return match.captured(1);
 }
 
-QStringList rescueCutShort(const QString& folder)
+std::vector<CutShort> findCutShort(const QString& folder)
 {
     QDir dir(folder);
-    QStringList rescued;
-    static const QRegularExpression companion(QStringLiteral("^lecture-([A-Za-z0-9_-]+)-(\\d+)\\.m4a\\.ogv$"));
-    const QStringList copies = dir.entryList({ QStringLiteral("lecture-*.m4a.ogv") }, QDir::Files | QDir::Hidden);
+    std::vector<CutShort> found;
+    // ".ogv" is what earlier versions named the copy.
+    static const QRegularExpression companion(QStringLiteral("^lecture-([A-Za-z0-9_-]+)-(\\d+)\\.m4a\\.og[gv]$"));
+    const QStringList copies
+        = dir.entryList({ QStringLiteral("lecture-*.m4a.ogg"), QStringLiteral("lecture-*.m4a.ogv") },
+            QDir::Files | QDir::Hidden, QDir::Name);
+    QSet<QString> taken;
     for (const QString& name : copies) {
         const QString path = dir.filePath(name);
         const QRegularExpressionMatch match = companion.match(name);
@@ -130,12 +135,17 @@ QStringList rescueCutShort(const QString& folder)
             continue;
         qint64 seconds = match.captured(2).toLongLong();
         QString target = nameFor(match.captured(1), seconds, u"ogg");
-        while (QFileInfo::exists(dir.filePath(target)))
+        while (QFileInfo::exists(dir.filePath(target)) || taken.contains(target))
             target = nameFor(match.captured(1), ++seconds, u"ogg");
-        if (dir.rename(name, target))
-            rescued.append(target);
+        taken.insert(target);
+        found.push_back({ name, target });
     }
-    return rescued;
+    return found;
+}
+
+bool keepCutShort(const QString& folder, const CutShort& copy)
+{
+    return QDir(folder).rename(copy.copyName, copy.fileName);
 }
 
 int removeLeftovers(const QString& folder)

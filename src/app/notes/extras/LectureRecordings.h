@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // Where lecture recordings live and what they are called. A page refers to its recording by file
 // name only; the folder is always the recordings folder.
@@ -34,8 +35,9 @@ std::optional<QString> pathIn(const QString& folder, const QString& name);
 QString partialPath(const QString& recordingPath);
 
 // Where the crash-safe copy of a recording is written while it runs: the recording's path +
-// ".ogv", an Ogg Opus stream that stays playable wherever a crash cuts it off (the MPEG-4 file
+// ".ogg", an Ogg Opus stream that stays playable wherever a crash cuts it off (the MPEG-4 file
 // gets its index only when the recording stops). Removed once the MPEG-4 file is whole.
+// Earlier versions wrote it with ".ogv": a start still looks for those.
 QString companionPath(const QString& recordingPath);
 
 // The page-id part of a page's recording names: the id's letters, digits, _ and -, or "page".
@@ -43,11 +45,24 @@ QString pageKey(const QString& pageID);
 // The page-id part of a recording's file name; none for a name this app did not give.
 std::optional<QString> pageKeyOf(const QString& fileName);
 
-// Keeps what a crash or a kill left of recordings in folder: each crash-safe copy whose
-// recording never became whole is cut to its last whole page and renamed
-// "lecture-<page>-<seconds>.ogg"; copies of finished recordings and copies without audio are
-// removed. The new names, for linking to their pages. Called at start, before any recording.
-QStringList rescueCutShort(const QString& folder);
+// A crash-safe copy whose recording never became whole, and the name it is kept under.
+struct CutShort {
+    QString copyName;
+    // "lecture-<page>-<seconds>.ogg", free in the folder.
+    QString fileName;
+
+    bool operator==(const CutShort&) const = default;
+};
+
+// Finds what a crash or a kill left of recordings in folder: each crash-safe copy whose
+// recording never became whole is cut to its last whole page and given a free name; copies of
+// finished recordings and copies without audio are removed. The copies keep their names until
+// keepCutShort(): the pages are linked to the new names first, so a start that ends before it
+// leaves copies the next start finds again, under the same new names. Called at start, before
+// any recording.
+std::vector<CutShort> findCutShort(const QString& folder);
+// Renames the copy to its new name; false when that failed (the copy is found again next time).
+bool keepCutShort(const QString& folder, const CutShort& copy);
 
 // Removes what recordings cut short by a crash or a kill left in folder (their partial files);
 // finished recordings stay. The number removed. Called at start, before any recording begins.

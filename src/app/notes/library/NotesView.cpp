@@ -13,6 +13,7 @@
 #include "ShelfTexts.h"
 #include "TrashPopover.h"
 #include "extras/LectureAudioBar.h"
+#include "extras/LectureRecordings.h"
 #include "extras/PageHistorySheet.h"
 #include "extras/PresentPageOverlay.h"
 #include "extras/QtAudioEngine.h"
@@ -601,9 +602,12 @@ void NotesView::syncAudioBar(bool shown)
 
 std::function<void(const QString&)> NotesView::recordingSaver(const QString& notebookID, const QString& pageID) const
 {
-    return [workspace = &m_state->workspace(), upload = m_state->cloud().uploadNotebook, notebookID, pageID](
+    // The folder the audio bar records into: the recording this one replaces goes from it.
+    const QString folder
+        = m_hooks.recordingsFolder.isEmpty() ? lectureRecordings::directoryPath() : m_hooks.recordingsFolder;
+    return [workspace = &m_state->workspace(), upload = m_state->cloud().uploadNotebook, notebookID, pageID, folder](
                const QString& fileName) {
-        if (!pageRecording::attach(*workspace, fileName, notebookID, pageID))
+        if (!pageRecording::attach(*workspace, fileName, notebookID, pageID, folder))
             return;
         for (const Notebook& n : workspace->data().notebooks) {
             if (n.id == notebookID) {

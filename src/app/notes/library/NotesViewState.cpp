@@ -231,8 +231,17 @@ void NotesViewState::setCurrentPageIndex(int index)
     notify();
 }
 
+bool NotesViewState::openNotebookAwaitsPages() const
+{
+    const Notebook* book = openNotebook();
+    return book && book->awaitingPages.value_or(false);
+}
+
 void NotesViewState::setPresenting(bool presenting)
 {
+    // A stand-in's blank page is not the notebook: the page view says its pages are on their way.
+    if (presenting && openNotebookAwaitsPages())
+        return;
     if (m_isPresenting == presenting)
         return;
     m_isPresenting = presenting;
@@ -257,6 +266,8 @@ void NotesViewState::setShowingShare(bool show)
 
 void NotesViewState::setShowingStudyHelp(bool show)
 {
+    if (show && openNotebookAwaitsPages())
+        return;
     if (m_showingStudyHelp == show)
         return;
     m_showingStudyHelp = show;

@@ -95,6 +95,9 @@ public:
     std::optional<NoteFolder> newFolderParent() const;
     // The page currently shown, clamped to the open notebook's pages.
     int shownPageIndex() const;
+    // True while the open notebook stands in for one whose pages were not read yet: what would
+    // read its pages (presentation, study help) is held until they come.
+    bool openNotebookAwaitsPages() const;
 
     // --- setters of plain fields ---------------------------------------------------------------
     // Changing the shelf starts the load that shelf needs (shared list, reading places).

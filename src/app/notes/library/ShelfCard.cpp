@@ -12,7 +12,7 @@ ShelfCard ShelfCard::forNotebook(const Notebook& book)
     card.cover = book.cover;
     card.coverLabel = shelfTexts::coverLabelText(book.coverLabel);
     card.folderID = book.folderID;
-    card.footer = shelfTexts::pageCountText(qsizetype(book.pages.size()));
+    card.footer = shelfTexts::notebookFooter(book);
     return card;
 }
 

@@ -44,6 +44,9 @@ std::vector<const Notebook*> visibleNotebooks(const std::vector<Notebook>& noteb
     std::vector<const Notebook*> out;
     out.reserve(notebooks.size());
     for (const Notebook& notebook : notebooks) {
+        // Another account's notebook is on the Shared shelf only.
+        if (isSharedWithUser(notebook))
+            continue;
         if (allowed && !(notebook.folderID && allowed->contains(*notebook.folderID)))
             continue;
         if (key.isEmpty() || notebookMatches(notebook, key))
@@ -69,7 +72,7 @@ std::vector<const Notebook*> visibleCloudDocuments(const std::vector<Notebook>& 
     const QString key = searchKey(query);
     std::vector<const Notebook*> out;
     for (const Notebook& notebook : notebooks) {
-        if (!notebook.sourceName)
+        if (!notebook.sourceName || isSharedWithUser(notebook))
             continue;
         if (key.isEmpty() || matches(notebook.title, key) || matches(*notebook.sourceName, key))
             out.push_back(&notebook);

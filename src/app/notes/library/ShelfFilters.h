@@ -20,15 +20,17 @@ QString searchKey(const QString& query);
 // Whether text contains the key, ignoring case (the key is already lower-cased).
 bool matches(const QString& text, const QString& key);
 
-// Notebooks in the selected folder's subtree (all when none is selected; unfiled ones are then
-// hidden) whose title, a page title or a text box matches the search.
+// The user's own notebooks (none shared by another account) in the selected folder's subtree (all
+// when none is selected; unfiled ones are then hidden) whose title, a page title or a text box
+// matches the search.
 std::vector<const Notebook*> visibleNotebooks(const std::vector<Notebook>& notebooks,
     const std::vector<NoteFolder>& folders, const std::optional<QString>& selectedFolderID, const QString& query);
 
 // Library documents whose title or stored file name matches.
 std::vector<const Document*> visibleDocuments(const std::vector<Document>& documents, const QString& query);
 
-// Notebooks made from a document (they carry a source name) whose title or source name matches.
+// The user's own notebooks made from a document (they carry a source name) whose title or source
+// name matches.
 std::vector<const Notebook*> visibleCloudDocuments(const std::vector<Notebook>& notebooks, const QString& query);
 
 // Shared notebooks whose title or owner's name matches; any record with `title` and `ownerName`.

@@ -22,6 +22,13 @@ QString pageCountText(qsizetype pages)
     return QCoreApplication::translate("kavori::NotesView", "%n pages", nullptr, int(pages));
 }
 
+QString notebookFooter(const Notebook& book)
+{
+    if (book.awaitingPages.value_or(false))
+        return QCoreApplication::translate("kavori::NotesView", "Pages on their way…");
+    return pageCountText(qsizetype(book.pages.size()));
+}
+
 std::optional<QString> coverLabelText(const std::optional<QString>& label)
 {
     if (!label || label->isEmpty())

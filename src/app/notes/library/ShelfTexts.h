@@ -21,6 +21,9 @@ bool isLightCover(const QString& cover);
 QColor coverTextColor(const QString& cover);
 // "1 page", "0 pages", "2 pages".
 QString pageCountText(qsizetype pages);
+// A notebook tile's footer: its page count, or that its pages are still on their way while it
+// stands in for a notebook whose pages were not read yet.
+QString notebookFooter(const Notebook& book);
 // The cover label in upper case; none when absent or empty.
 std::optional<QString> coverLabelText(const std::optional<QString>& label);
 

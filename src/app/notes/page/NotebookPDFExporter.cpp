@@ -253,6 +253,11 @@ NotebookPDFExporter::SaveUi NotebookPDFExporter::SaveUi::desktop()
 NotebookPDFExporter::SaveOutcome NotebookPDFExporter::saveWithDialog(
     const Notebook& notebook, QWidget* parent, const SaveUi& ui)
 {
+    // A stand-in's blank page is not the notebook: nothing is asked or written until its pages came.
+    if (notebook.awaitingPages.value_or(false)) {
+        ui.alert(parent, tr("“%1” can’t be exported yet: its pages are still on their way.").arg(notebook.title));
+        return SaveOutcome::failed;
+    }
     const QString proposed = QDir(documentsFolder()).filePath(proposedFileName(notebook.title));
     const std::optional<QString> path = ui.chooseFile(parent, proposed);
     if (!path || path->isEmpty())

@@ -37,7 +37,8 @@ public:
     enum class SaveOutcome { saved, cancelled, failed };
     // Asks where to save (starting in the documents folder with the title as the file name),
     // renders only after the user confirms and writes the file in one step. A render that gives
-    // nothing or a failed write leaves any existing file untouched and says so in an alert.
+    // nothing or a failed write leaves any existing file untouched and says so in an alert, as
+    // does a notebook whose pages are still on their way (without asking where to save).
     static SaveOutcome saveWithDialog(const Notebook& notebook, QWidget* parent, const SaveUi& ui = SaveUi::desktop());
     // Writes the bytes aside and moves them over the file; none on success, else why it failed.
     // Empty bytes are refused without touching the file.

@@ -179,6 +179,23 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     connect(dismiss, &QAbstractButton::clicked, this, [this] { showBand(m_refusalMotion, false); });
     connect(&session, &AccountSession::notebookEditRefused, this, &NotebookPageView::showRefusal);
 
+    // A notebook standing in for one whose pages were not read yet says so, rather than pass for
+    // an empty notebook; what would read its pages waits for them.
+    m_awaitingBand = new SurfaceBand(this);
+    auto* awaiting = new QVBoxLayout(m_awaitingBand);
+    awaiting->setContentsMargins(24, 10, 24, 11);
+    awaiting->setSpacing(2);
+    m_awaitingText
+        = new TokenLabel(tr("Pages are still on their way…"), KavoriFont::bodyMedium(), kavoriInk, m_awaitingBand);
+    auto* awaitingDetail = new TokenLabel(tr("Export, presentation and study help open once they’ve arrived."),
+        KavoriFont::ui(11.5, QFont::Normal), kavoriInkSoft, m_awaitingBand);
+    awaitingDetail->setWordWrap(true);
+    awaiting->addWidget(m_awaitingText);
+    awaiting->addWidget(awaitingDetail);
+    m_awaitingBand->hide();
+    m_awaitingMotion = bandMotion(m_awaitingBand);
+    root->addWidget(m_awaitingBand);
+
     m_strip = new SplitFocusStrip(workspace, accent, this);
     m_strip->hide();
     m_stripMotion = bandMotion(m_strip);
@@ -984,6 +1001,9 @@ void NotebookPageView::refresh()
     }
     for (const char* tool : { "plus.rectangle.on.rectangle", "tablecells", "mic", "character.textbox" })
         m_buttons.value(QLatin1String(tool))->setEnabled(canEdit);
+    const bool awaitingPages = open && open->awaitingPages.value_or(false);
+    for (const char* tool : { "wand.and.stars", "square.and.arrow.up", "play.rectangle" })
+        m_buttons.value(QLatin1String(tool))->setEnabled(!awaitingPages);
     m_pageOptionsButton->setEnabled(canEdit);
     m_livingButton->setEnabled(canEdit);
     m_livingMenu->setEnabled(canEdit);
@@ -1005,6 +1025,7 @@ void NotebookPageView::refresh()
         m_state->splitMode() ? accent : soft);
 
     // Bands.
+    showBand(m_awaitingMotion, awaitingPages);
     showBand(m_stripMotion, m_state->splitMode());
     showBand(m_audioMotion, m_state->showingAudioBar() && m_audioBar);
     showBand(m_addMotion, m_state->addingBox() && canEdit);
@@ -1179,7 +1200,8 @@ void NotebookPageView::fillMoreMenu()
             m_moreMenu->addSeparator();
             separated = true;
         }
-        m_moreMenu->addAction(menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click);
+        m_moreMenu->addAction(menuIcon(symbol), menuText(m_toolNames.value(symbol)), button, &QAbstractButton::click)
+            ->setEnabled(button->isEnabled());
     }
 }
 

@@ -125,6 +125,9 @@ public:
     QLabel* readOnlyBadge() const { return m_readOnly; }
     QWidget* refusalBand() const { return m_refusalBand; }
     QLabel* refusalText() const { return m_refusalText; }
+    // The band that says the notebook's pages are still on their way, and its first line.
+    QWidget* awaitingPagesBand() const { return m_awaitingBand; }
+    QLabel* awaitingPagesText() const { return m_awaitingText; }
     QString zoomText() const;
     // The toolbar button showing this symbol ("back" for the back button).
     QAbstractButton* button(const QString& symbol) const;
@@ -213,6 +216,9 @@ private:
     QWidget* m_refusalBand = nullptr;
     QLabel* m_refusalText = nullptr;
     MotionTransition* m_refusalMotion = nullptr;
+    QWidget* m_awaitingBand = nullptr;
+    QLabel* m_awaitingText = nullptr;
+    MotionTransition* m_awaitingMotion = nullptr;
     // The canvas's edit callbacks, handed to it while the notebook may be edited.
     std::function<void()> m_applyCanvasEditing;
     std::optional<bool> m_canvasEditable;

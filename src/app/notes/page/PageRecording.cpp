@@ -1,13 +1,31 @@
 #include "page/PageRecording.h"
 
-#include "extras/LectureRecordings.h"
 #include "workspace/Workspace.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace kavori::pageRecording {
 
-bool attach(Workspace& workspace, const QString& fileName, const QString& notebookID, const QString& pageID)
+namespace {
+
+// True when a page of a notebook, in the library or in the trash, names the recording.
+bool isNamed(const WorkspaceSnapshot& data, const QString& fileName)
+{
+    const auto names = [&](const Notebook& book) {
+        return std::any_of(book.pages.begin(), book.pages.end(),
+            [&](const NotePage& page) { return page.recordingFileName == fileName; });
+    };
+    return std::any_of(data.notebooks.begin(), data.notebooks.end(), names)
+        || std::any_of(data.trashedNotebooks.begin(), data.trashedNotebooks.end(), names);
+}
+
+} // namespace
+
+bool attach(Workspace& workspace, const QString& fileName, const QString& notebookID, const QString& pageID,
+    const QString& folder)
 {
     const auto& notebooks = workspace.data().notebooks;
     const auto book
@@ -20,27 +38,34 @@ bool attach(Workspace& workspace, const QString& fileName, const QString& notebo
         return false;
     const size_t bookIndex = size_t(book - notebooks.begin());
     const size_t pageIndex = size_t(page - book->pages.begin());
+    const std::optional<QString> replaced = page->recordingFileName;
     const Instant now = workspace.clock().now();
     workspace.editData([&](WorkspaceSnapshot& data) {
         data.notebooks[bookIndex].pages[pageIndex].recordingFileName = fileName;
         data.notebooks[bookIndex].updatedAt = now;
     });
     workspace.persist();
+    // Only once the file names the new recording: a file still naming the earlier one keeps it.
+    if (!folder.isEmpty() && replaced && *replaced != fileName && !workspace.saveError()
+        && !isNamed(workspace.data(), *replaced)) {
+        if (const std::optional<QString> path = lectureRecordings::pathIn(folder, *replaced))
+            QFile::remove(*path);
+    }
     return true;
 }
 
-int linkRescued(Workspace& workspace, const QStringList& fileNames)
+int linkRescued(Workspace& workspace, const QString& folder, const std::vector<lectureRecordings::CutShort>& copies)
 {
-    if (fileNames.isEmpty())
+    if (copies.empty())
         return 0;
     workspace.finishLoading();
     int linked = 0;
-    for (const QString& name : fileNames) {
-        const std::optional<QString> key = lectureRecordings::pageKeyOf(name);
-        if (!key)
-            continue;
+    for (const lectureRecordings::CutShort& copy : copies) {
+        const std::optional<QString> key = lectureRecordings::pageKeyOf(copy.fileName);
         // The first notebook holding the page, as every lookup by id.
         const auto owner = [&]() -> std::optional<std::pair<QString, QString>> {
+            if (!key)
+                return std::nullopt;
             for (const Notebook& book : workspace.data().notebooks) {
                 for (const NotePage& page : book.pages) {
                     if (lectureRecordings::pageKey(page.id) == *key)
@@ -49,10 +74,63 @@ int linkRescued(Workspace& workspace, const QStringList& fileNames)
             }
             return std::nullopt;
         }();
-        if (owner && attach(workspace, name, owner->first, owner->second))
+        if (owner && attach(workspace, copy.fileName, owner->first, owner->second, folder)) {
+            // A link that could not be saved leaves the copy as it is, to be linked again.
+            if (workspace.saveError())
+                continue;
             ++linked;
+        }
+        lectureRecordings::keepCutShort(folder, copy);
     }
     return linked;
+}
+
+int linkLeftUnlinked(Workspace& workspace, const QString& folder)
+{
+    if (!workspace.isLoaded())
+        return 0;
+    static const QRegularExpression rescued(QStringLiteral("^lecture-([A-Za-z0-9_-]+)-(\\d+)\\.ogg$"));
+    static const QRegularExpression started(QStringLiteral("^lecture-[A-Za-z0-9_-]+-(\\d+)\\."));
+    const QStringList names = QDir(folder).entryList({ QStringLiteral("lecture-*.ogg") }, QDir::Files, QDir::Name);
+    int linked = 0;
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = rescued.match(name);
+        if (!match.hasMatch() || isNamed(workspace.data(), name))
+            continue;
+        const qint64 seconds = match.captured(2).toLongLong();
+        for (const Notebook& book : workspace.data().notebooks) {
+            const auto page = std::find_if(book.pages.begin(), book.pages.end(),
+                [&](const NotePage& p) { return lectureRecordings::pageKey(p.id) == match.captured(1); });
+            if (page == book.pages.end())
+                continue;
+            // A recording the page took after this one was made stays.
+            const QRegularExpressionMatch held = started.match(page->recordingFileName.value_or(QString()));
+            if (page->recordingFileName && (!held.hasMatch() || held.captured(1).toLongLong() > seconds))
+                break;
+            if (attach(workspace, name, book.id, page->id, folder))
+                ++linked;
+            break;
+        }
+    }
+    return linked;
+}
+
+void linkLeftUnlinkedOnceLoaded(Workspace& workspace, const QString& folder)
+{
+    if (workspace.isLoaded()) {
+        linkLeftUnlinked(workspace, folder);
+        return;
+    }
+    auto* context = new QObject(&workspace);
+    QObject::connect(&workspace, &Workspace::dataChanged, context, [&workspace, folder, context] {
+        if (!workspace.isLoaded())
+            return;
+        // Once: the links below change the workspace again.
+        Workspace& loaded = workspace;
+        const QString where = folder;
+        delete context;
+        linkLeftUnlinked(loaded, where);
+    });
 }
 
 } // namespace kavori::pageRecording

@@ -8,7 +8,9 @@
 #include "QtAudioEngine.h"
 #include "RecordedAudio.h"
 #include "TempDir.h"
+#include "page/PageRecording.h"
 #include "ui/KavoriButton.h"
+#include "workspace/Workspace.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -127,28 +129,47 @@ private Q_SLOTS:
 
     // A kill mid-recording leaves the MPEG-4 partial (no index) and the crash-safe Ogg copy. A
     // start keeps a copy that holds audio, cut to its last whole page, under a name of its own;
-    // it removes the copies of finished recordings and those with nothing in them.
+    // it removes the copies of finished recordings and those with nothing in them. Copies an
+    // earlier version named ".m4a.ogv" are kept the same way.
+    void aStartKeepsWhatACrashLeftOfARecording_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("copy named .m4a.ogg") << QStringLiteral(".m4a.ogg");
+        QTest::newRow("copy of an earlier version, .m4a.ogv") << QStringLiteral(".m4a.ogv");
+    }
     void aStartKeepsWhatACrashLeftOfARecording()
     {
+        QFETCH(QString, suffix);
         kavori::test::TempDir dir;
         const QByteArray audio = oggHead() + oggPage(2 * 48000 + 312, QByteArray(300, 'a'));
         const QString copy = lectureRecordings::companionPath(dir.filePath(QStringLiteral("lecture-p1-100.m4a")));
-        QCOMPARE(copy, dir.filePath(QStringLiteral("lecture-p1-100.m4a.ogv")));
-        dir.write(QStringLiteral("lecture-p1-100.m4a.ogv"), audio + oggPage(3 * 48000, QByteArray(200, 'b')).left(60));
+        QCOMPARE(copy, dir.filePath(QStringLiteral("lecture-p1-100.m4a.ogg")));
+        dir.write(QStringLiteral("lecture-p1-100") + suffix, audio + oggPage(3 * 48000, QByteArray(200, 'b')).left(60));
         dir.write(QStringLiteral("lecture-p1-100.m4a.mp4"), QByteArray(9000, 'm'));
         // Finished whole before the kill: the copy is of no use.
         dir.write(QStringLiteral("lecture-p1-101.m4a"), "finished");
-        dir.write(QStringLiteral("lecture-p1-101.m4a.ogv"), audio);
+        dir.write(QStringLiteral("lecture-p1-101") + suffix, audio);
         // Killed before any audio reached the copy.
-        dir.write(QStringLiteral("lecture-p2-102.m4a.ogv"), oggHead());
-        dir.write(QStringLiteral("lecture-p2-103.m4a.ogv"), "");
+        dir.write(QStringLiteral("lecture-p2-102") + suffix, oggHead());
+        dir.write(QStringLiteral("lecture-p2-103") + suffix, "");
         // A name a rescue took before is not replaced.
         dir.write(QStringLiteral("lecture-p3-104.ogg"), "earlier");
-        dir.write(QStringLiteral("lecture-p3-104.m4a.ogv"), audio);
+        dir.write(QStringLiteral("lecture-p3-104") + suffix, audio);
 
-        QStringList rescued = lectureRecordings::rescueCutShort(dir.path());
-        rescued.sort();
+        const std::vector<lectureRecordings::CutShort> found = lectureRecordings::findCutShort(dir.path());
+        QStringList copies;
+        QStringList rescued;
+        for (const lectureRecordings::CutShort& cut : found) {
+            copies << cut.copyName;
+            rescued << cut.fileName;
+        }
+        QCOMPARE(copies,
+            (QStringList { QStringLiteral("lecture-p1-100") + suffix, QStringLiteral("lecture-p3-104") + suffix }));
         QCOMPARE(rescued, (QStringList { QStringLiteral("lecture-p1-100.ogg"), QStringLiteral("lecture-p3-105.ogg") }));
+        // Found, not yet renamed: found again the same way until kept.
+        QCOMPARE(lectureRecordings::findCutShort(dir.path()), found);
+        for (const lectureRecordings::CutShort& cut : found)
+            QVERIFY(lectureRecordings::keepCutShort(dir.path(), cut));
         QCOMPARE(lectureRecordings::removeLeftovers(dir.path()), 1);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
             (QStringList { QStringLiteral("lecture-p1-100.ogg"), QStringLiteral("lecture-p1-101.m4a"),
@@ -161,7 +182,102 @@ private Q_SLOTS:
         QVERIFY(kept);
         QCOMPARE(kept->seconds, 2.0);
         QCOMPARE(kept->wholeBytes, qint64(audio.size()));
-        QCOMPARE(lectureRecordings::rescueCutShort(dir.path()), QStringList());
+        QVERIFY(lectureRecordings::findCutShort(dir.path()).empty());
+    }
+
+    // A start rescues a recording a kill cut short in two steps, the link to its page and the
+    // copy's new name; a start that ends anywhere between leaves what the next start finds and
+    // links. Earlier versions renamed first and linked after: what such a start left renamed is
+    // linked too, unless the page took a newer recording since.
+    void aStartThatEndsMidRescueLeavesTheRecordingToTheNext_data()
+    {
+        QTest::addColumn<QString>("endedAfter");
+        QTest::addColumn<QString>("pageHeld"); // seconds of the page's earlier recording, if any
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("finding the copy") << "find"
+                                          << "" << true;
+        QTest::newRow("linking the page") << "link"
+                                          << "" << true;
+        QTest::newRow("an earlier version's rename") << "rename"
+                                                     << "" << true;
+        QTest::newRow("an earlier version's rename, the page held an older one") << "rename"
+                                                                                 << "50" << true;
+        QTest::newRow("an earlier version's rename, the page recorded again since") << "rename"
+                                                                                    << "500" << false;
+    }
+    void aStartThatEndsMidRescueLeavesTheRecordingToTheNext()
+    {
+        QFETCH(QString, endedAfter);
+        QFETCH(QString, pageHeld);
+        QFETCH(bool, linked);
+        kavori::test::TempDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Recordings"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = dir.filePath(QStringLiteral("workspace.json"));
+        FakeClock clock;
+        QString notebookID;
+        QString key;
+        QString held;
+        {
+            Workspace ws(file, clock);
+            const Notebook book = ws.createNotebook(QStringLiteral("Lectures"), "olive", "ruled");
+            notebookID = book.id;
+            key = lectureRecordings::pageKey(book.pages.front().id);
+            if (!pageHeld.isEmpty()) {
+                held = QStringLiteral("lecture-%1-%2.m4a").arg(key, pageHeld);
+                QFile earlier(QDir(folder).filePath(held));
+                QVERIFY(earlier.open(QIODevice::WriteOnly));
+                earlier.write("earlier");
+                earlier.close();
+                QVERIFY(pageRecording::attach(ws, held, notebookID, book.pages.front().id));
+            }
+            ws.persist();
+        }
+        const QByteArray audio = oggHead() + oggPage(2 * 48000 + 312, QByteArray(300, 'a'));
+        const QString copyName = QStringLiteral("lecture-%1-100.m4a.ogg").arg(key);
+        const QString rescued = QStringLiteral("lecture-%1-100.ogg").arg(key);
+        {
+            QFile copy(QDir(folder).filePath(copyName));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            copy.write(audio);
+        }
+
+        // The start that ends early.
+        {
+            const std::vector<lectureRecordings::CutShort> found = lectureRecordings::findCutShort(folder);
+            QCOMPARE(found.size(), size_t(1));
+            QCOMPARE(found.front().fileName, rescued);
+            if (endedAfter == u"link") {
+                Workspace ws(file, clock);
+                ws.finishLoading();
+                QVERIFY(pageRecording::attach(ws, rescued, notebookID, ws.data().notebooks.front().pages.front().id));
+            } else if (endedAfter == u"rename") {
+                QVERIFY(QDir(folder).rename(copyName, rescued));
+            }
+        }
+
+        // The next start, as the application's.
+        Workspace ws(file, clock);
+        const std::vector<lectureRecordings::CutShort> found = lectureRecordings::findCutShort(folder);
+        pageRecording::linkRescued(ws, folder, found);
+        pageRecording::linkLeftUnlinkedOnceLoaded(ws, folder);
+        ws.finishLoading();
+        const QString expected = linked ? rescued : held;
+        QCOMPARE(ws.data().notebooks.front().pages.front().recordingFileName, std::optional<QString>(expected));
+        Workspace reread(file, clock);
+        reread.finishLoading();
+        QCOMPARE(reread.data().notebooks.front().pages.front().recordingFileName, std::optional<QString>(expected));
+        // The recording is whole under its new name, the copy gone; an earlier recording it
+        // replaced went with the link, a newer one stayed.
+        QCOMPARE(kavori::test::TempDir::read(QDir(folder).filePath(rescued)), audio);
+        QStringList left { rescued };
+        if (!linked)
+            left << held;
+        left.sort();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+        // A start after that finds nothing more to do.
+        QVERIFY(lectureRecordings::findCutShort(folder).empty());
+        QCOMPARE(pageRecording::linkLeftUnlinked(ws, folder), 0);
     }
 
     void pageKeysOfRecordingNames_data()

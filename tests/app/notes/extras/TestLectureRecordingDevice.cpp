@@ -414,12 +414,12 @@ private Q_SLOTS:
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
         // The next start: what the crash left is kept and linked, the unplayable rest removed.
-        const QStringList rescued = lectureRecordings::rescueCutShort(folder);
+        const std::vector<lectureRecordings::CutShort> rescued = lectureRecordings::findCutShort(folder);
         lectureRecordings::removeLeftovers(folder);
-        QCOMPARE(rescued.size(), 1);
-        QCOMPARE(pageRecording::linkRescued(workspace, rescued), 1);
+        QCOMPARE(rescued.size(), size_t(1));
+        QCOMPARE(pageRecording::linkRescued(workspace, folder, rescued), 1);
         const std::optional<QString> linked = workspace.data().notebooks.front().pages[1].recordingFileName;
-        QCOMPARE(linked, std::optional<QString>(rescued.front()));
+        QCOMPARE(linked, std::optional<QString>(rescued.front().fileName));
         QVERIFY2(linked->endsWith(QLatin1String(".ogg")), qPrintable(*linked));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { *linked });
         QCOMPARE(Workspace(m_dir.filePath(QStringLiteral("killed.json")), clock)

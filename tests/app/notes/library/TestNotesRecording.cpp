@@ -187,6 +187,51 @@ private Q_SLOTS:
         QCOMPARE(s.audio->recorderStops, 0);
     }
 
+    // Recording a page again replaces its recording: the earlier file goes from the recordings
+    // folder once the new one is linked, unless another page (in the trash too) still names it.
+    void recordingAgainRemovesTheReplacedFile_data()
+    {
+        QTest::addColumn<QString>("alsoNamedBy");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("named by no other page") << "" << true;
+        QTest::newRow("named by another notebook's page too") << "cells" << false;
+        QTest::newRow("named by a notebook in the trash") << "trash" << false;
+    }
+
+    void recordingAgainRemovesTheReplacedFile()
+    {
+        QFETCH(QString, alsoNamedBy);
+        QFETCH(bool, removed);
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        LectureAudioBar* bar = s.startRecording();
+        QVERIFY(bar && bar->controller().isRecording());
+        bar->recordButton()->click();
+        const std::optional<QString> first = s.stored("chem").pages[0].recordingFileName;
+        QVERIFY(first);
+        const QString firstPath = QDir(bar->controller().folder()).filePath(*first);
+        QVERIFY(QFile::exists(firstPath));
+        if (alsoNamedBy == u"cells") {
+            s.fixture.workspace->editData(
+                [&](WorkspaceSnapshot& data) { data.notebooks[1].pages[0].recordingFileName = first; });
+        } else if (alsoNamedBy == u"trash") {
+            s.fixture.workspace->editData([&](WorkspaceSnapshot& data) {
+                Notebook trashed = notebook("old", "Old lectures");
+                trashed.pages[0].recordingFileName = first;
+                data.trashedNotebooks.push_back(trashed);
+            });
+        }
+
+        bar->recordButton()->click();
+        QVERIFY(bar->controller().isRecording());
+        bar->recordButton()->click();
+        const std::optional<QString> second = s.stored("chem").pages[0].recordingFileName;
+        QVERIFY(second && second != first);
+        QVERIFY(QFile::exists(QDir(bar->controller().folder()).filePath(*second)));
+        QCOMPARE(QFile::exists(firstPath), !removed);
+        QCOMPARE(bar->controller().currentFileName(), second);
+    }
+
     void aFailedRecordingLeavesThePagesEarlierOne_data()
     {
         QTest::addColumn<bool>("failsWhileRecording");

@@ -1,6 +1,8 @@
 // Two accounts against the in-process local service: one shares a notebook to read, the other
-// finds it on the Notes screen's shared shelf, opens it from its owner, and cannot write it; a
-// share link opened in the app adds the notebook to the shelf and opens it.
+// finds it on the Notes screen's shared shelf (only there), opens it from its owner, and cannot
+// write it, also after a restart; a share link opened in the app adds the notebook to the shelf
+// and opens it.
+#include "NotebooksShelf.h"
 #include "NotesView.h"
 #include "RunTask.h"
 #include "ServiceFixture.h"
@@ -12,6 +14,7 @@
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
+#include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
@@ -185,6 +188,76 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(view.sharedShelf()->model()->rowCount(), 1, 10000);
         QCOMPARE(view.sharedShelf()->model()->card(0).title, QStringLiteral("Organic chemistry"));
         QCOMPARE(view.sharedShelf()->model()->card(0).footer, QStringLiteral("Lena Park"));
+    }
+
+    // A read-only share opened on the Shared shelf is another account's notebook: it never joins
+    // the reader's own Notebooks shelf, and after a restart without the service it still opens
+    // read only, its editing tools off.
+    void aReadShareStaysOffTheOwnShelfAndReadOnlyAfterARestart()
+    {
+        SignedInDevice owner;
+        SignedInDevice reader;
+        QVERIFY(owner.signIn(m_service, QStringLiteral("ines@example.com"), QStringLiteral("Ines Duarte")));
+        QVERIFY(reader.signIn(m_service, QStringLiteral("kofi@example.com"), QStringLiteral("Kofi Mensah")));
+        const Notebook made = owner.workspace->createNotebook(QStringLiteral("Genetics"), "olive", "ruled");
+        runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
+        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->notebooks().isUploading(made.id), 10000);
+        const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
+        QVERIFY(link.ok());
+        QVERIFY(run(reader.api->json(QStringLiteral("/api/notes/share"), "POST",
+                        QJsonObject { { "action", "accept" }, { "token", link->section(u'/', -1) } }))
+                    .ok());
+        // The reader has a notebook of their own too.
+        const Notebook mine = reader.workspace->createNotebook(QStringLiteral("My plans"), "blue", "grid");
+
+        QTemporaryDir documents;
+        DocumentLibrary library(documents.path());
+        {
+            NotesView view(*reader.workspace, library, *reader.session, NotesCloudLink::forSession(*reader.session),
+                NotesViewHooks {});
+            view.resize(1000, 700);
+            view.show();
+            QSignalSpy fetched(&view.state(), &NotesViewState::fetchFinished);
+            view.state().setShelfKind(ShelfKind::shared);
+            QVERIFY(fetched.wait(10000));
+            QCOMPARE(view.sharedShelf()->model()->rowCount(), 1);
+            view.state().openShared(view.state().sharedNotebooks().front());
+            QTRY_COMPARE_WITH_TIMEOUT(view.state().route(), NotesRoute::pageView, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !view.pageView()->isRefreshing() && view.pageView()->readOnlyBadge()->isVisible(), 10000);
+            view.state().backToLibrary();
+            view.state().setShelfKind(ShelfKind::notebooks);
+            QCOMPARE(view.notebooksShelf()->model()->rowCount(), 1);
+            QCOMPARE(view.notebooksShelf()->model()->card(0).key, mine.id);
+        }
+
+        // Restarted from the workspace file, without the service.
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("workspace.json"));
+        {
+            Workspace saved(file, m_service.clock);
+            saved.setData(reader.workspace->data());
+            saved.persist();
+            QCOMPARE(saved.saveError(), std::nullopt);
+        }
+        Workspace restarted(file, m_service.clock);
+        CloudAPI offline(
+            QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>());
+        AccountSession session(offline, restarted);
+        NotesView view(restarted, library, session, NotesCloudLink::forSession(session), NotesViewHooks {});
+        view.resize(1000, 700);
+        view.show();
+        QCOMPARE(view.notebooksShelf()->model()->rowCount(), 1);
+        QCOMPARE(view.notebooksShelf()->model()->card(0).key, mine.id);
+        view.state().openNotebook(made.id, 0);
+        QTRY_COMPARE(view.state().route(), NotesRoute::pageView);
+        NotebookPageView* page = view.pageView();
+        QVERIFY(page);
+        QTRY_VERIFY(page->readOnlyBadge()->isVisible());
+        for (const char* tool : { "plus.rectangle.on.rectangle", "tablecells", "mic", "character.textbox" })
+            QVERIFY2(!page->button(QLatin1String(tool))->isEnabled(), tool);
+        page->insertTextOnPage(QStringLiteral("scribble"));
+        QVERIFY(view.state().openNotebook()->pages.front().textBoxes.empty());
     }
 
     void anotherAccountSeesNothingShared()

@@ -50,6 +50,34 @@ private Q_SLOTS:
         QCOMPARE(state.openNotebook()->title, QStringLiteral("Chemistry (edited elsewhere)"));
     }
 
+    // A notebook standing in until its pages are read opens at once, but neither presents nor asks
+    // study help on its blank page; once the fetch brought its pages, both open.
+    void aStandInPresentsAndAsksStudyHelpOnlyOnceItsPagesCame()
+    {
+        WorkspaceSnapshot data = library();
+        data.notebooks[0].awaitingPages = true;
+        NotesFixture f(std::move(data));
+        f.cloud.gate.held = true;
+        NotesViewState state(*f.workspace, *f.library, f.cloud.link());
+        state.openNotebook("chem", 0);
+        QCOMPARE(state.route(), NotesRoute::pageView);
+        QVERIFY(state.openNotebookAwaitsPages());
+        state.setPresenting(true);
+        state.setShowingStudyHelp(true);
+        QVERIFY(!state.isPresenting());
+        QVERIFY(!state.showingStudyHelp());
+
+        f.cloud.serviceCopies.insert("chem", notebook("chem", "Chemistry", 3, QString("sci")));
+        f.cloud.gate.open();
+        settle();
+        QVERIFY(!state.openNotebookAwaitsPages());
+        state.setPresenting(true);
+        QVERIFY(state.isPresenting());
+        state.setPresenting(false);
+        state.setShowingStudyHelp(true);
+        QVERIFY(state.showingStudyHelp());
+    }
+
     void unknownNotebookShowsOpeningThenLibraryWhenTheFetchFails()
     {
         NotesFixture f(library());

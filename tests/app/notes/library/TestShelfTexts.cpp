@@ -1,3 +1,4 @@
+#include "ShelfCard.h"
 #include "ShelfTexts.h"
 
 #include <QLocale>
@@ -48,6 +49,29 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(QString, expected);
         QCOMPARE(shelfTexts::pageCountText(pages), expected);
+    }
+
+    // A notebook standing in until its pages are read says so instead of "1 page".
+    void notebookFooter_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("awaiting");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("own pages") << 3 << false << "3 pages";
+        QTest::newRow("stand-in") << 1 << true << "Pages on their way…";
+    }
+
+    void notebookFooter()
+    {
+        QFETCH(int, pages);
+        QFETCH(bool, awaiting);
+        QFETCH(QString, expected);
+        Notebook book;
+        book.pages.assign(size_t(pages), NotePage::defaultPage());
+        if (awaiting)
+            book.awaitingPages = true;
+        QCOMPARE(shelfTexts::notebookFooter(book), expected);
+        QCOMPARE(ShelfCard::forNotebook(book).footer, expected);
     }
 
     void coverLabel()

@@ -182,6 +182,37 @@ private Q_SLOTS:
         QCOMPARE(opened.document.pageCount(), 2);
     }
 
+    // A notebook standing in for one whose pages were not read yet is one blank page: nothing is
+    // asked or written, the user reads why; once its pages came it exports as any other.
+    void aNotebookAwaitingItsPagesIsNotExported()
+    {
+        TempDir dir;
+        int asked = 0;
+        QStringList alerts;
+        const QString target = dir.filePath(QStringLiteral("out.pdf"));
+        NotebookPDFExporter::SaveUi ui;
+        ui.chooseFile = [&](QWidget*, const QString&) -> std::optional<QString> {
+            ++asked;
+            return target;
+        };
+        ui.alert = [&](QWidget*, const QString& message) { alerts << message; };
+        Notebook book = notebook(QStringLiteral("Biology"), { sheet(QStringLiteral("ruled")) });
+        book.awaitingPages = true;
+        QCOMPARE(NotebookPDFExporter::saveWithDialog(book, nullptr, ui), NotebookPDFExporter::SaveOutcome::failed);
+        QCOMPARE(asked, 0);
+        QCOMPARE(alerts,
+            QStringList { QStringLiteral("“Biology” can’t be exported yet: its pages are still on their way.") });
+        QVERIFY(!QFile::exists(target));
+
+        alerts.clear();
+        book.awaitingPages.reset();
+        book.pages.push_back(sheet(QStringLiteral("grid")));
+        QCOMPARE(NotebookPDFExporter::saveWithDialog(book, nullptr, ui), NotebookPDFExporter::SaveOutcome::saved);
+        QCOMPARE(asked, 1);
+        QVERIFY(alerts.isEmpty());
+        QCOMPARE(OpenedPdf(TempDir::read(target)).document.pageCount(), 2);
+    }
+
     // The dialog starts in the documents folder, or at home when there is none: never in the
     // working folder, where a dialog given a missing folder opens.
     void dialogStartsInDocumentsOrHome_data()

@@ -985,6 +985,57 @@ private Q_SLOTS:
         QVERIFY(f.uploads.empty());
     }
 
+    // A notebook standing in for one whose pages were not read yet (a light first sync, offline
+    // since) says its pages are on their way; study help, the presentation and the export wait
+    // for them and produce nothing from the blank page. Once they came, all three work.
+    void aStandInHoldsWhatWouldReadItsPages()
+    {
+        Fixture f;
+        f.ws->editData([&](WorkspaceSnapshot& data) { data.notebooks.front().awaitingPages = true; });
+        f.show();
+        const QString target = f.dir.filePath(QStringLiteral("Biology.pdf"));
+        QStringList alerts;
+        f.pdfUi.chooseFile = [&](QWidget*, const QString&) -> std::optional<QString> { return target; };
+        f.pdfUi.alert = [&](QWidget*, const QString& message) { alerts << message; };
+        QSignalSpy help(f.view.get(), &NotebookPageView::studyHelpRequested);
+        QSignalSpy present(f.view.get(), &NotebookPageView::presentRequested);
+        const QStringList readers { QStringLiteral("wand.and.stars"), QStringLiteral("play.rectangle"),
+            QStringLiteral("square.and.arrow.up") };
+
+        QTRY_VERIFY(f.view->awaitingPagesBand()->isVisible());
+        QCOMPARE(f.view->awaitingPagesText()->text(), QStringLiteral("Pages are still on their way…"));
+        for (const QString& tool : readers) {
+            QVERIFY2(!f.view->button(tool)->isEnabled(), qPrintable(tool));
+            f.view->button(tool)->click();
+        }
+        // Asked for directly (as a shortcut would), the export tells why instead of saving.
+        f.view->exportPDF();
+        QCOMPARE(help.size(), 0);
+        QCOMPARE(present.size(), 0);
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(alerts,
+            QStringList { QStringLiteral("“Biology” can’t be exported yet: its pages are still on their way.") });
+        // The page itself can still be written on: that edit is merged into the pages once read.
+        QVERIFY(f.view->button(QStringLiteral("character.textbox"))->isEnabled());
+
+        // The pages arrive.
+        f.ws->editData([&](WorkspaceSnapshot& data) {
+            Notebook& book = data.notebooks.front();
+            book.awaitingPages.reset();
+            book.pages.front().title = QStringLiteral("Cells");
+            book.pages.push_back(NotePage::defaultPage());
+        });
+        QTRY_VERIFY(f.view->awaitingPagesBand()->isHidden());
+        for (const QString& tool : readers) {
+            QVERIFY2(f.view->button(tool)->isEnabled(), qPrintable(tool));
+            f.view->button(tool)->click();
+        }
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(present.size(), 1);
+        QCOMPARE(alerts.size(), 1);
+        QVERIFY(TempDir::read(target).startsWith("%PDF"));
+    }
+
     void exportThroughTheSaveDialog()
     {
         Fixture f(3);
