@@ -49,6 +49,7 @@ set(KAVORI_UNITY_ALONE
   src/app/settings/ConfirmIdentitySheet.cpp
   src/app/platform/DesktopNotifications.cpp
   src/app/ui/PillSegments.cpp
+  src/app/ui/SignOutQuestion.cpp
   src/app/ui/TaskRowPainter.cpp
   src/core/cloud/CloudAPIAssist.cpp
   src/core/cloud/CloudAPISettings.cpp

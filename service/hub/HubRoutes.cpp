@@ -6,7 +6,9 @@
 #include "ServiceContext.h"
 #include "SignedInRoute.h"
 #include "UserDocuments.h"
+#include "cloud/CloudHelpers.h"
 #include "kit/Clock.h"
+#include "kit/Uuid.h"
 
 #include <QHttpServer>
 #include <QJsonArray>
@@ -88,6 +90,10 @@ std::optional<QJsonObject> checkedHub(const QJsonObject& body, QString& problem)
         // The exam's own title ("Biology final"), kept beside the subject it is known by.
         if (isText(o.value(QStringLiteral("title")), 400))
             kept.insert(QStringLiteral("title"), o.value(QStringLiteral("title")));
+        // Its own identity, which tells two exams of one subject apart. Anything but a UUID is left
+        // out, and the exam is then known by its subject as before.
+        if (const std::optional<QUuid> id = parseUuid(o.value(QStringLiteral("id")).toString()))
+            kept.insert(QStringLiteral("id"), uuidText(*id));
         keptExams.append(kept);
     }
     return QJsonObject { { QStringLiteral("habits"), keptHabits }, { QStringLiteral("exams"), keptExams } };
@@ -98,10 +104,12 @@ std::optional<QJsonObject> checkedHub(const QJsonObject& body, QString& problem)
 // was deleted there: it leaves the account and its key is remembered with the time, so a device
 // that has not heard of the deletion yet cannot bring an older copy back. An item the device
 // never saw stays.
+// keptAnyway: keys of items the device stands for without naming them, which it did not delete.
 QJsonArray merged(const QJsonArray& stored, const QJsonArray& incoming, const QSet<QString>& seenByDevice,
-    QJsonObject& deletedAt, qint64 nowMs, const std::function<QString(const QJsonObject&)>& keyOf, qsizetype limit)
+    QJsonObject& deletedAt, qint64 nowMs, const std::function<QString(const QJsonObject&)>& keyOf, qsizetype limit,
+    const QSet<QString>& keptAnyway = {})
 {
-    QSet<QString> sent;
+    QSet<QString> sent = keptAnyway;
     for (const QJsonValue& v : incoming)
         sent.insert(keyOf(v.toObject()));
     QList<QJsonObject> items;
@@ -142,9 +150,92 @@ QString habitKey(const QJsonObject& o)
     return o.value(QStringLiteral("id")).toString();
 }
 
-QString examKey(const QJsonObject& o)
+QString examSubjectKey(const QJsonObject& o)
 {
     return o.value(QStringLiteral("subject")).toString().trimmed().toLower();
+}
+
+// An exam is known by its own identity; one without (from a device that does not send it, or
+// stored before devices did) by its subject.
+QString examKey(const QJsonObject& o)
+{
+    const QString id = o.value(QStringLiteral("id")).toString();
+    return id.isEmpty() ? examSubjectKey(o) : QStringLiteral("id:") + id;
+}
+
+// The incoming exams and the account's, made to agree on identity before they are merged by it:
+// - an exam the account holds without identity takes the identity of the first incoming exam of
+//   its subject that the account does not know, so it is not kept twice;
+// - an incoming exam without identity, or with the one a device derives from its subject alone,
+//   is the account's first exam of that subject, and stands for all of them: such a device shows
+//   only one exam per subject and must not delete the others by leaving them out.
+struct AgreedExams {
+    QJsonArray stored;
+    QJsonArray incoming;
+    QSet<QString> keptAnyway;
+};
+
+AgreedExams agreedExams(const QJsonArray& storedExams, const QJsonArray& incomingExams)
+{
+    QList<QJsonObject> stored;
+    QSet<QString> storedIds;
+    for (const QJsonValue& v : storedExams) {
+        stored.append(v.toObject());
+        storedIds.insert(stored.constLast().value(QStringLiteral("id")).toString());
+    }
+    AgreedExams agreed;
+    // The account's exams an incoming one names by identity are its own.
+    QSet<qsizetype> claimed;
+    for (const QJsonValue& v : incomingExams) {
+        const QString id = v.toObject().value(QStringLiteral("id")).toString();
+        for (qsizetype i = 0; !id.isEmpty() && i < stored.size(); ++i) {
+            if (stored[i].value(QStringLiteral("id")).toString() == id)
+                claimed.insert(i);
+        }
+    }
+    const auto firstOfSubject = [&](const QString& subject, bool withoutIdOnly) -> qsizetype {
+        for (qsizetype i = 0; i < stored.size(); ++i) {
+            if (claimed.contains(i) || examSubjectKey(stored[i]) != subject)
+                continue;
+            if (withoutIdOnly && stored[i].contains(QStringLiteral("id")))
+                continue;
+            return i;
+        }
+        return -1;
+    };
+    for (const QJsonValue& v : incomingExams) {
+        QJsonObject exam = v.toObject();
+        const QString id = exam.value(QStringLiteral("id")).toString();
+        const QString subject = examSubjectKey(exam);
+        if (!id.isEmpty() && storedIds.contains(id)) {
+            agreed.incoming.append(exam);
+            continue;
+        }
+        const bool standIn = !id.isEmpty() && id == uuidText(stableCloudUUID(QStringLiteral("exam:") + subject));
+        if (id.isEmpty() || standIn) {
+            if (const qsizetype at = firstOfSubject(subject, false); at >= 0) {
+                claimed.insert(at);
+                const QString storedId = stored[at].value(QStringLiteral("id")).toString();
+                if (!storedId.isEmpty())
+                    exam.insert(QStringLiteral("id"), storedId);
+                else if (standIn)
+                    stored[at].insert(QStringLiteral("id"), id);
+                if (id.isEmpty()) {
+                    for (const QJsonObject& other : stored) {
+                        if (examSubjectKey(other) == subject)
+                            agreed.keptAnyway.insert(examKey(other));
+                    }
+                }
+            }
+        } else if (const qsizetype at = firstOfSubject(subject, true); at >= 0) {
+            claimed.insert(at);
+            stored[at].insert(QStringLiteral("id"), id);
+        }
+        agreed.incoming.append(exam);
+    }
+    for (const QJsonObject& exam : stored)
+        agreed.stored.append(exam);
+    return agreed;
 }
 
 // Which items each signed-in device has been shown, so a missing one can be told apart from a
@@ -238,15 +329,16 @@ void routeMergeHub(QHttpServer& server, ServiceContext& ctx)
             QJsonObject deletedHabits = deletions.value(QStringLiteral("habits")).toObject();
             QJsonObject deletedExams = deletions.value(QStringLiteral("exams")).toObject();
             const qint64 nowMs = qint64(ctx.clock().now().unixMs());
+            const AgreedExams exams = agreedExams(
+                stored.value(QStringLiteral("exams")).toArray(), incoming->value(QStringLiteral("exams")).toArray());
             const QJsonObject hub { { QStringLiteral("habits"),
                                         merged(stored.value(QStringLiteral("habits")).toArray(),
                                             incoming->value(QStringLiteral("habits")).toArray(),
                                             seenKeys(ctx, caller, QStringLiteral("habits")), deletedHabits, nowMs,
                                             habitKey, maxHabits) },
                 { QStringLiteral("exams"),
-                    merged(stored.value(QStringLiteral("exams")).toArray(),
-                        incoming->value(QStringLiteral("exams")).toArray(),
-                        seenKeys(ctx, caller, QStringLiteral("exams")), deletedExams, nowMs, examKey, maxExams) } };
+                    merged(exams.stored, exams.incoming, seenKeys(ctx, caller, QStringLiteral("exams")), deletedExams,
+                        nowMs, examKey, maxExams, exams.keptAnyway) } };
             if (!userdocs::write(ctx, caller.userId, QStringLiteral("hub-deleted"),
                     QJsonObject {
                         { QStringLiteral("habits"), deletedHabits }, { QStringLiteral("exams"), deletedExams } }))

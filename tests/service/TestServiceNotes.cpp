@@ -1,7 +1,9 @@
 // The notebook, library, hub, preferences and shared-timer endpoints as a client sees them.
 #include "NotebookWithoutPages.h"
 #include "ServiceFixture.h"
+#include "cloud/CloudHelpers.h"
 #include "kit/Json.h"
+#include "kit/Uuid.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -794,6 +796,79 @@ private Q_SLOTS:
         QCOMPARE(ids(put(a, { habit("h3") })), (QStringList { "h3" })); // now a saw h3: h1 goes
         // b has not heard of h1's deletion: its older copy does not bring h1 back.
         QCOMPARE(ids(put(b, { habit("h1"), habit("h3") })), (QStringList { "h3" }));
+    }
+
+    // Exams keep their own identity: two of one subject are two, in the hub and in the export. A
+    // device that sends none (an older app) is known by subject as before: its exam is the
+    // account's first of that subject, keeps that identity, and leaving the others out of a list
+    // it could not show deletes none of them.
+    void hubKeepsEachExam_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "a:" or "b:" (two devices) then the exams sent, "read" a GET
+        QTest::addColumn<QStringList>("kept"); // identity (as sent, "-" for none) and title, in order
+        const QString e4 = R"({"id":"%4","subject":"Biology","date":"2031-06-01","title":"Exam 4","updatedAt":10})";
+        const QString e5 = R"({"id":"%5","subject":"Biology","date":"2031-06-02","title":"Exam 5","updatedAt":10})";
+        const QString e6 = R"({"id":"%6","subject":"biology","date":"2031-06-03","title":"Exam 6","updatedAt":10})";
+        const QString chem = R"({"id":"%5","subject":"Chemistry","date":"2031-06-02","title":"Exam 5","updatedAt":10})";
+        const QString old = R"({"subject":"Biology","date":"2031-07-01","title":"Moved","updatedAt":20})";
+        const QString standIn
+            = R"({"id":"%s","subject":"Biology","date":"2031-06-01","title":"Exam 4","updatedAt":30})";
+        QTest::newRow("same subject") << QStringList { "a:" + e4, "a:" + e4 + "," + e5, "b:" + e6 }
+                                      << QStringList { "4 Exam 4", "5 Exam 5", "6 Exam 6" };
+        QTest::newRow("different subjects")
+            << QStringList { "a:" + e4 + "," + chem } << QStringList { "4 Exam 4", "5 Exam 5" };
+        QTest::newRow("old client without id")
+            << QStringList { "a:" + e4 + "," + e5, "b:read", "b:" + old } << QStringList { "4 Moved", "5 Exam 5" };
+        QTest::newRow("kept by subject before, then named")
+            << QStringList { "b:" + old, "a:read", "a:" + e4, "b:" + old } << QStringList { "4 Moved" };
+        QTest::newRow("named by its subject's stand-in") << QStringList { "b:" + old, "a:read",
+            "a:" + standIn + "," + e5, "a:read" } << QStringList { "s Exam 4", "5 Exam 5" };
+        QTest::newRow("stand-in for an exam already named")
+            << QStringList { "a:" + e4, "b:" + standIn } << QStringList { "4 Exam 4" };
+    }
+    void hubKeepsEachExam()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, kept);
+        const QString email = QStringLiteral("exams%1@example.com").arg(++m_accounts);
+        QString error;
+        QVERIFY2(m_f->service->addPasswordUser(
+                     email, QStringLiteral("correct horse"), QStringLiteral("User"), false, &error),
+            qPrintable(error));
+        ServiceTestClient a(*m_f->service), b(*m_f->service);
+        QCOMPARE(a.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
+        QCOMPARE(b.signInWithPassword(email, QStringLiteral("correct horse")).status, 200);
+        QHash<QString, QString> names { { "-", QString() } };
+        for (const char* n : { "4", "5", "6" })
+            names.insert(QString::fromLatin1(n), QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+        names.insert("s", kavori::uuidText(kavori::stableCloudUUID(QStringLiteral("exam:biology"))));
+        for (const QString& step : steps) {
+            ServiceTestClient& c = step.startsWith(u'a') ? a : b;
+            const QString what = step.mid(2);
+            if (what == u"read") {
+                QCOMPARE(c.get(QStringLiteral("/api/hub")).status, 200);
+                continue;
+            }
+            QString exams = what;
+            for (auto it = names.cbegin(); it != names.cend(); ++it)
+                exams.replace(u'%' + it.key(), it.value());
+            const QJsonArray sent = QJsonDocument::fromJson(("[" + exams + "]").toUtf8()).array();
+            QVERIFY(!sent.isEmpty());
+            QCOMPARE(
+                c.json("PUT", QStringLiteral("/api/hub"), { { "habits", QJsonArray {} }, { "exams", sent } }).status,
+                200);
+        }
+        const auto described = [&](const QJsonArray& exams) {
+            QStringList out;
+            for (const QJsonValue& v : exams)
+                out << names.key(v.toObject().value("id").toString(), "?") + u' '
+                        + v.toObject().value("title").toString();
+            return out;
+        };
+        QCOMPARE(described(a.get(QStringLiteral("/api/hub")).json["hub"].toObject()["exams"].toArray()), kept);
+        const auto exported = b.get(QStringLiteral("/api/account/export"));
+        QCOMPARE(exported.status, 200);
+        QCOMPARE(described(exported.json["exams"].toArray()), kept);
     }
 
     void preferencesAreChecked()

@@ -131,7 +131,7 @@ void AccountPane::build(QVBoxLayout* column)
     QVBoxLayout* out = group(column);
     out->addWidget(rowDivider());
     auto* logOut = KavoriButton::secondary(tr("Log out"), true);
-    connect(logOut, &QAbstractButton::clicked, this, [this] { state().logOut(); });
+    connect(logOut, &QAbstractButton::clicked, this, [this] { state().logOut(window()); });
     out->addWidget(settingsRow(tr("Sign out"), tr("Clear your saved session on this computer"), logOut));
 
     // The Save button takes a newly chosen accent.

@@ -514,7 +514,7 @@ void SettingsPanel::presentRequests()
     if (st.confirmRevokeAll) {
         if (const std::optional<bool> answer = ask(tr("Sign out on all devices?"),
                 tr("This ends every active session, including this computer."), tr("Cancel"), tr("Log out all")))
-            st.answerRevokeAll(*answer);
+            st.answerRevokeAll(*answer, window());
         return;
     }
     if (st.confirmUpdateDuringFocus) {

@@ -10,6 +10,7 @@
 #include "kit/Json.h"
 #include "kit/Text.h"
 #include "ui/PlatformTexts.h"
+#include "ui/SignOutQuestion.h"
 #include "updater/Updater.h"
 #include "workspace/KavoriAlertTone.h"
 #include "workspace/Workspace.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTimer>
 #include <utility>
 
@@ -420,7 +422,7 @@ void SettingsState::askRevokeAll()
     notify();
 }
 
-void SettingsState::answerRevokeAll(bool confirmed)
+void SettingsState::answerRevokeAll(bool confirmed, QWidget* questionParent)
 {
     confirmRevokeAll = false;
     notify();
@@ -428,7 +430,10 @@ void SettingsState::answerRevokeAll(bool confirmed)
         return;
     QPointer<SettingsState> self(this);
     AccountSession* session = &m_session;
-    launch([self, session]() -> QCoro::Task<> {
+    launch([self, session, parent = QPointer<QWidget>(questionParent)]() -> QCoro::Task<> {
+        // This computer is signed out too: work that has not reached the account is named first.
+        if (!co_await SignOutQuestion::mayGoAhead(*session, parent))
+            co_return;
         const bool done = co_await session->revokeAllSessions();
         if (!done && self) {
             self->deviceStatusMessage = session->authError().value_or(tr("Couldn’t update devices."));
@@ -437,11 +442,17 @@ void SettingsState::answerRevokeAll(bool confirmed)
     });
 }
 
-void SettingsState::logOut()
+void SettingsState::logOut(QWidget* questionParent)
 {
-    closePanelLater();
+    QPointer<SettingsState> self(this);
     AccountSession* session = &m_session;
-    launch([session]() -> QCoro::Task<> { co_await session->signOut(); });
+    launch([self, session, parent = QPointer<QWidget>(questionParent)]() -> QCoro::Task<> {
+        if (!co_await SignOutQuestion::mayGoAhead(*session, parent))
+            co_return;
+        if (self)
+            self->closePanelLater();
+        co_await session->signOut();
+    });
 }
 
 void SettingsState::closePanelLater()

@@ -106,8 +106,11 @@ public:
     void revokeDevice(const QString& id);
     void askRevokeAll();
     // The confirmation's answer.
-    void answerRevokeAll(bool confirmed);
-    void logOut();
+    // Yes also asks over questionParent first when signing out would drop unsent work.
+    void answerRevokeAll(bool confirmed, QWidget* questionParent = nullptr);
+    // Asks first over questionParent when signing out would drop unsent work; closes the panel
+    // and signs out unless the user stays signed in.
+    void logOut(QWidget* questionParent);
 
     // --- notifications -------------------------------------------------------------------------
     bool loadingNotifications = false;

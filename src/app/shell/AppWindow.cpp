@@ -13,6 +13,7 @@
 #include "platform/LinuxDeviceOwnerAuthenticator.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
+#include "ui/SignOutQuestion.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
@@ -113,10 +114,12 @@ QWidget* AppWindow::build(WindowContent content)
         return holder;
     }
     case WindowContent::appLock: {
-        // Signing out keeps the workspace, as it does from Settings.
+        // Signing out from here asks first, as everywhere else, when work has not reached the
+        // account; this computer's habits, exams and settings stay.
         return new AppLockView(
             accent::resolve(m_app.workspace().data().accentName), m_app.authenticator(),
-            [app = &m_app] { app->unlock(); }, [app = &m_app] { app->session().signOut(); });
+            [app = &m_app] { app->unlock(); },
+            [app = &m_app, window = this] { SignOutQuestion::signOutAfterAsking(app->session(), window); });
     }
     case WindowContent::main: {
         auto* view = new MainWindowView(

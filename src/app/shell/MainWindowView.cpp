@@ -28,6 +28,7 @@
 #include "ui/MotionTransition.h"
 #include "ui/PlainText.h"
 #include "ui/SaveFailureBanner.h"
+#include "ui/SignOutQuestion.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
@@ -148,7 +149,7 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
     });
     connect(accountMenu, &AccountMenuPopup::logOutRequested, this, [this] {
         setShowAccountMenu(false);
-        m_session.signOut();
+        SignOutQuestion::signOutAfterAsking(m_session, window());
     });
     connect(accountMenu, &AccountMenuPopup::languageChosen, this, [this] { setShowAccountMenu(false); });
 

@@ -11,6 +11,7 @@
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
 #include "ui/PlatformTexts.h"
+#include "ui/SignOutQuestion.h"
 #include "ui/TokenLabel.h"
 
 #include <QHBoxLayout>
@@ -241,6 +242,9 @@ void SignedInDevicesSheet::signOutEverywhere()
 QCoro::Task<> SignedInDevicesSheet::runSignOutEverywhere()
 {
     QPointer<SignedInDevicesSheet> self(this);
+    // This computer is signed out too: work that has not reached the account is named first.
+    if (!co_await SignOutQuestion::mayGoAhead(m_session, this) || !self)
+        co_return;
     const bool signedOut = co_await m_session.revokeAllSessions();
     if (!self)
         co_return;

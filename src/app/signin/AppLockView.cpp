@@ -142,7 +142,10 @@ AppLockView::AppLockView(KavoriAccent accent, DeviceOwnerAuthenticator& authenti
 
     if (m_onSignOut) {
         m_signOut = new SignInLinkButton(tr("Sign out"), QString(), QFont::Medium, m_card);
-        m_signOut->setAccessibleDescription(tr("Your workspace stays on this computer."));
+        // What a sign-out keeps: what reached the account stays there, and this computer keeps
+        // what is its own; the question before it names what would be lost.
+        m_signOut->setAccessibleDescription(
+            tr("What has reached your account stays there. Habits, exams and settings stay on this computer."));
         connect(m_signOut, &QAbstractButton::clicked, this, [this] {
             // A password being asked for here is dropped first, so no check outlives the lock.
             if (m_askingPassword)

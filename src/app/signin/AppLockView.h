@@ -22,8 +22,8 @@ class SignInLinkButton;
 
 // The full-window lock over a signed-in workspace: it asks the computer's owner to authenticate
 // once by itself when shown, and again from its button; a success calls onUnlock. Its one other
-// way out is signing out (onSignOut), which keeps the workspace on this computer, so an owner
-// whose password can no longer be checked is never shut out.
+// way out is signing out (onSignOut, which asks first when work has not reached the account), so
+// an owner whose password can no longer be checked is never shut out.
 class AppLockView : public QWidget {
     Q_OBJECT
 public:

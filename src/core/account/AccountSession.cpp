@@ -285,6 +285,14 @@ QCoro::Task<> AccountSession::refreshProfileAndPlan()
         setPlanLabel(*plan);
 }
 
+UnsentWork AccountSession::unsentWork() const
+{
+    if (!m_user || m_isSampleMode)
+        return {};
+    return UnsentWork::in(m_workspace.data(), m_workspace.conflicts(),
+        [this](const QString& id) { return m_notebooks->hasUnsavedUpload(id); });
+}
+
 QCoro::Task<> AccountSession::signOut()
 {
     const std::weak_ptr<void> alive = m_alive;

@@ -2,6 +2,7 @@
 
 #include "SessionLink.h"
 #include "SyncState.h"
+#include "UnsentWork.h"
 #include "cloud/AccountDevice.h"
 #include "cloud/AccountNotification.h"
 #include "cloud/CloudError.h"
@@ -103,6 +104,10 @@ public:
 
     QCoro::Task<> refreshProfileAndPlan();
     QCoro::Task<> signOut();
+    // What signOut() would drop now: work of the signed-in account that has not reached it.
+    // Nothing while signed out or in the sample preview, whose sign-out brings the user's own
+    // workspace back.
+    UnsentWork unsentWork() const;
     QCoro::Task<> boot();
 
     // --- the sync pass and its triggers ----------------------------------------------------

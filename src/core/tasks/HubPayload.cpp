@@ -63,6 +63,13 @@ qint64 stampOf(const QJsonObject& object, qint64 nowMs)
     return updatedAt.isDouble() ? wholeNumber(updatedAt) : nowMs;
 }
 
+// The identity an exam entry carries; none when it has none or one that is not a UUID.
+std::optional<QUuid> sentExamId(const QJsonObject& object)
+{
+    const QJsonValue id = object.value(QLatin1StringView("id"));
+    return id.isString() ? parseUuid(id.toString()) : std::nullopt;
+}
+
 std::vector<QString> textsOf(const QJsonValue& value)
 {
     if (!value.isArray())
@@ -102,7 +109,8 @@ QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector
     QJsonArray sentExams;
     for (size_t i = 0; i < exams.size() && i < maxSentExams; ++i) {
         const Exam& exam = exams[i];
-        // On the wire an exam is known by its subject; its title stands in for a blank one.
+        // Each exam carries its own identity, so two of one subject stay two; the subject is still
+        // sent for a service that knows exams by it alone. The title stands in for a blank one.
         QString subject = text::trimmed(exam.subject);
         if (subject.isEmpty())
             subject = text::trimmed(exam.title);
@@ -110,6 +118,7 @@ QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector
             continue;
         const qint64 stamp = sentStamp(exam.updatedAtMs, nowMs);
         QJsonObject sent {
+            { QStringLiteral("id"), uuidText(exam.id) },
             { QStringLiteral("subject"), text::prefixCharacters(subject, maxSentTitleCharacters) },
             { QStringLiteral("date"), exam.dateKey },
             { QStringLiteral("goalHours"), Exam::clampedGoalHours(exam.goalHours) },
@@ -155,14 +164,25 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& 
         result.habits.push_back(std::move(habit));
     }
 
+    // An exam sent with its own identity is that exam. One sent without (a service that knows
+    // exams by subject alone) is matched by subject, among the exams no entry names by identity.
+    const std::vector<QJsonObject> replyExams = objectsOf(root.value(QLatin1StringView("exams")));
+    QSet<QUuid> namedIds;
+    for (const QJsonObject& object : replyExams) {
+        if (const std::optional<QUuid> id = sentExamId(object))
+            namedIds.insert(*id);
+    }
+    QHash<QUuid, const Exam*> examsById;
     QHash<QString, const Exam*> examsBySubject;
     for (const Exam& exam : existingExams) {
+        if (!examsById.contains(exam.id))
+            examsById.insert(exam.id, &exam);
         const QString key = exam.subject.toLower();
-        if (!examsBySubject.contains(key))
+        if (!namedIds.contains(exam.id) && !examsBySubject.contains(key))
             examsBySubject.insert(key, &exam);
     }
     QSet<QUuid> examIds;
-    for (const QJsonObject& object : objectsOf(root.value(QLatin1StringView("exams")))) {
+    for (const QJsonObject& object : replyExams) {
         if (isDeleted(object))
             continue;
         const QJsonValue subjectValue = object.value(QLatin1StringView("subject"));
@@ -173,10 +193,21 @@ HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& 
         if (subject.isEmpty() || text::characterCount(date.toString()) != dateKeyCharacters)
             continue;
         const QString key = subject.toLower();
-        const Exam* matched = examsBySubject.value(key, nullptr);
+        const QUuid standIn = stableCloudUUID(QStringLiteral("exam:") + key);
+        const std::optional<QUuid> sentId = sentExamId(object);
+        const Exam* matched = nullptr;
+        if (sentId) {
+            // An exam this device first read without an identity holds the stand-in of its
+            // subject: it is the same exam.
+            matched = examsById.value(*sentId, nullptr);
+            if (!matched && !namedIds.contains(standIn))
+                matched = examsById.value(standIn, nullptr);
+        } else {
+            matched = examsBySubject.value(key, nullptr);
+        }
 
         Exam exam;
-        exam.id = matched ? matched->id : stableCloudUUID(QStringLiteral("exam:") + key);
+        exam.id = sentId ? *sentId : matched ? matched->id : standIn;
         if (examIds.contains(exam.id))
             continue;
         examIds.insert(exam.id);

@@ -21,8 +21,9 @@ struct HubResponse {
 // stamp is sent as later than nowMs (milliseconds since 1970).
 QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector<Exam>& exams, qint64 nowMs);
 
-// Reads the service's reply (the object itself or its "hub" member). Exams the workspace already
-// has keep their identity, title and goal; they are matched by subject, ignoring case. Unusable
+// Reads the service's reply (the object itself or its "hub" member). An exam sent with its own
+// identity keeps it; one sent without is matched to an exam the workspace has by subject,
+// ignoring case, and keeps that exam's identity, title and goal. Unusable
 // entries are skipped, and of two entries with one identity only the first is kept. Missing time
 // stamps read as nowMs.
 HubResponse parseHubResponse(const QJsonObject& reply, const std::vector<Exam>& existingExams, qint64 nowMs);

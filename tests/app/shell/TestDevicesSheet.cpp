@@ -11,6 +11,7 @@
 #include "ui/Appearance.h"
 #include "ui/CapsuleBadge.h"
 #include "ui/KavoriButton.h"
+#include "ui/SignOutQuestion.h"
 #include "ui/TokenLabel.h"
 #include "ui/TokenSymbol.h"
 #include "workspace/Workspace.h"
@@ -326,6 +327,49 @@ private Q_SLOTS:
         QTRY_COMPARE(closes, 1);
         QVERIFY(!m_session->user());
         QVERIFY(m_session->devices().empty());
+    }
+
+    // Signing out everywhere signs this computer out too: with a change that has not reached the
+    // account it asks first, and staying sends nothing and keeps the change.
+    void signOutEverywhereAsksFirstWhenWorkIsUnsent_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("stay") << QStringLiteral("Stay Signed In");
+        QTest::newRow("sign out anyway") << QStringLiteral("Sign Out Anyway");
+    }
+    void signOutEverywhereAsksFirstWhenWorkIsUnsent()
+    {
+        QFETCH(QString, answer);
+        int closes = 0;
+        auto sheet = makeSheet(&closes);
+        QTRY_COMPARE(sheet->rows().size(), 3);
+        const std::vector<PendingWrite> queued { PendingWrite { QUuid::createUuid(), PendingWriteKind::saveSession } };
+        m_workspace->editData([&](WorkspaceSnapshot& d) { d.pending = queued; });
+        QTest::mouseClick(sheet->signOutAllButton(), Qt::LeftButton);
+        dialogButton(sheet->confirmDialog(), QStringLiteral("Sign out everywhere"))->click();
+        QMessageBox* question = nullptr;
+        QTRY_VERIFY((question = SignOutQuestion::openQuestion(sheet.get())));
+        QCOMPARE(question->informativeText(),
+            QStringLiteral("Signing out now removes them from this computer. Stay signed in to let them reach your "
+                           "account first."));
+        dialogButton(question, answer)->click();
+        const auto revoked = [&] {
+            return std::any_of(m_server.seen.begin(), m_server.seen.end(),
+                [](const auto& seen) { return seen.target == u"/api/account/sessions/revoke-all"; });
+        };
+        if (answer == u"Stay Signed In") {
+            QTRY_VERIFY(!SignOutQuestion::openQuestion(sheet.get()));
+            QTest::qWait(50);
+            QVERIFY(!revoked());
+            QCOMPARE(closes, 0);
+            QVERIFY(m_session->user());
+            QCOMPARE(m_workspace->data().pending, queued);
+            return;
+        }
+        QTRY_COMPARE(closes, 1);
+        QVERIFY(revoked());
+        QVERIFY(!m_session->user());
+        QVERIFY(m_workspace->data().pending.empty());
     }
 
     void doneAndEscapeClose()

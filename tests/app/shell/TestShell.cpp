@@ -49,12 +49,14 @@
 #include "ui/KavoriCheckCircle.h"
 #include "ui/KavoriIcons.h"
 #include "ui/KavoriSwitch.h"
+#include "ui/SignOutQuestion.h"
 #include "workspace/TodayCardKind.h"
 
 #include <QBuffer>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -418,16 +420,125 @@ private Q_SLOTS:
     void lockScreenSignsOut()
     {
         ShellFixture fixture;
-        auto app = fixture.make(snapshot(true), testUser());
+        WorkspaceSnapshot s = snapshot(true);
+        s.habits = { Habit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        s.exams = { Exam { QUuid::createUuid(), QStringLiteral("Final"), QStringLiteral("Biology"),
+            QStringLiteral("2031-06-01"), 20, 1 } };
+        auto app = fixture.make(s, testUser());
         auto* lock = qobject_cast<AppLockView*>(app->window().contentWidget());
         QVERIFY(lock);
         QVERIFY(lock->signOutButton());
         QCOMPARE(lock->signOutButton()->text(), QStringLiteral("Sign out"));
+        // What it says it keeps, it keeps.
+        QCOMPARE(lock->signOutButton()->accessibleDescription(),
+            QStringLiteral("What has reached your account stays there. Habits, exams and settings stay on this "
+                           "computer."));
         lock->signOutButton()->click();
         QTRY_COMPARE(app->window().shownContent(), WindowContent::signIn);
         QVERIFY(!app->session().user());
+        QCOMPARE(app->workspace().data().habits, s.habits);
+        QCOMPARE(app->workspace().data().exams, s.exams);
         QCOMPARE(app->workspace().data().touchIDLockEnabled, std::optional<bool>(true));
         QCOMPARE(fixture.authenticator->evaluations, 0);
+    }
+
+    // Every way of signing out asks first when work has not reached the account, says what, and
+    // keeps all of it when the user stays; with nothing unsent it signs out at once (the lock
+    // screen's case is lockScreenSignsOut).
+    void signOutAsksFirstWhenWorkIsUnsent_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("unsent");
+        QTest::addColumn<QString>("answer"); // the button clicked in the question
+        for (const char* entry : { "account menu", "settings", "lock screen" }) {
+            for (const char* answer : { "Stay Signed In", "Sign Out Anyway" })
+                QTest::addRow("%s, %s", entry, answer) << entry << true << answer;
+        }
+        QTest::newRow("account menu, nothing unsent") << "account menu" << false << QString();
+        QTest::newRow("settings, nothing unsent") << "settings" << false << QString();
+    }
+    void signOutAsksFirstWhenWorkIsUnsent()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, unsent);
+        QFETCH(QString, answer);
+        const bool locked = entry == u"lock screen";
+        // Three queued writes and two notebooks that never reached the service.
+        WorkspaceSnapshot s = snapshot(locked, unsent ? 2 : 0);
+        for (int i = 0; unsent && i < 3; ++i)
+            s.pending.push_back(PendingWrite { QUuid::createUuid(), PendingWriteKind::updateTask, s.tasks.front().id });
+        ShellFixture fixture;
+        auto app = fixture.make(s, testUser());
+        AppWindow& window = app->window();
+        const WindowContent before = window.shownContent();
+        QCOMPARE(before, locked ? WindowContent::appLock : WindowContent::main);
+        if (locked) {
+            qobject_cast<AppLockView*>(window.contentWidget())->signOutButton()->click();
+        } else if (entry == u"account menu") {
+            auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+            main->setShowAccountMenu(true);
+            main->accountMenu()->logOutRow()->click();
+        } else {
+            auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+            main->setShowSettingsModal(true);
+            auto* panel = main->settingsPanel()->findChild<SettingsPanel*>();
+            QVERIFY(panel);
+            panel->state().selectTab(SettingsTab::account);
+            KavoriButton* logOut = nullptr;
+            QTRY_VERIFY((logOut = [&]() -> KavoriButton* {
+                for (KavoriButton* b : panel->findChildren<KavoriButton*>())
+                    if (b->text() == u"Log out")
+                        return b;
+                return nullptr;
+            }()));
+            logOut->click();
+        }
+        if (!unsent) {
+            QVERIFY(!SignOutQuestion::openQuestion(&window));
+            QTRY_COMPARE(window.shownContent(), WindowContent::signIn);
+            return;
+        }
+        QMessageBox* question = nullptr;
+        QTRY_VERIFY((question = SignOutQuestion::openQuestion(&window)));
+        QCOMPARE(question->text(), QStringLiteral("3 changes and 2 notebooks haven’t reached your account yet."));
+        QVERIFY(app->session().user());
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* b : question->buttons())
+            if (b->text() == answer)
+                chosen = b;
+        QVERIFY(chosen);
+        chosen->click();
+        if (answer == u"Stay Signed In") {
+            QTRY_VERIFY(!SignOutQuestion::openQuestion(&window));
+            QTest::qWait(50);
+            QVERIFY(app->session().user());
+            QCOMPARE(window.shownContent(), before);
+            QCOMPARE(app->workspace().data().pending, s.pending);
+            QCOMPARE(app->workspace().data().notebooks.size(), size_t(2));
+            QCOMPARE(app->workspace().data().tasks.size(), s.tasks.size());
+            return;
+        }
+        QTRY_COMPARE(window.shownContent(), WindowContent::signIn);
+        QVERIFY(!app->session().user());
+        QVERIFY(app->workspace().data().pending.empty());
+    }
+
+    // A sentence for each mix of unsent work.
+    void unsentWorkIsNamed_data()
+    {
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("notebooks");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("changes") << 3 << 0 << "3 changes haven’t reached your account yet.";
+        QTest::newRow("notebooks") << 0 << 2 << "2 notebooks haven’t reached your account yet.";
+        QTest::newRow("both") << 4 << 5 << "4 changes and 5 notebooks haven’t reached your account yet.";
+    }
+    void unsentWorkIsNamed()
+    {
+        QFETCH(int, changes);
+        QFETCH(int, notebooks);
+        QFETCH(QString, text);
+        QCOMPARE(SignOutQuestion::describe(UnsentWork { changes, notebooks }), text);
     }
 
     // Settings › Security switches the lock on only after the owner proved who they are once;

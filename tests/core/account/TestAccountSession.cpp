@@ -580,6 +580,73 @@ private Q_SLOTS:
         QVERIFY(!h.api->cachedUser());
     }
 
+    // What a sign-out would drop: queued writes and undecided conflicts (changes), and notebooks
+    // the account has not received or not confirmed. What reached it, or is this computer's own,
+    // counts for nothing.
+    void unsentWorkIsCounted_data()
+    {
+        QTest::addColumn<QStringList>("held"); // what the workspace holds, one word each
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("notebooks");
+        QTest::newRow("nothing unsent") << QStringList { "synced notebook", "habit", "shared notebook" } << true << 0
+                                        << 0;
+        QTest::newRow("queued writes") << QStringList { "write", "write", "round" } << true << 3 << 0;
+        QTest::newRow("conflict") << QStringList { "conflict", "write" } << true << 2 << 0;
+        QTest::newRow("notebook never uploaded") << QStringList { "new notebook", "synced notebook" } << true << 0 << 1;
+        QTest::newRow("notebook with an unsent edit")
+            << QStringList { "edited notebook", "edited shared notebook" } << true << 0 << 2;
+        QTest::newRow("notebook upload on its way")
+            << QStringList { "uploading notebook", "synced notebook" } << true << 0 << 1;
+        QTest::newRow("both") << QStringList { "write", "new notebook", "edited notebook" } << true << 1 << 2;
+        // Counted in the workspace, but nothing the signed-out session could lose.
+        QTest::newRow("signed out") << QStringList { "write", "new notebook" } << false << 1 << 1;
+    }
+    void unsentWorkIsCounted()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(bool, signedIn);
+        QFETCH(int, changes);
+        QFETCH(int, notebooks);
+        WorkspaceSnapshot initial;
+        std::vector<TaskConflict> conflicts;
+        for (const QString& what : held) {
+            Notebook n;
+            n.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            n.title = what;
+            n.pages = { NotePage::defaultPage() };
+            n.isCloudSynced = what != u"new notebook";
+            n.revision = n.isCloudSynced ? 3 : 0;
+            if (what.startsWith(u"edited"))
+                n.hasUnsentChanges = true;
+            if (what.contains(u"shared"))
+                n.ownerId = QStringLiteral("someone-else");
+            if (what == u"write" || what == u"round")
+                initial.pending.push_back(PendingWrite { QUuid::createUuid(),
+                    what == u"round" ? PendingWriteKind::saveSession : PendingWriteKind::updateTask,
+                    QUuid::createUuid() });
+            else if (what == u"conflict")
+                conflicts.push_back(TaskConflict { QUuid::createUuid(), QUuid::createUuid(), QString(),
+                    QStringLiteral("Essay"), PendingWrite { QUuid::createUuid() }, Instant { 1 } });
+            else if (what == u"habit")
+                initial.habits.push_back(Habit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 });
+            else
+                initial.notebooks.push_back(n);
+        }
+        const UnsentWork expected { changes, notebooks };
+        const auto uploading = [&](const QString& id) {
+            return std::any_of(initial.notebooks.begin(), initial.notebooks.end(),
+                [&](const Notebook& n) { return n.id == id && n.title == u"uploading notebook"; });
+        };
+        QCOMPARE(UnsentWork::in(initial, conflicts, uploading), expected);
+        // The session counts the same from its workspace (it has no upload on its way).
+        SessionHarness h;
+        h.serveEmptyAccount();
+        QVERIFY(h.start(signedIn, initial));
+        h.ws->setConflicts(conflicts);
+        QCOMPARE(h.session->unsentWork(), signedIn ? UnsentWork::in(initial, conflicts) : UnsentWork {});
+    }
+
     void resultsArrivingAfterSignOutAreDropped()
     {
         SessionHarness h;

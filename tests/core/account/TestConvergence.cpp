@@ -115,6 +115,7 @@ private Q_SLOTS:
             { "round on a subject's task, with a note", "2" },
             { "round on a subject's task, without a note", "2" },
             { "exam titles arrive whole", "2" },
+            { "exams of one subject, seconds apart", "3" },
             { "long history reaches a new device", "2" },
             { "notebook box added offline, restart, box added elsewhere", "2" },
             { "one page edited on both while offline, both restart", "2" },
@@ -354,6 +355,15 @@ private Q_SLOTS:
             QCOMPARE(seen,
                 QStringList({ QStringLiteral("Biology final"), QStringLiteral("Essay deadline"),
                     QStringLiteral("Mock test") }));
+        } else if (scenario == QLatin1String("exams of one subject, seconds apart")) {
+            // Each is its own exam: none takes the place of another, here or elsewhere.
+            for (const char* title : { "Exam 4", "Exam 5", "Exam 6" }) {
+                a.ws->addExam(QString::fromLatin1(title), QStringLiteral("Biology"), QStringLiteral("2031-06-01"));
+                QVERIFY(a.sync());
+                fleet.clock.advance(4s);
+            }
+            fleet[2].ws->addExam(QStringLiteral("Oral"), QStringLiteral("biology"), QStringLiteral("2031-06-09"));
+            QVERIFY(fleet.settle());
         } else if (scenario == QLatin1String("long history reaches a new device")) {
             for (int i = 0; i < 60; ++i)
                 a.ws->createNotebook(QStringLiteral("N%1").arg(i), QStringLiteral("sage"), QStringLiteral("blank"));
@@ -432,6 +442,16 @@ private Q_SLOTS:
             QCOMPARE(names, QStringList({ QStringLiteral("Chemistry"), QStringLiteral("Physics") }));
         } else if (scenario == QLatin1String("folder made elsewhere between pulls")) {
             QCOMPARE(a.ws->data().folders.size(), size_t(2));
+        } else if (scenario == QLatin1String("exams of one subject, seconds apart")) {
+            for (auto& d : fleet.devices) {
+                QStringList seen;
+                for (const Exam& e : d->ws->data().exams)
+                    seen << e.title;
+                seen.sort();
+                QCOMPARE(seen,
+                    QStringList({ QStringLiteral("Exam 4"), QStringLiteral("Exam 5"), QStringLiteral("Exam 6"),
+                        QStringLiteral("Oral") }));
+            }
         } else if (scenario == QLatin1String("habits and exams made on both while offline")) {
             QCOMPARE(a.ws->data().habits.size(), size_t(2));
             QCOMPARE(a.ws->data().exams.size(), size_t(2));

@@ -186,6 +186,80 @@ private Q_SLOTS:
         QCOMPARE(a.ws().data().exams.front().id, exam.id); // matched by subject: the local identity stays
     }
 
+    // Each exam is its own, whatever its subject: all of them reach the other device, stay on this
+    // one and are in the account's export. An older app beside them (sending no identities) changes
+    // the exam of its subject it shows and takes none away.
+    void examsOfOneSubjectAllArrive_data()
+    {
+        QTest::addColumn<QStringList>("subjects"); // one exam each, "Exam 4", "Exam 5", …
+        QTest::addColumn<int>("secondsApart"); // 0: added at once, then one exchange
+        QTest::addColumn<bool>("olderApp");
+        QTest::newRow("three of one subject, each sent")
+            << QStringList { "Biology", "Biology", "Biology" } << 4 << false;
+        QTest::newRow("two of one subject, sent together") << QStringList { "Biology", "biology" } << 0 << false;
+        QTest::newRow("different subjects") << QStringList { "Biology", "Chemistry", "Maths" } << 4 << false;
+        QTest::newRow("older app beside them") << QStringList { "Biology", "Biology" } << 4 << true;
+    }
+    void examsOfOneSubjectAllArrive()
+    {
+        QFETCH(QStringList, subjects);
+        QFETCH(int, secondsApart);
+        QFETCH(bool, olderApp);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        QStringList titles;
+        for (const QString& subject : subjects) {
+            titles << QStringLiteral("Exam %1").arg(titles.size() + 4);
+            a.ws().addExam(titles.constLast(), subject, dayFromToday(20 + int(titles.size())));
+            if (secondsApart > 0) {
+                test::await(a.hub->syncHub());
+                m_fixture.clock.advance(std::chrono::seconds(secondsApart));
+            }
+        }
+        test::await(a.hub->syncHub());
+        const auto examTitles = [](const Workspace& ws) {
+            QStringList list;
+            for (const Exam& e : ws.data().exams)
+                list << e.title;
+            return list;
+        };
+        if (olderApp) {
+            // It was shown the lists and sends back the one exam of the subject it reads, moved.
+            Peer older = peer(email);
+            QVERIFY(older.device);
+            QVERIFY(test::await(older.device->api->json(QStringLiteral("/api/hub"), "GET")));
+            m_fixture.clock.advance(std::chrono::seconds(secondsApart));
+            QJsonObject moved { { QStringLiteral("subject"), subjects.front() },
+                { QStringLiteral("date"), dayFromToday(40) }, { QStringLiteral("title"), titles.front() },
+                { QStringLiteral("goalHours"), 20 },
+                { QStringLiteral("updatedAt"), qint64(m_fixture.clock.now().unixMs()) } };
+            QVERIFY(test::await(older.device->api->json(QStringLiteral("/api/hub"), "PUT",
+                QJsonObject {
+                    { QStringLiteral("habits"), QJsonArray {} }, { QStringLiteral("exams"), QJsonArray { moved } } })));
+            test::await(a.hub->syncHub());
+            QCOMPARE(a.ws().data().exams.front().dateKey, dayFromToday(40));
+        }
+        QCOMPARE(examTitles(a.ws()), titles);
+        test::await(b.hub->syncHub());
+        QCOMPARE(examTitles(b.ws()), titles);
+        QCOMPARE(b.ws().data().exams, a.ws().data().exams);
+        // Both quiet and in step afterwards: nothing sent back and forth for ever.
+        test::await(a.hub->syncHub());
+        test::await(b.hub->syncHub());
+        QCOMPARE(b.ws().data().exams, a.ws().data().exams);
+        QCOMPARE(examTitles(a.ws()), titles);
+
+        const CloudResult<QJsonValue> exported
+            = test::await(a.device->api->json(QStringLiteral("/api/account/export"), "GET"));
+        QVERIFY(exported && exported->isObject());
+        QStringList exportedTitles;
+        for (const QJsonValue& e : exported->toObject().value(QStringLiteral("exams")).toArray())
+            exportedTitles << e.toObject().value(QStringLiteral("title")).toString();
+        QCOMPARE(exportedTitles, titles);
+    }
+
     // --- quiet passes: the lists go out only when they changed here -------------------------------
 
     void unchangedPassSendsNoLists()

@@ -124,16 +124,18 @@ private Q_SLOTS:
         QFETCH(QString, subject);
         QFETCH(QString, dateKey);
         QFETCH(QString, sentSubject);
-        const QJsonArray exams
-            = encodeHubPayload({}, { exam(title, subject, dateKey, 900) }, nowMs).value("exams").toArray();
+        const Exam held = exam(title, subject, dateKey, 900);
+        const QJsonArray exams = encodeHubPayload({}, { held }, nowMs).value("exams").toArray();
         if (sentSubject.isEmpty()) {
             QVERIFY(exams.isEmpty());
             return;
         }
         QCOMPARE(exams.size(), 1);
         const QJsonObject sent = exams.first().toObject();
-        // The exam's title travels beside its subject, so another device shows it whole.
-        QCOMPARE(sent.keys(), QStringList({ "date", "goalHours", "since", "subject", "title", "updatedAt" }));
+        // The exam's title travels beside its subject, so another device shows it whole, and its
+        // identity, so a second exam of the subject is not taken for it.
+        QCOMPARE(sent.keys(), QStringList({ "date", "goalHours", "id", "since", "subject", "title", "updatedAt" }));
+        QCOMPARE(sent.value("id").toString(), uuidText(held.id));
         QCOMPARE(sent.value("title").toString(), QStringLiteral("Midterm"));
         QCOMPARE(sent.value("subject").toString(), sentSubject);
         QCOMPARE(sent.value("date").toString(), dateKey);
@@ -337,6 +339,66 @@ private Q_SLOTS:
         QCOMPARE(r.exams[0].id, existing ? physics.id : stableCloudUUID(QStringLiteral("exam:physics")));
     }
 
+    // An exam sent with its identity is that exam, whatever its subject; a reply without
+    // identities (a service that knows exams by subject) reads as it always did.
+    void replyExamIdentity_data()
+    {
+        QTest::addColumn<QByteArray>("exams"); // %4, %5, %6: three identities
+        QTest::addColumn<int>("held"); // 0: nothing, 1: "Exam 4" by its identity, 2: by its subject's stand-in
+        QTest::addColumn<QStringList>("ids"); // "4", "5", "6" or "stand-in"
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("same subject") << QByteArray(
+            R"([{"id":"%4","subject":"Biology","date":"2031-06-01","title":"Exam 4"},)"
+            R"({"id":"%5","subject":"Biology","date":"2031-06-02","title":"Exam 5"},)"
+            R"({"id":"%6","subject":"biology ","date":"2031-06-03","title":"Exam 6"}])")
+                                      << 1 << QStringList { "4", "5", "6" }
+                                      << QStringList { "Exam 4", "Exam 5", "Exam 6" };
+        QTest::newRow("different subjects")
+            << QByteArray(R"([{"id":"%4","subject":"Biology","date":"2031-06-01","title":"Exam 4"},)"
+                          R"({"id":"%5","subject":"Chemistry","date":"2031-06-02","title":"Exam 5"}])")
+            << 0 << QStringList { "4", "5" } << QStringList { "Exam 4", "Exam 5" };
+        QTest::newRow("old service without identities")
+            << QByteArray(R"([{"subject":"Biology","date":"2031-06-01"},{"subject":"BIOLOGY","date":"2031-06-02"}])")
+            << 1 << QStringList { "4" } << QStringList { "Exam 4" };
+        QTest::newRow("old service, nothing held") << QByteArray(R"([{"subject":"Biology","date":"2031-06-01"}])") << 0
+                                                   << QStringList { "stand-in" } << QStringList { "Biology" };
+        QTest::newRow("held under its subject, now named")
+            << QByteArray(R"([{"id":"%5","subject":"Biology","date":"2031-06-01"}])") << 2 << QStringList { "5" }
+            << QStringList { "Exam 4" };
+        QTest::newRow("identity that is not a UUID")
+            << QByteArray(R"([{"id":"exam-4","subject":"Biology","date":"2031-06-01"}])") << 1 << QStringList { "4" }
+            << QStringList { "Exam 4" };
+        QTest::newRow("one named, one not, one subject")
+            << QByteArray(R"([{"subject":"Biology","date":"2031-06-01"},)"
+                          R"({"id":"%4","subject":"Biology","date":"2031-06-02"}])")
+            << 1 << QStringList { "stand-in", "4" } << QStringList { "Biology", "Exam 4" };
+    }
+    void replyExamIdentity()
+    {
+        QFETCH(QByteArray, exams);
+        QFETCH(int, held);
+        QFETCH(QStringList, ids);
+        QFETCH(QStringList, titles);
+        const QUuid standIn = stableCloudUUID(QStringLiteral("exam:biology"));
+        const QHash<QString, QUuid> named { { "4", newUuid() }, { "5", newUuid() }, { "6", newUuid() },
+            { "stand-in", standIn } };
+        Exam exam4 = exam("Exam 4", "Biology");
+        exam4.id = held == 2 ? standIn : named["4"];
+        const QString json = QString::fromUtf8(exams)
+                                 .replace("%4", uuidText(named["4"]).toLower())
+                                 .replace("%5", uuidText(named["5"]))
+                                 .replace("%6", uuidText(named["6"]));
+        const HubResponse r = parseHubResponse(parseObject(qPrintable("{\"exams\":" + json + "}")),
+            held ? std::vector<Exam> { exam4 } : std::vector<Exam> {}, nowMs);
+        QStringList gotIds, gotTitles;
+        for (const Exam& e : r.exams) {
+            gotIds << named.key(e.id, uuidText(e.id));
+            gotTitles << e.title;
+        }
+        QCOMPARE(gotIds, ids);
+        QCOMPARE(gotTitles, titles);
+    }
+
     void replyExamFields_data()
     {
         QTest::addColumn<QByteArray>("exam");
@@ -374,11 +436,14 @@ private Q_SLOTS:
     {
         // What this side sends reads back as the same habits, and as the same exams once matched.
         const std::vector<Habit> habits = { habit("Stretch", 100, { "2025-03-13" }), habit("Read", 200) };
-        const std::vector<Exam> exams = { exam("Calculus final", "Math", "2025-06-01", 45, 300) };
+        const std::vector<Exam> exams = { exam("Calculus final", "Math", "2025-06-01", 45, 300),
+            exam("Algebra midterm", "Math", "2025-05-01", 12, 400) };
         const QJsonObject payload = encodeHubPayload(habits, exams, nowMs);
         const HubResponse back = parseHubResponse(payload, exams, nowMs);
         QCOMPARE(back.habits, habits);
         QCOMPARE(back.exams, exams);
+        // On a device that holds none of them, both exams of one subject arrive as they are.
+        QCOMPARE(parseHubResponse(payload, {}, nowMs).exams, exams);
     }
 };
 
