@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cstring>
 #include <memory>
 
 namespace kavori::service {
@@ -102,6 +103,34 @@ QString assist::latexFromModelText(const QString& text)
 
 namespace {
 
+// A request body read once, front to back, that the network layer must gather before sending.
+class StreamedBody final : public QIODevice {
+public:
+    explicit StreamedBody(QByteArray data)
+        : m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* into, qint64 most) override
+    {
+        if (m_read >= m_data.size())
+            return -1;
+        const qint64 count = std::min(most, qint64(m_data.size()) - m_read);
+        std::memcpy(into, m_data.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
+};
+
 // Forwards to the model endpoint and answers when the model has; lives as long as the server.
 class AssistForwarder final : public QObject {
 public:
@@ -124,7 +153,13 @@ public:
         QNetworkRequest request(m_options.endpoint);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        // Handed over as a stream, the body is gathered on the next turn of the event loop and the
+        // request leaves only then, after the read-ahead bound below is in place; a body handed
+        // over whole leaves at once, and on a connection kept open from an earlier answer a quick
+        // model's whole answer could be taken in before the bound reaches the network thread.
+        auto* upload = new StreamedBody(QJsonDocument(body).toJson(QJsonDocument::Compact));
+        QNetworkReply* reply = m_network->post(request, upload);
+        upload->setParent(reply);
         // The network layer reads ahead only this far: without a bound it takes in all the model
         // sends, however much, before the cap below has had a turn to stop it.
         reply->setReadBufferSize(readAhead);
@@ -150,6 +185,10 @@ public:
             return true;
         };
         connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap] {
+            // Told again once the answer has begun: the network thread drops a bound that reaches
+            // it before it has set the answer up, as it may when the request leaves at once on a
+            // connection kept open from an earlier answer.
+            reply->setReadBufferSize(readAhead);
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() > cap)
                 reply->abort();
