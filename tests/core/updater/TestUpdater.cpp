@@ -1,3 +1,4 @@
+#include "../../app/ui/PseudoTranslator.h"
 #include "CertificateAuthority.h"
 #include "FakeClock.h"
 #include "FakeUpdatePlatform.h"
@@ -758,6 +759,12 @@ private Q_SLOTS:
         QFETCH(bool, deleteStaged);
         QFETCH(bool, shellStarts);
         QFETCH(QString, message);
+        // The failure is worded in the interface language.
+        test::PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        const auto removePseudo = qScopeGuard([&pseudo] { QCoreApplication::removeTranslator(&pseudo); });
+        if (!message.isEmpty())
+            message = test::PseudoTranslator::wrap(message);
 
         serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
         test::FakeClock clock;
