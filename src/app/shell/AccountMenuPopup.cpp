@@ -143,7 +143,6 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
     m_languageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_languageList->setMaximumHeight(150);
     m_languageBox = new QWidget;
-    m_languageBox->setAutoFillBackground(false);
     auto* languages = new QVBoxLayout(m_languageBox);
     languages->setContentsMargins(6, 4, 6, 4);
     languages->setSpacing(1);
@@ -157,6 +156,9 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
         languages->addWidget(button);
     }
     m_languageList->setWidget(m_languageBox);
+    // After setWidget(), which fills the widget's background: filled, the rows' box covered the
+    // list's well, and taken as opaque it left a hole in the menu while the list faded in.
+    m_languageBox->setAutoFillBackground(false);
     m_languageList->viewport()->setAutoFillBackground(false);
     m_languageList->viewport()->installEventFilter(this);
     m_languageList->setVisible(false);

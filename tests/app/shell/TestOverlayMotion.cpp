@@ -4,6 +4,7 @@
 // motion.
 #include "AccountFooter.h"
 #include "AccountMenuPopup.h"
+#include "AccountMenuRow.h"
 #include "AppNavigation.h"
 #include "CommandPaletteView.h"
 #include "FakeClock.h"
