@@ -9,6 +9,7 @@
 #include "ui/PlainText.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -33,14 +34,26 @@ int alphaAt(const QImage& image, QPointF points)
 // The colour of the most opaque pixel of an icon: the glyph's ink.
 QColor inkOf(const QIcon& icon)
 {
-    const QImage image = icon.pixmap(QSize(22, 22)).toImage().convertToFormat(QImage::Format_ARGB32);
-    QColor best(Qt::transparent);
+    // The colour most of the glyph's solid pixels have: a ring drawn around it (no colour from
+    // the desktop) blends into the glyph only along its edge.
+    // At the glyph's own size (15 points at scale 2), where no scaling blends its colours.
+    const QImage image = icon.pixmap(QSize(30, 30)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    int mostAlpha = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > best.alpha())
-                best = QColor::fromRgba(image.pixel(x, y));
-    best.setAlpha(255);
-    return best;
+            mostAlpha = std::max(mostAlpha, qAlpha(image.pixel(x, y)));
+    QRgb best = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == mostAlpha && ++counts[pixel] > counts.value(best))
+                best = pixel;
+        }
+    }
+    QColor ink = QColor::fromRgba(best);
+    ink.setAlpha(255);
+    return ink;
 }
 
 } // namespace
