@@ -373,7 +373,13 @@ std::vector<SubjectRow> subjectRows(const std::vector<SubjectMinutes>& subjects,
 
 QString percentText(qint64 percent, const QLocale& locale)
 {
-    return locale.toString(percent) + locale.percent();
+    // Without the direction mark some locales put after the sign (Arabic's U+061C): the digit
+    // drawing gives each character a box, and the mark drew as a stray dot, read as "٠".
+    QString sign = locale.percent();
+    sign.remove(QChar(0x061C));
+    sign.remove(QChar(0x200E));
+    sign.remove(QChar(0x200F));
+    return locale.toString(percent) + sign;
 }
 
 qint64 dailyGoal(qint64 weeklyGoalMinutes)

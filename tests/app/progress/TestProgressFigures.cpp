@@ -383,7 +383,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("detail");
         QTest::newRow("English") << int(AppLanguage::en) << QStringLiteral("4m · 100%");
         QTest::newRow("German") << int(AppLanguage::de) << QStringLiteral("4 Min. · 100%");
-        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("4 د · ١٠٠٪\u061C");
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("4 د · ١٠٠٪");
         QTest::newRow("Hindi") << int(AppLanguage::hi) << QStringLiteral("4 मि. · 100%");
     }
     void subjectDetailReadsInTheLanguage()
