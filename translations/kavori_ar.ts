@@ -857,7 +857,7 @@
     <message>
         <source>%1 · %2</source>
         <comment>a subject's focus time · its share</comment>
-        <translation>%1 · %2</translation>
+        <translation>%1، %2</translation>
     </message>
 </context>
 <context>

@@ -376,14 +376,15 @@ private Q_SLOTS:
     }
 
     // A subject's figures read as one phrase of the interface language, the share written as
-    // that language writes a percentage (Arabic digits and sign, so it no longer reads "%100").
+    // that language writes a percentage (Arabic digits and sign, so it no longer reads "%100",
+    // after an Arabic comma: a middle dot beside Arabic digits reads as a zero).
     void subjectDetailReadsInTheLanguage_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("detail");
         QTest::newRow("English") << int(AppLanguage::en) << QStringLiteral("4m · 100%");
         QTest::newRow("German") << int(AppLanguage::de) << QStringLiteral("4 Min. · 100%");
-        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("4 د · ١٠٠٪");
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("4 د، ١٠٠٪");
         QTest::newRow("Hindi") << int(AppLanguage::hi) << QStringLiteral("4 मि. · 100%");
     }
     void subjectDetailReadsInTheLanguage()
