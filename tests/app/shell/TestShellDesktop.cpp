@@ -197,15 +197,18 @@ private Q_SLOTS:
                            .arg(footer.right())));
         QVERIFY(w.main->rect().contains(placed));
 
-        // The shortcut is drawn as one left-to-right run, "Ctrl+," and not ",+Ctrl".
+        // The shortcut is drawn set to read left to right ("Ctrl+," and not ",+Ctrl") in a
+        // right-to-left menu: between left-to-right marks.
+        QCoreApplication::sendPostedEvents();
         CountingPaintDevice device(menu->settingsRow()->size().expandedTo(QSize(1, 1)));
         menu->settingsRow()->render(&device);
-        QStringList runs;
-        for (QString run : device.engine.drawnTexts)
-            runs << run.remove(QChar(0x200E));
-        QVERIFY2(runs.contains(shortcut)
-                || std::any_of(runs.begin(), runs.end(), [&](const QString& r) { return r.endsWith(shortcut); }),
-            qPrintable(runs.join(u'|')));
+        const QString runs = device.engine.drawnTexts.join(u'|');
+        QVERIFY2(runs.contains(shortcut), qPrintable(runs));
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        if (rightToLeft)
+            QVERIFY2(runs.indexOf(QChar(0x200E)) < runs.indexOf(shortcut)
+                    && runs.lastIndexOf(QChar(0x200E)) > runs.indexOf(shortcut),
+                qPrintable(runs));
 
         // The chosen language's check does not lie over its name.
         QTest::mouseClick(menu->languageRow(), Qt::LeftButton);
