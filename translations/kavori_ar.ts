@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>حُفظت الجلسة في حسابك</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>نشط الآن</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>قبل ساعتين</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -846,6 +854,11 @@
         <source>Daily goal: %1 min</source>
         <translation>الهدف اليومي: %1 د</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1070,6 +1083,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>تعذّر تشغيل Kavori v%1، لذا أُبقي على v%2.</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>ملفات التحديث مفقودة. تحقّق مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>تعذّر تشغيل أداة التحديث.</translation>
     </message>
 </context>
 <context>
@@ -4730,6 +4751,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 متأخرة: كان موعدها %2 بينما كان Kavori مغلقًا.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفضة</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادية</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>عالية</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>Sitzung in deinem Konto gespeichert</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>Gerade aktiv</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>vor 2 Stunden</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -806,6 +814,11 @@
         <source>Daily goal: %1 min</source>
         <translation>Tagesziel: %1 Min.</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1026,6 +1039,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1 konnte nicht starten, daher wurde v%2 beibehalten.</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>Die Updatedateien fehlen. Prüf noch einmal.</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>Das Update-Programm konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4643,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>Séance enregistrée dans votre compte</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>Actif maintenant</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>il y a 2 heures</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -806,6 +814,11 @@
         <source>Daily goal: %1 min</source>
         <translation>Objectif quotidien&#xa0;: %1 min</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1026,6 +1039,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1 n’a pas pu démarrer, la v%2 a donc été conservée.</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>Les fichiers de mise à jour sont introuvables. Vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>Impossible de lancer la mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4643,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
     </message>
 </context>
 <context>

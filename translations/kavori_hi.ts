@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>सत्र आपके खाते में सहेजा गया</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>अभी सक्रिय</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>2 घंटे पहले</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -806,6 +814,11 @@
         <source>Daily goal: %1 min</source>
         <translation>दैनिक लक्ष्य: %1 मि.</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1026,6 +1039,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1 शुरू नहीं हो सका, इसलिए v%2 रखा गया।</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>अपडेट फ़ाइलें नहीं मिलीं। फिर से जाँचें।</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>अपडेटर शुरू नहीं हो सका।</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4643,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 देर से: इसकी नियत तारीख %2 थी, जब Kavori बंद था।</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>कम</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>उच्च</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>Sesi disimpan ke akun Anda</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>Aktif sekarang</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>2 jam yang lalu</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -796,6 +804,11 @@
         <source>Daily goal: %1 min</source>
         <translation>Target harian: %1 mnt</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1015,6 +1028,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1 tidak dapat dimulai, jadi v%2 dipertahankan.</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>Berkas pembaruan tidak ada. Periksa lagi.</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>Tidak dapat memulai pembaru.</translation>
     </message>
 </context>
 <context>
@@ -4595,6 +4616,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Rendah</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Tinggi</translation>
     </message>
 </context>
 <context>

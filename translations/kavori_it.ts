@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>Sessione salvata nel tuo account</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>Attivo ora</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>2 ore fa</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -806,6 +814,11 @@
         <source>Daily goal: %1 min</source>
         <translation>Obiettivo giornaliero: %1 min</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1026,6 +1039,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1 non è riuscito ad avviarsi, quindi è stata mantenuta la v%2.</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>Mancano i file dell’aggiornamento. Controlla di nuovo.</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>Impossibile avviare l’aggiornamento.</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4643,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>

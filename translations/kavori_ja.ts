@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>セッションをアカウントに保存しました</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>現在アクティブ</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>2時間前</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -796,6 +804,11 @@
         <source>Daily goal: %1 min</source>
         <translation>1日の目標: %1 分</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1・%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1015,6 +1028,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1 を起動できなかったため、v%2 のままにしました。</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>アップデートのファイルが見つかりません。もう一度確認してください。</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>アップデーターを起動できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -4595,6 +4616,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 遅延: 期限は %2 でしたが、Kavori が閉じていました。</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>세션이 계정에 저장되었습니다</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>지금 활동 중</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>2시간 전</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -796,6 +804,11 @@
         <source>Daily goal: %1 min</source>
         <translation>일일 목표: %1분</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1015,6 +1028,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1을(를) 시작할 수 없어 v%2을(를) 유지했습니다.</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>업데이트 파일이 없습니다. 다시 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>업데이트 프로그램을 시작할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -4595,6 +4616,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 지연됨: 마감이 %2였지만 Kavori가 닫혀 있었습니다.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>Sessão salva na sua conta</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>Ativo agora</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>há 2 horas</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -806,6 +814,11 @@
         <source>Daily goal: %1 min</source>
         <translation>Meta diária: %1 min</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1026,6 +1039,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>O Kavori v%1 não pôde ser iniciado, então a v%2 foi mantida.</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>Os arquivos da atualização não foram encontrados. Verifique novamente.</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>Não foi possível iniciar o atualizador.</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4643,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>Oturum hesabınıza kaydedildi</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>Şu anda etkin</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>2 saat önce</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -796,6 +804,11 @@
         <source>Daily goal: %1 min</source>
         <translation>Günlük hedef: %1 dk</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1015,6 +1028,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1 başlatılamadı, bu yüzden v%2 korundu.</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>Güncelleme dosyaları eksik. Yeniden denetleyin.</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>Güncelleyici başlatılamadı.</translation>
     </message>
 </context>
 <context>
@@ -4595,6 +4616,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
     </message>
 </context>
 <context>

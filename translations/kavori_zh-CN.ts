@@ -15,6 +15,14 @@
         <source>Session saved to your account</source>
         <translation>会话已保存到你的账户</translation>
     </message>
+    <message>
+        <source>Active now</source>
+        <translation>当前活跃</translation>
+    </message>
+    <message>
+        <source>2 hours ago</source>
+        <translation>2 小时前</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -796,6 +804,11 @@
         <source>Daily goal: %1 min</source>
         <translation>每日目标：%1 分钟</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>a subject's focus time · its share</comment>
+        <translation>%1 · %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1015,6 +1028,14 @@
     <message>
         <source>Kavori v%1 could not start, so v%2 was kept.</source>
         <translation>Kavori v%1 无法启动，因此保留了 v%2。</translation>
+    </message>
+    <message>
+        <source>Update files are missing. Check again.</source>
+        <translation>缺少更新文件，请重新检查。</translation>
+    </message>
+    <message>
+        <source>Couldn’t start updater.</source>
+        <translation>无法启动更新程序。</translation>
     </message>
 </context>
 <context>
@@ -4595,6 +4616,18 @@
 Late: it was due %2, while Kavori was closed.</source>
         <translation>%1
 已逾期：截止时间为 %2，当时 Kavori 未运行。</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
     </message>
 </context>
 <context>

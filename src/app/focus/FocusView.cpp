@@ -17,6 +17,7 @@
 #include "ui/PlatformTexts.h"
 #include "ui/PopupPlacement.h"
 #include "ui/TokenLabel.h"
+#include "workspace/ReceiptText.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -232,7 +233,7 @@ void FocusView::refresh()
 
     const std::optional<QString>& receipt = m_workspace.lastReceipt();
     m_receipt->setVisible(receipt.has_value());
-    m_receipt->setText(receipt.value_or(QString()));
+    m_receipt->setText(receipt ? receiptText::shown(*receipt) : QString());
     updateGeometry();
 }
 

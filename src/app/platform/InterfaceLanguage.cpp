@@ -68,7 +68,11 @@ QString InterfaceLanguage::qtCatalogueFile(AppLanguage language)
 
 QLocale InterfaceLanguage::locale(AppLanguage language, const QLocale& system)
 {
-    return language == AppLanguage::en ? system : QLocale(appLanguage::rawValue(language));
+    if (language != AppLanguage::en)
+        return QLocale(appLanguage::rawValue(language));
+    // The C locale (LANG=C.UTF-8 on minimal and container systems) names days "1" … "7" and
+    // months "1" … "12": English speaks English there.
+    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
 }
 
 AppLanguage InterfaceLanguage::current()
@@ -79,13 +83,16 @@ AppLanguage InterfaceLanguage::current()
 void InterfaceLanguage::apply(AppLanguage language)
 {
     InterfaceLanguageState& state = interfaceLanguageState();
+    // Every QLocale() made from now on (day and month names, dates) speaks the language, the
+    // program's first English included: the default was the system's until now.
+    const QLocale names = locale(language);
+    if (QLocale() != names)
+        QLocale::setDefault(names);
     if (state.language == language && (state.own || language == AppLanguage::en))
         return;
     removeTranslator(state.own);
     removeTranslator(state.qt);
     state.language = language;
-    // Every QLocale() made from now on (day and month names, dates) speaks the new language.
-    QLocale::setDefault(locale(language));
     if (language != AppLanguage::en) {
         state.qt = installTranslatorFile(qtCatalogueFile(language));
         state.own = installTranslatorFile(translationFile(language));

@@ -49,20 +49,27 @@ protected:
         const QFont& body = KavoriFont::bodyMedium();
         const QFont& caption = KavoriFont::caption();
         const qreal lineH = QFontMetricsF(body).height();
+        // Right to left the name stands at the right, the figures at the left and the bar
+        // fills from the right.
+        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        const auto visual = [&](const QRectF& r) {
+            return mirrored ? QRectF(width() - r.right(), r.top(), r.width(), r.height()) : r;
+        };
         qreal y = 0;
         for (const progress::SubjectRow& row : *m_rows) {
             const qreal dw = fixedDigitsWidth(caption, row.detail);
             p.setFont(caption);
             p.setPen(kavoriInkSoft(s));
-            drawFixedDigits(p, QRectF(width() - dw, y, dw, lineH), Qt::AlignRight | Qt::AlignVCenter, row.detail);
+            drawFixedDigits(p, visual(QRectF(width() - dw, y, dw, lineH)),
+                (mirrored ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, row.detail);
             const qreal nameWidth = std::max<qreal>(0, width() - dw - 12);
             p.setFont(body);
             p.setPen(kavoriInk(s));
-            p.drawText(QRectF(0, y, nameWidth, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(visual(QRectF(0, y, nameWidth, lineH)), Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetricsF(body).elidedText(row.subject, Qt::ElideRight, nameWidth));
             const QRectF track(0, y + lineH + 5, width(), 6);
             p.fillPath(painting::capsule(track), kavoriContainerHigh(s));
-            p.fillPath(painting::capsule(QRectF(track.topLeft(), QSizeF(track.width() * row.barFraction, 6))),
+            p.fillPath(painting::capsule(visual(QRectF(track.topLeft(), QSizeF(track.width() * row.barFraction, 6)))),
                 withOpacity(accent, row.barOpacity));
             y += rowHeight() + rowSpacing;
         }

@@ -2,6 +2,7 @@
 
 #include "kit/DayKey.h"
 #include "kit/Numbers.h"
+#include "ui/LocaleDates.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -10,76 +11,6 @@
 namespace kavori::progress {
 
 namespace {
-
-// A date pattern made of some fields of the locale's long date pattern, with the separators
-// that stood between them there, so each locale keeps its own order and punctuation ("MMM d"
-// in US English, "d. MMM" in German, "M月d日" in Japanese). Months are abbreviated unless
-// `wideMonth`.
-QString patternFromLongDate(const QLocale& locale, bool weekday, bool day, bool month, bool year, bool wideMonth)
-{
-    struct Token {
-        QString text;
-        bool field = false;
-        bool keep = false;
-    };
-    const QString source = locale.dateFormat(QLocale::LongFormat);
-    std::vector<Token> tokens;
-    for (qsizetype i = 0; i < source.size();) {
-        const QChar c = source.at(i);
-        if (c == u'\'') { // a quoted literal, kept as written
-            const qsizetype end = source.indexOf(u'\'', i + 1);
-            const qsizetype stop = end < 0 ? source.size() : end + 1;
-            tokens.push_back({ source.mid(i, stop - i), false, false });
-            i = stop;
-        } else if (c == u'd' || c == u'M' || c == u'y') {
-            qsizetype j = i;
-            while (j < source.size() && source.at(j) == c)
-                ++j;
-            QString field = source.mid(i, j - i);
-            bool keep = false;
-            if (c == u'd')
-                keep = field.size() >= 3 ? weekday : day;
-            else if (c == u'M') {
-                keep = month;
-                if (field.size() >= 3)
-                    field = wideMonth ? QStringLiteral("MMMM") : QStringLiteral("MMM");
-            } else {
-                keep = year;
-            }
-            tokens.push_back({ field, true, keep });
-            i = j;
-        } else {
-            if (tokens.empty() || tokens.back().field)
-                tokens.push_back({ QString(), false, false });
-            tokens.back().text += c;
-            ++i;
-        }
-    }
-    QString out;
-    int lastKept = -1;
-    for (int i = 0; i < int(tokens.size()); ++i) {
-        if (!tokens[size_t(i)].field || !tokens[size_t(i)].keep)
-            continue;
-        if (lastKept >= 0) {
-            // The separator that followed the previous kept field, else the one before this one.
-            const Token& after = tokens[size_t(lastKept + 1)];
-            out += !after.field
-                ? after.text
-                : (i > 0 && !tokens[size_t(i - 1)].field ? tokens[size_t(i - 1)].text : QStringLiteral(" "));
-        }
-        out += tokens[size_t(i)].text;
-        lastKept = i;
-    }
-    // A closing mark that belongs to the last field ("日" after the day in Japanese) stays.
-    if (lastKept >= 0 && lastKept + 1 < int(tokens.size()) && !tokens[size_t(lastKept + 1)].field) {
-        const QString tail = tokens[size_t(lastKept + 1)].text;
-        const bool separatorOnly = std::all_of(tail.begin(), tail.end(),
-            [](QChar c) { return c.isSpace() || c == u',' || c == u'،' || c == u'.' || c == u'-' || c == u'/'; });
-        if (!separatorOnly)
-            out += tail;
-    }
-    return out;
-}
 
 std::optional<QDate> dateOfKey(const QString& key)
 {
@@ -137,7 +68,7 @@ QString weekRangeLabel(const std::vector<WeekDayMinutes>& days, const QLocale& l
     const std::optional<QDate> last = dateOfKey(days.back().dateKey);
     if (!first || !last)
         return {};
-    const QString pattern = patternFromLongDate(locale, false, true, true, false, false);
+    const QString pattern = localeDates::fromLongDate(locale, false, true, true, false, false);
     return locale.toString(*first, pattern) + QStringLiteral(" – ") + locale.toString(*last, pattern);
 }
 
@@ -151,7 +82,7 @@ Instant targetMonthDate(qint64 monthOffset, Instant now, const DayCalendar& cale
 QString monthTitle(qint64 monthOffset, Instant now, const DayCalendar& calendar, const QLocale& locale)
 {
     const QDate date = calendar.date(targetMonthDate(monthOffset, now, calendar));
-    return locale.toString(date, patternFromLongDate(locale, false, false, true, true, true));
+    return locale.toString(date, localeDates::fromLongDate(locale, false, false, true, true, true));
 }
 
 QString formattedFullDate(const QString& dayKey, const QLocale& locale)
@@ -159,7 +90,7 @@ QString formattedFullDate(const QString& dayKey, const QLocale& locale)
     const std::optional<QDate> date = dateOfKey(dayKey);
     if (!date)
         return dayKey;
-    return locale.toString(*date, patternFromLongDate(locale, true, true, true, false, false));
+    return locale.toString(*date, localeDates::fromLongDate(locale, true, true, true, false, false));
 }
 
 QString formattedShortDate(const QString& dayKey, const QLocale& locale)
@@ -167,7 +98,7 @@ QString formattedShortDate(const QString& dayKey, const QLocale& locale)
     const std::optional<QDate> date = dateOfKey(dayKey);
     if (!date)
         return dayKey;
-    return locale.toString(*date, patternFromLongDate(locale, false, true, true, false, false));
+    return locale.toString(*date, localeDates::fromLongDate(locale, false, true, true, false, false));
 }
 
 qint64 freezeBalance(const WorkspaceSnapshot& snapshot)
@@ -263,7 +194,7 @@ std::vector<FocusRecord> recordsForDay(
 QString sessionDateTime(Instant endedAt, const DayCalendar& calendar, const QLocale& locale)
 {
     const QDateTime at = calendar.dateTime(endedAt);
-    return locale.toString(at.date(), patternFromLongDate(locale, false, true, true, false, false))
+    return locale.toString(at.date(), localeDates::fromLongDate(locale, false, true, true, false, false))
         + QStringLiteral(", ") + sessionTime(endedAt, calendar, locale);
 }
 
@@ -433,10 +364,22 @@ std::vector<SubjectRow> subjectRows(const std::vector<SubjectMinutes>& subjects,
         row.percent = numbers::roundHalfAwaySaturating(double(s.minutes) / double(base) * 100.0);
         row.barFraction = std::max(double(s.minutes) / double(top), 0.06);
         row.barOpacity = std::max(1.0 - 0.12 * double(i), 0.35);
-        row.detail = formatMinutes(s.minutes) + QStringLiteral(" · ") + QString::number(row.percent) + u'%';
+        row.detail = QCoreApplication::translate("ProgressFigures", "%1 · %2", "a subject's focus time · its share")
+                         .arg(formatMinutes(s.minutes), percentText(row.percent));
         rows.push_back(row);
     }
     return rows;
+}
+
+QString percentText(qint64 percent, const QLocale& locale)
+{
+    // Without the direction mark some locales put after the sign (Arabic's U+061C): the digit
+    // drawing gives each character a box, and the mark drew as a stray dot, read as "٠".
+    QString sign = locale.percent();
+    sign.remove(QChar(0x061C));
+    sign.remove(QChar(0x200E));
+    sign.remove(QChar(0x200F));
+    return locale.toString(percent) + sign;
 }
 
 qint64 dailyGoal(qint64 weeklyGoalMinutes)

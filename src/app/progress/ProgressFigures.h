@@ -158,7 +158,10 @@ struct SubjectRow {
 
     bool operator==(const SubjectRow&) const = default;
 };
-// The first `limit` subjects as rows; percentages are shares of every subject.
+// A share as the locale writes it: "42%", "٤٢٪" in Arabic.
+QString percentText(qint64 percent, const QLocale& locale = QLocale());
+// The first `limit` subjects as rows; percentages are shares of every subject. A row's detail
+// reads "1h 5m · 42%" in the interface language.
 std::vector<SubjectRow> subjectRows(const std::vector<SubjectMinutes>& subjects, int limit = 6);
 
 // --- day detail -----------------------------------------------------------------------------------

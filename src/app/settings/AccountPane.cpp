@@ -196,8 +196,8 @@ void AccountPane::refresh()
     setShown(m_save, st.nameChanged());
     setText(m_save, session.isBusy() ? tr("Saving…") : tr("Save"));
     setEnabled(m_save, !session.isBusy());
-    setShown(m_nameStatus, bool(st.nameSaveStatus));
-    setText(m_nameStatus, st.nameSaveStatus.value_or(QString()));
+    setShown(m_nameStatus, st.nameSaved || st.nameSaveStatus);
+    setText(m_nameStatus, st.nameSaveText());
 
     const QString email = user ? user->email.value_or(QString()) : QString();
     setText(m_email, email.isEmpty() ? QStringLiteral("—") : email);

@@ -1,5 +1,6 @@
 #include "SettingsRules.h"
 
+#include "account/AccountSession.h"
 #include "kit/Digits.h"
 #include "kit/Text.h"
 
@@ -54,7 +55,7 @@ QString formatDeviceDate(const std::optional<QString>& lastSeenAt, const QLocale
         return QCoreApplication::translate("SettingsRules", "Active");
     const std::optional<QDateTime> at = parseInternetDate(*lastSeenAt);
     if (!at)
-        return *lastSeenAt;
+        return AccountSession::lastSeenText(*lastSeenAt);
     const bool monthFirst = locale.dateFormat(QLocale::ShortFormat).indexOf(QLatin1Char('M'))
         < locale.dateFormat(QLocale::ShortFormat).indexOf(QLatin1Char('d'));
     const QString date = monthFirst ? QStringLiteral("MMM d, ") : QStringLiteral("d MMM, ");

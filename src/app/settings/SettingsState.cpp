@@ -361,6 +361,7 @@ void SettingsState::saveProfileName()
     if (name.isEmpty() || m_session.isBusy())
         return;
     nameSaveStatus.reset();
+    nameSaved = false;
     notify();
     QPointer<SettingsState> self(this);
     AccountSession* session = &m_session;
@@ -369,22 +370,29 @@ void SettingsState::saveProfileName()
         if (!self)
             co_return;
         if (!saved) {
+            self->nameSaved = false;
             self->nameSaveStatus = session->authError().value_or(tr("Couldn’t update name."));
             self->notify();
             co_return;
         }
-        self->nameSaveStatus = tr("Saved.");
+        self->nameSaveStatus.reset();
+        self->nameSaved = true;
         const quint64 generation = ++self->m_nameSaveGeneration;
         self->notify();
         SettingsState* state = self;
         // Clears only its own "Saved.": a later save's status stays.
         state->m_workspace.clock().schedule(2000ms, state, [state, generation] {
-            if (state->m_nameSaveGeneration == generation && state->nameSaveStatus == QStringLiteral("Saved.")) {
-                state->nameSaveStatus.reset();
+            if (state->m_nameSaveGeneration == generation && state->nameSaved) {
+                state->nameSaved = false;
                 state->notify();
             }
         });
     });
+}
+
+QString SettingsState::nameSaveText() const
+{
+    return nameSaved ? tr("Saved.") : nameSaveStatus.value_or(QString());
 }
 
 void SettingsState::copyEmail()

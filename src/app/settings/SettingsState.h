@@ -90,7 +90,12 @@ public:
 
     // --- account -------------------------------------------------------------------------------
     QString draftName;
+    // A failed save's message; a successful one is the state below, worded when shown.
     std::optional<QString> nameSaveStatus;
+    // The last save succeeded: "Saved." shows for two seconds, in the language of the moment.
+    bool nameSaved = false;
+    // What the name's status line shows: "Saved.", a failure's message, or nothing.
+    QString nameSaveText() const;
     bool copiedEmail = false;
     bool loadingDevices = false;
     std::optional<QString> revokingDeviceID;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -67,12 +68,18 @@ protected:
         if (selected)
             p.fillPath(painting::roundedRect(QRectF(rect()), 6),
                 withOpacity(kavoriInk(scheme), painting::selectionWashOpacity(scheme)));
+        // The name at the start of the row, the check at its end, in the reading direction: the
+        // name never runs under the check.
         const QRectF content = QRectF(rect()).adjusted(10, 0, -10, 0);
-        p.setFont(KavoriFont::ui(12.5, QFont::Normal));
+        const QRectF check(content.right() - 10.5, content.center().y() - 5.25, 10.5, 10.5);
+        const QRectF name = content.adjusted(0, 0, -(10.5 + 8), 0);
+        const QFont font = KavoriFont::ui(12.5, QFont::Normal);
+        p.setFont(font);
         p.setPen(kavoriInk(scheme));
-        p.drawText(content, Qt::AlignVCenter | Qt::AlignLeft, appLanguage::displayName(m_language));
+        p.drawText(QStyle::visualRect(layoutDirection(), rect(), name.toRect()), Qt::AlignVCenter | Qt::AlignLeft,
+            QFontMetricsF(font).elidedText(appLanguage::displayName(m_language), Qt::ElideRight, name.width()));
         if (selected)
-            icons::paint(p, QRectF(content.right() - 10.5, content.center().y() - 5.25, 10.5, 10.5),
+            icons::paint(p, QRectF(QStyle::visualRect(layoutDirection(), rect(), check.toAlignedRect())),
                 QStringLiteral("checkmark"), accent::color(accent::resolve(m_workspace.data().accentName), scheme));
     }
 
@@ -80,6 +87,12 @@ private:
     AppLanguage m_language;
     Workspace& m_workspace;
 };
+
+// Ctrl+, in the interface language ("Strg+," in German), read left to right in any language.
+QString settingsShortcut()
+{
+    return PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+}
 
 QWidget* menuDivider(QWidget* parent)
 {
@@ -98,9 +111,9 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
 {
     setFixedWidth(panelWidth);
     auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 8);
-    shadow->setColor(QColor(0, 0, 0, 50));
+    shadow->setBlurRadius(shadowRadius);
+    shadow->setOffset(0, shadowOffset);
+    shadow->setColor(shadowColor(Appearance::shared().scheme()));
     setGraphicsEffect(shadow);
 
     auto* column = new QVBoxLayout(this);
@@ -120,8 +133,8 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
     header->addWidget(m_dot);
     column->addLayout(header);
 
-    m_settings = new AccountMenuRow(QStringLiteral("gearshape"), tr("Settings"),
-        PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma)), std::nullopt, this);
+    m_settings
+        = new AccountMenuRow(QStringLiteral("gearshape"), tr("Settings"), settingsShortcut(), std::nullopt, this);
     m_language
         = new AccountMenuRow(QStringLiteral("globe"), tr("Language"), QString(), QStringLiteral("chevron.right"), this);
     m_languageList = new QScrollArea(this);
@@ -130,7 +143,6 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
     m_languageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_languageList->setMaximumHeight(150);
     m_languageBox = new QWidget;
-    m_languageBox->setAutoFillBackground(false);
     auto* languages = new QVBoxLayout(m_languageBox);
     languages->setContentsMargins(6, 4, 6, 4);
     languages->setSpacing(1);
@@ -144,7 +156,11 @@ AccountMenuPopup::AccountMenuPopup(Workspace& workspace, AccountSession& session
         languages->addWidget(button);
     }
     m_languageList->setWidget(m_languageBox);
+    // After setWidget(), which fills the widget's background: filled, the rows' box covered the
+    // list's well, and taken as opaque it left a hole in the menu while the list faded in.
+    m_languageBox->setAutoFillBackground(false);
     m_languageList->viewport()->setAutoFillBackground(false);
+    m_languageList->viewport()->installEventFilter(this);
     m_languageList->setVisible(false);
     m_languageMotion = new MotionTransition(m_languageList, {}, KavoriMotion::quick());
     m_help
@@ -194,6 +210,11 @@ void AccountMenuPopup::setShowLanguageList(bool show)
     refresh();
 }
 
+QColor AccountMenuPopup::shadowColor(ColorScheme scheme)
+{
+    return QColor::fromRgbF(0, 0, 0, scheme == ColorScheme::dark ? 0.48f : 0.14f);
+}
+
 QString AccountMenuPopup::headerText() const
 {
     const QString email = AccountFooter::email(m_session.user());
@@ -208,6 +229,9 @@ QList<QAbstractButton*> AccountMenuPopup::languageButtons() const
 void AccountMenuPopup::refresh()
 {
     const ColorScheme scheme = Appearance::shared().scheme();
+    // The effect may be the motion's, which took the shadow over: it keeps the colour set here.
+    if (auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect()))
+        shadow->setColor(shadowColor(scheme));
     const QString header = headerText();
     m_email->setText(QFontMetrics(m_email->font()).elidedText(header, Qt::ElideMiddle, panelWidth - 12 - 20 - 14));
     QPalette palette = m_email->palette();
@@ -232,6 +256,7 @@ void AccountMenuPopup::refresh()
     adjustSize();
     update();
     m_dot->update();
+    m_languageList->viewport()->update();
     m_languageBox->update();
 }
 
@@ -246,10 +271,19 @@ void AccountMenuPopup::paintEvent(QPaintEvent*)
     p.drawPath(painting::roundedRect(r, 12));
     for (QWidget* line : findChildren<QWidget*>(QStringLiteral("menuDivider")))
         p.fillRect(QRect(line->mapTo(this, QPoint(0, 0)), line->size()), withOpacity(kavoriOutline(scheme), 0.75));
-    if (m_showLanguageList) {
-        const QRect list(m_languageList->mapTo(this, QPoint(0, 0)), m_languageList->size());
-        p.fillPath(painting::roundedRect(QRectF(list), 8), withOpacity(kavoriPaper(scheme), 0.6));
+}
+
+bool AccountMenuPopup::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list's well is drawn with its rows, so it fades in and out with them rather than
+    // standing empty while they come.
+    if (watched == m_languageList->viewport() && event->type() == QEvent::Paint) {
+        QPainter p(m_languageList->viewport());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(painting::roundedRect(QRectF(m_languageList->viewport()->rect()), 8),
+            withOpacity(kavoriPaper(Appearance::shared().scheme()), 0.6));
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AccountMenuPopup::changeEvent(QEvent* event)
@@ -258,6 +292,7 @@ void AccountMenuPopup::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     m_settings->setTitle(tr("Settings"));
+    m_settings->setTrailingText(settingsShortcut());
     m_language->setTitle(tr("Language"));
     m_help->setTitle(tr("Get help"));
     m_plans->setTitle(tr("View all plans"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Colors.h"
+
 #include <QWidget>
 
 class QAbstractButton;
@@ -20,6 +22,10 @@ class AccountMenuPopup : public QWidget {
     Q_OBJECT
 public:
     static constexpr int panelWidth = 216;
+    // Its shadow: black, darker in dark mode, blurred over 18 points, 8 points down.
+    static constexpr int shadowRadius = 18;
+    static constexpr int shadowOffset = 8;
+    static QColor shadowColor(ColorScheme scheme);
 
     AccountMenuPopup(Workspace& workspace, AccountSession& session, QWidget* parent = nullptr);
 
@@ -44,6 +50,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

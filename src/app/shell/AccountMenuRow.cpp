@@ -2,6 +2,7 @@
 
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/PlatformTexts.h"
 
 #include <QPainter>
 
@@ -52,12 +53,14 @@ void AccountMenuRow::paintContent(QPainter& painter, const QRectF& content, Colo
         right -= 10.5 + spacing;
     }
     if (m_trailingText) {
+        // A shortcut or a language code: both read left to right in a right-to-left menu.
+        const QString trailing = PlatformTexts::readLeftToRight(*m_trailingText);
         const QFont font = KavoriFont::ui(11.5, QFont::Normal);
-        const qreal w = QFontMetricsF(font).horizontalAdvance(*m_trailingText);
+        const qreal w = QFontMetricsF(font).horizontalAdvance(trailing);
         painter.setFont(font);
         painter.setPen(kavoriInkSoft(scheme));
-        painter.drawText(visual(QRectF(right - w, content.top(), w, content.height())),
-            Qt::AlignVCenter | Qt::AlignRight, *m_trailingText);
+        painter.drawText(
+            visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight, trailing);
         right -= w + 8;
     }
     const QFont font = KavoriFont::ui(13, QFont::Normal);

@@ -70,12 +70,20 @@ QColor MenuBarExtra::trayInk(std::optional<ColorScheme> desktop, std::optional<Q
     // theme inside the window says nothing about it. A desktop that states a preference gets the
     // glyph for it. Without one the panel's own text colour decides (a light panel writes in a
     // dark colour); a panel that says nothing gets a light glyph (GNOME's light mode states no
-    // preference and keeps a dark top bar).
+    // preference and keeps a dark top bar), ringed in dark for a light panel (trayOutline()).
     if (desktop)
         return *desktop == ColorScheme::light ? QColor(Qt::black) : QColor(Qt::white);
     if (panelForeground && panelForeground->isValid())
         return panelForeground->toRgb();
     return QColor(Qt::white);
+}
+
+std::optional<QColor> MenuBarExtra::trayOutline(
+    std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground)
+{
+    if (desktop || (panelForeground && panelForeground->isValid()))
+        return std::nullopt;
+    return QColor(0, 0, 0, 215);
 }
 
 QString MenuBarExtra::toolTip() const
@@ -115,9 +123,16 @@ void MenuBarExtra::refreshLabel()
             && menuBarRing::key(next.progress, next.paused) != menuBarRing::key(m_label.progress, m_label.paused));
     m_label = next;
     if (iconChanges) {
-        const QColor ink = trayInk(m_inputs.desktopScheme ? m_inputs.desktopScheme() : std::nullopt,
-            m_inputs.panelForeground ? m_inputs.panelForeground() : std::nullopt);
-        if (m_label.ring)
+        const std::optional<ColorScheme> desktop = m_inputs.desktopScheme ? m_inputs.desktopScheme() : std::nullopt;
+        const std::optional<QColor> panel = m_inputs.panelForeground ? m_inputs.panelForeground() : std::nullopt;
+        const QColor ink = trayInk(desktop, panel);
+        if (const std::optional<QColor> outline = trayOutline(desktop, panel)) {
+            // A template at the ring's size (15 points at scale 2), ringed and filled.
+            const QImage shape = m_label.ring
+                ? menuBarRing::image(m_label.progress, m_label.paused)
+                : icons::icon(m_label.symbol, Qt::black).pixmap(QSize(15, 15), 2.0).toImage();
+            m_icon = QIcon(QPixmap::fromImage(menuBarRing::outlined(shape, ink, *outline)));
+        } else if (m_label.ring)
             m_icon = QIcon(
                 QPixmap::fromImage(menuBarRing::tinted(menuBarRing::image(m_label.progress, m_label.paused), ink)));
         else

@@ -66,6 +66,10 @@ public:
     // The glyph colour for the desktop's panel: from the desktop's own colour preference, else
     // from the panel's own text colour, else light.
     static QColor trayInk(std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground = std::nullopt);
+    // The ring drawn around the glyph where neither the desktop nor the panel states a colour:
+    // the panel may then be light or dark, and a light glyph ringed in dark reads on both.
+    static std::optional<QColor> trayOutline(
+        std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground = std::nullopt);
 
     // The popup frame and what it shows now (built on first use).
     QFrame* panel();

@@ -78,6 +78,26 @@ QImage tinted(const QImage& templateImage, const QColor& color)
     return out;
 }
 
+QImage outlined(const QImage& templateImage, const QColor& color, const QColor& outline)
+{
+    const QImage glyph = tinted(templateImage, color);
+    const QImage edge = tinted(templateImage, outline);
+    QImage out(glyph.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(glyph.devicePixelRatio());
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    // The edge's copies one point off in eight directions make the ring; the glyph goes on top.
+    const qreal step = 1.0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0)
+                p.drawImage(QPointF(dx * step, dy * step), edge);
+        }
+    }
+    p.drawImage(QPointF(0, 0), glyph);
+    return out;
+}
+
 int cachedImageCount()
 {
     return int(cache().size());

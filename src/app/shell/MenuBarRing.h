@@ -21,6 +21,9 @@ double arcFraction(int step);
 QImage image(double progress, bool paused);
 // The template recoloured for the tray's background.
 QImage tinted(const QImage& templateImage, const QColor& color);
+// The template in `color` with a ring of `outline` one point wide around its shape, so it reads
+// on a light background and a dark one.
+QImage outlined(const QImage& templateImage, const QColor& color, const QColor& outline);
 // How many images the cache holds.
 int cachedImageCount();
 

@@ -265,9 +265,14 @@ bool OverlayHost::eventFilter(QObject* watched, QEvent* event)
 
 void OverlayHost::placeAccountMenu()
 {
-    // Above the account footer, moved up as far as needed to stay inside the window.
+    // Above the account footer, moved up as far as needed to stay inside the window; right to
+    // left the footer and the menu stand at the right, and the menu grows from that corner.
     const int bottom = m_view->height() - 54;
-    m_accountMenu->move(8, std::max(8, bottom - m_accountMenu->height()));
+    const bool mirrored = m_view->layoutDirection() == Qt::RightToLeft;
+    const int x = mirrored ? m_view->width() - 8 - m_accountMenu->width() : 8;
+    m_accountMenu->move(x, std::max(8, bottom - m_accountMenu->height()));
+    if (m_menuMotion)
+        m_menuMotion->setHidden({ 0.96, QPointF(mirrored ? 1 : 0, 1) });
 }
 
 void OverlayHost::sync()
@@ -283,6 +288,8 @@ void OverlayHost::sync()
     QList<MotionTransition*> entering;
     if (accountMenuShown() && (!m_menuCatcher->isVisible() || m_menuMotion->isLeaving())) {
         m_menuCatcher->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        // The language may have turned the window's direction since the menu was last placed.
+        placeAccountMenu();
         m_menuCatcher->show();
         entering.append(m_menuMotion);
     } else if (!accountMenuShown() && m_menuCatcher->isVisible() && !m_menuMotion->isLeaving()) {

@@ -165,7 +165,7 @@ private:
     QList<QPointer<MotionTransition>> m_heldBy;
     QWidget* m_menuCatcher;
     AccountMenuPopup* m_accountMenu;
-    MotionTransition* m_menuMotion;
+    MotionTransition* m_menuMotion = nullptr;
     QPointer<QWidget> m_settingsLayer;
     QPointer<QWidget> m_settingsPanel;
     QPointer<QWidget> m_modalContent;

@@ -2,6 +2,7 @@
 
 #include "ui/KavoriFont.h"
 #include "ui/KavoriIcons.h"
+#include "ui/PlatformTexts.h"
 
 #include <QPainter>
 
@@ -24,11 +25,12 @@ void SidebarActionRow::paintContent(QPainter& painter, const QRectF& content, Co
     qreal right = content.right();
     if (showsShortcut()) {
         const QFont hintFont = KavoriFont::ui(10.5, QFont::Medium);
-        const qreal w = QFontMetricsF(hintFont).horizontalAdvance(m_shortcut);
+        const QString keys = PlatformTexts::readLeftToRight(m_shortcut);
+        const qreal w = QFontMetricsF(hintFont).horizontalAdvance(keys);
         painter.setFont(hintFont);
         painter.setPen(withOpacity(kavoriInkSoft(scheme), 0.7));
-        painter.drawText(visual(QRectF(right - w, content.top(), w, content.height())),
-            Qt::AlignVCenter | Qt::AlignRight, m_shortcut);
+        painter.drawText(
+            visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight, keys);
         right -= w + spacing;
     }
     const QFont font = KavoriFont::ui(13, QFont::Normal);

@@ -1,6 +1,7 @@
 #include "SignedInDeviceRow.h"
 
 #include "SignedInDevicesSheet.h"
+#include "account/AccountSession.h"
 #include "ui/CapsuleBadge.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -81,7 +82,7 @@ void SignedInDeviceRow::setDevice(const AccountDevice& device, bool removing)
         m_lastSeen = nullptr;
     }
     if (m_lastSeen)
-        m_lastSeen->setText(*device.lastSeenAt);
+        m_lastSeen->setText(AccountSession::lastSeenText(*device.lastSeenAt));
 
     m_remove->setObjectName(QStringLiteral("remove:") + device.id);
     m_spinner->setVisible(removing);

@@ -13,8 +13,10 @@
 #include "ui/PillSegments.h"
 #include "ui/PlainText.h"
 #include "ui/TokenLabel.h"
+#include "ui/WrapRow.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,7 +28,26 @@ namespace kavori {
 
 namespace {
 
+// The priorities as a task stores them, in the pill's order.
 const QStringList priorities { QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("High") };
+
+// The pill's labels, in the interface language of the moment.
+QStringList priorityLabels()
+{
+    return { TaskInspectorView::tr("Low"), TaskInspectorView::tr("Normal"), TaskInspectorView::tr("High") };
+}
+
+QStringList dueTitles()
+{
+    return { TaskInspectorView::tr("Today"), TaskInspectorView::tr("Tomorrow"), TaskInspectorView::tr("Next week"),
+        TaskInspectorView::tr("Clear") };
+}
+
+QStringList reminderTitles()
+{
+    return { TaskInspectorView::tr("In 30m"), TaskInspectorView::tr("In 1h"), TaskInspectorView::tr("Tomorrow 9 AM"),
+        TaskInspectorView::tr("Clear") };
+}
 
 QColor ink(ColorScheme s)
 {
@@ -179,13 +200,14 @@ TaskInspectorView::TaskInspectorView(
     m_dueLabel = new TokenLabel(QString(), 11.5, QFont::Normal, soft, this);
     dueHeader->addWidget(m_dueLabel);
     due->addLayout(dueHeader);
-    auto* duePills = row(6);
-    for (const QString& t : { tr("Today"), tr("Tomorrow"), tr("Next week"), tr("Clear") }) {
+    // The chips keep the width their words need and wrap to a second line where a language's
+    // words are long ("Nächste Woche").
+    auto* duePills = new WrapRow(6);
+    for (const QString& t : dueTitles()) {
         auto* pill = new DuePill(t, this);
         m_duePills.push_back(pill);
         duePills->addWidget(pill);
     }
-    duePills->addStretch(1);
     due->addLayout(duePills);
     column->addLayout(due);
 
@@ -198,13 +220,12 @@ TaskInspectorView::TaskInspectorView(
     m_reminderLabel = new TokenLabel(QString(), 11.5, QFont::Normal, soft, this);
     reminderHeader->addWidget(m_reminderLabel);
     reminder->addLayout(reminderHeader);
-    auto* reminderPills = row(6);
-    for (const QString& t : { tr("In 30m"), tr("In 1h"), tr("Tomorrow 9 AM"), tr("Clear") }) {
+    auto* reminderPills = new WrapRow(6);
+    for (const QString& t : reminderTitles()) {
         auto* pill = new DuePill(t, this);
         m_reminderPills.push_back(pill);
         reminderPills->addWidget(pill);
     }
-    reminderPills->addStretch(1);
     reminder->addLayout(reminderPills);
     column->addLayout(reminder);
 
@@ -252,7 +273,7 @@ TaskInspectorView::TaskInspectorView(
     priority->setSpacing(6);
     priority->addWidget(caption(tr("Priority"), this));
     m_priority = new PillSegments(this);
-    m_priority->setOptions(priorities);
+    m_priority->setOptions(priorityLabels());
     priority->addWidget(m_priority, 0, Qt::AlignLeft);
     column->addLayout(priority);
     auto* estimate = new QVBoxLayout;
@@ -394,6 +415,21 @@ void TaskInspectorView::setTask(const FocusTask& task)
     }
     showDraft();
     refreshSections();
+}
+
+void TaskInspectorView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    m_priority->setOptions(priorityLabels());
+    const QStringList due = dueTitles();
+    const QStringList reminder = reminderTitles();
+    for (size_t i = 0; i < m_duePills.size() && i < size_t(due.size()); ++i)
+        m_duePills[i]->setText(due.at(qsizetype(i)));
+    for (size_t i = 0; i < m_reminderPills.size() && i < size_t(reminder.size()); ++i)
+        m_reminderPills[i]->setText(reminder.at(qsizetype(i)));
+    showDraft();
 }
 
 void TaskInspectorView::focusTitle()

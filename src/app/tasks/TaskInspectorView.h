@@ -97,6 +97,7 @@ Q_SIGNALS:
     void openNotebookPageRequested(const QString& noteId, int page);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -186,7 +186,8 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     row->addWidget(m_inspectorColumn);
     m_inspectorColumn->hide();
     const int travel = (layoutDirection() == Qt::RightToLeft ? -1 : 1) * 313;
-    m_inspectorMotion = new MotionTransition(panel, { 1, { 0.5, 0.5 }, QPointF(travel, 0) });
+    // The column comes and goes on the gentle spring: a whole panel moving, not a control.
+    m_inspectorMotion = new MotionTransition(panel, { 1, { 0.5, 0.5 }, QPointF(travel, 0) }, KavoriMotion::gentle());
     // Once the column has slid out the list widens, and its rows are laid out at the new width
     // before the frame that shows them: laid out while painting, the list would be drawn twice,
     // in that frame and once more in the next.

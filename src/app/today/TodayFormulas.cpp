@@ -1,6 +1,7 @@
 #include "TodayFormulas.h"
 
 #include "kit/Text.h"
+#include "ui/LocaleDates.h"
 #include "workspace/Workspace.h"
 
 #include <QCollator>
@@ -35,7 +36,7 @@ QString firstName(const std::optional<CloudUser>& user)
 
 QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale)
 {
-    const QString date = locale.toString(DayCalendar().date(now), QStringLiteral("dddd, d MMMM"));
+    const QString date = locale.toString(DayCalendar().date(now), localeDates::longDateWithoutYear(locale));
     if (streakDays < 1)
         return date;
     return date + QStringLiteral(" · ") + QCoreApplication::translate("Today", "%1-day streak").arg(streakDays);

@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "KavoriIcons.h"
 #include "Painting.h"
+#include "PlatformTexts.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -235,6 +236,19 @@ void ApplicationStyle::drawControl(
             const QRect r = option->rect;
             painter->fillRect(QRect(r.left() + 8, r.center().y(), std::max(0, r.width() - 16), 1),
                 kavoriOutline(Appearance::shared().scheme()));
+            return;
+        }
+    }
+    if (element == CE_MenuItem && option->direction == Qt::RightToLeft) {
+        // The shortcut column (after the tab) reads left to right in a right-to-left menu.
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const qsizetype tab = item ? item->text.indexOf(u'\t') : -1;
+        const QString keys = tab >= 0 ? item->text.mid(tab + 1) : QString();
+        const QString readable = PlatformTexts::readLeftToRight(keys);
+        if (readable != keys) {
+            QStyleOptionMenuItem marked = *item;
+            marked.text = item->text.left(tab + 1) + readable;
+            drawControl(element, &marked, painter, widget);
             return;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QtMath>
 
 namespace kavori {
 
@@ -19,9 +20,20 @@ LeavingPicture* LeavingPicture::leave(QWidget* widget, MotionTransition::Hidden 
     // widget again; drawn where the window's memory does not hold it alone.
     QCoreApplication::sendPostedEvents(widget->window(), QEvent::UpdateRequest);
     const QImage shown = shownPixels(widget);
-    QPixmap picture = shown.isNull() ? widget->grab() : QPixmap::fromImage(PictureMemory::shared().copy(shown));
-    if (!shown.isNull())
+    QPixmap picture;
+    if (shown.isNull()) {
+        // Drawn as the widget draws itself, over nothing: grab() would lay the window's paper
+        // under a widget that paints no background of its own (a label on a card), and that
+        // paper would show over the card while the picture leaves.
+        const qreal dpr = widget->devicePixelRatioF();
+        picture = QPixmap(QSize(qCeil(widget->width() * dpr), qCeil(widget->height() * dpr)));
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::transparent);
+        widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    } else {
+        picture = QPixmap::fromImage(PictureMemory::shared().copy(shown));
         picture.setDevicePixelRatio(widget->devicePixelRatioF());
+    }
     auto* leaving = new LeavingPicture(widget, std::move(picture));
     leaving->m_motion = new MotionTransition(leaving, hidden, motion);
     leaving->m_motion->jumpTo(true);

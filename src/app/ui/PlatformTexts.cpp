@@ -21,6 +21,15 @@ QString PlatformTexts::shortcut(const QKeySequence& keys)
     return keys.toString(QKeySequence::NativeText);
 }
 
+QString PlatformTexts::readLeftToRight(const QString& keys)
+{
+    // Left-to-right marks at both ends: the "+" and "," between them then belong to the keys'
+    // own left-to-right run, where a right-to-left line would otherwise turn them to ",+Ctrl".
+    if (keys.isEmpty() || keys.startsWith(QChar(0x200E)))
+        return keys;
+    return QChar(0x200E) + keys + QChar(0x200E);
+}
+
 QString PlatformTexts::lockSubtitle()
 {
     return tr("Authenticate with your computer password to continue.");

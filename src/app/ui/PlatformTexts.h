@@ -15,6 +15,9 @@ class PlatformTexts {
 public:
     // A shortcut as the desktop writes it in menus ("Ctrl+Shift+P").
     static QString shortcut(const QKeySequence& keys);
+    // A shortcut's text set to read left to right inside a right-to-left line ("Ctrl+," rather
+    // than ",+Ctrl"), for where it is drawn; a left-to-right line shows it as it was.
+    static QString readLeftToRight(const QString& keys);
 
     // The app lock: its screen, its tray panel, its failure texts and its settings row.
     static QString lockSubtitle(); // under "Kavori is locked"

@@ -57,6 +57,9 @@ public:
     static QString unreachableMessage();
     static QString offlineSavedCopyMessage();
     static CloudUser sampleUser();
+    // A device's last-activity text as shown: the sample preview's phrases ("Active now") in
+    // the interface language, the service's text as it came.
+    static QString lastSeenText(const QString& lastSeenAt);
 
     // Adopts the saved session's user; makes no request and starts no task.
     AccountSession(CloudAPI& api, Workspace& workspace, bool sampleMode = false, QObject* parent = nullptr);

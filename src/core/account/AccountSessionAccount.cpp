@@ -181,16 +181,33 @@ QCoro::Task<bool> AccountSession::updateProfile(QString name, std::optional<QStr
     co_return true;
 }
 
+namespace {
+
+// The sample preview's devices keep these phrases untranslated; they are worded when shown.
+constexpr const char* sampleActiveNow = QT_TRANSLATE_NOOP("AccountSession", "Active now");
+constexpr const char* sampleHoursAgo = QT_TRANSLATE_NOOP("AccountSession", "2 hours ago");
+
+} // namespace
+
+QString AccountSession::lastSeenText(const QString& lastSeenAt)
+{
+    for (const char* phrase : { sampleActiveNow, sampleHoursAgo }) {
+        if (lastSeenAt == QLatin1String(phrase))
+            return QCoreApplication::translate("AccountSession", phrase);
+    }
+    return lastSeenAt;
+}
+
 QCoro::Task<> AccountSession::loadDevices()
 {
     const std::weak_ptr<void> alive = m_alive;
     if (m_isSampleMode) {
         if (m_devices.empty())
-            setDevices(
-                { AccountDevice { QStringLiteral("sample-laptop"),
-                      QStringLiteral("Framework Laptop · Debian GNU/Linux 12"), true, QStringLiteral("Active now") },
-                    AccountDevice { QStringLiteral("sample-iphone"), QStringLiteral("iPhone 16 Pro · iOS app"), false,
-                        QStringLiteral("2 hours ago") } });
+            setDevices({ AccountDevice { QStringLiteral("sample-laptop"),
+                             QStringLiteral("Framework Laptop · Debian GNU/Linux 12"), true,
+                             QString::fromLatin1(sampleActiveNow) },
+                AccountDevice { QStringLiteral("sample-iphone"), QStringLiteral("iPhone 16 Pro · iOS app"), false,
+                    QString::fromLatin1(sampleHoursAgo) } });
         co_return;
     }
     if (!m_user)

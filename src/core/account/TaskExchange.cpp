@@ -6,6 +6,7 @@
 #include "cloud/RecordConversion.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
+#include "workspace/ReceiptText.h"
 #include "workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -490,7 +491,7 @@ QCoro::Task<> TaskExchange::sendWrite(Replay& replay, size_t i, std::stop_token 
         takeFailure(replay, i, reply.error());
         co_return;
     }
-    const QString receipt = QCoreApplication::translate("AccountSession", "Session saved to your account");
+    const QString receipt = QString::fromLatin1(receiptText::sessionSaved);
     if (!reply->isObject()) {
         if (w.kind == PendingWriteKind::saveSession)
             m_workspace.setLastReceipt(receipt);

@@ -776,7 +776,7 @@ bool Updater::installAndRelaunch()
         return false;
     const QString stagedPath = m_state.stagedAppURL.toLocalFile();
     if (stagedPath.isEmpty() || !QFileInfo::exists(stagedPath)) {
-        failInstall(QStringLiteral("Update files are missing. Check again."));
+        failInstall(QCoreApplication::translate("Updater", "Update files are missing. Check again."));
         return false;
     }
     const QString targetPath = QDir::cleanPath(m_platform.runningAppFolder());
@@ -797,7 +797,7 @@ bool Updater::installAndRelaunch()
     const UpdatePlatform::StepResult started = m_platform.runShell(installCommand(script));
     if (!started.succeeded) {
         m_attempts.forgetAttempt();
-        failInstall(QStringLiteral("Couldn’t start updater."));
+        failInstall(QCoreApplication::translate("Updater", "Couldn’t start updater."));
         return false;
     }
     return true;

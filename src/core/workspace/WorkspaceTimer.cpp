@@ -1,4 +1,5 @@
 // The focus timer: rounds and breaks counted against a wall-clock end instant.
+#include "ReceiptText.h"
 #include "Workspace.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
@@ -277,7 +278,7 @@ void Workspace::saveCompletedDraft(bool startBreak)
     });
     setCompletedDraft(std::nullopt);
     m_completedDraftOrigin.reset();
-    setLastReceipt(QCoreApplication::translate("kavori::Workspace", "Saved locally \u2014 syncing to account"));
+    setLastReceipt(QString::fromUtf8(receiptText::savedLocally));
     persist();
 
     if (startBreak) {

@@ -18,11 +18,13 @@
 #include "focus/MenuBarTimerView.h"
 #include "platform/InterfaceLanguage.h"
 #include "progress/ProgressFigures.h"
+#include "settings/SettingsRules.h"
 #include "today/TodayLabel.h"
 #include "today/TodayView.h"
 #include "ui/KavoriButton.h"
 #include "ui/PillSegments.h"
 #include "ui/TaskRowPainter.h"
+#include "workspace/ReceiptText.h"
 #include "workspace/ThemeMode.h"
 
 #include <QApplication>
@@ -260,6 +262,50 @@ private Q_SLOTS:
         app->workspace().setSelectedLanguage(AppLanguage::de);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QTRY_COMPARE(sidebarLeft(), 0);
+    }
+
+    // Texts kept while the program runs are worded when shown: the Focus screen's receipt of a
+    // saved session and the sample preview's device activity follow a switch of language.
+    void keptTextsAreWordedWhenShown_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("receipt");
+        QTest::addColumn<QString>("activeNow");
+        QTest::addColumn<QString>("hoursAgo");
+        QTest::newRow("English") << int(AppLanguage::en) << "Session saved to your account"
+                                 << "Active now"
+                                 << "2 hours ago";
+        QTest::newRow("German") << int(AppLanguage::de) << "Sitzung in deinem Konto gespeichert"
+                                << "Gerade aktiv"
+                                << "vor 2 Stunden";
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << "حُفظت الجلسة في حسابك"
+                                << "نشط الآن"
+                                << "قبل ساعتين";
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << "सत्र आपके खाते में सहेजा गया"
+                               << "अभी सक्रिय"
+                               << "2 घंटे पहले";
+    }
+    void keptTextsAreWordedWhenShown()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, receipt);
+        QFETCH(QString, activeNow);
+        QFETCH(QString, hoursAgo);
+        ShellFixture fixture;
+        auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+        app->session().enterSamplePreview();
+        app->session().loadDevices();
+        QTRY_COMPARE(app->session().devices().size(), size_t(2));
+        app->workspace().setLastReceipt(QString::fromLatin1(receiptText::sessionSaved));
+        FocusView focus(app->workspace(), AmbientAudioEngine::shared(), [] {});
+        QCOMPARE(focus.receiptLabel()->text(), QStringLiteral("Session saved to your account"));
+
+        app->workspace().setSelectedLanguage(AppLanguage(language));
+        QTRY_COMPARE(focus.receiptLabel()->text(), receipt);
+        const std::vector<AccountDevice>& devices = app->session().devices();
+        QCOMPARE(settingsRules::formatDeviceDate(devices[0].lastSeenAt), activeNow);
+        QCOMPARE(settingsRules::formatDeviceDate(devices[1].lastSeenAt), hoursAgo);
+        QCOMPARE(AccountSession::lastSeenText(*devices[1].lastSeenAt), hoursAgo);
     }
 
     // The parts placed by hand lead from the right in Arabic: a task row's circle and start button,

@@ -2,8 +2,12 @@
 // expected figures per function.
 #include "ProgressFigures.h"
 #include "ProgressFixture.h"
+#include "PseudoTranslator.h"
+#include "platform/InterfaceLanguage.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using namespace kavori;
 using namespace kavori::progress;
@@ -369,6 +373,46 @@ private Q_SLOTS:
             (SubjectRow { QStringLiteral("English"), 55, 37, 55.0 / 60, 1.0 - 0.12, QStringLiteral("55m · 37%") }));
         QCOMPARE(rows[2],
             (SubjectRow { QStringLiteral("History"), 33, 22, 33.0 / 60, 1.0 - 0.12 * 2, QStringLiteral("33m · 22%") }));
+    }
+
+    // A subject's figures read as one phrase of the interface language, the share written as
+    // that language writes a percentage (Arabic digits and sign, so it no longer reads "%100",
+    // after an Arabic comma: a middle dot beside Arabic digits reads as a zero).
+    void subjectDetailReadsInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("English") << int(AppLanguage::en) << QStringLiteral("4m · 100%");
+        QTest::newRow("German") << int(AppLanguage::de) << QStringLiteral("4 Min. · 100%");
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("4 د، ١٠٠٪");
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << QStringLiteral("4 मि. · 100%");
+    }
+    void subjectDetailReadsInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, detail);
+        // The language's texts and names, as the interface installs them (this program has no
+        // window to lay out right to left).
+        QTranslator texts;
+        if (AppLanguage(language) != AppLanguage::en) {
+            QVERIFY(texts.load(InterfaceLanguage::translationFile(AppLanguage(language))));
+            QCoreApplication::installTranslator(&texts);
+        }
+        QLocale::setDefault(InterfaceLanguage::locale(AppLanguage(language)));
+        const auto english = qScopeGuard([&texts] {
+            QCoreApplication::removeTranslator(&texts);
+            QLocale::setDefault(InterfaceLanguage::locale(AppLanguage::en));
+        });
+        const auto rows = subjectRows({ { QStringLiteral("Physics"), 4 } });
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].detail, detail);
+        // One phrase: the pattern goes through the translation as a whole.
+        test::PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        const QString wrapped = subjectRows({ { QStringLiteral("Physics"), 4 } })[0].detail;
+        QCoreApplication::removeTranslator(&pseudo);
+        QVERIFY2(
+            wrapped.startsWith(QStringLiteral("[«")) && wrapped.endsWith(QStringLiteral("»]")), qPrintable(wrapped));
     }
 
     void subjectRules_data()

@@ -15,6 +15,7 @@
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
+#include "platform/InterfaceLanguage.h"
 #include "ui/KavoriButton.h"
 #include "workspace/Workspace.h"
 
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageAuthenticationCode>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -392,8 +394,23 @@ private Q_SLOTS:
         QVERIFY(!f.session->devices().empty());
     }
 
+    // In every language the name's status says "Saved." in that language and clears two seconds
+    // later; a failure within those two seconds stays.
+    void nameSaveIgnoresReturnWhileBusyAndKeepsLaterFailures_data()
+    {
+        QTest::addColumn<AppLanguage>("language");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("English") << AppLanguage::en << QStringLiteral("Saved.");
+        QTest::newRow("German") << AppLanguage::de << QStringLiteral("Gespeichert.");
+        QTest::newRow("Arabic") << AppLanguage::ar << QStringLiteral("تم الحفظ.");
+        QTest::newRow("Hindi") << AppLanguage::hi << QStringLiteral("सहेजा गया।");
+    }
     void nameSaveIgnoresReturnWhileBusyAndKeepsLaterFailures()
     {
+        QFETCH(AppLanguage, language);
+        QFETCH(QString, saved);
+        InterfaceLanguage::apply(language);
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(AppLanguage::en); });
         Fixture f;
         QVERIFY(f.start());
         QVERIFY(f.signIn());
@@ -407,29 +424,35 @@ private Q_SLOTS:
         QVERIFY(f.session->isBusy());
         s.setDraftName(QStringLiteral("Someone else"));
         s.saveProfileName(); // Return while busy: ignored
-        QTRY_COMPARE(s.nameSaveStatus, std::optional<QString>(QStringLiteral("Saved.")));
+        QTRY_VERIFY(s.nameSaved);
+        QCOMPARE(s.nameSaveText(), saved);
         QCOMPARE(f.session->user()->name, std::optional<QString>(QStringLiteral("Ada Lovelace")));
 
         // A failure within two seconds of a success stays after the success's reset.
         s.setDraftName(QString(150, QLatin1Char('x')));
         s.saveProfileName();
-        QTRY_VERIFY(s.nameSaveStatus && *s.nameSaveStatus != QStringLiteral("Saved."));
+        QTRY_VERIFY(s.nameSaveStatus);
+        QVERIFY(!s.nameSaved);
         const QString failure = *s.nameSaveStatus;
+        QCOMPARE(s.nameSaveText(), failure);
         f.clock.advance(std::chrono::seconds(2));
-        QCOMPARE(s.nameSaveStatus, std::optional<QString>(failure));
+        QCOMPARE(s.nameSaveText(), failure);
 
         // A success's own status is cleared after two seconds.
         s.setDraftName(QStringLiteral("Ada"));
         s.saveProfileName();
-        QTRY_COMPARE(s.nameSaveStatus, std::optional<QString>(QStringLiteral("Saved.")));
-        f.clock.advance(std::chrono::seconds(2));
+        QTRY_VERIFY(s.nameSaved);
+        QCOMPARE(s.nameSaveText(), saved);
         QVERIFY(!s.nameSaveStatus);
+        f.clock.advance(std::chrono::seconds(2));
+        QVERIFY(!s.nameSaved);
+        QCOMPARE(s.nameSaveText(), QString());
 
         // Blank drafts send nothing and leave the status.
         s.nameSaveStatus = QStringLiteral("earlier");
         s.setDraftName(QStringLiteral("   "));
         s.saveProfileName();
-        QCOMPARE(s.nameSaveStatus, std::optional<QString>(QStringLiteral("earlier")));
+        QCOMPARE(s.nameSaveText(), QStringLiteral("earlier"));
     }
 
     void exportWritesTheServiceBytesOrTheLocalSnapshot()

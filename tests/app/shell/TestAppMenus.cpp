@@ -1,8 +1,11 @@
 #include "AppMenus.h"
+#include "CountingPaintDevice.h"
 #include "NotificationCenter.h"
 #include "PseudoTranslator.h"
 #include "ShellRecorder.h"
 #include "UpdateAlerts.h"
+#include "ui/ApplicationStyle.h"
+#include "ui/PlatformTexts.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -11,6 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
+#include <algorithm>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -305,6 +310,59 @@ private Q_SLOTS:
         QCOMPARE(box->informativeText(), QStringLiteral("Restart Kavori now to install v2.0.0?"));
         QCOMPARE(box->defaultButton()->text(), QStringLiteral("Restart to Update"));
         QCOMPARE(box->icon(), QMessageBox::Warning);
+    }
+
+    // Right to left, a menu's shortcut column still reads "Ctrl+," left to right, not
+    // ",+Ctrl": the style hands it on set to read left to right, and so set a right-to-left
+    // line lays "Ctrl" before the comma.
+    void shortcutsReadLeftToRightInEitherDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("right to left") << Qt::RightToLeft;
+        QTest::newRow("left to right") << Qt::LeftToRight;
+    }
+    void shortcutsReadLeftToRightInEitherDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        const QString keys = QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText);
+        const QString marked = PlatformTexts::readLeftToRight(keys);
+        QTextLayout layout(marked, QFont());
+        QTextOption option;
+        option.setTextDirection(direction);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(400);
+        layout.endLayout();
+        const int control = int(marked.indexOf(keys.at(0)));
+        const int comma = int(marked.lastIndexOf(u','));
+        QVERIFY2(line.cursorToX(control) < line.cursorToX(comma),
+            qPrintable(QStringLiteral("%1 at %2, comma at %3")
+                           .arg(keys)
+                           .arg(line.cursorToX(control))
+                           .arg(line.cursorToX(comma))));
+        if (direction == Qt::RightToLeft) {
+            // Unmarked, the same line would put the comma first.
+            QTextLayout plain(keys, QFont());
+            plain.setTextOption(option);
+            plain.beginLayout();
+            QTextLine plainLine = plain.createLine();
+            plainLine.setLineWidth(400);
+            plain.endLayout();
+            QVERIFY(plainLine.cursorToX(0) > plainLine.cursorToX(int(keys.lastIndexOf(u','))));
+        }
+
+        ApplicationStyle style;
+        QMenu menu;
+        menu.setStyle(&style);
+        menu.setLayoutDirection(direction);
+        QAction* action = menu.addAction(QStringLiteral("الإعدادات"));
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        menu.adjustSize();
+        CountingPaintDevice device(menu.size());
+        menu.render(&device);
+        QVERIFY2(device.engine.drawnTexts.contains(direction == Qt::RightToLeft ? marked : keys),
+            qPrintable(device.engine.drawnTexts.join(u'|')));
     }
 };
 

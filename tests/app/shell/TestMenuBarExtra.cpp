@@ -9,7 +9,9 @@
 #include "ui/PlainText.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,14 +34,26 @@ int alphaAt(const QImage& image, QPointF points)
 // The colour of the most opaque pixel of an icon: the glyph's ink.
 QColor inkOf(const QIcon& icon)
 {
-    const QImage image = icon.pixmap(QSize(22, 22)).toImage().convertToFormat(QImage::Format_ARGB32);
-    QColor best(Qt::transparent);
+    // The colour most of the glyph's solid pixels have: a ring drawn around it (no colour from
+    // the desktop) blends into the glyph only along its edge.
+    // At the glyph's own size (15 points at scale 2), where no scaling blends its colours.
+    const QImage image = icon.pixmap(QSize(30, 30)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    int mostAlpha = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > best.alpha())
-                best = QColor::fromRgba(image.pixel(x, y));
-    best.setAlpha(255);
-    return best;
+            mostAlpha = std::max(mostAlpha, qAlpha(image.pixel(x, y)));
+    QRgb best = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == mostAlpha && ++counts[pixel] > counts.value(best))
+                best = pixel;
+        }
+    }
+    QColor ink = QColor::fromRgba(best);
+    ink.setAlpha(255);
+    return ink;
 }
 
 } // namespace
@@ -315,6 +329,56 @@ private Q_SLOTS:
             // The desktop turns the other way: the glyph follows at once.
             desk.set(desktop == int(ColorScheme::light) ? ColorScheme::dark : ColorScheme::light, false);
             QCOMPARE(inkOf(tray.icon), desktop == int(ColorScheme::light) ? QColor(Qt::white) : QColor(Qt::black));
+        }
+        Appearance::setShared(nullptr);
+    }
+
+    // Where neither the desktop nor the panel states a colour (a tint2 panel at #eeeeee, GNOME's
+    // dark top bar) the glyph reads on both: many of its pixels stand well apart from the panel,
+    // the idle mark and the running ring alike, at the panel's common icon sizes.
+    void trayGlyphReadsOnAnyPanelWithoutAHint_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QColor>("panel");
+        QTest::newRow("idle, light panel") << false << QColor(0xee, 0xee, 0xee);
+        QTest::newRow("idle, dark panel") << false << QColor(0x2b, 0x2b, 0x2b);
+        QTest::newRow("running, light panel") << true << QColor(0xee, 0xee, 0xee);
+        QTest::newRow("running, dark panel") << true << QColor(0x2b, 0x2b, 0x2b);
+    }
+    void trayGlyphReadsOnAnyPanelWithoutAHint()
+    {
+        QFETCH(bool, running);
+        QFETCH(QColor, panel);
+        FakeDesktopAppearance desk;
+        desk.set(std::nullopt, false);
+        Appearance appearance(&desk);
+        Appearance::setShared(&appearance);
+        {
+            WorkspaceProbe probe;
+            if (running)
+                probe.ws().start();
+            MenuBarExtra::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {} };
+            inputs.desktopScheme = [&desk] { return desk.colorScheme(); };
+            inputs.panelForeground = []() -> std::optional<QColor> { return std::nullopt; };
+            FakeTrayIcon tray;
+            MenuBarExtra extra(probe.ws(), tray, inputs);
+            QVERIFY(!tray.icon.isNull());
+            const auto lightness
+                = [](QColor c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
+            for (int side : { 22, 32 }) {
+                QImage shown(side, side, QImage::Format_ARGB32);
+                shown.fill(panel);
+                {
+                    QPainter p(&shown);
+                    p.drawPixmap(QRect(0, 0, side, side), tray.icon.pixmap(QSize(side, side)));
+                }
+                int apart = 0;
+                for (int y = 0; y < side; ++y)
+                    for (int x = 0; x < side; ++x)
+                        apart += std::abs(lightness(shown.pixelColor(x, y)) - lightness(panel)) > 0.4;
+                QVERIFY2(
+                    apart >= side, qPrintable(QStringLiteral("%1 px: %2 pixels stand apart").arg(side).arg(apart)));
+            }
         }
         Appearance::setShared(nullptr);
     }

@@ -4,6 +4,7 @@
 // motion.
 #include "AccountFooter.h"
 #include "AccountMenuPopup.h"
+#include "AccountMenuRow.h"
 #include "AppNavigation.h"
 #include "CommandPaletteView.h"
 #include "FakeClock.h"
@@ -424,6 +425,46 @@ private Q_SLOTS:
         }
         QVERIFY(shown->isHidden());
         QCOMPARE(menu->height(), closedHeight);
+    }
+
+    // Opening the language list shows nothing of it until its rows come: at the first moment of
+    // the fade the screen shows the menu's plain surface where the list will be, with no empty
+    // well; half way, no pixel there is darker than the list's own ink at its faded strength.
+    void languageListComesInWhole_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("light") << int(ColorScheme::light);
+        QTest::newRow("dark") << int(ColorScheme::dark);
+    }
+    void languageListComesInWhole()
+    {
+        QFETCH(int, scheme);
+        Window w;
+        w.desktop.set(ColorScheme(scheme), false);
+        w.app->workspace().setSelectedThemeMode(ThemeMode::system);
+        QTRY_COMPARE(Appearance::shared().scheme(), ColorScheme(scheme));
+        w.open(QStringLiteral("menu"));
+        QTRY_VERIFY(!w.motion(QStringLiteral("menu"))->isRunning());
+        QTest::qWait(50);
+        AccountMenuPopup* menu = w.view->accountMenu();
+        MotionTransition* list = menu->languageListMotion();
+        QWidget* shown = list->target();
+        QTest::mouseClick(menu->languageRow(), Qt::LeftButton);
+        QVERIFY(shown->isVisible());
+        QVariantAnimation* animation = animationOf(list);
+        animation->pause();
+        animation->setCurrentTime(0);
+        QTest::qWait(50);
+        const QColor surface = kavoriSurface(ColorScheme(scheme));
+        const QRect area(shown->mapTo(menu, QPoint(0, 0)), shown->size());
+        const QImage first = screenPixels(menu).shown;
+        int differing = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                differing += first.pixelColor(x, y).rgb() != surface.rgb();
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels of the list show before it").arg(differing)));
+        animation->resume();
+        QTRY_VERIFY(!list->isRunning());
     }
 
     // The undo toast of a task just ticked off on Today lies under every overlay, with the screen

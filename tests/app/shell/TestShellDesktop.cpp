@@ -5,6 +5,7 @@
 #include "AccountMenuPopup.h"
 #include "AccountMenuRow.h"
 #include "AppWindow.h"
+#include "CountingPaintDevice.h"
 #include "MainWindowView.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
@@ -12,12 +13,15 @@
 #include "focus/ActiveTaskPill.h"
 #include "focus/FocusView.h"
 #include "ui/Appearance.h"
+#include "ui/KavoriAccent.h"
 #include "ui/KavoriButton.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -151,6 +155,121 @@ private Q_SLOTS:
         QTest::mouseClick(menu->languageRow(), Qt::LeftButton);
         const QRect closedAgain(menu->mapTo(w.main, QPoint(0, 0)), menu->size());
         QCOMPARE(closedAgain, closed);
+    }
+
+    // The account menu in the interface language: the Settings shortcut in the desktop's words
+    // of that language (also after a switch with the menu built), read left to right in
+    // Arabic; the menu opens beside its footer (at the right, right to left); the chosen
+    // language's check stands clear of its name.
+    void accountMenuFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("English") << int(AppLanguage::en) << "Ctrl";
+        QTest::newRow("German") << int(AppLanguage::de) << "Strg";
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QString();
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << "Ctrl";
+    }
+    void accountMenuFollowsTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, control);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.app->window()));
+        AccountMenuPopup* menu = w.main->accountMenu();
+        QCOMPARE(menu->settingsRow()->trailingText(), std::optional<QString>(QStringLiteral("Ctrl+,")));
+        w.ws().setSelectedLanguage(AppLanguage(language));
+        const QString shortcut = QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText);
+        if (!control.isEmpty())
+            QCOMPARE(shortcut, control + QStringLiteral("+,"));
+        QTRY_COMPARE(menu->settingsRow()->trailingText(), std::optional<QString>(shortcut));
+
+        QTest::mouseClick(w.main->sidebar()->footer()->accountButton(), Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+        const QRect placed(menu->mapTo(w.main, QPoint(0, 0)), menu->size());
+        const QRect footer(
+            w.main->sidebar()->footer()->mapTo(w.main, QPoint(0, 0)), w.main->sidebar()->footer()->size());
+        QVERIFY2(placed.left() <= footer.center().x() && footer.center().x() <= placed.right(),
+            qPrintable(QStringLiteral("menu %1…%2, footer %3…%4")
+                           .arg(placed.left())
+                           .arg(placed.right())
+                           .arg(footer.left())
+                           .arg(footer.right())));
+        QVERIFY(w.main->rect().contains(placed));
+
+        // The shortcut is drawn set to read left to right ("Ctrl+," and not ",+Ctrl") in a
+        // right-to-left menu: between left-to-right marks.
+        QCoreApplication::sendPostedEvents();
+        CountingPaintDevice device(menu->settingsRow()->size().expandedTo(QSize(1, 1)));
+        menu->settingsRow()->render(&device);
+        const QString runs = device.engine.drawnTexts.join(u'|');
+        QVERIFY2(runs.contains(shortcut), qPrintable(runs));
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        if (rightToLeft)
+            QVERIFY2(runs.indexOf(QChar(0x200E)) < runs.indexOf(shortcut)
+                    && runs.lastIndexOf(QChar(0x200E)) > runs.indexOf(shortcut),
+                qPrintable(runs));
+
+        // The chosen language's check does not lie over its name.
+        QTest::mouseClick(menu->languageRow(), Qt::LeftButton);
+        QVERIFY(menu->showsLanguageList());
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* b : menu->languageButtons()) {
+            if (b->accessibleName() == appLanguage::displayName(AppLanguage(language)))
+                chosen = b;
+        }
+        QVERIFY(chosen);
+        const ColorScheme scheme = Appearance::shared().scheme();
+        const QColor check = accent::color(accent::resolve(w.ws().data().accentName), scheme);
+        const QImage image = chosen->grab().toImage();
+        QVector<bool> checkColumns(image.width()), textColumns(image.width());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - check.red()) < 40 && std::abs(c.green() - check.green()) < 40
+                    && std::abs(c.blue() - check.blue()) < 40)
+                    checkColumns[x] = true;
+                else if (c.red() < 90 && c.green() < 90 && c.blue() < 90)
+                    textColumns[x] = true;
+            }
+        }
+        int checks = 0, texts = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            checks += checkColumns[x];
+            texts += textColumns[x];
+            QVERIFY2(!(checkColumns[x] && textColumns[x]), qPrintable(QStringLiteral("column %1").arg(x)));
+        }
+        QVERIFY2(
+            checks >= 3 && texts > 10, qPrintable(QStringLiteral("%1 %2 %3").arg(checks).arg(texts).arg(check.name())));
+    }
+
+    // The menu's shadow: black at 0.14 in light mode and 0.48 in dark, blurred over 18 points
+    // and 8 points down.
+    void accountMenuShadow_data()
+    {
+        QTest::addColumn<int>("theme");
+        QTest::addColumn<double>("alpha");
+        QTest::newRow("light") << int(ThemeMode::light) << 0.14;
+        QTest::newRow("dark") << int(ThemeMode::dark) << 0.48;
+    }
+    void accountMenuShadow()
+    {
+        QFETCH(int, theme);
+        QFETCH(double, alpha);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.app->window()));
+        w.ws().setSelectedThemeMode(ThemeMode(theme));
+        const auto light = qScopeGuard([&w] { w.ws().setSelectedThemeMode(ThemeMode::light); });
+        QTest::mouseClick(w.main->sidebar()->footer()->accountButton(), Qt::LeftButton);
+        AccountMenuPopup* menu = w.main->accountMenu();
+        QTRY_VERIFY(menu->isVisible());
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(menu->graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->blurRadius(), 18.0);
+        QCOMPARE(shadow->offset(), QPointF(0, 8));
+        QCOMPARE(shadow->color().rgb() & 0xffffff, 0u);
+        QVERIFY2(
+            std::abs(shadow->color().alphaF() - alpha) < 0.01, qPrintable(QString::number(shadow->color().alphaF())));
     }
 
     void idleFocusScreenFitsTheDefaultWindow()

@@ -7,6 +7,7 @@
 #include "FakeDesktopAppearance.h"
 #include "FakeSignInBackend.h"
 #include "PaintRecorder.h"
+#include "ScreenPixels.h"
 #include "ShownSignInScreen.h"
 #include "SignInCodeBoxes.h"
 #include "SignInLogoButton.h"
@@ -353,6 +354,56 @@ private Q_SLOTS:
         QTRY_VERIFY(s.view.findChildren<LeavingPicture*>().isEmpty());
         QTRY_VERIFY(!heading->isRunning());
         QVERIFY(heading->effect()->isAtRest());
+    }
+
+    // While a step changes, the old heading, subtitle and step leave over the card as the card
+    // shows them: no pixel of the window's paper lies over the card in any frame of the change.
+    void stepChangeShowsNoPaperOverTheCard_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("light") << int(ColorScheme::light);
+        QTest::newRow("dark") << int(ColorScheme::dark);
+    }
+    void stepChangeShowsNoPaperOverTheCard()
+    {
+        QFETCH(int, scheme);
+        MotionSettingScope desktop(false, ColorScheme(scheme));
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+        QTRY_VERIFY(!s.view.cardMotion()->isRunning());
+        QTest::qWait(50);
+        // The paper as the view paints it and as the window's palette holds it.
+        const QRgb paper = kavoriPaper(ColorScheme(scheme)).rgb();
+        const QRgb window = s.view.palette().color(QPalette::Window).rgb();
+        QWidget* card = s.view.card();
+        const auto paperOverTheCard = [&] {
+            const QImage shown = screenPixels(card).shown;
+            int count = 0;
+            // Inside the card's rounded corners.
+            for (int y = 24; y < shown.height() - 24; ++y)
+                for (int x = 24; x < shown.width() - 24; ++x)
+                    count += shown.pixel(x, y) == paper || shown.pixel(x, y) == window;
+            return count;
+        };
+        QCOMPARE(paperOverTheCard(), 0);
+        s.c.createAccount();
+        const QList<LeavingPicture*> leaving = s.view.findChildren<LeavingPicture*>();
+        QVERIFY(!leaving.isEmpty());
+        for (int ms : { 0, 16, 120 }) {
+            for (LeavingPicture* picture : leaving)
+                freezeAt(picture->motion(), ms);
+            for (MotionTransition* coming : { s.view.stepMotion(), s.view.headingMotion(), s.view.subtitleMotion() })
+                if (coming->isRunning())
+                    freezeAt(coming, ms);
+            QTest::qWait(30);
+            QCOMPARE(paperOverTheCard(), 0);
+        }
+        for (LeavingPicture* picture : leaving)
+            resume(picture->motion());
+        for (MotionTransition* coming : { s.view.stepMotion(), s.view.headingMotion(), s.view.subtitleMotion() })
+            if (coming->findChild<QVariantAnimation*>()->state() == QAbstractAnimation::Paused)
+                resume(coming);
+        QTRY_VERIFY(s.view.findChildren<LeavingPicture*>().isEmpty());
     }
 
     // The error row comes in fading while moving down from its top edge on the quick spring,

@@ -4,8 +4,10 @@
 #include "TaskInspectorView.h"
 #include "TasksFixture.h"
 #include "TasksRules.h"
+#include "platform/InterfaceLanguage.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriCheckCircle.h"
+#include "ui/KavoriFont.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
 
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -216,6 +219,50 @@ private Q_SLOTS:
         h.view->deleteButton()->click();
         QVERIFY(!h.f.task(id));
         QCOMPARE(close.count(), 1);
+    }
+
+    // The chips and the priority pill read whole in every language: each chip takes the width
+    // its words need (wrapping to another line inside the panel rather than clipping "Nächste
+    // Woche"), and the priority's labels are the language's, also after a switch.
+    void chipsAndPriorityReadWholeInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("priorities");
+        QTest::newRow("English") << int(AppLanguage::en) << QStringList { "Low", "Normal", "High" };
+        QTest::newRow("German") << int(AppLanguage::de) << QStringList { "Niedrig", "Normal", "Hoch" };
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringList { "منخفضة", "عادية", "عالية" };
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << QStringList { "कम", "सामान्य", "उच्च" };
+    }
+    void chipsAndPriorityReadWholeInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, priorities);
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(AppLanguage::en); });
+        FocusTask t = makeTask(QStringLiteral("Essay"));
+        t.priority = QStringLiteral("High");
+        InspectorHarness h(t);
+        h.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.view.get()));
+        // Switched with the panel open: it takes the new words in place.
+        InterfaceLanguage::apply(AppLanguage(language));
+        QTRY_COMPARE(h.view->priorityPills()->options(), priorities);
+        QCOMPARE(h.view->priorityPills()->selectedIndex(), 2);
+        QCOMPARE(h.view->draft().priorityText(), QStringLiteral("High"));
+        QTRY_VERIFY(h.view->duePills().front()->text() != QString() && h.view->layout()->geometry().isValid());
+        h.view->layout()->activate();
+        const QFont widest = KavoriFont::ui(11.5, QFont::DemiBold);
+        for (const std::vector<DuePill*>* pills : { &h.view->duePills(), &h.view->reminderPills() }) {
+            QRect previous;
+            for (DuePill* pill : *pills) {
+                const QRect r(pill->mapTo(h.view.get(), QPoint()), pill->size());
+                const qreal needed = QFontMetricsF(widest).horizontalAdvance(pill->text());
+                QVERIFY2(r.width() >= needed,
+                    qPrintable(QStringLiteral("%1: %2 < %3").arg(pill->text()).arg(r.width()).arg(needed)));
+                QVERIFY2(r.left() >= 0 && r.right() < h.view->width(), qPrintable(pill->text()));
+                QVERIFY(!r.intersects(previous));
+                previous = r;
+            }
+        }
     }
 
     void dueDatePills()

@@ -176,6 +176,37 @@ private Q_SLOTS:
         QVERIFY(!s.view->inspector()->isVisible());
     }
 
+    // The inspector column comes and goes on the gentle spring, a whole panel's motion: each
+    // moment of its run is where that spring has it.
+    void inspectorMovesOnTheGentleSpring()
+    {
+        Screen s(threeTasks());
+        const Motion& gentle = KavoriMotion::gentle();
+        QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+        MotionTransition* motion = s.view->inspectorMotion();
+        for (bool leaving : { false, true }) {
+            if (leaving) {
+                QTRY_VERIFY(!motion->isRunning());
+                s.view->inspector()->closeButton()->click();
+            }
+            QVERIFY(motion->isRunning());
+            QCOMPARE(motion->isLeaving(), leaving);
+            auto* animation = motion->findChild<QVariantAnimation*>();
+            QVERIFY(animation);
+            QCOMPARE(animation->duration(), gentle.durationMs());
+            animation->pause();
+            for (int ms : { 60, 150, 300 }) {
+                animation->setCurrentTime(ms);
+                const double along = gentle.value(double(ms) / gentle.durationMs());
+                const double expected = leaving ? 1 - along : along;
+                QVERIFY2(std::abs(motion->progress() - expected) < 0.02,
+                    qPrintable(QStringLiteral("%1 ms: %2, not %3").arg(ms).arg(motion->progress()).arg(expected)));
+            }
+            animation->resume();
+        }
+        QTRY_VERIFY(!motion->isRunning());
+    }
+
     // What reaches the screen once the inspector has slid in is the inspector, drawn in full: the
     // same pixels as a fresh drawing of the screen, not what the window showed there before.
     void inspectorReachesTheScreenOnceSettled()

@@ -74,23 +74,34 @@ private Q_SLOTS:
         QCOMPARE(today::firstName(user), expected);
     }
 
+    // The date reads as each language writes a long date without the year: its own order,
+    // punctuation and words ("1." in German, the Arabic comma), with the streak after it.
     void dateKicker_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<qint64>("streak");
-        QTest::addColumn<QString>("suffix");
-        QTest::newRow("no streak") << qint64(0) << QString();
-        QTest::newRow("one day") << qint64(1) << QStringLiteral(" · 1-day streak");
-        QTest::newRow("four days") << qint64(4) << QStringLiteral(" · 4-day streak");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("British, no streak") << "en_GB" << qint64(0) << QStringLiteral("Wednesday, 1 January");
+        QTest::newRow("British, one day")
+            << "en_GB" << qint64(1) << QStringLiteral("Wednesday, 1 January · 1-day streak");
+        QTest::newRow("British, four days")
+            << "en_GB" << qint64(4) << QStringLiteral("Wednesday, 1 January · 4-day streak");
+        QTest::newRow("American") << "en_US" << qint64(0) << QStringLiteral("Wednesday, January 1");
+        QTest::newRow("German") << "de" << qint64(0) << QStringLiteral("Mittwoch, 1. Januar");
+        QTest::newRow("Arabic") << "ar" << qint64(0) << QStringLiteral("الأربعاء، ١ يناير");
+        QTest::newRow("Hindi") << "hi" << qint64(0) << QStringLiteral("बुधवार, 1 जनवरी");
+        QTest::newRow("Spanish") << "es" << qint64(0) << QStringLiteral("miércoles, 1 de enero");
+        QTest::newRow("Japanese") << "ja" << qint64(0) << QStringLiteral("1月1日水曜日");
+        QTest::newRow("Korean") << "ko" << qint64(0) << QStringLiteral("1월 1일 수요일");
+        QTest::newRow("Turkish") << "tr" << qint64(0) << QStringLiteral("1 Ocak Çarşamba");
     }
     void dateKicker()
     {
+        QFETCH(QString, locale);
         QFETCH(qint64, streak);
-        QFETCH(QString, suffix);
-        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        QFETCH(QString, expected);
         const Instant noon { 757382400.0 + 12 * 3600 }; // 1 January 2025, midday UTC
-        const QString date = english.toString(DayCalendar().date(noon), QStringLiteral("dddd, d MMMM"));
-        QVERIFY(date.contains(QStringLiteral("January")));
-        QCOMPARE(today::dateKicker(noon, streak, english), date + suffix);
+        QCOMPARE(today::dateKicker(noon, streak, QLocale(locale)), expected);
     }
 
     void openAndDoneToday()

@@ -16,6 +16,7 @@
 #include "TodayView.h"
 #include "WeekCard.h"
 #include "WorkspaceProbe.h"
+#include "platform/InterfaceLanguage.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriAccent.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -1096,6 +1098,40 @@ private Q_SLOTS:
         QVERIFY(count > 50);
         const bool leftHalf = sum / count < image.width() / 2;
         QCOMPARE(leftHalf, direction == Qt::RightToLeft);
+    }
+
+    // The week's day letters come from the interface language, also where the system's locale is
+    // C (LANG=C.UTF-8), whose day "names" are the digits 1 … 7.
+    void weekBarLettersFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("wednesday");
+        QTest::newRow("English") << int(AppLanguage::en) << QStringLiteral("W");
+        QTest::newRow("German") << int(AppLanguage::de) << QStringLiteral("M");
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("ر");
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << QStringLiteral("बु");
+    }
+    void weekBarLettersFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, wednesday);
+        const QLocale::Language system = QLocale::system().language();
+        if (AppLanguage(language) == AppLanguage::en && system != QLocale::C && system != QLocale::English)
+            QSKIP("English keeps the names of the system's own locale, which is neither C nor English here");
+        QLocale::setDefault(QLocale::c());
+        const auto restore = qScopeGuard([] { QLocale::setDefault(InterfaceLanguage::locale(AppLanguage::en)); });
+        WorkspaceSnapshot data;
+        data.language = appLanguage::rawValue(AppLanguage(language));
+        Screen s(data);
+        const std::vector<DayEntry>& week = FocusFigures::of(s.workspace()).current().week;
+        QCOMPARE(week.size(), size_t(7));
+        QStringList initials;
+        for (const DayEntry& day : week) {
+            QVERIFY(!day.initial.isEmpty() && !day.label.isEmpty());
+            QVERIFY2(!day.initial.at(0).isDigit() && !day.label.at(0).isDigit(), qPrintable(day.label));
+            initials << day.initial;
+        }
+        QVERIFY2(initials.contains(wednesday), qPrintable(initials.join(u' ')));
     }
 
     // The figures read from the whole focus history are worked out once per change of the

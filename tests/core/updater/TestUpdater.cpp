@@ -1,3 +1,4 @@
+#include "../../app/ui/PseudoTranslator.h"
 #include "CertificateAuthority.h"
 #include "FakeClock.h"
 #include "FakeUpdatePlatform.h"
@@ -771,6 +772,12 @@ private Q_SLOTS:
         QFETCH(bool, shellStarts);
         QFETCH(QString, message);
         QFETCH(bool, diskFull);
+        // The failure is worded in the interface language.
+        test::PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        const auto removePseudo = qScopeGuard([&pseudo] { QCoreApplication::removeTranslator(&pseudo); });
+        if (!message.isEmpty())
+            message = test::PseudoTranslator::wrap(message);
 
         serveManifest(QStringLiteral("2.0.0"), releaseArchive(QStringLiteral("2.0.0")));
         test::FakeClock clock;

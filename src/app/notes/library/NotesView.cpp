@@ -115,14 +115,15 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
             = [this](const Notebook& notebook) { NotebookPDFExporter::saveWithDialog(notebook, window()); };
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
-    // Library, notebook, reader and flashcards come in at 0.98 of their size while fading in.
+    // Library, notebook, reader and flashcards come in at 0.98 of their size while fading in, on
+    // the gentle spring: a whole screen opens.
     connect(m_stack, &QStackedLayout::currentChanged, this, [this] {
         QWidget* page = m_stack->currentWidget();
         if (!page)
             return;
         auto* motion = page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
         if (!motion) {
-            motion = new MotionTransition(page, { 0.98 });
+            motion = new MotionTransition(page, { 0.98 }, KavoriMotion::gentle());
             // Each page fills itself with the paper Notes lies on: while one comes in, only what
             // stands on its paper is drawn and sent to the screen, not the whole screen each frame.
             motion->effect()->setGround([] { return kavoriPaper(Appearance::shared().scheme()); });
@@ -390,8 +391,8 @@ QWidget* NotesView::builtPageFor(NotesRoute route) const
 
 void NotesView::leaveFrom(QWidget* page)
 {
-    // The new page comes in at 0.98 along the quick spring; the old one goes the same way.
-    LeavingPicture* picture = LeavingPicture::leave(page, { 0.98 }, KavoriMotion::quick());
+    // The new page comes in at 0.98 along the gentle spring; the old one goes the same way.
+    LeavingPicture* picture = LeavingPicture::leave(page, { 0.98 }, KavoriMotion::gentle());
     if (!picture)
         return;
     // Drawn only where it differs from the paper both pages lie on, as the page coming in is.

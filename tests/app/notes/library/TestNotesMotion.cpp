@@ -430,13 +430,15 @@ private Q_SLOTS:
     }
 
     // The screen going leaves as the new one comes in: a picture of it in its place fades out
-    // shrinking towards 0.98 while the new screen grows in, then goes; it takes no clicks. Under
-    // reduced motion the switch is instant and nothing is left over the screen.
+    // shrinking towards 0.98 while the new screen grows in, both on the gentle spring, then goes;
+    // it takes no clicks. The flashcards close the same way. Under reduced motion the switch is
+    // instant and nothing is left over the screen.
     void screensLeaveAsTheNextComesIn_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("reduce");
-        for (const char* change : { "open notebook", "back to library", "flashcards", "close document" }) {
+        for (const char* change :
+            { "open notebook", "back to library", "flashcards", "close flashcards", "close document" }) {
             QTest::addRow("%s", change) << QString::fromLatin1(change) << false;
             QTest::addRow("%s, reduced motion", change) << QString::fromLatin1(change) << true;
         }
@@ -448,8 +450,10 @@ private Q_SLOTS:
         QFETCH(bool, reduce);
         MotionSettingScope motion(reduce, ColorScheme::light);
         Screen s;
-        if (change == u"back to library" || change == u"flashcards")
+        if (change == u"back to library" || change == u"flashcards" || change == u"close flashcards")
             s.state().openNotebook("chem", 0);
+        if (change == u"close flashcards")
+            s.state().setShowingFlashcards(true);
         if (change == u"close document") {
             s.picker->answer = s.fixture.dir.write("a.txt", "Plain words.");
             s.view->importDocumentWithDialog();
@@ -467,6 +471,8 @@ private Q_SLOTS:
             s.state().backToLibrary();
         else if (change == u"flashcards")
             s.state().setShowingFlashcards(true);
+        else if (change == u"close flashcards")
+            s.state().setShowingFlashcards(false);
         else
             s.state().closeDocument();
         QWidget* after = s.view->currentPage();
@@ -488,6 +494,10 @@ private Q_SLOTS:
         QVERIFY(entering && entering->isRunning() && !entering->isLeaving());
         auto* animation = out->findChild<QVariantAnimation*>();
         QVERIFY(animation);
+        QCOMPARE(animation->duration(), KavoriMotion::gentle().durationMs());
+        auto* comingIn = entering->findChild<QVariantAnimation*>();
+        QVERIFY(comingIn);
+        QCOMPARE(comingIn->duration(), KavoriMotion::gentle().durationMs());
         animation->pause();
         animation->setCurrentTime(0);
         QCOMPARE(out->effect()->opacity(), 1.0);

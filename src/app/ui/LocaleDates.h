@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Date patterns cut from a locale's own long date pattern, so each language keeps its order,
+// punctuation and words ("d. MMMM" in German, "d 'de' MMMM" in Spanish, "M月d日" in Japanese)
+// rather than an English pattern.
+namespace kavori::localeDates {
+
+// The fields asked for of the locale's long date pattern, with the separators that stood
+// between them there. Months are abbreviated unless `wideMonth`.
+QString fromLongDate(const QLocale& locale, bool weekday, bool day, bool month, bool year, bool wideMonth);
+
+// The locale's long date without the year and its separators: "Thursday, December 17",
+// "Donnerstag, 17. Dezember".
+QString longDateWithoutYear(const QLocale& locale);
+
+} // namespace kavori::localeDates
