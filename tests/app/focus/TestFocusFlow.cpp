@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
@@ -494,6 +495,56 @@ private Q_SLOTS:
         tick->resume();
         QTRY_VERIFY(!arc->isAnimating());
         QVERIFY(std::abs(arc->value() - target) < 1e-9);
+    }
+
+    // A second of a running round rolls only the digits that change, each in its own cell and
+    // at about 30 frames a second (not the display's rate); once settled the screen shows what a
+    // whole drawing of the dial shows.
+    void aSecondRollsOnlyTheChangedDigits()
+    {
+        MotionSettingScope motion(false);
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        FocusDial* dial = f.view.dial();
+        ws.start();
+        QTest::qWait(50);
+        f.probe.clock().advance(1s);
+        QCOMPARE(dial->timeRoll()->text(), QStringLiteral("24:59"));
+        QTRY_VERIFY(!dial->timeRoll()->isRolling());
+        QTRY_VERIFY(!f.view.presetsMotion()->isRunning());
+        QTest::qWait(50);
+
+        PaintedRegions painted;
+        dial->installEventFilter(&painted);
+        f.probe.clock().advance(1s);
+        QCOMPARE(dial->timeRoll()->text(), QStringLiteral("24:58"));
+        QVERIFY(dial->timeRoll()->isRolling());
+        const QRect rolling = dial->timeRoll()->rollingArea();
+        QTRY_VERIFY(!dial->timeRoll()->isRolling());
+        QTest::qWait(50);
+        dial->removeEventFilter(&painted);
+        // The last digit's cell of the 60-point time, not the time's line across the dial.
+        QVERIFY2(!rolling.isEmpty() && rolling.width() < 60 && rolling.height() < 100,
+            qPrintable(QStringLiteral("%1x%2").arg(rolling.width()).arg(rolling.height())));
+        // The second's own paint (the ring's end), then the roll's frames inside the digit's cell.
+        int outside = 0;
+        int frames = 0;
+        for (const QRegion& region : std::as_const(painted.regions)) {
+            if (rolling.contains(region.boundingRect()))
+                ++frames;
+            else
+                ++outside;
+        }
+        QVERIFY2(outside <= 1, qPrintable(QString::number(outside)));
+        // 0.2 s at 30 frames a second and the settled frame; at the display's rate it were 13.
+        QVERIFY2(frames >= 2 && frames <= 8, qPrintable(QString::number(frames)));
+
+        const QRect onWindow(dial->mapTo(&f.view, QPoint(0, 0)), dial->size());
+        const QImage partial = f.view.screen()->grabWindow(f.view.winId()).toImage().copy(onWindow);
+        dial->repaint();
+        const QImage whole = f.view.screen()->grabWindow(f.view.winId()).toImage().copy(onWindow);
+        QVERIFY(!partial.isNull());
+        QVERIFY(partial == whole);
     }
 
     void suggestionSetsLengthAndTask()
