@@ -647,6 +647,7 @@ private Q_SLOTS:
         ws.parkThought(QStringLiteral("call the bank"));
         ws.parkThought(QStringLiteral("buy milk"));
         ws.parkThought(QStringLiteral("book the room"));
+        f.view.toggleParkingLot();
         QWidget* list = f.view.parkingLotPopover()->findChild<QScrollArea*>()->widget();
         // The rows' labels as the list lays them out.
         const auto rows = [list] {
@@ -690,6 +691,49 @@ private Q_SLOTS:
         QCOMPARE(last->text(), QStringLiteral("call the bank"));
         if (change == QLatin1String("task") || change == QLatin1String("preset"))
             QCOMPARE(rows(), before);
+    }
+
+    // The screen builds no rows for parked thoughts while the parking lot is closed, nor for a
+    // thought parked meanwhile; opening it shows every thought, wholly inside it.
+    void parkedThoughtsAreBuiltWhenTheLotOpens()
+    {
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        ws.parkThought(QStringLiteral("call the bank"));
+        ws.parkThought(QStringLiteral("buy milk"));
+        FocusView view(ws, f.ambient, [] {});
+        ParkingLotPopover* lot = view.parkingLotPopover();
+        QWidget* list = lot->findChild<QScrollArea*>()->widget();
+        const auto rowTexts = [list] {
+            QStringList texts;
+            for (QLabel* label : list->findChildren<QLabel*>())
+                texts << label->text();
+            return texts;
+        };
+        QCOMPARE(rowTexts(), QStringList {});
+        ws.parkThought(
+            QStringLiteral("a thought long enough to wrap onto a second line inside the parking lot's list"));
+        QCOMPARE(rowTexts(), QStringList {});
+
+        view.resize(640, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.toggleParkingLot();
+        QVERIFY(QTest::qWaitForWindowExposed(lot));
+        QStringList expected;
+        for (const ParkingLotItem& item : ws.data().parkingLot)
+            expected << item.text;
+        QCOMPARE(expected.size(), 3);
+        QCOMPARE(rowTexts(), expected);
+        const QSize opened = lot->size();
+        for (QLabel* label : list->findChildren<QLabel*>()) {
+            const QRect inLot(label->mapTo(lot, QPoint(0, 0)), label->size());
+            QVERIFY2(lot->rect().contains(inLot), qPrintable(label->text()));
+        }
+        // Shown, a thought parked comes at once.
+        ws.parkThought(QStringLiteral("water the plants"));
+        QCOMPARE(rowTexts().size(), 4);
+        QTRY_VERIFY(lot->height() > opened.height());
     }
 
     // Typing a thought keeps the field's focus and caret while the list changes meanwhile.
