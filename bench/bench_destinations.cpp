@@ -232,6 +232,11 @@ int main(int argc, char** argv)
             [] {} });
     };
     destinationVisit(QStringLiteral("Focus"), Destination::focus);
+    // Focus from Tasks, whose screen (its rows) goes as Focus comes.
+    visits.push_back(
+        { QStringLiteral("Focus from Tasks"), [&app] { app.navigation().setSelectedTab(Destination::tasks); },
+            [navRow] { return navRow(Destination::focus); },
+            [navRow, centreOf] { return centreOf(navRow(Destination::focus)); }, [] {} });
     destinationVisit(QStringLiteral("Tasks"), Destination::tasks);
     destinationVisit(QStringLiteral("Notes"), Destination::notes);
     destinationVisit(QStringLiteral("Progress"), Destination::progress);

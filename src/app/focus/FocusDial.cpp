@@ -108,10 +108,10 @@ FocusDial::FocusDial(Workspace& workspace, QWidget* parent)
     m_arcSecond = workspace.remainingSeconds();
     m_arcMinutes = workspace.data().focusMinutes;
     connect(m_arc, &AnimatedValue::valueChanged, this, &FocusDial::arcMoved);
-    // The time's frames repaint its line across the dial, as one rectangle.
-    m_time = new DigitRoll(this, [this] {
+    // The time's frames repaint its rolling digits alone.
+    m_time = new DigitRoll(this, [this](const QRect& area) {
         if (onScreen::isShowing(*this))
-            update(timeBand());
+            update(area);
     });
     m_time->setText(workspace.formattedRemaining());
     // Nothing is drawn for a minimised window; the window repaints whole when it is restored.

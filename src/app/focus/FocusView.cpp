@@ -303,10 +303,13 @@ void FocusView::toggleAmbientPopover()
 
 void FocusView::toggleParkingLot()
 {
-    if (m_parkingPopover->isVisible())
+    if (m_parkingPopover->isVisible()) {
         m_parkingPopover->hide();
-    else
+    } else {
+        // Its rows are built as it opens, and measured before it is placed.
+        m_parkingPopover->showThoughts();
         showPopover(m_parkingPopover, m_parkingButton);
+    }
 }
 
 void FocusView::keyPressEvent(QKeyEvent* event)

@@ -126,9 +126,22 @@ ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     m_list->setAutoFillBackground(false);
     layout->addWidget(m_scroll);
 
-    connect(&workspace, &Workspace::dataChanged, this, &ParkingLotPopover::showThoughts);
+    // The rows wait for the popover to show (see setVisible()).
+    m_divider->hide();
+    m_scroll->hide();
+    connect(&workspace, &Workspace::dataChanged, this, [this] {
+        if (isVisible())
+            showThoughts();
+    });
     connect(&Appearance::shared(), &Appearance::changed, this, &ParkingLotPopover::restyle);
-    showThoughts();
+    restyle();
+}
+
+void ParkingLotPopover::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        showThoughts();
+    QFrame::setVisible(visible);
 }
 
 void ParkingLotPopover::restyle()

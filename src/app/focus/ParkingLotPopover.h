@@ -27,13 +27,16 @@ public:
     QLineEdit* field() const { return m_field; }
     KavoriButton* parkButton() const { return m_park; }
     void park();
+    // Builds and measures the rows of the thoughts parked now. Done as the popover shows and on
+    // each change while it is shown: never for a popover nobody opens.
+    void showThoughts();
+    void setVisible(bool visible) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showThoughts();
     void restyle();
 
     Workspace& m_workspace;

@@ -40,7 +40,7 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
             update(breathRect());
     });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
-    m_digits = new DigitRoll(this, [this] { update(m_digitsRect); });
+    m_digits = new DigitRoll(this);
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
              &Workspace::isBreakChanged, &Workspace::dataChanged })
         connect(&workspace, signal, this, &HeaderTimerButton::refresh);
@@ -210,7 +210,6 @@ void HeaderTimerButton::paintEvent(QPaintEvent* event)
         p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
     else
         m_digits->paint(p, textRect, Qt::AlignVCenter | Qt::AlignLeft);
-    m_digitsRect = textRect.toAlignedRect().adjusted(-2, 0, 2, 0);
 }
 
 void HeaderTimerButton::paintDot(QPainter& p, ColorScheme scheme) const

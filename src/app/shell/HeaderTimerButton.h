@@ -57,8 +57,6 @@ private:
     Workspace& m_workspace;
     AnimatedValue* m_hover;
     DigitRoll* m_digits;
-    // Where the time was drawn: a roll's frames repaint only that.
-    QRect m_digitsRect;
     // The breath is drawn in steps (pulseFrameMs) from its own clock: a 6-pixel dot fading slowly
     // reads as breathing at a few steps a second, and each step is a repaint while a round runs.
     QTimer* m_pulseFrames;

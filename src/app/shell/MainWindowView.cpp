@@ -282,10 +282,26 @@ void MainWindowView::letScreenGo(QWidget* screen)
 {
     // The choice of another screen often comes from inside the old one (a row's start button, a
     // link): that widget is still handling its event, so the screen is hidden now and deleted
-    // once control is back in the event loop.
+    // once control is back in the event loop. Deleting a full screen (Tasks' rows) takes a
+    // while: it waits for the window's next frame, which shows the new screen, to be out.
     screen->hide();
     m_detailHolder->layout()->removeWidget(screen);
-    screen->deleteLater();
+    if (!window()->isVisible() || window()->isMinimized()) {
+        screen->deleteLater();
+        return;
+    }
+    m_leavingScreens.append(screen);
+    // Should no frame come (the window hidden meanwhile), it goes all the same.
+    QTimer::singleShot(1000, Qt::CoarseTimer, this, [this] { releaseLeavingScreens(); });
+}
+
+void MainWindowView::releaseLeavingScreens()
+{
+    for (const QPointer<QWidget>& screen : std::as_const(m_leavingScreens)) {
+        if (screen)
+            screen->deleteLater();
+    }
+    m_leavingScreens.clear();
 }
 
 void MainWindowView::focusContent()
@@ -311,6 +327,9 @@ void MainWindowView::showEvent(QShowEvent* event)
 
 bool MainWindowView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Posted now, the deletion comes after this frame has been drawn and handed to the display.
+    if (watched == window() && event->type() == QEvent::UpdateRequest && !m_leavingScreens.isEmpty())
+        releaseLeavingScreens();
     if (watched == window() && event->type() == QEvent::WindowActivate)
         focusContent();
     // A window brought back from the taskbar builds what it left unbuilt.

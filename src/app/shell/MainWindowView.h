@@ -100,6 +100,8 @@ protected:
 private:
     void showSelectedScreen();
     void letScreenGo(QWidget* screen);
+    // Deletes the screens let go, once control is back in the event loop.
+    void releaseLeavingScreens();
     // Draws the Notes library's first tiles ahead while nothing else waits (MainWindowNotes.cpp).
     void prepareNotesAhead();
     // Keyboard focus into the shown screen, unless something inside it already holds it.
@@ -142,6 +144,8 @@ private:
     std::optional<Destination> m_detailFor;
     // Today, kept (hidden) while another destination shows.
     QPointer<TodayView> m_today;
+    // Screens let go, deleted after the window's next frame.
+    QList<QPointer<QWidget>> m_leavingScreens;
     MotionTransition* m_sidebarMotion;
     OverlayHost* m_overlays;
 };

@@ -19,7 +19,7 @@ SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
     : SidebarRowShell(10, 30, 8, parent)
     , m_dest(dest)
     , m_ring(new AnimatedValue(1, this))
-    , m_badgeDigits(new DigitRoll(this, [this] { update(badgeRect()); }))
+    , m_badgeDigits(new DigitRoll(this, [this](const QRect& area) { update(area & badgeRect()); }))
 {
     setAccessibleName(destination::title(dest));
     connect(m_ring, &AnimatedValue::valueChanged, this, [this] {

@@ -6,17 +6,27 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 #include <QVariantAnimation>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
 namespace kavori {
 
-DigitRoll::DigitRoll(QWidget* widget, std::function<void()> repaint)
+namespace {
+// A frame every 1/30 s: a 0.2 s roll reads as smooth, at half the frames of the display's rate.
+constexpr int frameMs = 33;
+// A rolling character is clipped to its cell widened by this much, for its antialiased edges.
+constexpr qreal cellMargin = 2;
+} // namespace
+
+DigitRoll::DigitRoll(QWidget* widget, std::function<void(const QRect&)> repaint)
     : QObject(widget)
     , m_widget(widget)
-    , m_repaint(repaint ? std::move(repaint) : std::function<void()>([widget] { widget->update(); }))
+    , m_repaint(repaint ? std::move(repaint)
+                        : std::function<void(const QRect&)>([widget](const QRect& area) { widget->update(area); }))
     , m_roll(new QVariantAnimation(this))
 {
     m_roll->setStartValue(0.0);
@@ -25,12 +35,18 @@ DigitRoll::DigitRoll(QWidget* widget, std::function<void()> repaint)
     m_roll->setEasingCurve(QEasingCurve::InOutQuad);
     connect(m_roll, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toReal();
-        m_repaint();
+        // The animation ticks at the display's rate; the characters move at the frames' own.
+        const int frame = m_roll->currentTime() / frameMs;
+        if (frame == m_frame)
+            return;
+        m_frame = frame;
+        m_repaint(rollingArea());
     });
     connect(m_roll, &QVariantAnimation::finished, this, [this] {
+        const QRect area = rollingArea();
         m_progress = 1;
         m_previous.clear();
-        m_repaint();
+        m_repaint(area);
     });
 }
 
@@ -54,16 +70,52 @@ void DigitRoll::setText(const QString& text)
     }
     m_previous = old;
     m_progress = 0;
+    m_frame = -1;
     m_roll->stop();
     m_roll->start();
 }
 
+QRect DigitRoll::rollingArea() const
+{
+    if (m_cells.size() != m_text.size())
+        return m_widget->rect();
+    QRectF area;
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        if (i < m_previous.size() && m_previous.at(i) != m_text.at(i))
+            area |= m_cells[i].adjusted(-cellMargin, 0, cellMargin, 0);
+    }
+    return area.toAlignedRect();
+}
+
+const QPixmap& DigitRoll::glyph(const QPainter& painter, QChar c, const QSizeF& cell) const
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const QString key = painter.font().key() + u'|' + painter.pen().color().name(QColor::HexArgb) + u'|'
+        + QString::number(ratio) + u'|' + QString::number(cell.width()) + u'x' + QString::number(cell.height());
+    if (key != m_glyphsFor) {
+        m_glyphs.clear();
+        m_glyphsFor = key;
+    }
+    auto it = m_glyphs.find(c);
+    if (it != m_glyphs.end())
+        return *it;
+    const QSizeF logical(cell.width() + 2 * cellMargin, cell.height());
+    QPixmap picture((logical * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHints(painter.renderHints());
+        p.setFont(painter.font());
+        p.setPen(painter.pen());
+        p.setLayoutDirection(painter.layoutDirection());
+        drawFixedDigits(p, QRectF(QPointF(cellMargin, 0), cell), Qt::AlignLeft | Qt::AlignVCenter, QString(c));
+    }
+    return *m_glyphs.insert(c, picture);
+}
+
 void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment) const
 {
-    if (m_previous.isEmpty() || m_previous.size() != m_text.size()) {
-        drawFixedDigits(p, rect, alignment, m_text);
-        return;
-    }
     const QFont font = p.font();
     const qreal width = fixedDigitsWidth(font, m_text);
     qreal x = rect.left();
@@ -73,27 +125,59 @@ void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment) 
         x = rect.right() - width;
     const qreal lineHeight = QFontMetricsF(font).height();
     const QRectF line(x, rect.center().y() - lineHeight / 2, width, lineHeight);
+    const bool rolling = !m_previous.isEmpty() && m_previous.size() == m_text.size();
+    // Where each character sits, for the roll's frames to repaint only those that change. Not
+    // for a picture of the widget drawn elsewhere (a motion's), whose places are not the widget's.
+    const bool onWidget = p.device() == m_widget;
+    if (onWidget)
+        m_cells.clear();
+    QList<qreal> advances;
+    advances.reserve(m_text.size());
+    qreal left = x;
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        advances.append(fixedDigitsWidth(font, QString(m_text.at(i))));
+        if (onWidget)
+            m_cells.append(p.worldTransform().mapRect(QRectF(left, line.top(), advances.last(), lineHeight)));
+        left += advances.last();
+    }
+    if (!rolling) {
+        drawFixedDigits(p, rect, alignment, m_text);
+        return;
+    }
     // Most of a line, so a rolling character leaves the line as it fades.
     const qreal travel = lineHeight * 0.7;
     const qreal shown = std::clamp(m_progress, 0.0, 1.0);
     const qreal opacity = p.opacity();
+    // The characters that stay are drawn as the whole line draws them, so that what a frame
+    // repaints around them matches a paint of the settled text; the rolling cells are left out.
+    QRegion rollingCells;
+    QList<QRectF> cells;
+    cells.reserve(m_text.size());
     for (qsizetype i = 0; i < m_text.size(); ++i) {
-        const QString now(m_text.at(i));
-        const qreal advance = fixedDigitsWidth(font, now);
-        const QRectF cell(x, line.top(), advance, lineHeight);
-        if (m_previous.at(i) == m_text.at(i)) {
-            drawFixedDigits(p, cell, Qt::AlignLeft | Qt::AlignVCenter, now);
-        } else {
-            p.save();
-            p.setClipRect(cell.adjusted(-2, 0, 2, 0), Qt::IntersectClip);
-            p.setOpacity(opacity * (1 - shown));
-            drawFixedDigits(
-                p, cell.translated(0, travel * shown), Qt::AlignLeft | Qt::AlignVCenter, QString(m_previous.at(i)));
-            p.setOpacity(opacity * shown);
-            drawFixedDigits(p, cell.translated(0, -travel * (1 - shown)), Qt::AlignLeft | Qt::AlignVCenter, now);
-            p.restore();
-        }
-        x += advance;
+        cells.append(QRectF(x, line.top(), advances[i], lineHeight));
+        x += advances[i];
+        if (m_previous.at(i) != m_text.at(i))
+            rollingCells += cells.last().adjusted(-cellMargin, 0, cellMargin, 0).toAlignedRect();
+    }
+    p.save();
+    const QRect around
+        = line.toAlignedRect().adjusted(-qCeil(lineHeight), -qCeil(lineHeight), qCeil(lineHeight), qCeil(lineHeight));
+    p.setClipRegion(QRegion(around) - rollingCells, Qt::IntersectClip);
+    drawFixedDigits(p, rect, alignment, m_text);
+    p.restore();
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        const QChar now = m_text.at(i);
+        if (m_previous.at(i) == now)
+            continue;
+        const QRectF& cell = cells[i];
+        const QRectF reach = cell.adjusted(-cellMargin, 0, cellMargin, 0);
+        p.save();
+        p.setClipRect(reach, Qt::IntersectClip);
+        p.setOpacity(opacity * (1 - shown));
+        p.drawPixmap(reach.topLeft() + QPointF(0, travel * shown), glyph(p, m_previous.at(i), cell.size()));
+        p.setOpacity(opacity * shown);
+        p.drawPixmap(reach.topLeft() - QPointF(0, travel * (1 - shown)), glyph(p, now, cell.size()));
+        p.restore();
     }
 }
 

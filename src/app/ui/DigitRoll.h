@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPixmap>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -15,11 +19,15 @@ namespace kavori {
 // place, each changed character rolls (the old one slides down and fades while the new one comes
 // in from above), eased in and out over 0.2 s. Instant under reduce motion, when the length
 // changes or while its widget is not on screen (hidden, minimised); nothing runs between changes.
+// A roll repaints only the rolling characters' cells, about 30 times a second (enough for the eye
+// over 0.2 s), from pictures of their glyphs drawn once per font, colour and pixel density.
 class DigitRoll : public QObject {
     Q_OBJECT
 public:
-    // Each frame of a roll calls `repaint` (by default the widget's update()).
-    explicit DigitRoll(QWidget* widget, std::function<void()> repaint = {});
+    // Each frame of a roll calls `repaint` with the area of the rolling characters as last
+    // painted, in the widget's coordinates (the whole widget before the first paint); by default
+    // the widget's update() of that area.
+    explicit DigitRoll(QWidget* widget, std::function<void(const QRect&)> repaint = {});
 
     QString text() const { return m_text; }
     // The characters on their way out (empty once the roll has settled).
@@ -28,18 +36,30 @@ public:
     qreal progress() const { return m_progress; }
     bool isRolling() const;
     void setText(const QString& text);
+    // Where the characters that roll now were last painted, in the widget's coordinates.
+    QRect rollingArea() const;
 
     // Draws the text with digits of one width (drawFixedDigits()), its rolling characters on their
     // way, in the painter's font and pen.
     void paint(QPainter& painter, const QRectF& rect, Qt::Alignment alignment) const;
 
 private:
+    void frame();
+    // A character as drawFixedDigits() draws it in a cell of this size, on a transparent picture.
+    const QPixmap& glyph(const QPainter& painter, QChar c, const QSizeF& cell) const;
+
     QWidget* m_widget;
-    std::function<void()> m_repaint;
+    std::function<void(const QRect&)> m_repaint;
     QString m_text;
     QString m_previous;
     qreal m_progress = 1;
     QVariantAnimation* m_roll;
+    // The roll's last frame repainted, counted in frames of 1/30 s from its start.
+    int m_frame = -1;
+    // Each character's cell at the last paint, in the widget's coordinates.
+    mutable QList<QRectF> m_cells;
+    mutable QString m_glyphsFor;
+    mutable QHash<QChar, QPixmap> m_glyphs;
 };
 
 } // namespace kavori

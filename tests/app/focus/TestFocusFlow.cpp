@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTest>
@@ -496,6 +497,56 @@ private Q_SLOTS:
         QVERIFY(std::abs(arc->value() - target) < 1e-9);
     }
 
+    // A second of a running round rolls only the digits that change, each in its own cell and
+    // at about 30 frames a second (not the display's rate); once settled the screen shows what a
+    // whole drawing of the dial shows.
+    void aSecondRollsOnlyTheChangedDigits()
+    {
+        MotionSettingScope motion(false);
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        FocusDial* dial = f.view.dial();
+        ws.start();
+        QTest::qWait(50);
+        f.probe.clock().advance(1s);
+        QCOMPARE(dial->timeRoll()->text(), QStringLiteral("24:59"));
+        QTRY_VERIFY(!dial->timeRoll()->isRolling());
+        QTRY_VERIFY(!f.view.presetsMotion()->isRunning());
+        QTest::qWait(50);
+
+        PaintedRegions painted;
+        dial->installEventFilter(&painted);
+        f.probe.clock().advance(1s);
+        QCOMPARE(dial->timeRoll()->text(), QStringLiteral("24:58"));
+        QVERIFY(dial->timeRoll()->isRolling());
+        const QRect rolling = dial->timeRoll()->rollingArea();
+        QTRY_VERIFY(!dial->timeRoll()->isRolling());
+        QTest::qWait(50);
+        dial->removeEventFilter(&painted);
+        // The last digit's cell of the 60-point time, not the time's line across the dial.
+        QVERIFY2(!rolling.isEmpty() && rolling.width() < 60 && rolling.height() < 100,
+            qPrintable(QStringLiteral("%1x%2").arg(rolling.width()).arg(rolling.height())));
+        // The second's own paint (the ring's end), then the roll's frames inside the digit's cell.
+        int outside = 0;
+        int frames = 0;
+        for (const QRegion& region : std::as_const(painted.regions)) {
+            if (rolling.contains(region.boundingRect()))
+                ++frames;
+            else
+                ++outside;
+        }
+        QVERIFY2(outside <= 1, qPrintable(QString::number(outside)));
+        // 0.2 s at 30 frames a second and the settled frame; at the display's rate it were 13.
+        QVERIFY2(frames >= 2 && frames <= 8, qPrintable(QString::number(frames)));
+
+        const QRect onWindow(dial->mapTo(&f.view, QPoint(0, 0)), dial->size());
+        const QImage partial = f.view.screen()->grabWindow(f.view.winId()).toImage().copy(onWindow);
+        dial->repaint();
+        const QImage whole = f.view.screen()->grabWindow(f.view.winId()).toImage().copy(onWindow);
+        QVERIFY(!partial.isNull());
+        QVERIFY(partial == whole);
+    }
+
     void suggestionSetsLengthAndTask()
     {
         WorkspaceSnapshot s;
@@ -596,6 +647,7 @@ private Q_SLOTS:
         ws.parkThought(QStringLiteral("call the bank"));
         ws.parkThought(QStringLiteral("buy milk"));
         ws.parkThought(QStringLiteral("book the room"));
+        f.view.toggleParkingLot();
         QWidget* list = f.view.parkingLotPopover()->findChild<QScrollArea*>()->widget();
         // The rows' labels as the list lays them out.
         const auto rows = [list] {
@@ -639,6 +691,49 @@ private Q_SLOTS:
         QCOMPARE(last->text(), QStringLiteral("call the bank"));
         if (change == QLatin1String("task") || change == QLatin1String("preset"))
             QCOMPARE(rows(), before);
+    }
+
+    // The screen builds no rows for parked thoughts while the parking lot is closed, nor for a
+    // thought parked meanwhile; opening it shows every thought, wholly inside it.
+    void parkedThoughtsAreBuiltWhenTheLotOpens()
+    {
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        ws.parkThought(QStringLiteral("call the bank"));
+        ws.parkThought(QStringLiteral("buy milk"));
+        FocusView view(ws, f.ambient, [] {});
+        ParkingLotPopover* lot = view.parkingLotPopover();
+        QWidget* list = lot->findChild<QScrollArea*>()->widget();
+        const auto rowTexts = [list] {
+            QStringList texts;
+            for (QLabel* label : list->findChildren<QLabel*>())
+                texts << label->text();
+            return texts;
+        };
+        QCOMPARE(rowTexts(), QStringList {});
+        ws.parkThought(
+            QStringLiteral("a thought long enough to wrap onto a second line inside the parking lot's list"));
+        QCOMPARE(rowTexts(), QStringList {});
+
+        view.resize(640, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.toggleParkingLot();
+        QVERIFY(QTest::qWaitForWindowExposed(lot));
+        QStringList expected;
+        for (const ParkingLotItem& item : ws.data().parkingLot)
+            expected << item.text;
+        QCOMPARE(expected.size(), 3);
+        QCOMPARE(rowTexts(), expected);
+        const QSize opened = lot->size();
+        for (QLabel* label : list->findChildren<QLabel*>()) {
+            const QRect inLot(label->mapTo(lot, QPoint(0, 0)), label->size());
+            QVERIFY2(lot->rect().contains(inLot), qPrintable(label->text()));
+        }
+        // Shown, a thought parked comes at once.
+        ws.parkThought(QStringLiteral("water the plants"));
+        QCOMPARE(rowTexts().size(), 4);
+        QTRY_VERIFY(lot->height() > opened.height());
     }
 
     // Typing a thought keeps the field's focus and caret while the list changes meanwhile.

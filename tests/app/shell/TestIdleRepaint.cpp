@@ -416,7 +416,8 @@ private Q_SLOTS:
         QVERIFY(!painted.rects.isEmpty());
         for (const QRect& r : std::as_const(painted.rects)) {
             if (badgeOnly) {
-                QCOMPARE(r, row->badgeRect());
+                // The second's badge, or a roll's frame of the digits that change within it.
+                QVERIFY(row->badgeRect().contains(r));
                 QVERIFY(r.width() < row->width() / 3);
             } else {
                 QCOMPARE(r, row->rect());

@@ -1082,11 +1082,54 @@ private Q_SLOTS:
             QVERIFY(notes);
             QCOMPARE(notes->state().openNotebookID(), std::optional<QString>("nb-0"));
         }
-        // Once the event loop has its turn, it is gone (Today is kept, hidden).
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(20);
-        QCOMPARE(screen.isNull(), from != Destination::today);
+        // Once the window has drawn the new screen, it is gone (Today is kept, hidden).
+        if (from == Destination::today) {
+            QTest::qWait(50);
+            QVERIFY(screen);
+        } else {
+            QTRY_VERIFY(screen.isNull());
+        }
         QVERIFY(view.detailScreen()->isVisible());
+    }
+
+    // A screen left is hidden at once and deleted only once the window's next frame, the one
+    // that shows the new screen, is drawn: that frame never waits for the old screen's teardown.
+    void aScreenLeftGoesAfterTheNewScreensFirstFrame()
+    {
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 2), testUser());
+        MainWindowView view(
+            app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
+        view.resize(1120, 740);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        app->navigation().setSelectedTab(Destination::tasks);
+        QTest::qWait(50);
+        const QPointer<QWidget> tasks = view.detailScreen();
+        QVERIFY(qobject_cast<TasksView*>(tasks.data()));
+
+        class FirstPaint final : public QObject {
+        public:
+            bool painted = false;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                painted = painted || event->type() == QEvent::Paint;
+                return false;
+            }
+        } newScreen;
+        bool paintedBeforeGone = false;
+        connect(tasks.data(), &QObject::destroyed, this, [&] { paintedBeforeGone = newScreen.painted; });
+        app->navigation().setSelectedTab(Destination::focus);
+        QWidget* focus = view.detailScreen();
+        QVERIFY(qobject_cast<FocusView*>(focus));
+        focus->installEventFilter(&newScreen);
+        QVERIFY(tasks && tasks->isHidden());
+        // Not deleted with the events the switch left behind.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(tasks);
+        QTRY_VERIFY(!tasks);
+        QVERIFY(paintedBeforeGone);
+        focus->removeEventFilter(&newScreen);
     }
 
     void accountPillShowsKeyboardFocus_data()

@@ -332,8 +332,6 @@ void PdfDocumentView::goToPage(int page)
     const QList<QRectF>& pages = layout();
     if (page < 0 || page >= pages.size())
         return;
-    m_moved = true;
-    m_foundMoved = false;
     m_revealSelected = false; // the user's move wins over a match still to be scrolled to
     scrollTo(int(pages[page].top()) - documentMargins().top());
     m_anchorPage = page;
@@ -389,8 +387,6 @@ void PdfDocumentView::scrollContentsBy(int dx, int dy)
     QAbstractScrollArea::scrollContentsBy(dx, dy);
     if (m_quietScroll > 0 || !hasDocument())
         return;
-    m_moved = true;
-    m_foundMoved = false;
     m_revealSelected = false; // the user's move wins over a match still to be scrolled to
     rememberAnchor();
     setCurrentPage(pageAtScrollPosition());
@@ -439,7 +435,6 @@ void PdfDocumentView::selectMatch(int index)
         const QRectF page = pages[match.page];
         const int scroll = verticalScrollBar()->value();
         if (page.bottom() < scroll || page.top() > scroll + viewport()->height()) {
-            m_foundMoved = true;
             scrollTo(int(page.top()) - documentMargins().top());
             rememberAnchor();
             setCurrentPage(match.page);
@@ -457,7 +452,6 @@ void PdfDocumentView::selectMatch(int index)
         if (area.isNull() || top < scroll || bottom > scroll + height) {
             // Bring the match to the upper third, where the eye looks first; its page is then the
             // page in view, even when the top of the view still shows the end of the one before.
-            m_foundMoved = true;
             scrollTo(int(top - height / 3.0));
             rememberAnchor();
             setCurrentPage(match.page);
@@ -469,25 +463,6 @@ void PdfDocumentView::selectMatch(int index)
 QList<QRectF> PdfDocumentView::matchLines(int index) const
 {
     return m_lines.value(m_matches[index]);
-}
-
-QImage PdfDocumentView::pageImage(int page, QSize size)
-{
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size * ratio;
-    if (const QImage* cached = m_pages.object(page); cached && cached->size() == pixels)
-        return *cached;
-    // The drawing thread holds the document: the page is drawn there next, and waited for.
-    QImage image = m_renderer->drawNow(page, pixels, ratio);
-    if (image.devicePixelRatio() != ratio)
-        image.setDevicePixelRatio(ratio);
-    m_pages.insert(page, new QImage(image), qsizetype(image.sizeInBytes()));
-    return image;
-}
-
-bool PdfDocumentView::drawsLater() const
-{
-    return (!m_pictureShown && !m_moved) || m_foundMoved || MotionTransition::anyRunning();
 }
 
 void PdfDocumentView::prefetchNeighbours()
@@ -518,11 +493,11 @@ void PdfDocumentView::prefetchNeighbours()
     };
     // The pages in view first, then those a scroll reaches next.
     const QList<int> inView = pagesInView();
-    // Until a page has shown, those in view are first drawn at a pixel a point: the memory for a
+    // A page in view with no picture yet is first drawn at a pixel a point: the memory for a
     // whole page at a high density is slow to come fresh from the system (a 2× page waits
     // ~100 ms on it alone), so a coarse picture reads within a frame or two and the sharp one
     // takes its place when drawn.
-    if (((!m_pictureShown && !m_moved) || m_foundMoved) && ratio > 1.01) {
+    if (ratio > 1.01) {
         for (const int page : inView) {
             const QSize coarse = pages[page].size().toSize();
             if (!m_pages.object(page))
@@ -599,10 +574,10 @@ void PdfDocumentView::takeRenderedPage(int page, const QImage& image)
 void PdfDocumentView::paintEvent(QPaintEvent*)
 {
     // The pages are drawn here rather than by the view's own renderer thread, whose pages arrive
-    // a frame or more after a scroll and show blank until then. Only the pages the view opens on
-    // (until one has shown, unless the user moves first) and any page while a transition moves
-    // come from the drawing thread: the view shows at once, over paper, and each page's picture
-    // takes its place when drawn.
+    // a frame or more after a scroll and show blank until then. A paint never waits for the
+    // drawing thread, which shares the engine with the search thread: a page without its picture
+    // at this size shows the one it had at another size, or white paper, and is asked for; its
+    // area is drawn again when the picture comes (see takeRenderedPage()).
     {
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), kavoriPaper(Appearance::shared().scheme()));
@@ -617,7 +592,6 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
         const QRectF visible = QRectF(viewport()->rect()).translated(scroll);
         const auto first = std::lower_bound(
             pages.begin(), pages.end(), visible.top(), [](const QRectF& rect, qreal y) { return rect.bottom() < y; });
-        const bool later = drawsLater();
         const qreal ratio = devicePixelRatioF();
         for (auto it = first; it != pages.end() && it->top() <= visible.bottom(); ++it) {
             const int page = int(it - pages.begin());
@@ -626,18 +600,14 @@ void PdfDocumentView::paintEvent(QPaintEvent*)
             painter.fillRect(place, Qt::white);
             const QSize size = it->size().toSize();
             const QImage* cached = m_pages.object(page);
-            bool shown = true;
-            if (cached && cached->size() == size * ratio) {
+            const bool shown = cached && cached->size() == size * ratio;
+            if (shown) {
                 painter.drawImage(place.topLeft(), *cached);
-            } else if (later) {
-                shown = false;
-                // The same page at its former size reads better than bare paper meanwhile.
-                if (cached) {
-                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                    painter.drawImage(place, *cached);
-                }
-            } else {
-                painter.drawImage(place.topLeft(), pageImage(page, size));
+            } else if (cached) {
+                // The same page at its former size, or its coarse picture, reads better than
+                // bare paper meanwhile.
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(place, *cached);
             }
             m_inView.append({ page, shown });
             m_pictureShown = m_pictureShown || shown;

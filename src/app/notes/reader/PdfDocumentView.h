@@ -87,10 +87,6 @@ private:
     // Asks the search thread for the outlines not known yet of these matches.
     void outlineMatches(const QList<int>& indexes);
     void takeOutline(const PdfMatch& match, const QList<QRectF>& lines);
-    // The page drawn at size, from the cache or rendered now.
-    QImage pageImage(int page, QSize size);
-    // Whether the page is drawn now or left to the drawing thread (see paintEvent()).
-    bool drawsLater() const;
     // Asks the drawing thread for the pages in view, then the pages next to them.
     void prefetchNeighbours();
     // The pages the viewport shows at the current scroll position.
@@ -126,13 +122,8 @@ private:
     QList<QSizeF> m_pointSizes;
     int m_sizesRead = 1; // pages whose size was read; the others take the last read size
     PdfPageRenderer* m_renderer = nullptr;
-    // Until a page's own picture has been shown, no page is drawn inside a frame: the view (and
-    // an entrance moving it) comes at once over paper, and the pictures follow.
+    // A page's own picture has been shown: the pages' text is read from then on.
     bool m_pictureShown = false;
-    // A page the user moves to is wanted now: drawn in its first frame, even before that.
-    bool m_moved = false;
-    // A find moved the view: its pages come from the drawing thread, as the typing goes on.
-    bool m_foundMoved = false;
     // The pages in view at the last paint, and whether each showed its picture.
     QList<std::pair<int, bool>> m_inView;
     // The page at the top and how far into it the view is, kept across a change of width.

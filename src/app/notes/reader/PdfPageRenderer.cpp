@@ -23,9 +23,6 @@ struct PdfPageRenderer::Shared {
     // The page the thread drew last, for a caller waiting in take().
     std::optional<Request> lastDrawn;
     QImage lastImage;
-    // A page drawNow() waits for, and its picture once drawn.
-    std::optional<Request> urgent;
-    std::optional<QImage> urgentImage;
     bool stop = false;
 };
 
@@ -49,24 +46,10 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
             {
                 QMutexLocker lock(&shared->mutex);
                 // Sizes are read only while no page waits: a page asked for goes first.
-                while (
-                    !shared->stop && !shared->urgent && shared->waiting.isEmpty() && (sizesDone >= count || !drawnOne))
+                while (!shared->stop && shared->waiting.isEmpty() && (sizesDone >= count || !drawnOne))
                     shared->wake.wait(&shared->mutex);
                 if (shared->stop)
                     return;
-                if (shared->urgent && !shared->urgentImage) {
-                    // A page the window waits for: drawn before anything else.
-                    const Request wanted = *shared->urgent;
-                    lock.unlock();
-                    QImage image;
-                    if (wanted.page >= 0 && wanted.page < count)
-                        image = document.render(wanted.page, wanted.pixels);
-                    drawn->fetch_add(1);
-                    lock.relock();
-                    shared->urgentImage = std::move(image);
-                    shared->wake.wakeAll();
-                    continue;
-                }
                 if (!shared->waiting.isEmpty())
                     next = shared->waiting.takeFirst();
                 ratio = shared->ratio;
@@ -120,7 +103,7 @@ PdfPageRenderer::PdfPageRenderer(const QString& filePath, QObject* parent)
         }
     });
     m_thread->setObjectName(QStringLiteral("pdf pages"));
-    // At the window's own priority: the page it waits for is drawn here.
+    // At the window's own priority: the pages in view are drawn here.
     m_thread->start();
 }
 
@@ -174,25 +157,6 @@ QImage PdfPageRenderer::take(int page, QSize pixels)
         image = std::exchange(m_shared->lastImage, QImage());
         m_shared->lastDrawn.reset();
     }
-    return image;
-}
-
-QImage PdfPageRenderer::drawNow(int page, QSize pixels, qreal ratio)
-{
-    QImage image = take(page, pixels);
-    if (image.isNull()) {
-        QMutexLocker lock(&m_shared->mutex);
-        m_shared->urgent = Request { page, pixels };
-        m_shared->urgentImage.reset();
-        m_shared->wake.wakeAll();
-        while (!m_shared->urgentImage && !m_shared->stop)
-            m_shared->wake.wait(&m_shared->mutex);
-        image = m_shared->urgentImage.value_or(QImage());
-        m_shared->urgent.reset();
-        m_shared->urgentImage.reset();
-    }
-    if (!image.isNull())
-        image.setDevicePixelRatio(ratio);
     return image;
 }
 

@@ -38,9 +38,6 @@ public:
     // image (and no longer draws it if it still waited), for the caller to draw it itself.
     // A page drawn still comes as pageRendered too.
     QImage take(int page, QSize pixels);
-    // The picture of a page the caller needs at once, drawn by the thread next: waits for the
-    // page under way, if any, and this one. Null when the document could not be opened.
-    QImage drawNow(int page, QSize pixels, qreal ratio);
     // Whether this page at this size is asked for and not handed over yet.
     bool isAsked(int page, QSize pixels) const;
     // How many pages the thread has drawn; outlives the renderer, so a caller can see that

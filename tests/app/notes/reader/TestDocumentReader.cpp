@@ -541,12 +541,13 @@ private Q_SLOTS:
         const QSize size = view.pageRect(page).toRect().size();
         const int other = page == 11 ? 10 : page + 1;
         QVERIFY(engine.render(page, size) != engine.render(other, size));
-        // A page scrolled to is drawn in its first frame, and the scroll stays where it was put.
+        // A page scrolled to shows its picture, and the scroll stays where it was put.
         const int target = int(view.pageRect(other).top()) + view.verticalScrollBar()->value();
         view.verticalScrollBar()->setValue(target);
         QCOMPARE(view.verticalScrollBar()->value(), target);
+        QTRY_VERIFY(view.showsPage(other));
+        QCOMPARE(view.verticalScrollBar()->value(), target);
         const QImage scrolled = view.viewport()->grab().toImage();
-        QVERIFY(view.showsPage(other));
         QVERIFY(hasInk(scrolled,
             QRect(view.pageRect(other).toRect().topLeft() * scrolled.devicePixelRatio(),
                 view.pageRect(other).toRect().size() * scrolled.devicePixelRatio())));
@@ -560,6 +561,45 @@ private Q_SLOTS:
         QTest::qWait(300);
         QCOMPARE(drawn->load(), settled);
         QVERIFY(settled <= 12);
+    }
+
+    // A paint never waits for the drawing thread (which shares the engine with the search
+    // thread): a page moved to that was never drawn shows paper in the frame that brings it, is
+    // asked for, and its area is painted again with the engine's picture when that comes.
+    void aPageMovedToIsPaintedWhenItsPictureComes_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("scrolled to page 31") << 30 << false;
+        QTest::newRow("End to the last page") << 39 << true;
+    }
+
+    void aPageMovedToIsPaintedWhenItsPictureComes()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, byKey);
+        const Document document = importPdf(40);
+        const QString path = m_library->fileURL(document);
+        PdfDocumentView view(path, 0, KavoriAccent::ocean);
+        view.resize(600, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.showsPage(0));
+        if (byKey)
+            QTest::keyClick(&view, Qt::Key_End);
+        else
+            view.verticalScrollBar()->setValue(int(view.pageRect(page).top()) + view.verticalScrollBar()->value());
+        QVERIFY(view.viewport()->rect().intersects(view.pageRect(page).toRect()));
+        // The frame that brings it: paper where the page goes, drawn without waiting for it.
+        const QImage moved = view.viewport()->grab().toImage();
+        const qreal ratio = moved.devicePixelRatio();
+        const QRect place(view.pageRect(page).toRect().topLeft() * ratio, view.pageRect(page).toRect().size() * ratio);
+        QVERIFY(!view.showsPage(page));
+        QVERIFY(!hasInk(moved, place));
+        // Its picture comes from the thread and is painted by the view itself, with no grab asking.
+        QTRY_VERIFY(view.showsPage(page));
+        const QString difference = differenceFromEngine(view, path, page);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // Pages come back in the order asked, each with its own picture; a new ask replaces what
