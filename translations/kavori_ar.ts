@@ -592,6 +592,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>تعذّر حفظ ملف PDF في «%1»: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>لا يمكن تصدير «%1» بعد: صفحاته ما زالت في الطريق.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -856,7 +860,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1، %2</translation>
     </message>
 </context>
@@ -1018,6 +1022,73 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>لم تصل %1 و%2 إلى حسابك بعد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>لا تغييرات</numerusform>
+            <numerusform>تغيير واحد</numerusform>
+            <numerusform>تغييران</numerusform>
+            <numerusform>%n تغييرات</numerusform>
+            <numerusform>%n تغييرًا</numerusform>
+            <numerusform>%n تغيير</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>لا دفاتر</numerusform>
+            <numerusform>دفتر واحد</numerusform>
+            <numerusform>دفتران</numerusform>
+            <numerusform>%n دفاتر</numerusform>
+            <numerusform>%n دفترًا</numerusform>
+            <numerusform>%n دفتر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>لم يصل أي دفتر إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل دفتر واحد إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل دفتران إلى حسابك بعد.</numerusform>
+            <numerusform>لم تصل %n دفاتر إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل %n دفترًا إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل %n دفتر إلى حسابك بعد.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>لم يصل أي تغيير إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل تغيير واحد إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل تغييران إلى حسابك بعد.</numerusform>
+            <numerusform>لم تصل %n تغييرات إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل %n تغييرًا إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل %n تغيير إلى حسابك بعد.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>تسجيل الخروج الآن يزيلها من هذا الكمبيوتر. ابقَ مسجّل الدخول حتى تصل إلى حسابك أولًا.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>تسجيل الخروج على أي حال</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>البقاء مسجّل الدخول</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1091,6 +1162,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>تعذّر تشغيل أداة التحديث.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>تعذّر تجهيز التحديث: %1</translation>
     </message>
 </context>
 <context>
@@ -1466,8 +1541,8 @@
         <translation>تسجيل الخروج</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>تبقى مساحة عملك على هذا الكمبيوتر.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>ما وصل إلى حسابك يبقى هناك. أما العادات والامتحانات والإعدادات فتبقى على هذا الكمبيوتر.</translation>
     </message>
 </context>
 <context>
@@ -2903,6 +2978,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>هذا الدفتر مُشارك معك للقراءة. لا يمكن حفظ التغييرات عليه.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>الصفحات ما زالت في الطريق…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>يُتاح التصدير والعرض والمساعدة الدراسية بعد وصولها.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2995,6 +3078,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>لا توجد دفاتر مشترَكة تطابق «%1».</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>الصفحات في الطريق…</translation>
     </message>
 </context>
 <context>

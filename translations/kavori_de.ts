@@ -576,6 +576,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>Die PDF konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>„%1“ kann noch nicht exportiert werden: Die Seiten sind noch unterwegs.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -816,7 +820,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -978,6 +982,57 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 und %2 haben dein Konto noch nicht erreicht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n Änderung</numerusform>
+            <numerusform>%n Änderungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n Notizbuch</numerusform>
+            <numerusform>%n Notizbücher</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n Notizbuch hat dein Konto noch nicht erreicht.</numerusform>
+            <numerusform>%n Notizbücher haben dein Konto noch nicht erreicht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n Änderung hat dein Konto noch nicht erreicht.</numerusform>
+            <numerusform>%n Änderungen haben dein Konto noch nicht erreicht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>Wenn du dich jetzt abmeldest, werden sie von diesem Computer entfernt. Bleib angemeldet, damit sie zuerst dein Konto erreichen.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>Trotzdem abmelden</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>Angemeldet bleiben</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1047,6 +1102,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>Das Update-Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>Das Update konnte nicht vorbereitet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1414,8 +1473,8 @@
         <translation>Abmelden</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>Dein Arbeitsbereich bleibt auf diesem Computer.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>Was dein Konto erreicht hat, bleibt dort. Gewohnheiten, Prüfungen und Einstellungen bleiben auf diesem Computer.</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2894,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>Dieses Notizbuch ist mit dir zum Lesen geteilt. Änderungen daran können nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>Die Seiten sind noch unterwegs …</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>Export, Präsentation und Lernhilfe stehen bereit, sobald sie angekommen sind.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2923,6 +2990,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>Keine geteilten Notizbücher passen zu „%1“.</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>Seiten unterwegs …</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,37 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n change</numerusform>
+            <numerusform>%n changes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n notebook</numerusform>
+            <numerusform>%n notebooks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n notebook hasn’t reached your account yet.</numerusform>
+            <numerusform>%n notebooks haven’t reached your account yet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n change hasn’t reached your account yet.</numerusform>
+            <numerusform>%n changes haven’t reached your account yet.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Today</name>
     <message numerus="yes">
         <source>%n pages</source>

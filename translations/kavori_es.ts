@@ -576,6 +576,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>No se pudo guardar el PDF en «%1»: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>«%1» aún no se puede exportar: sus páginas todavía están en camino.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -816,7 +820,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -978,6 +982,57 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 y %2 aún no han llegado a tu cuenta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n cambio</numerusform>
+            <numerusform>%n cambios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n cuaderno</numerusform>
+            <numerusform>%n cuadernos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n cuaderno aún no ha llegado a tu cuenta.</numerusform>
+            <numerusform>%n cuadernos aún no han llegado a tu cuenta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n cambio aún no ha llegado a tu cuenta.</numerusform>
+            <numerusform>%n cambios aún no han llegado a tu cuenta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>Si cierras sesión ahora, se eliminarán de este ordenador. Mantén la sesión iniciada para que lleguen antes a tu cuenta.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>Cerrar sesión de todos modos</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>Mantener la sesión iniciada</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1047,6 +1102,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>No se pudo iniciar el actualizador.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>No se pudo preparar la actualización: %1</translation>
     </message>
 </context>
 <context>
@@ -1414,8 +1473,8 @@
         <translation>Cerrar sesión</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>Tu espacio de trabajo se queda en este ordenador.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>Lo que ya ha llegado a tu cuenta se queda allí. Los hábitos, los exámenes y los ajustes se quedan en este ordenador.</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2894,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>Este cuaderno se ha compartido contigo para leerlo. Los cambios no se pueden guardar.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>Las páginas aún están en camino…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>La exportación, la presentación y la ayuda de estudio se abrirán cuando hayan llegado.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2923,6 +2990,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>Ningún cuaderno compartido coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>Páginas en camino…</translation>
     </message>
 </context>
 <context>

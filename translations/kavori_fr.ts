@@ -576,6 +576,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>Impossible d’enregistrer le PDF dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>« %1 » ne peut pas encore être exporté&#xa0;: ses pages sont encore en chemin.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -816,7 +820,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -978,6 +982,57 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 et %2 n’ont pas encore atteint votre compte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n modification</numerusform>
+            <numerusform>%n modifications</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n carnet</numerusform>
+            <numerusform>%n carnets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n carnet n’a pas encore atteint votre compte.</numerusform>
+            <numerusform>%n carnets n’ont pas encore atteint votre compte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n modification n’a pas encore atteint votre compte.</numerusform>
+            <numerusform>%n modifications n’ont pas encore atteint votre compte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>Vous déconnecter maintenant les supprimerait de cet ordinateur. Restez connecté pour leur laisser le temps d’atteindre d’abord votre compte.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>Se déconnecter quand même</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>Rester connecté</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1047,6 +1102,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>Impossible de lancer la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>Impossible de préparer la mise à jour&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1414,8 +1473,8 @@
         <translation>Se déconnecter</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>Votre espace de travail reste sur cet ordinateur.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>Ce qui a atteint votre compte y reste. Les habitudes, les examens et les réglages restent sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2894,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>Ce carnet est partagé avec vous en lecture. Les modifications ne peuvent pas y être enregistrées.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>Les pages sont encore en chemin…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>L’export, la présentation et l’aide à l’étude seront disponibles dès leur arrivée.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2923,6 +2990,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>Aucun carnet partagé ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>Pages en chemin…</translation>
     </message>
 </context>
 <context>

@@ -576,6 +576,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>PDF “%1” में सहेजा नहीं जा सका: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>“%1” को अभी एक्सपोर्ट नहीं किया जा सकता: उसके पेज अभी रास्ते में हैं।</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -816,7 +820,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -978,6 +982,57 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 और %2 अभी तक आपके खाते तक नहीं पहुँचे हैं।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n बदलाव</numerusform>
+            <numerusform>%n बदलाव</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n नोटबुक</numerusform>
+            <numerusform>%n नोटबुक</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n नोटबुक अभी तक आपके खाते तक नहीं पहुँची है।</numerusform>
+            <numerusform>%n नोटबुक अभी तक आपके खाते तक नहीं पहुँची हैं।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n बदलाव अभी तक आपके खाते तक नहीं पहुँचा है।</numerusform>
+            <numerusform>%n बदलाव अभी तक आपके खाते तक नहीं पहुँचे हैं।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>अभी साइन आउट करने पर वे इस कंप्यूटर से हट जाएँगे। पहले उन्हें अपने खाते तक पहुँचने देने के लिए साइन इन रहें।</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>फिर भी साइन आउट करें</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>साइन इन रहें</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1047,6 +1102,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>अपडेटर शुरू नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>अपडेट तैयार नहीं हो सका: %1</translation>
     </message>
 </context>
 <context>
@@ -1414,8 +1473,8 @@
         <translation>साइन आउट</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>आपका वर्कस्पेस इसी कंप्यूटर पर रहता है।</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>जो आपके खाते तक पहुँच चुका है, वह वहीं रहता है। आदतें, परीक्षाएँ और सेटिंग्स इस कंप्यूटर पर रहती हैं।</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2894,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>यह नोटबुक आपके साथ पढ़ने के लिए साझा की गई है। इसमें किए गए बदलाव सहेजे नहीं जा सकते।</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>पेज अभी रास्ते में हैं…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>पेज आ जाने के बाद एक्सपोर्ट, प्रस्तुति और अध्ययन मदद खुलेंगे।</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2923,6 +2990,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>“%1” से मेल खाती कोई शेयर की गई नोटबुक नहीं।</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>पेज रास्ते में हैं…</translation>
     </message>
 </context>
 <context>

@@ -572,6 +572,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>PDF tidak dapat disimpan ke “%1”: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>“%1” belum dapat diekspor: halamannya masih dalam perjalanan.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -806,7 +810,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -968,6 +972,53 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 dan %2 belum sampai ke akun Anda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n perubahan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n buku catatan</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n buku catatan belum sampai ke akun Anda.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n perubahan belum sampai ke akun Anda.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>Keluar sekarang akan menghapusnya dari komputer ini. Tetap masuk agar semuanya sampai ke akun Anda terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>Keluar Saja</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>Tetap Masuk</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1036,6 +1087,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>Tidak dapat memulai pembaru.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>Tidak dapat menyiapkan pembaruan: %1</translation>
     </message>
 </context>
 <context>
@@ -1401,8 +1456,8 @@
         <translation>Keluar</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>Ruang kerja Anda tetap ada di komputer ini.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>Apa yang sudah sampai ke akun Anda tetap ada di sana. Kebiasaan, ujian, dan pengaturan tetap di komputer ini.</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2873,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>Buku catatan ini dibagikan kepada Anda untuk dibaca. Perubahan padanya tidak dapat disimpan.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>Halaman masih dalam perjalanan…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>Ekspor, presentasi, dan bantuan belajar dapat dibuka setelah halaman tiba.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2905,6 +2968,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>Tidak ada buku catatan bersama yang cocok dengan “%1”.</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>Halaman dalam perjalanan…</translation>
     </message>
 </context>
 <context>

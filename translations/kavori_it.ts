@@ -576,6 +576,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>Impossibile salvare il PDF in «%1»: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>«%1» non può ancora essere esportato: le sue pagine sono ancora in arrivo.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -816,7 +820,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -978,6 +982,57 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 e %2 non hanno ancora raggiunto il tuo account.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n modifica</numerusform>
+            <numerusform>%n modifiche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n quaderno</numerusform>
+            <numerusform>%n quaderni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n quaderno non ha ancora raggiunto il tuo account.</numerusform>
+            <numerusform>%n quaderni non hanno ancora raggiunto il tuo account.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n modifica non ha ancora raggiunto il tuo account.</numerusform>
+            <numerusform>%n modifiche non hanno ancora raggiunto il tuo account.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>Se esci ora, verranno rimossi da questo computer. Resta connesso per lasciare che raggiungano prima il tuo account.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>Esci comunque</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>Resta connesso</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1047,6 +1102,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>Impossibile avviare l’aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>Impossibile preparare l’aggiornamento: %1</translation>
     </message>
 </context>
 <context>
@@ -1414,8 +1473,8 @@
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>Il tuo spazio di lavoro resta su questo computer.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>Ciò che ha raggiunto il tuo account resta lì. Abitudini, esami e impostazioni restano su questo computer.</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2894,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>Questo quaderno è condiviso con te in sola lettura. Le modifiche non possono essere salvate.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>Le pagine sono ancora in arrivo…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>Esportazione, presentazione e aiuto allo studio si aprono quando le pagine sono arrivate.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2923,6 +2990,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>Nessun quaderno condiviso corrisponde a «%1».</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>Pagine in arrivo…</translation>
     </message>
 </context>
 <context>

@@ -572,6 +572,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>PDF を「%1」に保存できませんでした: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>「%1」はまだエクスポートできません: ページがまだ届いていません。</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -806,7 +810,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1・%2</translation>
     </message>
 </context>
@@ -968,6 +972,53 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 と %2 がまだアカウントに届いていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n 件の変更</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n 冊のノートブック</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n 冊のノートブックがまだアカウントに届いていません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n 件の変更がまだアカウントに届いていません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>サインアウト</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>今サインアウトすると、これらはこのコンピューターから削除されます。先にアカウントへ届くよう、サインインしたままにしてください。</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>それでもサインアウト</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>サインインしたままにする</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1036,6 +1087,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>アップデーターを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>アップデートを準備できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1401,8 +1456,8 @@
         <translation>サインアウト</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>ワークスペースはこのコンピューターに残ります。</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>アカウントに届いたものはそのまま残ります。習慣、試験、設定はこのコンピューターに残ります。</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2873,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>このノートは閲覧用に共有されています。変更は保存できません。</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>ページの到着を待っています…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>エクスポート、発表、学習ヘルプはページが届いてから利用できます。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2905,6 +2968,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>「%1」に一致する共有ノートブックはありません。</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>ページの到着待ち…</translation>
     </message>
 </context>
 <context>

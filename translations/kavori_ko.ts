@@ -572,6 +572,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>PDF를 “%1”에 저장할 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>“%1”은(는) 아직 내보낼 수 없습니다: 페이지가 아직 오는 중입니다.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -806,7 +810,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -968,6 +972,53 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1와 %2가 아직 계정에 도착하지 않았습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>변경 사항 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>노트북 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>노트북 %n개가 아직 계정에 도착하지 않았습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>변경 사항 %n개가 아직 계정에 도착하지 않았습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>지금 로그아웃하면 이 컴퓨터에서 삭제됩니다. 먼저 계정에 도착할 수 있도록 로그인 상태를 유지하세요.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>그래도 로그아웃</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>로그인 상태 유지</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1036,6 +1087,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>업데이트 프로그램을 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>업데이트를 준비할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1401,8 +1456,8 @@
         <translation>로그아웃</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>작업 공간은 이 컴퓨터에 그대로 남습니다.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>계정에 도착한 항목은 그대로 남습니다. 습관, 시험, 설정은 이 컴퓨터에 남습니다.</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2873,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>이 노트는 읽기용으로 공유되었습니다. 변경 내용을 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>페이지가 아직 오는 중입니다…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>페이지가 도착하면 내보내기, 발표, 학습 도우미를 사용할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2905,6 +2968,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>“%1”와(과) 일치하는 공유 노트북이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>페이지 오는 중…</translation>
     </message>
 </context>
 <context>

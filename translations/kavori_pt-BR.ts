@@ -576,6 +576,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>Não foi possível salvar o PDF em “%1”: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>“%1” ainda não pode ser exportado: as páginas ainda estão a caminho.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -816,7 +820,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -978,6 +982,57 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 e %2 ainda não chegaram à sua conta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n alteração</numerusform>
+            <numerusform>%n alterações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n caderno</numerusform>
+            <numerusform>%n cadernos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n caderno ainda não chegou à sua conta.</numerusform>
+            <numerusform>%n cadernos ainda não chegaram à sua conta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n alteração ainda não chegou à sua conta.</numerusform>
+            <numerusform>%n alterações ainda não chegaram à sua conta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>Sair agora vai removê-los deste computador. Continue conectado para que eles cheguem primeiro à sua conta.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>Continuar conectado</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1047,6 +1102,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>Não foi possível iniciar o atualizador.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>Não foi possível preparar a atualização: %1</translation>
     </message>
 </context>
 <context>
@@ -1414,8 +1473,8 @@
         <translation>Sair</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>Seu espaço de trabalho continua neste computador.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>O que chegou à sua conta fica lá. Hábitos, provas e configurações ficam neste computador.</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2894,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>Este caderno foi compartilhado com você para leitura. As alterações não podem ser salvas.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>As páginas ainda estão a caminho…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>Exportação, apresentação e ajuda nos estudos ficam disponíveis assim que as páginas chegarem.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2923,6 +2990,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>Nenhum caderno compartilhado corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>Páginas a caminho…</translation>
     </message>
 </context>
 <context>

@@ -572,6 +572,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>PDF “%1” konumuna kaydedilemedi: %2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>“%1” henüz dışa aktarılamaz: sayfaları hâlâ yolda.</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -806,7 +810,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -968,6 +972,53 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1 ve %2 henüz hesabınıza ulaşmadı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n değişiklik</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n defter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n defter henüz hesabınıza ulaşmadı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n değişiklik henüz hesabınıza ulaşmadı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Çıkış yap</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>Şimdi çıkış yaparsanız bunlar bu bilgisayardan silinir. Önce hesabınıza ulaşabilmeleri için oturumunuzu açık tutun.</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>Yine de çıkış yap</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>Oturumu açık tut</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1036,6 +1087,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>Güncelleyici başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>Güncelleme hazırlanamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -1401,8 +1456,8 @@
         <translation>Çıkış yap</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>Çalışma alanınız bu bilgisayarda kalır.</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>Hesabınıza ulaşanlar orada kalır. Alışkanlıklar, sınavlar ve ayarlar bu bilgisayarda kalır.</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2873,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>Bu defter sizinle okumanız için paylaşıldı. Üzerindeki değişiklikler kaydedilemez.</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>Sayfalar hâlâ yolda…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>Dışa aktarma, sunum ve çalışma yardımı sayfalar geldiğinde açılır.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2905,6 +2968,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>“%1” ile eşleşen paylaşılan defter yok.</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>Sayfalar yolda…</translation>
     </message>
 </context>
 <context>

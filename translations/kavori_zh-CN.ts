@@ -572,6 +572,10 @@
         <source>The PDF could not be saved to “%1”: %2</source>
         <translation>无法将 PDF 保存到“%1”：%2</translation>
     </message>
+    <message>
+        <source>“%1” can’t be exported yet: its pages are still on their way.</source>
+        <translation>“%1”暂时无法导出：其页面仍在传送中。</translation>
+    </message>
 </context>
 <context>
     <name>NotebookSync</name>
@@ -806,7 +810,7 @@
     </message>
     <message>
         <source>%1 · %2</source>
-        <comment>a subject's focus time · its share</comment>
+        <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
 </context>
@@ -968,6 +972,53 @@
     </message>
 </context>
 <context>
+    <name>SignOutQuestion</name>
+    <message>
+        <source>%1 and %2 haven’t reached your account yet.</source>
+        <translation>%1和%2尚未到达你的账户。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n 项更改</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks</source>
+        <translation>
+            <numerusform>%n 个笔记本</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notebooks haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n 个笔记本尚未到达你的账户。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes haven’t reached your account yet.</source>
+        <translation>
+            <numerusform>%n 项更改尚未到达你的账户。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Signing out now removes them from this computer. Stay signed in to let them reach your account first.</source>
+        <translation>现在退出登录会将它们从此电脑中移除。请保持登录，让它们先到达你的账户。</translation>
+    </message>
+    <message>
+        <source>Sign Out Anyway</source>
+        <translation>仍然退出登录</translation>
+    </message>
+    <message>
+        <source>Stay Signed In</source>
+        <translation>保持登录</translation>
+    </message>
+</context>
+<context>
     <name>ThemeMode</name>
     <message>
         <source>System</source>
@@ -1036,6 +1087,10 @@
     <message>
         <source>Couldn’t start updater.</source>
         <translation>无法启动更新程序。</translation>
+    </message>
+    <message>
+        <source>Couldn’t prepare the update: %1</source>
+        <translation>无法准备更新：%1</translation>
     </message>
 </context>
 <context>
@@ -1401,8 +1456,8 @@
         <translation>退出登录</translation>
     </message>
     <message>
-        <source>Your workspace stays on this computer.</source>
-        <translation>你的工作区会保留在这台电脑上。</translation>
+        <source>What has reached your account stays there. Habits, exams and settings stay on this computer.</source>
+        <translation>已到达你账户的内容会保留在那里。习惯、考试和设置保留在此电脑上。</translation>
     </message>
 </context>
 <context>
@@ -2818,6 +2873,14 @@
         <source>This notebook is shared with you to read. Changes to it can’t be saved.</source>
         <translation>此笔记本以只读方式与你共享，无法保存对它的更改。</translation>
     </message>
+    <message>
+        <source>Pages are still on their way…</source>
+        <translation>页面仍在传送中…</translation>
+    </message>
+    <message>
+        <source>Export, presentation and study help open once they’ve arrived.</source>
+        <translation>页面到达后即可使用导出、演示和学习助手。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::NotebooksShelf</name>
@@ -2905,6 +2968,10 @@
     <message>
         <source>No shared notebooks match “%1”.</source>
         <translation>没有与“%1”匹配的共享笔记本。</translation>
+    </message>
+    <message>
+        <source>Pages on their way…</source>
+        <translation>页面传送中…</translation>
     </message>
 </context>
 <context>
