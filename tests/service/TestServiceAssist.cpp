@@ -1,14 +1,18 @@
 // The AI routes as the client sees them, forwarding to a fake model endpoint on loopback.
 #include "AssistRoutes.h"
+#include "CertificateAuthority.h"
 #include "FakeModelEndpoint.h"
 #include "HeldMemory.h"
 #include "RunTask.h"
 #include "ServiceFixture.h"
+#include "TempDir.h"
 #include "cloud/CloudAPI.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QScopeGuard>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -278,6 +282,48 @@ private Q_SLOTS:
         m_model->answerWith(QString());
         QVERIFY(steps.ok());
         QCOMPARE(QStringList(steps->begin(), steps->end()), QStringList { QString(5 * 64 * 1024, QLatin1Char('a')) });
+    }
+
+    // A model served over TLS is reached when its certificate is trusted, and refused when not.
+    void modelOverTlsAnswersWhenTrusted_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<int>("status");
+        QTest::newRow("trusted") << true << 200;
+        QTest::newRow("not trusted") << false << 502;
+    }
+    void modelOverTlsAnswersWhenTrusted()
+    {
+        QFETCH(bool, trusted);
+        QFETCH(int, status);
+        kavori::test::TempDir dir;
+        kavori::service::CertificateAuthority ca(dir.path());
+        QString error;
+        QVERIFY2(ca.ensure(&error), qPrintable(error));
+        FakeModelEndpoint secure(ca.serverCertificate(), ca.serverKey());
+        QVERIFY(secure.listening());
+        secure.answerWith(QStringLiteral("[\"Outline\"]"));
+        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+        const auto restore = qScopeGuard([before] { QSslConfiguration::setDefaultConfiguration(before); });
+        if (trusted) {
+            QSslConfiguration trusting = before;
+            trusting.addCaCertificate(ca.caCertificate());
+            QSslConfiguration::setDefaultConfiguration(trusting);
+        }
+        kavori::test::ServiceFixture service;
+        LocalService::Options options = service.options();
+        options.clock = nullptr;
+        options.aiEndpoint = secure.url();
+        QVERIFY2(service.start(options, &error), qPrintable(error));
+        auto client = service.signedIn(QStringLiteral("tls@example.com"));
+        QVERIFY(client);
+        const auto reply = client->send(
+            "POST", QStringLiteral("/api/ai/breakdown-task"), R"({"title":"Essay"})", "application/json");
+        QCOMPARE(reply.status, status);
+        if (trusted) {
+            QCOMPARE(reply.json["subtasks"].toArray(), (QJsonArray { QStringLiteral("Outline") }));
+            QCOMPARE(secure.lastUserText(), QStringLiteral("Essay"));
+        }
     }
 
     // The cap holds for every answer, not only the first: after an answer that fits, a flood is

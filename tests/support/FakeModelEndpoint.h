@@ -3,6 +3,8 @@
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QUrl>
 #include <memory>
 #include <vector>
@@ -15,6 +17,8 @@ namespace kavori::test {
 class FakeModelEndpoint {
 public:
     FakeModelEndpoint();
+    // Served over TLS with this certificate and key.
+    FakeModelEndpoint(const QSslCertificate& certificate, const QSslKey& key);
     ~FakeModelEndpoint();
 
     bool listening() const { return m_port != 0; }
@@ -43,11 +47,13 @@ public:
     QString lastUserText() const;
 
 private:
+    void listen();
     void answer(QHttpServerResponder&& responder);
     void flood(QHttpServerResponder&& responder);
 
     QHttpServer m_server;
     quint16 m_port = 0;
+    bool m_tls = false;
     QString m_content;
     int m_status = 200;
     bool m_held = false;
