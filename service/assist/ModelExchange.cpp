@@ -78,7 +78,7 @@ void ModelExchange::readMore()
     // Taken a window at a time: the socket reads on only as this frees room.
     while (m_stage != Stage::Done && m_socket->bytesAvailable() > 0) {
         m_pending += m_socket->read(readWindow);
-        if (!(m_stage == Stage::Head ? readHead() : true) || !readBody())
+        if ((m_stage == Stage::Head && !readHead()) || !readBody())
             return finish(std::nullopt);
     }
     if (m_stage == Stage::Done)

@@ -32,8 +32,8 @@ public:
     }
     void refuseWith(int status) { m_status = status; }
     void hold(bool held) { m_held = held; }
-    // The next answer: a chunked body of this many bytes that never reads as an answer, sent as
-    // fast as the caller takes it with little held back, the connection kept open.
+    // The next answer: a chunked body whose text is this many bytes of "a", sent as fast as the
+    // caller takes it with little held back, the connection kept open.
     void floodWith(qint64 bytes) { m_floodBytes = bytes; }
     // How much of the flood has gone out.
     qint64 floodSent() const { return m_floodSent; }
