@@ -4,6 +4,7 @@
 #include "AssistRoutes.h"
 
 #include "Http.h"
+#include "ModelExchange.h"
 #include "Routes.h"
 #include "ServiceContext.h"
 
@@ -11,13 +12,10 @@
 #include <QHttpServerResponder>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
-#include <cstring>
 #include <memory>
 
 namespace kavori::service {
@@ -30,7 +28,6 @@ using Method = QHttpServerRequest::Method;
 constexpr qsizetype maxTitle = 500;
 constexpr qsizetype maxQuestion = 4000;
 constexpr qsizetype maxPageText = 200000;
-constexpr qint64 readAhead = 64 * 1024;
 
 // The model's answer: the first choice's message content; none when the reply has no text there.
 std::optional<QString> completionText(const QByteArray& body)
@@ -103,41 +100,12 @@ QString assist::latexFromModelText(const QString& text)
 
 namespace {
 
-// A request body read once, front to back, that the network layer must gather before sending.
-class StreamedBody final : public QIODevice {
-public:
-    explicit StreamedBody(QByteArray data)
-        : m_data(std::move(data))
-    {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* into, qint64 most) override
-    {
-        if (m_read >= m_data.size())
-            return -1;
-        const qint64 count = std::min(most, qint64(m_data.size()) - m_read);
-        std::memcpy(into, m_data.constData() + m_read, size_t(count));
-        m_read += count;
-        return count;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qint64 m_read = 0;
-};
-
 // Forwards to the model endpoint and answers when the model has; lives as long as the server.
 class AssistForwarder final : public QObject {
 public:
     AssistForwarder(AssistOptions options, QObject* parent)
         : QObject(parent)
         , m_options(std::move(options))
-        , m_network(new QNetworkAccessManager(this))
     {
     }
 
@@ -150,78 +118,27 @@ public:
         QJsonObject body { { QStringLiteral("messages"), messages }, { QStringLiteral("stream"), false } };
         if (!m_options.model.isEmpty())
             body.insert(QStringLiteral("model"), m_options.model);
-        QNetworkRequest request(m_options.endpoint);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        // Handed over as a stream, the body is gathered on the next turn of the event loop and the
-        // request leaves only then, after the read-ahead bound below is in place; a body handed
-        // over whole leaves at once, and on a connection kept open from an earlier answer a quick
-        // model's whole answer could be taken in before the bound reaches the network thread.
-        auto* upload = new StreamedBody(QJsonDocument(body).toJson(QJsonDocument::Compact));
-        QNetworkReply* reply = m_network->post(request, upload);
-        upload->setParent(reply);
-        // The network layer reads ahead only this far: without a bound it takes in all the model
-        // sends, however much, before the cap below has had a turn to stop it.
-        reply->setReadBufferSize(readAhead);
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         QPointer<QTcpSocket> socket = held->socket();
-        // One deadline for the whole answer: a transfer timeout would start again with every byte,
-        // so a model that drips its answer would hold the caller for ever.
-        auto* deadline = new QTimer(reply);
-        deadline->setSingleShot(true);
-        connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-        deadline->start(m_options.deadlineMs);
-        // The answer is read as it comes, so a model that sends too much is cut off before the
-        // service holds it.
-        auto received = std::make_shared<QByteArray>();
-        const qint64 cap = m_options.maxReplyBytes;
-        auto take = [reply, received, cap] {
-            if (received->size() + reply->bytesAvailable() > cap) {
-                received->clear();
-                reply->abort();
-                return false;
-            }
-            received->append(reply->readAll());
-            return true;
-        };
-        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap] {
-            // Told again once the answer has begun: the network thread drops a bound that reaches
-            // it before it has set the answer up, as it may when the request leaves at once on a
-            // connection kept open from an earlier answer.
-            reply->setReadBufferSize(readAhead);
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            if (length.isValid() && length.toLongLong() > cap)
-                reply->abort();
-        });
-        // Counted as each answer arrives, too: on a connection kept open from an earlier answer the
-        // network layer may take in the whole answer before it says any is ready to read.
-        connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received) {
-            if (received > cap)
-                reply->abort();
-        });
-        connect(reply, &QNetworkReply::readyRead, reply, [take] { take(); });
-        connect(reply, &QNetworkReply::finished, this, [reply, held, socket, received, take, shape = std::move(shape)] {
-            reply->deleteLater();
-            // The caller may have gone away while the model was thinking.
-            if (!socket || socket->state() != QAbstractSocket::ConnectedState)
-                return;
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            std::optional<QString> text;
-            if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && take())
-                text = completionText(*received);
-            if (!text) {
-                http::error(
-                    Status::BadGateway, QStringLiteral("AI help couldn’t answer right now. Try again in a moment."))
-                    .write(std::move(*held));
-                return;
-            }
-            http::reply(shape(*text)).write(std::move(*held));
-        });
+        ModelExchange::post(m_options.endpoint, QJsonDocument(body).toJson(QJsonDocument::Compact),
+            m_options.maxReplyBytes, m_options.deadlineMs, this,
+            [held, socket, shape = std::move(shape)](std::optional<QByteArray> answer) {
+                // The caller may have gone away while the model was thinking.
+                if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                    return;
+                const std::optional<QString> text = answer ? completionText(*answer) : std::nullopt;
+                if (!text) {
+                    http::error(
+                        Status::BadGateway, QStringLiteral("AI help couldn’t answer right now. Try again in a moment."))
+                        .write(std::move(*held));
+                    return;
+                }
+                http::reply(shape(*text)).write(std::move(*held));
+            });
     }
 
 private:
     AssistOptions m_options;
-    QNetworkAccessManager* m_network;
 };
 
 QJsonObject system(const QString& text)

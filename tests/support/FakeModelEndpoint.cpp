@@ -9,6 +9,18 @@ namespace kavori::test {
 
 FakeModelEndpoint::FakeModelEndpoint()
 {
+    listen();
+}
+
+FakeModelEndpoint::FakeModelEndpoint(const QSslCertificate& certificate, const QSslKey& key)
+    : m_tls(true)
+{
+    m_server.sslSetup(certificate, key);
+    listen();
+}
+
+void FakeModelEndpoint::listen()
+{
     m_server.route(QStringLiteral("/v1/chat/completions"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             m_requests.push_back(QJsonDocument::fromJson(request.body()).object());
@@ -26,7 +38,9 @@ FakeModelEndpoint::~FakeModelEndpoint() = default;
 
 QUrl FakeModelEndpoint::url() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/v1/chat/completions").arg(m_port));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2/v1/chat/completions")
+                    .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+                    .arg(m_port));
 }
 
 void FakeModelEndpoint::release()

@@ -3,6 +3,8 @@
 #include <QHttpServer>
 #include <QHttpServerResponder>
 #include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QUrl>
 #include <memory>
 #include <vector>
@@ -15,6 +17,8 @@ namespace kavori::test {
 class FakeModelEndpoint {
 public:
     FakeModelEndpoint();
+    // Served over TLS with this certificate and key.
+    FakeModelEndpoint(const QSslCertificate& certificate, const QSslKey& key);
     ~FakeModelEndpoint();
 
     bool listening() const { return m_port != 0; }
@@ -28,8 +32,8 @@ public:
     }
     void refuseWith(int status) { m_status = status; }
     void hold(bool held) { m_held = held; }
-    // The next answer: a chunked body of this many bytes that never reads as an answer, sent as
-    // fast as the caller takes it with little held back, the connection kept open.
+    // The next answer: a chunked body whose text is this many bytes of "a", sent as fast as the
+    // caller takes it with little held back, the connection kept open.
     void floodWith(qint64 bytes) { m_floodBytes = bytes; }
     // How much of the flood has gone out.
     qint64 floodSent() const { return m_floodSent; }
@@ -43,11 +47,13 @@ public:
     QString lastUserText() const;
 
 private:
+    void listen();
     void answer(QHttpServerResponder&& responder);
     void flood(QHttpServerResponder&& responder);
 
     QHttpServer m_server;
     quint16 m_port = 0;
+    bool m_tls = false;
     QString m_content;
     int m_status = 200;
     bool m_held = false;
