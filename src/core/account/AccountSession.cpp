@@ -351,7 +351,8 @@ void AccountSession::adoptAccount(const QString& userID)
     const std::optional<QString>& owner = m_workspace.data().accountID;
     if (owner == userID)
         return;
-    if (owner) {
+    const bool belongedToAnother = owner.has_value();
+    if (belongedToAnother) {
         // What sign-out leaves on this computer belongs to the account that signed out: none of it
         // (habits, exams, parking lot, flashcards, trashed notebooks, anything still queued) is
         // sent into another account. The preferences and the device identifier stay.
@@ -377,7 +378,13 @@ void AccountSession::adoptAccount(const QString& userID)
         });
     }
     m_workspace.editData([&](WorkspaceSnapshot& d) { d.accountID = userID; });
-    persistQuietly();
+    // Another account's data is off the disk at once. A mark alone waits for the first pass's
+    // save: on a device holding a large workspace that is one whole save fewer, and a quit before
+    // it only marks the file again at the next start's sign-in.
+    if (belongedToAnother)
+        persistQuietly();
+    else
+        m_accountMarkOwed = true;
 }
 
 // --- boot ----------------------------------------------------------------------------------------

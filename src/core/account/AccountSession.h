@@ -255,6 +255,9 @@ private:
     bool m_bootAwaitsVault = false;
     // Set while the session itself persists the workspace.
     bool m_quietPersist = false;
+    // A sign-in marked a workspace that belonged to no account as this one's: the mark goes to
+    // the file with the next pass's save rather than in a whole save of its own.
+    bool m_accountMarkOwed = false;
     // The user's own snapshot while the sample preview shows in its place.
     std::optional<WorkspaceSnapshot> m_snapshotBeforeSample;
     // Every coroutine of the session holds this weakly and checks it after each wait: work that

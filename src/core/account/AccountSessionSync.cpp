@@ -94,6 +94,9 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
         workspace->releasePersists();
         m_quietPersist = outer;
     });
+    // A sign-in's mark of the workspace as this account's goes to the file with the pass's save.
+    if (std::exchange(m_accountMarkOwed, false))
+        persistPulled();
 
     const bool queueChanged = co_await m_tasks->replayQueue(stop);
     if (alive.expired() || !isCurrent(generation))

@@ -1,5 +1,6 @@
 // A first sign-in on a device that already holds notebooks: every notebook goes up, and the
-// workspace file is written whole at most twice however many there are, not once per upload. And
+// workspace file is written whole at most twice in the first minute however many there are, not
+// once per upload nor once more to mark the workspace as the account's. And
 // what a sign-out and a new sign-in bring back of a page.
 #include "ConvergenceHarness.h"
 #include "WorkspaceProbe.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
         QTest::newRow("one notebook") << 1;
         QTest::newRow("twenty notebooks") << 20;
         QTest::newRow("sixty notebooks") << 60;
+        QTest::newRow("five hundred notebooks") << 500;
     }
 
     void notebooksGoUpWithAtMostTwoSaves()
@@ -65,11 +67,20 @@ private Q_SLOTS:
 
         QVERIFY(device.signIn(Fleet::email(), Fleet::password));
         QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 30000));
+        // The rest of the first minute: the sync loop's passes over what the first one brought.
+        for (int half = 0; half < 2; ++half) {
+            fleet.clock.advance(AccountSession::loopInterval);
+            QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 30000));
+        }
 
         QVERIFY2(*saves <= 2, qPrintable(QStringLiteral("%1 saves").arg(*saves)));
         QVERIFY(*saves >= 1);
         // Every notebook reached the service, and the file says so: a restart sends none again.
+        // The file is marked as the account's too, though that mark had no save of its own.
+        QVERIFY(device.session->user());
+        const QString account = device.session->user()->id;
         device.restart();
+        QCOMPARE(device.ws->data().accountID, std::optional<QString>(account));
         QCOMPARE(device.ws->data().notebooks.size(), size_t(count));
         for (const Notebook& n : device.ws->data().notebooks) {
             QVERIFY2(n.isCloudSynced, qPrintable(n.id));
