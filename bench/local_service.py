@@ -93,3 +93,9 @@ class Client:
                                     {"Content-Type": "application/x-www-form-urlencoded"})
         if status != 200:
             raise RuntimeError("sign-in of %s answered %d" % (email, status))
+
+
+def percentile(values, share):
+    """The value below which `share` of the values lie (nearest rank)."""
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]

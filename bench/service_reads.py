@@ -19,7 +19,7 @@ import sys
 import threading
 import time
 
-from local_service import Client, running_service
+from local_service import Client, percentile, running_service
 
 
 def heavy_notebook(title):
@@ -33,11 +33,6 @@ def heavy_notebook(title):
         pages.append({"id": "page-%d" % p, "strokes": strokes, "text": "Lecture notes, page %d" % (p + 1),
                       "image": {"data": picture, "width": 1200}})
     return {"title": title, "pages": pages}
-
-
-def percentile(values, share):
-    ordered = sorted(values)
-    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
 
 
 def main():

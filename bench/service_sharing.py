@@ -21,7 +21,7 @@ import sys
 import threading
 import time
 
-from local_service import Client, running_service
+from local_service import Client, percentile, running_service
 
 
 def many_values_save(note_id, title, points):
@@ -29,11 +29,6 @@ def many_values_save(note_id, title, points):
     return (b'{"noteId":"' + note_id + b'","baseRevision":0,"document":{"title":"' + title
             + b'","coverColor":"sage","pages":[{"id":"p0","strokes":[{"points":['
             + b"[1,2,3]," * points + b'[0,0,0]]}]}]}}')
-
-
-def percentile(values, share):
-    ordered = sorted(values)
-    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
 
 
 def main():
