@@ -537,10 +537,32 @@ QCoro::Task<> NotesViewState::loadSharedNotebooks()
     } else {
         const CloudFailure* failure = result.failure();
         m_sharedError = failure ? failure->message : errorDescription(result.error());
+        addStoredShares();
     }
     m_loadingShared = false;
     notify();
     Q_EMIT fetchFinished();
+}
+
+void NotesViewState::addStoredShares()
+{
+    // Without the service's list, the shares kept in the workspace still open from here (the
+    // open falls back to the stored copy); the list already fetched keeps its own entries.
+    for (const Notebook& notebook : m_workspace.data().notebooks) {
+        if (!isSharedWithUser(notebook))
+            continue;
+        const bool listed = std::any_of(m_sharedNotebooks.begin(), m_sharedNotebooks.end(),
+            [&](const SharedShelfItem& item) { return item.id == notebook.id; });
+        if (listed)
+            continue;
+        SharedShelfItem item;
+        item.id = notebook.id;
+        item.title = notebook.title;
+        item.ownerId = notebook.ownerId.value_or(QString());
+        if (!notebook.cover.isEmpty())
+            item.cover = notebook.cover;
+        m_sharedNotebooks.push_back(std::move(item));
+    }
 }
 
 QCoro::Task<> NotesViewState::loadReadingPlaces()

@@ -170,6 +170,8 @@ Q_SIGNALS:
 private:
     static QCoro::Task<> runOpenTask(QPointer<NotesViewState> self, NotesCloudLink cloud, Workspace* workspace,
         QString id, std::optional<QString> owner);
+    // Adds the shares the workspace keeps that the shared list lacks, for when it could not be fetched.
+    void addStoredShares();
     void openTaskFinished(const QString& id);
     void startShelfTask();
     const Notebook* notebookWithID(const QString& id) const;

@@ -49,6 +49,12 @@ SharedShelf::SharedShelf(NotesViewState& state, KavoriAccent accent, QWidget* pa
     m_failed->contentLayout()->addLayout(tryRow);
     column->addWidget(m_failed);
 
+    m_storedNote
+        = new TokenLabel(tr("Showing the shared notebooks kept on this computer. The list may be out of date."),
+            KavoriFont::bodyMedium(), kavoriInkSoft, this);
+    m_storedNote->setWordWrap(true);
+    column->addWidget(m_storedNote);
+
     m_model = new ShelfCardModel(this);
     m_grid = new ShelfGridView(
         220, 280, 18, 18, [](int w) { return DocumentShelfCard::cardHeight(w) + 4; }, this);
@@ -87,13 +93,15 @@ void SharedShelf::refresh()
     for (const SharedShelfItem* item : m_state.visibleSharedNotebooks())
         cards.push_back(ShelfCard::forShared(*item));
     const bool loading = m_state.loadingShared() && m_state.sharedNotebooks().empty();
-    const bool failed = !loading && m_state.sharedError().has_value();
+    const bool unfetched = !loading && m_state.sharedError().has_value();
+    const bool failed = unfetched && m_state.sharedNotebooks().empty();
     const bool grid = !loading && !failed && !cards.empty();
     m_model->setCards(std::move(cards));
     m_grid->relayout();
     m_loading->setVisible(loading);
     m_failed->setVisible(failed);
     m_failedMessage->setText(m_state.sharedError().value_or(QString()));
+    m_storedNote->setVisible(unfetched && !failed);
     m_grid->setVisible(grid);
     m_empty->setVisible(!loading && !failed && !grid);
     m_emptyTitle->setText(shelfTexts::sharedEmptyTitle(m_state.sharedNotebooks().empty(), m_state.searchQuery()));

@@ -14,7 +14,8 @@ class ShelfGridView;
 class TokenLabel;
 
 // The shared shelf: notebooks other accounts shared with the user, or one of the loading,
-// failed and empty cards. Opening a card fetches the notebook from its owner.
+// failed and empty cards. When the list can't be fetched, the shares kept on this computer stay
+// listed under a note that the list may be out of date. Opening a card fetches the notebook from its owner.
 class SharedShelf : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ public:
     TokenLabel* emptyTitle() const { return m_emptyTitle; }
     ShelfGridView* grid() const { return m_grid; }
     ShelfCardModel* model() const { return m_model; }
+    TokenLabel* storedNote() const { return m_storedNote; }
 
 private:
     NotesViewState& m_state;
@@ -41,6 +43,7 @@ private:
     TokenLabel* m_emptyTitle;
     ShelfGridView* m_grid;
     ShelfCardModel* m_model;
+    TokenLabel* m_storedNote;
 };
 
 } // namespace kavori

@@ -19,6 +19,7 @@
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
 #include "ui/KavoriCard.h"
+#include "ui/TokenLabel.h"
 #include "workspace/Workspace.h"
 
 #include <QAbstractButton>
@@ -249,8 +250,22 @@ private Q_SLOTS:
         view.show();
         QCOMPARE(view.notebooksShelf()->model()->rowCount(), 1);
         QCOMPARE(view.notebooksShelf()->model()->card(0).key, mine.id);
-        view.state().openNotebook(made.id, 0);
+        // The Shared shelf can't fetch its list: it shows the share kept here, under a calm note.
+        QSignalSpy fetched(&view.state(), &NotesViewState::fetchFinished);
+        view.state().setShelfKind(ShelfKind::shared);
+        QVERIFY(fetched.wait(10000));
+        SharedShelf* shelf = view.sharedShelf();
+        QVERIFY(view.state().sharedError().has_value());
+        QVERIFY(!shelf->failedCard()->isVisible());
+        QVERIFY(shelf->storedNote()->isVisible());
+        QVERIFY(shelf->grid()->isVisible());
+        QCOMPARE(shelf->model()->rowCount(), 1);
+        QCOMPARE(shelf->model()->card(0).key, made.id);
+        QCOMPARE(shelf->model()->card(0).title, QStringLiteral("Genetics"));
+        const QRect tile = shelf->grid()->visualRect(shelf->model()->index(0, 0));
+        QTest::mouseClick(shelf->grid()->viewport(), Qt::LeftButton, {}, tile.center());
         QTRY_COMPARE(view.state().route(), NotesRoute::pageView);
+        QCOMPARE(view.state().openNotebook()->id, made.id);
         NotebookPageView* page = view.pageView();
         QVERIFY(page);
         QTRY_VERIFY(page->readOnlyBadge()->isVisible());
