@@ -527,6 +527,7 @@ QCoro::Task<> NotesViewState::loadSharedNotebooks()
     ++m_sharedFetches;
     m_loadingShared = true;
     m_sharedError.reset();
+    m_listingStoredShares = false;
     notify();
     auto fetch = m_cloud.fetchSharedNotebooks;
     CloudResult<std::vector<SharedShelfItem>> result = co_await fetch();
@@ -537,20 +538,22 @@ QCoro::Task<> NotesViewState::loadSharedNotebooks()
     } else {
         const CloudFailure* failure = result.failure();
         m_sharedError = failure ? failure->message : errorDescription(result.error());
-        addStoredShares();
+        m_listingStoredShares = addStoredShares();
     }
     m_loadingShared = false;
     notify();
     Q_EMIT fetchFinished();
 }
 
-void NotesViewState::addStoredShares()
+bool NotesViewState::addStoredShares()
 {
+    bool any = false;
     // Without the service's list, the shares kept in the workspace still open from here (the
     // open falls back to the stored copy); the list already fetched keeps its own entries.
     for (const Notebook& notebook : m_workspace.data().notebooks) {
         if (!isSharedWithUser(notebook))
             continue;
+        any = true;
         const bool listed = std::any_of(m_sharedNotebooks.begin(), m_sharedNotebooks.end(),
             [&](const SharedShelfItem& item) { return item.id == notebook.id; });
         if (listed)
@@ -563,6 +566,7 @@ void NotesViewState::addStoredShares()
             item.cover = notebook.cover;
         m_sharedNotebooks.push_back(std::move(item));
     }
+    return any;
 }
 
 QCoro::Task<> NotesViewState::loadReadingPlaces()

@@ -77,6 +77,8 @@ public:
     const std::vector<SharedShelfItem>& sharedNotebooks() const { return m_sharedNotebooks; }
     bool loadingShared() const { return m_loadingShared; }
     const std::optional<QString>& sharedError() const { return m_sharedError; }
+    // The shared list could not be fetched and lists the shares kept in the workspace instead.
+    bool listingStoredShares() const { return m_listingStoredShares; }
     const QHash<QString, qint64>& readingPlaces() const { return m_readingPlaces; }
     // How many times each shelf list was fetched, for tests.
     int sharedFetchCount() const { return m_sharedFetches; }
@@ -170,8 +172,9 @@ Q_SIGNALS:
 private:
     static QCoro::Task<> runOpenTask(QPointer<NotesViewState> self, NotesCloudLink cloud, Workspace* workspace,
         QString id, std::optional<QString> owner);
-    // Adds the shares the workspace keeps that the shared list lacks, for when it could not be fetched.
-    void addStoredShares();
+    // Adds the shares the workspace keeps that the shared list lacks, for when it could not be
+    // fetched; false when it keeps none.
+    bool addStoredShares();
     void openTaskFinished(const QString& id);
     void startShelfTask();
     const Notebook* notebookWithID(const QString& id) const;
@@ -207,6 +210,7 @@ private:
     std::vector<SharedShelfItem> m_sharedNotebooks;
     bool m_loadingShared = false;
     std::optional<QString> m_sharedError;
+    bool m_listingStoredShares = false;
     QHash<QString, qint64> m_readingPlaces;
     int m_sharedFetches = 0;
 };

@@ -94,7 +94,7 @@ void SharedShelf::refresh()
         cards.push_back(ShelfCard::forShared(*item));
     const bool loading = m_state.loadingShared() && m_state.sharedNotebooks().empty();
     const bool unfetched = !loading && m_state.sharedError().has_value();
-    const bool failed = unfetched && m_state.sharedNotebooks().empty();
+    const bool failed = unfetched && !m_state.listingStoredShares();
     const bool grid = !loading && !failed && !cards.empty();
     m_model->setCards(std::move(cards));
     m_grid->relayout();

@@ -132,6 +132,8 @@ private Q_SLOTS:
         QVERIFY(shelf->failedCard()->isVisible());
         QCOMPARE(shelf->failedMessage()->text(), QStringLiteral("Sharing is resting."));
         QVERIFY(!shelf->grid()->isVisible());
+        // This workspace keeps no share, so there is none to list in its place.
+        QVERIFY(!shelf->storedNote()->isVisible());
         s.fixture.cloud.sharedReplies.push_back(
             std::vector<SharedShelfItem> { { "s1", "Physics", "o1", "Marie", "olive", {} } });
         QTest::mouseClick(shelf->tryAgainButton(), Qt::LeftButton);
