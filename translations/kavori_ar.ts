@@ -3879,6 +3879,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>تظهر هنا الدفاتر المشترَكة مع حسابك في Kavori.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>تُعرض الدفاتر المشترَكة المحفوظة على هذا الكمبيوتر. قد تكون القائمة قديمة.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

@@ -3783,6 +3783,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>Notizbücher, die mit deinem Kavori-Konto geteilt wurden, erscheinen hier.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>Es werden die geteilten Notizbücher auf diesem Computer angezeigt. Die Liste ist eventuell nicht aktuell.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

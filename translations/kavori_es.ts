@@ -3783,6 +3783,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>Los cuadernos compartidos con tu cuenta de Kavori aparecen aquí.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>Se muestran los cuadernos compartidos guardados en este ordenador. Puede que la lista no esté al día.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

@@ -3783,6 +3783,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>Les carnets partagés avec votre compte Kavori apparaissent ici.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>Affichage des carnets partagés conservés sur cet ordinateur. La liste n’est peut-être pas à jour.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

@@ -3783,6 +3783,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>आपके Kavori खाते के साथ शेयर की गई नोटबुक यहाँ दिखती हैं।</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>इस कंप्यूटर पर रखी साझा नोटबुक दिखाई जा रही हैं। सूची पुरानी हो सकती है।</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

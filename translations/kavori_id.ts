@@ -3759,6 +3759,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>Buku catatan yang dibagikan ke akun Kavori Anda muncul di sini.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>Menampilkan buku catatan bersama yang tersimpan di komputer ini. Daftarnya mungkin belum terbaru.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

@@ -3783,6 +3783,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>I quaderni condivisi con il tuo account Kavori compaiono qui.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>Sono mostrati i quaderni condivisi salvati su questo computer. L’elenco potrebbe non essere aggiornato.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

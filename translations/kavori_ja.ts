@@ -3759,6 +3759,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>Kavori アカウントと共有されたノートブックがここに表示されます。</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>このコンピューターに保存されている共有ノートを表示しています。一覧は最新でない可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

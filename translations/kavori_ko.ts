@@ -3759,6 +3759,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>Kavori 계정과 공유된 노트북이 여기에 표시됩니다.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>이 컴퓨터에 보관된 공유 노트를 표시하고 있습니다. 목록이 최신이 아닐 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

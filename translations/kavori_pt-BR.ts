@@ -3783,6 +3783,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>Os cadernos compartilhados com sua conta Kavori aparecem aqui.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>Mostrando os cadernos compartilhados guardados neste computador. A lista pode estar desatualizada.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

@@ -3759,6 +3759,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>Kavori hesabınızla paylaşılan defterler burada görünür.</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>Bu bilgisayarda saklanan paylaşılan defterler gösteriliyor. Liste güncel olmayabilir.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>

@@ -3759,6 +3759,10 @@
         <source>Notebooks shared with your Kavori account appear here.</source>
         <translation>与你的 Kavori 账户共享的笔记本会显示在这里。</translation>
     </message>
+    <message>
+        <source>Showing the shared notebooks kept on this computer. The list may be out of date.</source>
+        <translation>正在显示保存在此电脑上的共享笔记本。列表可能不是最新的。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::ShelfHeader</name>
