@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QTest>
+#include <algorithm>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -38,6 +39,22 @@ class TestNotesSharedEndToEnd : public QObject {
     Q_OBJECT
 
     ServiceFixture m_service;
+
+    // Puts the owner's notebook on the service and makes a read-only link to it; `token` is the
+    // link's last part, as a reader hands it back.
+    void shareForReading(SignedInDevice& owner, const QString& notebookId, QString* token)
+    {
+        const auto stored = std::find_if(owner.workspace->data().notebooks.begin(),
+            owner.workspace->data().notebooks.end(), [&](const Notebook& n) { return n.id == notebookId; });
+        QVERIFY(stored != owner.workspace->data().notebooks.end());
+        runVoid(owner.session->notebooks().uploadNotebook(*stored));
+        // The new notebook may already be on its way from the session's own sync: the call above
+        // then only queues this copy, and the link needs the notebook stored.
+        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->notebooks().isUploading(notebookId), 10000);
+        const auto link = run(owner.api->createShareLink(notebookId, QStringLiteral("read")));
+        QVERIFY(link.ok());
+        *token = link->section(u'/', -1);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -57,14 +74,12 @@ private Q_SLOTS:
         // The owner's notebook reaches the service, then a read-only link goes to the reader.
         const Notebook made = owner.workspace->createNotebook(QStringLiteral("Cell biology"), "olive", "ruled");
         owner.workspace->addTextBox(made.id, 0, QStringLiteral("Mitosis has four phases"));
-        runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
-        // The new notebook may already be on its way from the session's own sync: the call above
-        // then only queues this copy, and the link needs the notebook stored.
-        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->notebooks().isUploading(made.id), 10000);
-        const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
-        QVERIFY(link.ok());
-        const auto accepted = run(reader.api->json(QStringLiteral("/api/notes/share"), "POST",
-            QJsonObject { { "action", "accept" }, { "token", link->section(u'/', -1) } }));
+        QString token;
+        shareForReading(owner, made.id, &token);
+        if (QTest::currentTestFailed())
+            return;
+        const auto accepted = run(reader.api->json(
+            QStringLiteral("/api/notes/share"), "POST", QJsonObject { { "action", "accept" }, { "token", token } }));
         QVERIFY(accepted.ok());
 
         // The reader's Notes screen lists it on the shared shelf with the owner's name.
@@ -134,12 +149,10 @@ private Q_SLOTS:
         QVERIFY(owner.signIn(m_service, QStringLiteral("lena@example.com"), QStringLiteral("Lena Park")));
         QVERIFY(reader.signIn(m_service, QStringLiteral("tom@example.com"), QStringLiteral("Tom Reyes")));
         const Notebook made = owner.workspace->createNotebook(QStringLiteral("Organic chemistry"), "olive", "ruled");
-        runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
-        // The new notebook may already be on its way from the session's own sync: the call above
-        // then only queues this copy, and the link needs the notebook stored.
-        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->notebooks().isUploading(made.id), 10000);
-        const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
-        QVERIFY(link.ok());
+        QString token;
+        shareForReading(owner, made.id, &token);
+        if (QTest::currentTestFailed())
+            return;
 
         QTemporaryDir documents;
         DocumentLibrary library(documents.path());
@@ -171,7 +184,7 @@ private Q_SLOTS:
         QStringList messages;
         inputs.showMessage = [&messages](const QString&, const QString& message) { messages << message; };
         ShareInviteHandler handler(inputs);
-        QCoro::waitFor(handler.handle(QUrl(QStringLiteral("kavori://invite/") + link->section(u'/', -1))));
+        QCoro::waitFor(handler.handle(QUrl(QStringLiteral("kavori://invite/") + token)));
         QCOMPARE(messages, QStringList());
         QCOMPARE(
             questions, QStringList { QStringLiteral("Add “Organic chemistry” by Lena Park to your Shared shelf?") });
@@ -201,12 +214,12 @@ private Q_SLOTS:
         QVERIFY(owner.signIn(m_service, QStringLiteral("ines@example.com"), QStringLiteral("Ines Duarte")));
         QVERIFY(reader.signIn(m_service, QStringLiteral("kofi@example.com"), QStringLiteral("Kofi Mensah")));
         const Notebook made = owner.workspace->createNotebook(QStringLiteral("Genetics"), "olive", "ruled");
-        runVoid(owner.session->notebooks().uploadNotebook(owner.workspace->data().notebooks.front()));
-        QTRY_VERIFY_WITH_TIMEOUT(!owner.session->notebooks().isUploading(made.id), 10000);
-        const auto link = run(owner.api->createShareLink(made.id, QStringLiteral("read")));
-        QVERIFY(link.ok());
+        QString token;
+        shareForReading(owner, made.id, &token);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(run(reader.api->json(QStringLiteral("/api/notes/share"), "POST",
-                        QJsonObject { { "action", "accept" }, { "token", link->section(u'/', -1) } }))
+                        QJsonObject { { "action", "accept" }, { "token", token } }))
                     .ok());
         // The reader has a notebook of their own too.
         const Notebook mine = reader.workspace->createNotebook(QStringLiteral("My plans"), "blue", "grid");
