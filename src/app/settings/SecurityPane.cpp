@@ -104,7 +104,22 @@ void SecurityPane::setSecret(
 
 void SecurityPane::build(QVBoxLayout* column)
 {
-    // App lock.
+    buildAppLock(column);
+    buildTwoStep(column);
+    buildAIConsent(column);
+    buildDangerZone(column);
+
+    // The accent-coloured controls take a newly chosen accent.
+    whenRestyled(this, [this] {
+        m_lock->setAccent(accent());
+        m_aiHelp->setAccent(accent());
+        m_verify->setAccent(accent());
+        m_confirmRegenerate->setAccent(accent());
+    });
+}
+
+void SecurityPane::buildAppLock(QVBoxLayout* column)
+{
     QVBoxLayout* lock = group(column);
     lock->addWidget(sectionHeading(tr("App lock")));
     m_lock = new KavoriSwitch(accent());
@@ -116,8 +131,12 @@ void SecurityPane::build(QVBoxLayout* column)
     m_lockRefused = text(QString(), 11.5, QFont::Normal, &dangerRed);
     m_lockRefused->setWordWrap(true);
     lock->addWidget(m_lockRefused);
+}
 
-    // Two-step sign-in.
+// The heading with the state, the set-up while it is off, its management while it is on, the
+// new backup codes and the flows' messages.
+void SecurityPane::buildTwoStep(QVBoxLayout* column)
+{
     QVBoxLayout* two = group(column, 10);
     auto* heading = new QHBoxLayout;
     heading->addWidget(text(tr("Two-step sign-in (TOTP)"), 13.5, QFont::DemiBold, ink()));
@@ -131,8 +150,23 @@ void SecurityPane::build(QVBoxLayout* column)
         tr("Off"), 11.5, inkSoft(), [](ColorScheme s) { return kavoriContainerHigh(s); }, 9, 3);
     heading->addWidget(m_twoStepOff);
     two->addLayout(heading);
+    m_setUp = buildTwoStepSetUp();
+    two->addWidget(m_setUp);
+    m_manage = buildTwoStepManagement();
+    two->addWidget(m_manage);
+    m_codesCard = buildBackupCodesCard();
+    two->addWidget(m_codesCard);
 
-    // Off: start the set-up, then the key and the first code.
+    m_twoStepError = text(QString(), 12, QFont::Normal, &dangerRed);
+    m_twoStepError->setWordWrap(true);
+    two->addWidget(m_twoStepError);
+    m_twoStepMessage = text(QString(), 12, QFont::Normal, &matchaGreen);
+    two->addWidget(m_twoStepMessage);
+}
+
+// Off: start the set-up, then the key and the first code.
+QWidget* SecurityPane::buildTwoStepSetUp()
+{
     auto* setUp = new QVBoxLayout;
     setUp->setSpacing(10);
     m_start = KavoriButton::secondary(tr("Start setup"), true);
@@ -162,10 +196,12 @@ void SecurityPane::build(QVBoxLayout* column)
     box->addLayout(codeRow);
     m_setUpCard = card(box, 12, 14);
     setUp->addWidget(m_setUpCard);
-    m_setUp = block(setUp);
-    two->addWidget(m_setUp);
+    return block(setUp);
+}
 
-    // On: new backup codes, or turning it off, each behind a code.
+// On: new backup codes, or turning it off, each behind a code.
+QWidget* SecurityPane::buildTwoStepManagement()
+{
     auto* manage = new QVBoxLayout;
     manage->setSpacing(10);
     m_regenerate = KavoriButton::secondary(tr("Regenerate codes"), true);
@@ -199,9 +235,11 @@ void SecurityPane::build(QVBoxLayout* column)
     m_disableRow = block(disableRow);
     m_disableRow->setContentsMargins(0, 4, 0, 0);
     manage->addWidget(m_disableRow);
-    m_manage = block(manage);
-    two->addWidget(m_manage);
+    return block(manage);
+}
 
+QWidget* SecurityPane::buildBackupCodesCard()
+{
     auto* codes = new QVBoxLayout;
     codes->setSpacing(10);
     auto* header = new QHBoxLayout;
@@ -214,16 +252,11 @@ void SecurityPane::build(QVBoxLayout* column)
     m_codeGrid = new QGridLayout;
     m_codeGrid->setVerticalSpacing(6);
     codes->addLayout(m_codeGrid);
-    m_codesCard = card(codes, 12, 14);
-    two->addWidget(m_codesCard);
+    return card(codes, 12, 14);
+}
 
-    m_twoStepError = text(QString(), 12, QFont::Normal, &dangerRed);
-    m_twoStepError->setWordWrap(true);
-    two->addWidget(m_twoStepError);
-    m_twoStepMessage = text(QString(), 12, QFont::Normal, &matchaGreen);
-    two->addWidget(m_twoStepMessage);
-
-    // AI consent.
+void SecurityPane::buildAIConsent(QVBoxLayout* column)
+{
     QVBoxLayout* ai = group(column);
     ai->addWidget(sectionHeading(tr("AI & Privacy")));
     m_aiHelp = new KavoriSwitch(accent());
@@ -231,8 +264,10 @@ void SecurityPane::build(QVBoxLayout* column)
     connect(m_aiHelp, &QAbstractButton::clicked, this, [this](bool on) { state().setAIHelpEnabled(on); });
     ai->addWidget(settingsRow(tr("AI help opt-in"),
         tr("Allow sending task or note text to Kavori AI only when you click Suggest steps or Study help"), m_aiHelp));
+}
 
-    // Danger zone.
+void SecurityPane::buildDangerZone(QVBoxLayout* column)
+{
     QVBoxLayout* danger = group(column);
     danger->addWidget(sectionHeading(tr("Danger zone")));
     // Drawn in the fixed danger red, whatever accent the user chose.
@@ -250,14 +285,6 @@ void SecurityPane::build(QVBoxLayout* column)
     connect(remove, &QAbstractButton::clicked, this, [this] { state().openDeleteAccountSheet(); });
     danger->addWidget(settingsRow(tr("Delete account"),
         tr("Permanently remove your Kavori account, tasks, focus history, and notebooks"), remove));
-
-    // The accent-coloured controls take a newly chosen accent.
-    whenRestyled(this, [this] {
-        m_lock->setAccent(accent());
-        m_aiHelp->setAccent(accent());
-        m_verify->setAccent(accent());
-        m_confirmRegenerate->setAccent(accent());
-    });
 }
 
 void SecurityPane::refresh()

@@ -23,6 +23,15 @@ protected:
     void refresh() override;
 
 private:
+    // The pane's groups, top to bottom.
+    void buildAppLock(QVBoxLayout* column);
+    void buildTwoStep(QVBoxLayout* column);
+    QWidget* buildTwoStepSetUp();
+    QWidget* buildTwoStepManagement();
+    QWidget* buildBackupCodesCard();
+    void buildAIConsent(QVBoxLayout* column);
+    void buildDangerZone(QVBoxLayout* column);
+
     // A set-up secret's line: its label, its value and its copy button.
     struct SecretLine {
         QWidget* row = nullptr;

@@ -53,14 +53,20 @@
 
 namespace kavori {
 
-int runKavoriApplication(int argc, char** argv)
+namespace {
+
+void setApplicationIdentity()
 {
     QApplication::setApplicationName(QStringLiteral("Kavori"));
     QApplication::setOrganizationName(QStringLiteral("Kavori"));
     QApplication::setApplicationVersion(QStringLiteral(KAVORI_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.kavori.app"));
-    // Read before the application object: the X11 platform takes "--title TEXT" out of argv.
-    const QStringList arguments = InstanceRequest::argumentsOf(argc, argv);
+}
+
+// The starts that end before the application object: a reminder, help, the version. Returns their
+// exit code, or nothing for a start that goes on.
+std::optional<int> answerWithoutWindow(int argc, char** argv, const QStringList& arguments)
+{
     // A reminder's timer went off: show it and end, with no window and no instance channel.
     if (const std::optional<QString> reminder = ReminderEntryPoint::requestedIdentifier(arguments))
         return ReminderEntryPoint::run(argc, argv, *reminder);
@@ -72,6 +78,235 @@ int runKavoriApplication(int argc, char** argv)
         QTextStream(stdout) << "Kavori " << KAVORI_VERSION << '\n';
         return 0;
     }
+    return std::nullopt;
+}
+
+// The exit code of a start the instance gate does not let on, or nothing for the one that runs.
+std::optional<int> exitCodeUnlessRun(InstanceGate::Outcome outcome)
+{
+    switch (outcome) {
+    case InstanceGate::Outcome::run:
+        break;
+    case InstanceGate::Outcome::handedOver:
+        return 0;
+    case InstanceGate::Outcome::refused:
+    case InstanceGate::Outcome::alreadyOpen:
+        // The running app tells of a refused link itself; a silent one is told of here.
+        QTextStream(stderr) << InstanceGate::message(outcome) << '\n';
+        if (outcome == InstanceGate::Outcome::alreadyOpen) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Kavori"), InstanceGate::message(outcome));
+            box.exec();
+        }
+        return 1;
+    }
+    return std::nullopt;
+}
+
+// Only the first instance sweeps what a kill left: an update's swap beside the install, its
+// unpack folders, recordings' partial files (keeping the crash-safe copy of a recording cut
+// short, returned to be linked to its page before it is renamed).
+std::vector<lectureRecordings::CutShort> sweepLeftovers()
+{
+    installSwap::removeLeftovers(UpdatePlatform::system().runningAppFolder());
+    Updater::removeStaleUnpackFolders();
+    const std::vector<lectureRecordings::CutShort> rescuedRecordings
+        = lectureRecordings::findCutShort(lectureRecordings::directoryPath());
+    lectureRecordings::removeLeftovers(lectureRecordings::directoryPath());
+    return rescuedRecordings;
+}
+
+// A share link's "Open in Kavori" adds the notebook to this account's Shared shelf.
+ShareInviteHandler::Inputs shareInviteInputs(KavoriApp& app)
+{
+    ShareInviteHandler::Inputs inviteInputs;
+    inviteInputs.isSignedIn = [&app] { return app.session().user().has_value(); };
+    inviteInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
+    inviteInputs.userId = [&app] { return app.session().user() ? app.session().user()->id : QString(); };
+    inviteInputs.preview = [&app](QString link) { return app.session().api().previewShareLink(std::move(link)); };
+    inviteInputs.accept = [&app](QString link) { return app.session().api().acceptShareLink(std::move(link)); };
+    inviteInputs.confirm = [&app](QString question) -> QCoro::Task<bool> {
+        auto* box = new QMessageBox(&app.window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setIcon(QMessageBox::Question);
+        box->setText(question);
+        QPushButton* add = box->addButton(ShareInviteHandler::tr("Add"), QMessageBox::AcceptRole);
+        box->addButton(QMessageBox::Cancel);
+        box->setDefaultButton(add);
+        plainText::makePlain(*box);
+        // Which button answered is read as the box closes: deleted on close, it is gone by the
+        // time the answer arrives.
+        auto added = std::make_shared<bool>(false);
+        QObject::connect(
+            box, &QMessageBox::buttonClicked, box, [added, add](QAbstractButton* button) { *added = button == add; });
+        box->open();
+        co_await dialogAnswer(box);
+        co_return *added;
+    };
+    inviteInputs.openShared = [&app](const SharedNotebookSummary& item) {
+        if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))
+            main->openSharedNotebook(item);
+    };
+    inviteInputs.openOwn = [&app](const QString& id) {
+        if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))
+            main->openNotebook(id, 0);
+    };
+    inviteInputs.showMessage = [&app](const QString& title, const QString& message) {
+        auto* box = new QMessageBox(&app.window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setIcon(QMessageBox::Information);
+        box->setText(title);
+        box->setInformativeText(message);
+        box->addButton(QMessageBox::Ok);
+        plainText::makePlain(*box);
+        box->open();
+    };
+    return inviteInputs;
+}
+
+UpdateAlerts::Inputs updateAlertInputs(KavoriApp& app)
+{
+    UpdateAlerts::Inputs alertInputs;
+    // Only a counting round asks before a restart; a paused one restarts without asking.
+    alertInputs.isRunning = [&app] { return app.workspace().running(); };
+    alertInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
+    alertInputs.quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+    return alertInputs;
+}
+
+AppMenus::Callbacks menuCallbacksFor(KavoriApp& app, const ShellNavigation& navigation, UpdateAlerts& updateAlerts)
+{
+    AppMenus::Callbacks menuCallbacks;
+    menuCallbacks.navigation = navigation;
+    menuCallbacks.toggleSearch = [&app] { app.navigation().setShowSearch(!app.navigation().showSearch()); };
+    menuCallbacks.toggleDeskDisplay
+        = [&app] { app.navigation().setShowDeskDisplay(!app.navigation().showDeskDisplay()); };
+    menuCallbacks.isRunning = [&app] { return app.workspace().running(); };
+    menuCallbacks.startOrPause = [&app] {
+        if (app.workspace().running())
+            app.workspace().pause();
+        else
+            app.workspace().start(std::nullopt);
+    };
+    menuCallbacks.isMidSession = [&app] { return app.workspace().midSession(); };
+    // As the End button does; the Focus screen then shows the round's card.
+    menuCallbacks.endRound = [&app] {
+        app.workspace().finishCurrentRound(app.workspace().clock().now());
+        app.navigation().setSelectedTab(Destination::focus);
+    };
+    menuCallbacks.updaterState = [&app] { return app.updater().state(); };
+    menuCallbacks.checkForUpdates = [&updateAlerts] { updateAlerts.checkForUpdatesFromMenu(); };
+    menuCallbacks.restartToUpdate
+        = [&updateAlerts](const QString& version) { updateAlerts.performRestartToUpdate(version); };
+    menuCallbacks.quit = [] { QCoreApplication::quit(); };
+    return menuCallbacks;
+}
+
+// trayExtra is set once the tray exists; the panel outlives no tray.
+MenuBarExtra::Inputs trayInputsFor(
+    KavoriApp& app, MenuBarExtra*& trayExtra, PortalDesktopAppearance& desktop, LinuxTrayPalette& trayPalette)
+{
+    MenuBarExtra::Inputs trayInputs;
+    trayInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
+    trayInputs.isLockedByAppLock = [&app] { return app.isLockedByTouchID(); };
+    trayInputs.makeTimerPanel = [&app, &trayExtra](QWidget* parent) -> QWidget* {
+        // Opening the app from the panel shows the timer; the popup does not close by itself
+        // when the window is raised from code.
+        const auto openFocus = [&app, &trayExtra] {
+            app.navigation().setSelectedTab(Destination::focus);
+            if (trayExtra)
+                trayExtra->hidePanel();
+            app.raiseMainWindow();
+        };
+        return new MenuBarTimerView(
+            app.workspace(), AmbientAudioEngine::shared(), openFocus, [] { QCoreApplication::quit(); }, parent);
+    };
+    trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
+    trayInputs.quit = [] { QCoreApplication::quit(); };
+    trayInputs.desktopScheme = [&desktop] { return desktop.colorScheme(); };
+    trayInputs.panelForeground = [&trayPalette] { return trayPalette.foreground(); };
+    return trayInputs;
+}
+
+// The object graph, the window, its menus and the tray, and the event loop until the app quits.
+// Returns the event loop's exit code.
+int runApp(std::unique_ptr<Workspace::StartedRead> workspaceRead,
+    const std::vector<lectureRecordings::CutShort>& rescuedRecordings, LocalInstanceChannel& channel,
+    const InstanceRequest& request, PortalDesktopAppearance& desktop, ApplicationTheme& theme)
+{
+    KavoriApp app(KavoriAppParts::makeDefault(std::make_unique<Workspace>(std::move(workspaceRead))));
+    // Only after a crash mid-recording: the notebooks are read now, before the first frame.
+    pageRecording::linkRescued(app.workspace(), lectureRecordings::directoryPath(), rescuedRecordings);
+    // And those an earlier version's start kept but ended before linking, once the notebooks are in.
+    pageRecording::linkLeftUnlinkedOnceLoaded(app.workspace(), lectureRecordings::directoryPath());
+    // The palette's highlight follows the chosen accent.
+    const auto followAccent = [&app, &theme] { theme.setAccent(accent::resolve(app.workspace().data().accentName)); };
+    QObject::connect(&app.workspace(), &Workspace::dataChanged, &app, followAccent);
+    followAccent();
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    const ShellNavigation navigation = app.shellNavigation();
+    UrlRouter router(navigation, center);
+    ShortcutHandler shortcuts(navigation, app.workspace(), center);
+    ShortcutsDBusService shortcutsBus(systemShortcuts::busCalls(center, [&app] { app.raiseMainWindow(); }));
+    shortcutsBus.registerOnSessionBus();
+    ShareInviteHandler invites(shareInviteInputs(app));
+    center.observe(notificationName::openURL, &app,
+        [&invites](const QVariantMap& info) { invites.handle(info.value(QStringLiteral("url")).toUrl()); });
+    // A request that comes while the saved sign-in is still being read waits for it.
+    RequestHold requests(app.session().api(),
+        [&](const InstanceRequest& r) { requestDelivery::deliver(r, navigation, router, center); });
+    QObject::connect(&channel, &InstanceChannel::requestReceived, &app,
+        [&requests](const InstanceRequest& forwarded) { requests.take(forwarded); });
+    QObject::connect(&channel, &InstanceChannel::overlongRequestRefused, &app, [&app] {
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kavori"),
+            InstanceGate::overlongLinkMessage(), QMessageBox::Ok, &app.window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+
+    UpdateAlerts updateAlerts(app.updater(), updateAlertInputs(app));
+
+    AppWindow& window = app.window();
+    // The windows' icon is handed to the display whole, after the first frame, which it would
+    // hold back.
+    window.afterFirstFrame([] { QApplication::setWindowIcon(appWindowIcon()); });
+    auto* menuBar = new QMenuBar(&window);
+    window.layout()->setMenuBar(menuBar);
+    AppMenus menus(menuBar, menuCallbacksFor(app, navigation, updateAlerts), center);
+
+    MenuBarExtra* trayExtra = nullptr;
+    LinuxTrayPalette trayPalette;
+    LinuxTrayIcon trayIcon;
+    MenuBarExtra tray(app.workspace(), trayIcon, trayInputsFor(app, trayExtra, desktop, trayPalette));
+    trayExtra = &tray;
+
+    auto refresh = [&] {
+        menus.refresh();
+        tray.refresh();
+    };
+    QObject::connect(&app, &KavoriApp::contentChanged, &app, refresh);
+    QObject::connect(&app.workspace(), &Workspace::runningChanged, &app, [&menus] { menus.refresh(); });
+    QObject::connect(&app.workspace(), &Workspace::midSessionChanged, &app, [&menus] { menus.refresh(); });
+    QObject::connect(&app.updater(), &Updater::stateChanged, &app, [&menus] { menus.refresh(); });
+    refresh();
+
+    // With the tray icon the app keeps running when its window is closed.
+    QApplication::setQuitOnLastWindowClosed(!LinuxTrayIcon::desktopShowsTray());
+    app.raiseMainWindow();
+    requests.take(request);
+    const int code = QApplication::exec();
+    SoundPlayer::shared().settle();
+    return code;
+}
+
+} // namespace
+
+int runKavoriApplication(int argc, char** argv)
+{
+    setApplicationIdentity();
+    // Read before the application object: the X11 platform takes "--title TEXT" out of argv.
+    const QStringList arguments = InstanceRequest::argumentsOf(argc, argv);
+    if (const std::optional<int> code = answerWithoutWindow(argc, argv, arguments))
+        return *code;
     QString argumentError;
     std::optional<InstanceRequest> request = InstanceRequest::fromArguments(arguments, &argumentError);
     if (!request) {
@@ -96,29 +331,9 @@ int runKavoriApplication(int argc, char** argv)
     const std::optional<QString> workspaceFile = Workspace::defaultStorageURL();
     InstanceGate gate(channel, workspaceFile ? InstanceGate::lockPathFor(*workspaceFile) : QString());
     request->activationToken = windowActivation::tokenOfThisStart();
-    switch (const InstanceGate::Outcome outcome = gate.pass(*request)) {
-    case InstanceGate::Outcome::run:
-        break;
-    case InstanceGate::Outcome::handedOver:
-        return 0;
-    case InstanceGate::Outcome::refused:
-    case InstanceGate::Outcome::alreadyOpen:
-        // The running app tells of a refused link itself; a silent one is told of here.
-        QTextStream(stderr) << InstanceGate::message(outcome) << '\n';
-        if (outcome == InstanceGate::Outcome::alreadyOpen) {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Kavori"), InstanceGate::message(outcome));
-            box.exec();
-        }
-        return 1;
-    }
-    // Only the first instance sweeps what a kill left: an update's swap beside the install, its
-    // unpack folders, recordings' partial files (keeping the crash-safe copy of a recording cut
-    // short, linked to its page below before it is renamed).
-    installSwap::removeLeftovers(UpdatePlatform::system().runningAppFolder());
-    Updater::removeStaleUnpackFolders();
-    const std::vector<lectureRecordings::CutShort> rescuedRecordings
-        = lectureRecordings::findCutShort(lectureRecordings::directoryPath());
-    lectureRecordings::removeLeftovers(lectureRecordings::directoryPath());
+    if (const std::optional<int> code = exitCodeUnlessRun(gate.pass(*request)))
+        return *code;
+    const std::vector<lectureRecordings::CutShort> rescuedRecordings = sweepLeftovers();
     // This start shows its own window: the platform has already used its token.
     request->activationToken.clear();
     // Connecting to the session bus waits for the bus to answer (or, without one, for a bus to be
@@ -139,162 +354,7 @@ int runKavoriApplication(int argc, char** argv)
     KavoriFont::openFaces();
     (void)QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 
-    int code = 0;
-    {
-        KavoriApp app(KavoriAppParts::makeDefault(std::make_unique<Workspace>(std::move(workspaceRead))));
-        // Only after a crash mid-recording: the notebooks are read now, before the first frame.
-        pageRecording::linkRescued(app.workspace(), lectureRecordings::directoryPath(), rescuedRecordings);
-        // And those an earlier version's start kept but ended before linking, once the notebooks are in.
-        pageRecording::linkLeftUnlinkedOnceLoaded(app.workspace(), lectureRecordings::directoryPath());
-        // The palette's highlight follows the chosen accent.
-        const auto followAccent
-            = [&app, &theme] { theme.setAccent(accent::resolve(app.workspace().data().accentName)); };
-        QObject::connect(&app.workspace(), &Workspace::dataChanged, &app, followAccent);
-        followAccent();
-        NotificationCenter& center = NotificationCenter::defaultCenter();
-        const ShellNavigation navigation = app.shellNavigation();
-        UrlRouter router(navigation, center);
-        ShortcutHandler shortcuts(navigation, app.workspace(), center);
-        ShortcutsDBusService shortcutsBus(systemShortcuts::busCalls(center, [&app] { app.raiseMainWindow(); }));
-        shortcutsBus.registerOnSessionBus();
-        // A share link's "Open in Kavori" adds the notebook to this account's Shared shelf.
-        ShareInviteHandler::Inputs inviteInputs;
-        inviteInputs.isSignedIn = [&app] { return app.session().user().has_value(); };
-        inviteInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
-        inviteInputs.userId = [&app] { return app.session().user() ? app.session().user()->id : QString(); };
-        inviteInputs.preview = [&app](QString link) { return app.session().api().previewShareLink(std::move(link)); };
-        inviteInputs.accept = [&app](QString link) { return app.session().api().acceptShareLink(std::move(link)); };
-        inviteInputs.confirm = [&app](QString question) -> QCoro::Task<bool> {
-            auto* box = new QMessageBox(&app.window());
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setIcon(QMessageBox::Question);
-            box->setText(question);
-            QPushButton* add = box->addButton(ShareInviteHandler::tr("Add"), QMessageBox::AcceptRole);
-            box->addButton(QMessageBox::Cancel);
-            box->setDefaultButton(add);
-            plainText::makePlain(*box);
-            // Which button answered is read as the box closes: deleted on close, it is gone by the
-            // time the answer arrives.
-            auto added = std::make_shared<bool>(false);
-            QObject::connect(box, &QMessageBox::buttonClicked, box,
-                [added, add](QAbstractButton* button) { *added = button == add; });
-            box->open();
-            co_await dialogAnswer(box);
-            co_return *added;
-        };
-        inviteInputs.openShared = [&app](const SharedNotebookSummary& item) {
-            if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))
-                main->openSharedNotebook(item);
-        };
-        inviteInputs.openOwn = [&app](const QString& id) {
-            if (auto* main = qobject_cast<MainWindowView*>(app.window().contentWidget()))
-                main->openNotebook(id, 0);
-        };
-        inviteInputs.showMessage = [&app](const QString& title, const QString& message) {
-            auto* box = new QMessageBox(&app.window());
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setIcon(QMessageBox::Information);
-            box->setText(title);
-            box->setInformativeText(message);
-            box->addButton(QMessageBox::Ok);
-            plainText::makePlain(*box);
-            box->open();
-        };
-        ShareInviteHandler invites(inviteInputs);
-        center.observe(notificationName::openURL, &app,
-            [&invites](const QVariantMap& info) { invites.handle(info.value(QStringLiteral("url")).toUrl()); });
-        // A request that comes while the saved sign-in is still being read waits for it.
-        RequestHold requests(app.session().api(),
-            [&](const InstanceRequest& r) { requestDelivery::deliver(r, navigation, router, center); });
-        QObject::connect(&channel, &InstanceChannel::requestReceived, &app,
-            [&requests](const InstanceRequest& forwarded) { requests.take(forwarded); });
-        QObject::connect(&channel, &InstanceChannel::overlongRequestRefused, &app, [&app] {
-            auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Kavori"),
-                InstanceGate::overlongLinkMessage(), QMessageBox::Ok, &app.window());
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        });
-
-        UpdateAlerts::Inputs alertInputs;
-        // Only a counting round asks before a restart; a paused one restarts without asking.
-        alertInputs.isRunning = [&app] { return app.workspace().running(); };
-        alertInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
-        alertInputs.quit = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
-        UpdateAlerts updateAlerts(app.updater(), alertInputs);
-
-        AppWindow& window = app.window();
-        // The windows' icon is handed to the display whole, after the first frame, which it would
-        // hold back.
-        window.afterFirstFrame([] { QApplication::setWindowIcon(appWindowIcon()); });
-        auto* menuBar = new QMenuBar(&window);
-        window.layout()->setMenuBar(menuBar);
-        AppMenus::Callbacks menuCallbacks;
-        menuCallbacks.navigation = navigation;
-        menuCallbacks.toggleSearch = [&app] { app.navigation().setShowSearch(!app.navigation().showSearch()); };
-        menuCallbacks.toggleDeskDisplay
-            = [&app] { app.navigation().setShowDeskDisplay(!app.navigation().showDeskDisplay()); };
-        menuCallbacks.isRunning = [&app] { return app.workspace().running(); };
-        menuCallbacks.startOrPause = [&app] {
-            if (app.workspace().running())
-                app.workspace().pause();
-            else
-                app.workspace().start(std::nullopt);
-        };
-        menuCallbacks.isMidSession = [&app] { return app.workspace().midSession(); };
-        // As the End button does; the Focus screen then shows the round's card.
-        menuCallbacks.endRound = [&app] {
-            app.workspace().finishCurrentRound(app.workspace().clock().now());
-            app.navigation().setSelectedTab(Destination::focus);
-        };
-        menuCallbacks.updaterState = [&app] { return app.updater().state(); };
-        menuCallbacks.checkForUpdates = [&updateAlerts] { updateAlerts.checkForUpdatesFromMenu(); };
-        menuCallbacks.restartToUpdate
-            = [&updateAlerts](const QString& version) { updateAlerts.performRestartToUpdate(version); };
-        menuCallbacks.quit = [] { QCoreApplication::quit(); };
-        AppMenus menus(menuBar, menuCallbacks, center);
-
-        MenuBarExtra* trayExtra = nullptr; // set once the tray exists; the panel outlives no tray
-        MenuBarExtra::Inputs trayInputs;
-        trayInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
-        trayInputs.isLockedByAppLock = [&app] { return app.isLockedByTouchID(); };
-        trayInputs.makeTimerPanel = [&app, &trayExtra](QWidget* parent) -> QWidget* {
-            // Opening the app from the panel shows the timer; the popup does not close by itself
-            // when the window is raised from code.
-            const auto openFocus = [&app, &trayExtra] {
-                app.navigation().setSelectedTab(Destination::focus);
-                if (trayExtra)
-                    trayExtra->hidePanel();
-                app.raiseMainWindow();
-            };
-            return new MenuBarTimerView(
-                app.workspace(), AmbientAudioEngine::shared(), openFocus, [] { QCoreApplication::quit(); }, parent);
-        };
-        trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
-        trayInputs.quit = [] { QCoreApplication::quit(); };
-        trayInputs.desktopScheme = [&desktop] { return desktop.colorScheme(); };
-        LinuxTrayPalette trayPalette;
-        trayInputs.panelForeground = [&trayPalette] { return trayPalette.foreground(); };
-        LinuxTrayIcon trayIcon;
-        MenuBarExtra tray(app.workspace(), trayIcon, trayInputs);
-        trayExtra = &tray;
-
-        auto refresh = [&] {
-            menus.refresh();
-            tray.refresh();
-        };
-        QObject::connect(&app, &KavoriApp::contentChanged, &app, refresh);
-        QObject::connect(&app.workspace(), &Workspace::runningChanged, &app, [&menus] { menus.refresh(); });
-        QObject::connect(&app.workspace(), &Workspace::midSessionChanged, &app, [&menus] { menus.refresh(); });
-        QObject::connect(&app.updater(), &Updater::stateChanged, &app, [&menus] { menus.refresh(); });
-        refresh();
-
-        // With the tray icon the app keeps running when its window is closed.
-        QApplication::setQuitOnLastWindowClosed(!LinuxTrayIcon::desktopShowsTray());
-        app.raiseMainWindow();
-        requests.take(*request);
-        code = QApplication::exec();
-        SoundPlayer::shared().settle();
-    }
+    const int code = runApp(std::move(workspaceRead), rescuedRecordings, channel, *request, desktop, theme);
     Appearance::setShared(nullptr);
     return code;
 }

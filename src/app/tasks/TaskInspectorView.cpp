@@ -109,8 +109,23 @@ TaskInspectorView::TaskInspectorView(
     // The scroll bar beside the panel stands in for part of the right margin.
     column->setContentsMargins(20, 20, 12, 20);
     column->setSpacing(18);
+    column->addLayout(buildHeader());
+    buildTitleAndNotes(column);
+    column->addLayout(buildSteps());
+    buildSubject(column);
+    column->addLayout(buildDueDate());
+    column->addLayout(buildReminder());
+    column->addLayout(buildPageLink());
+    buildPriorityAndEstimate(column);
+    buildActions(column);
+    column->addStretch(1);
 
-    // 1. Header.
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    refreshSuggestState();
+}
+
+QHBoxLayout* TaskInspectorView::buildHeader()
+{
     auto* header = row(8);
     header->addWidget(new TokenLabel(tr("Task details"), 16, QFont::Medium, ink, this));
     header->addStretch(1);
@@ -118,9 +133,12 @@ TaskInspectorView::TaskInspectorView(
     plainText::setToolTip(m_close, tr("Close inspector"));
     m_close->setAccessibleName(tr("Close inspector"));
     header->addWidget(m_close);
-    column->addLayout(header);
+    connect(m_close, &QAbstractButton::clicked, this, &TaskInspectorView::closeRequested);
+    return header;
+}
 
-    // 2. Title and 3. notes.
+void TaskInspectorView::buildTitleAndNotes(QVBoxLayout* column)
+{
     m_title = new QLineEdit;
     makeBare(m_title, 14.5);
     m_title->setPlaceholderText(tr("Task title"));
@@ -136,7 +154,20 @@ TaskInspectorView::TaskInspectorView(
     m_notes->viewport()->setAutoFillBackground(false);
     column->addWidget(inspectorField(tr("Notes"), m_notes, this));
 
-    // 4. Steps.
+    // Every change of the text but the panel's own loading is the user's edit.
+    connect(m_title, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!m_showingDraft)
+            m_draft.setTitle(t);
+    });
+    connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_showingDraft)
+            m_draft.setNote(m_notes->toPlainText());
+    });
+    connect(m_title, &QLineEdit::returnPressed, this, &TaskInspectorView::save);
+}
+
+QVBoxLayout* TaskInspectorView::buildSteps()
+{
     auto* steps = new QVBoxLayout;
     steps->setSpacing(8);
     auto* stepsHeader = row(8);
@@ -146,28 +177,7 @@ TaskInspectorView::TaskInspectorView(
     m_suggest->setSymbol(QStringLiteral("sparkles"), 10.5);
     stepsHeader->addWidget(m_suggest);
     steps->addLayout(stepsHeader);
-    m_optIn = new KavoriWell(10, this, KavoriWell::Fill::surface);
-    m_optIn->setOutline([this](ColorScheme) { return withOpacity(accentColor(), 0.28); });
-    auto* optIn = new QVBoxLayout(m_optIn);
-    optIn->setContentsMargins(10, 10, 10, 10);
-    optIn->setSpacing(8);
-    auto* optInTitle = row(6);
-    optInTitle->addWidget(new TokenLabel(tr("Turn on AI help?"), 12, QFont::DemiBold, ink, m_optIn));
-    optInTitle->addStretch(1);
-    optIn->addLayout(optInTitle);
-    auto* optInText = new TokenLabel(
-        tr("Kavori AI can break this task into small steps. Only this task title is sent when you ask."), 11.5,
-        QFont::Normal, soft, m_optIn);
-    optInText->setWordWrap(true);
-    optIn->addWidget(optInText);
-    auto* optInButtons = row(8);
-    m_enableAI = KavoriButton::primary(tr("Enable AI help"), accent, true, std::nullopt, m_optIn);
-    m_notNow = KavoriButton::quiet(tr("Not now"), 11.5, m_optIn);
-    optInButtons->addWidget(m_enableAI);
-    optInButtons->addWidget(m_notNow);
-    optInButtons->addStretch(1);
-    optIn->addLayout(optInButtons);
-    steps->addWidget(m_optIn);
+    steps->addWidget(buildAIOptIn());
     m_aiMessage = new TokenLabel(
         QString(), 11.5, QFont::Normal, [this](ColorScheme) { return accentColor(); }, this);
     m_aiMessage->setWordWrap(true);
@@ -183,15 +193,65 @@ TaskInspectorView::TaskInspectorView(
     m_newStep->setPlaceholderText(tr("Add a step…"));
     stepWellLayout->addWidget(m_newStep);
     steps->addWidget(stepWell);
-    column->addLayout(steps);
 
-    // 5. Subject.
+    connect(m_suggest, &QAbstractButton::clicked, this, &TaskInspectorView::handleSuggestStepsTap);
+    connect(m_newStep, &QLineEdit::returnPressed, this, [this] {
+        // The field empties also when the workspace adds nothing (a blank title).
+        const QString step = m_newStep->text();
+        m_newStep->clear();
+        m_workspace.addSubtask(m_task.id, step);
+    });
+    return steps;
+}
+
+KavoriWell* TaskInspectorView::buildAIOptIn()
+{
+    m_optIn = new KavoriWell(10, this, KavoriWell::Fill::surface);
+    m_optIn->setOutline([this](ColorScheme) { return withOpacity(accentColor(), 0.28); });
+    auto* optIn = new QVBoxLayout(m_optIn);
+    optIn->setContentsMargins(10, 10, 10, 10);
+    optIn->setSpacing(8);
+    auto* optInTitle = row(6);
+    optInTitle->addWidget(new TokenLabel(tr("Turn on AI help?"), 12, QFont::DemiBold, ink, m_optIn));
+    optInTitle->addStretch(1);
+    optIn->addLayout(optInTitle);
+    auto* optInText = new TokenLabel(
+        tr("Kavori AI can break this task into small steps. Only this task title is sent when you ask."), 11.5,
+        QFont::Normal, soft, m_optIn);
+    optInText->setWordWrap(true);
+    optIn->addWidget(optInText);
+    auto* optInButtons = row(8);
+    m_enableAI = KavoriButton::primary(tr("Enable AI help"), m_accent, true, std::nullopt, m_optIn);
+    m_notNow = KavoriButton::quiet(tr("Not now"), 11.5, m_optIn);
+    optInButtons->addWidget(m_enableAI);
+    optInButtons->addWidget(m_notNow);
+    optInButtons->addStretch(1);
+    optIn->addLayout(optInButtons);
+
+    connect(m_enableAI, &QAbstractButton::clicked, this, &TaskInspectorView::enableAIHelp);
+    connect(m_notNow, &QAbstractButton::clicked, this, [this] {
+        m_showAIOptIn = false;
+        refreshSuggestState();
+    });
+    return m_optIn;
+}
+
+void TaskInspectorView::buildSubject(QVBoxLayout* column)
+{
     m_subject = new QLineEdit;
     makeBare(m_subject, 14);
     m_subject->setPlaceholderText(tr("Inbox"));
     column->addWidget(inspectorField(tr("Subject / project"), m_subject, this));
 
-    // 6. Due date.
+    connect(m_subject, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!m_showingDraft)
+            m_draft.setProject(t);
+    });
+    connect(m_subject, &QLineEdit::returnPressed, this, &TaskInspectorView::save);
+}
+
+QVBoxLayout* TaskInspectorView::buildDueDate()
+{
     auto* due = new QVBoxLayout;
     due->setSpacing(8);
     auto* dueHeader = row(8);
@@ -209,9 +269,22 @@ TaskInspectorView::TaskInspectorView(
         duePills->addWidget(pill);
     }
     due->addLayout(duePills);
-    column->addLayout(due);
 
-    // 7. Reminder.
+    // Today, tomorrow, next week, clear.
+    for (int i = 0; i < 4; ++i) {
+        connect(m_duePills[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
+            const tasksRules::DueKeys keys = tasksRules::dueKeys(m_workspace.clock().now());
+            const QString key = i == 0 ? keys.today : i == 1 ? keys.tomorrow : i == 2 ? keys.nextWeek : QString();
+            TaskEdit edit;
+            edit.dueDate = key;
+            m_workspace.updateTask(m_task.id, edit);
+        });
+    }
+    return due;
+}
+
+QVBoxLayout* TaskInspectorView::buildReminder()
+{
     auto* reminder = new QVBoxLayout;
     reminder->setSpacing(8);
     auto* reminderHeader = row(8);
@@ -227,9 +300,23 @@ TaskInspectorView::TaskInspectorView(
         reminderPills->addWidget(pill);
     }
     reminder->addLayout(reminderPills);
-    column->addLayout(reminder);
 
-    // 8. Notebook page link.
+    // Presets and clear.
+    for (int i = 0; i < 4; ++i) {
+        connect(m_reminderPills[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
+            if (i == 3)
+                return setReminder(std::nullopt);
+            const auto preset = i == 0 ? tasksRules::ReminderPreset::in30Minutes
+                : i == 1               ? tasksRules::ReminderPreset::in1Hour
+                                       : tasksRules::ReminderPreset::tomorrowAt9;
+            setReminder(tasksRules::reminderInstant(preset, m_workspace.clock().now()));
+        });
+    }
+    return reminder;
+}
+
+QVBoxLayout* TaskInspectorView::buildPageLink()
+{
     auto* link = new QVBoxLayout;
     link->setSpacing(8);
     link->addWidget(caption(tr("Notebook page"), this));
@@ -266,9 +353,19 @@ TaskInspectorView::TaskInspectorView(
     m_linkHint = new TokenLabel(tr("Create a notebook in Notes to link a page here."), 11.5, QFont::Normal, soft, this);
     m_linkHint->setWordWrap(true);
     link->addWidget(m_linkHint);
-    column->addLayout(link);
 
-    // 9. Priority and 10. estimate.
+    connect(unlink, &QAbstractButton::clicked, this, [this] { setPageLink(std::nullopt); });
+    connect(open, &QAbstractButton::clicked, this, &TaskInspectorView::openLinkedPage);
+    connect(m_linkMenuButton, &QAbstractButton::clicked, this, [this] {
+        QMenu* menu = buildLinkMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_linkMenuButton->mapToGlobal(QPoint(0, m_linkMenuButton->height())));
+    });
+    return link;
+}
+
+void TaskInspectorView::buildPriorityAndEstimate(QVBoxLayout* column)
+{
     auto* priority = new QVBoxLayout;
     priority->setSpacing(6);
     priority->addWidget(caption(tr("Priority"), this));
@@ -291,36 +388,6 @@ TaskInspectorView::TaskInspectorView(
     estimate->addLayout(stepper);
     column->addLayout(estimate);
 
-    // 11. Actions, 12. hairline, 13. delete.
-    auto* actions = row(8);
-    m_save = KavoriButton::secondary(tr("Save"), true, this);
-    m_start = KavoriButton::primary(tr("Start focus"), accent, true, std::nullopt, this);
-    actions->addWidget(m_save);
-    actions->addWidget(m_start);
-    actions->addStretch(1);
-    column->addLayout(actions);
-    auto* hairline = new KavoriWell(0, this);
-    hairline->setFixedHeight(1);
-    hairline->setOutline(kavoriOutline);
-    column->addWidget(hairline);
-    m_delete = KavoriButton::quiet(tr("Delete task"), 13, this);
-    column->addWidget(m_delete, 0, Qt::AlignLeft);
-    column->addStretch(1);
-
-    // Working copy edits.
-    // Every change of the text but the panel's own loading is the user's edit.
-    connect(m_title, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!m_showingDraft)
-            m_draft.setTitle(t);
-    });
-    connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showingDraft)
-            m_draft.setNote(m_notes->toPlainText());
-    });
-    connect(m_subject, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!m_showingDraft)
-            m_draft.setProject(t);
-    });
     connect(m_priority, &PillSegments::activated, this, [this](int i) {
         m_draft.setPriority(priorities.value(i, QStringLiteral("Normal")));
         showDraft();
@@ -333,8 +400,25 @@ TaskInspectorView::TaskInspectorView(
         m_draft.setEstimated(steppedEstimate(m_draft.estimatedMinutes(), 1));
         showDraft();
     });
-    connect(m_title, &QLineEdit::returnPressed, this, &TaskInspectorView::save);
-    connect(m_subject, &QLineEdit::returnPressed, this, &TaskInspectorView::save);
+}
+
+// Save and Start focus, a hairline, then Delete task.
+void TaskInspectorView::buildActions(QVBoxLayout* column)
+{
+    auto* actions = row(8);
+    m_save = KavoriButton::secondary(tr("Save"), true, this);
+    m_start = KavoriButton::primary(tr("Start focus"), m_accent, true, std::nullopt, this);
+    actions->addWidget(m_save);
+    actions->addWidget(m_start);
+    actions->addStretch(1);
+    column->addLayout(actions);
+    auto* hairline = new KavoriWell(0, this);
+    hairline->setFixedHeight(1);
+    hairline->setOutline(kavoriOutline);
+    column->addWidget(hairline);
+    m_delete = KavoriButton::quiet(tr("Delete task"), 13, this);
+    column->addWidget(m_delete, 0, Qt::AlignLeft);
+
     connect(m_save, &QAbstractButton::clicked, this, &TaskInspectorView::save);
     connect(m_start, &QAbstractButton::clicked, this, [this] {
         save();
@@ -344,54 +428,6 @@ TaskInspectorView::TaskInspectorView(
         m_workspace.deleteTask(m_task.id);
         Q_EMIT closeRequested();
     });
-    connect(m_close, &QAbstractButton::clicked, this, &TaskInspectorView::closeRequested);
-
-    // Steps.
-    connect(m_suggest, &QAbstractButton::clicked, this, &TaskInspectorView::handleSuggestStepsTap);
-    connect(m_enableAI, &QAbstractButton::clicked, this, &TaskInspectorView::enableAIHelp);
-    connect(m_notNow, &QAbstractButton::clicked, this, [this] {
-        m_showAIOptIn = false;
-        refreshSuggestState();
-    });
-    connect(m_newStep, &QLineEdit::returnPressed, this, [this] {
-        // The field empties also when the workspace adds nothing (a blank title).
-        const QString step = m_newStep->text();
-        m_newStep->clear();
-        m_workspace.addSubtask(m_task.id, step);
-    });
-
-    // Due date pills: today, tomorrow, next week, clear.
-    for (int i = 0; i < 4; ++i) {
-        connect(m_duePills[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
-            const tasksRules::DueKeys keys = tasksRules::dueKeys(m_workspace.clock().now());
-            const QString key = i == 0 ? keys.today : i == 1 ? keys.tomorrow : i == 2 ? keys.nextWeek : QString();
-            TaskEdit edit;
-            edit.dueDate = key;
-            m_workspace.updateTask(m_task.id, edit);
-        });
-    }
-    // Reminder pills: presets and clear.
-    for (int i = 0; i < 4; ++i) {
-        connect(m_reminderPills[size_t(i)], &QAbstractButton::clicked, this, [this, i] {
-            if (i == 3)
-                return setReminder(std::nullopt);
-            const auto preset = i == 0 ? tasksRules::ReminderPreset::in30Minutes
-                : i == 1               ? tasksRules::ReminderPreset::in1Hour
-                                       : tasksRules::ReminderPreset::tomorrowAt9;
-            setReminder(tasksRules::reminderInstant(preset, m_workspace.clock().now()));
-        });
-    }
-    // Page link.
-    connect(unlink, &QAbstractButton::clicked, this, [this] { setPageLink(std::nullopt); });
-    connect(open, &QAbstractButton::clicked, this, &TaskInspectorView::openLinkedPage);
-    connect(m_linkMenuButton, &QAbstractButton::clicked, this, [this] {
-        QMenu* menu = buildLinkMenu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(m_linkMenuButton->mapToGlobal(QPoint(0, m_linkMenuButton->height())));
-    });
-
-    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
-    refreshSuggestState();
 }
 
 QColor TaskInspectorView::accentColor() const

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <optional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -101,6 +102,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The panel's sections, top to bottom, each with its own connections.
+    QHBoxLayout* buildHeader();
+    void buildTitleAndNotes(QVBoxLayout* column);
+    QVBoxLayout* buildSteps();
+    KavoriWell* buildAIOptIn();
+    void buildSubject(QVBoxLayout* column);
+    QVBoxLayout* buildDueDate();
+    QVBoxLayout* buildReminder();
+    QVBoxLayout* buildPageLink();
+    void buildPriorityAndEstimate(QVBoxLayout* column);
+    void buildActions(QVBoxLayout* column);
+
     void showDraft();
     void refreshSections();
     void refreshSteps();

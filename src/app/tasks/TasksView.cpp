@@ -88,10 +88,35 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_banner = new SyncConflictBanner(std::move(actions), m_hooks.accent, content);
     m_banner->setConflicts(workspace.conflicts());
     column->addWidget(m_banner);
+    column->addLayout(buildTabRow(content));
+    column->addWidget(buildTabPages(content), 1);
+    row->addWidget(main, 1);
+    row->addWidget(buildInspectorColumn());
 
-    // Tab row: the pill bar, then "Import…". Where the column is too narrow for the bar (a small
-    // window, the inspector open, a long translation) it stays one row and scrolls sideways,
-    // keeping the chosen tab in view.
+    // Ctrl+Backspace too: many laptop keyboards have no forward Delete. In the quick-add field both
+    // keys keep their word-deleting meaning: a focused line edit takes them first.
+    auto* deleteShortcut = new QShortcut(this);
+    deleteShortcut->setKeys({ QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Backspace) });
+    deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(deleteShortcut, &QShortcut::activated, this, &TasksView::requestDeleteSelected);
+    // A completion or its undo changes the undo slot just before the tasks: the rows that stay
+    // slide to their places with the undo toast's spring.
+    connect(
+        &workspace, &Workspace::lastCompletedTaskForUndoChanged, m_rowAnimations, &TaskRowAnimations::slideNextChange);
+    connect(&workspace, &Workspace::dataChanged, this, &TasksView::refresh);
+    connect(
+        &workspace, &Workspace::conflictsChanged, this, [this] { m_banner->setConflicts(m_workspace.conflicts()); });
+    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
+    if (m_hooks.attachUndoToast)
+        m_hooks.attachUndoToast(this);
+    refresh();
+}
+
+// The pill bar, then "Import…". Where the column is too narrow for the bar (a small window, the
+// inspector open, a long translation) it stays one row and scrolls sideways, keeping the chosen
+// tab in view.
+QHBoxLayout* TasksView::buildTabRow(QWidget* content)
+{
     auto* tabRow = new QHBoxLayout;
     tabRow->setSpacing(12);
     m_tabs = new PillSegments;
@@ -105,13 +130,41 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_import = KavoriButton::secondary(tr("Import…"), true, content);
     m_import->setSymbol(QStringLiteral("square.and.arrow.down"), 11);
     tabRow->addWidget(m_import, 0, Qt::AlignVCenter);
-    column->addLayout(tabRow);
     m_tabRow = tabRow;
     m_importFullWidth = m_import->sizeHint().width();
     m_tabStrip->installEventFilter(this);
 
-    // Tab content.
+    connect(m_tabs, &PillSegments::activated, this,
+        [this](int i) { setFilter(tasksRules::allFilters().at(size_t(std::clamp(i, 0, 7)))); });
+    connect(m_import, &QAbstractButton::clicked, this, &TasksView::showImportSheet);
+    return tabRow;
+}
+
+QStackedWidget* TasksView::buildTabPages(QWidget* content)
+{
     m_pages = new QStackedWidget(content);
+    m_pages->addWidget(buildListPage());
+    // The calendar, the review and the brain dump are built when their tab is first chosen: most
+    // visits to the screen never open them, and each reads the whole task list.
+    m_calendarPage = placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
+    m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
+    m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
+    m_habits = new HabitsSection(m_workspace, m_hooks.accent);
+    QScrollArea* habitsScroll = scrollingPage(m_habits);
+    m_subjects = new SubjectsSection(m_workspace, m_hooks.accent);
+    QScrollArea* subjectsScroll = scrollingPage(m_subjects);
+    for (QWidget* page : { m_calendarPage, m_reviewPage, static_cast<QWidget*>(habitsScroll),
+             static_cast<QWidget*>(subjectsScroll), m_brainDumpPage })
+        m_pages->addWidget(page);
+
+    connect(m_subjects, &SubjectsSection::addExamRequested, this, &TasksView::showExamSheet);
+    connect(m_subjects, &SubjectsSection::focusRequested, this, &TasksView::startFocus);
+    return m_pages;
+}
+
+// Quick add over the task rows, or the empty line.
+QWidget* TasksView::buildListPage()
+{
     m_listPage = new QWidget(m_pages);
     auto* list = new QVBoxLayout(m_listPage);
     list->setContentsMargins(0, 0, 0, 0);
@@ -145,25 +198,20 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_empty->setContentsMargins(10, 16, 10, 16);
     list->addWidget(m_empty);
     list->addStretch(0);
-    m_pages->addWidget(m_listPage);
-    // The calendar, the review and the brain dump are built when their tab is first chosen: most
-    // visits to the screen never open them, and each reads the whole task list.
-    m_calendarPage = placeholderPage(tasksRules::filterTitle(TasksFilter::calendar));
-    m_reviewPage = placeholderPage(tasksRules::filterTitle(TasksFilter::weeklyReview));
-    m_brainDumpPage = placeholderPage(tasksRules::filterTitle(TasksFilter::brainDump));
-    m_habits = new HabitsSection(workspace, m_hooks.accent);
-    QScrollArea* habitsScroll = scrollingPage(m_habits);
-    m_subjects = new SubjectsSection(workspace, m_hooks.accent);
-    QScrollArea* subjectsScroll = scrollingPage(m_subjects);
-    for (QWidget* page : { m_calendarPage, m_reviewPage, static_cast<QWidget*>(habitsScroll),
-             static_cast<QWidget*>(subjectsScroll), m_brainDumpPage })
-        m_pages->addWidget(page);
-    column->addWidget(m_pages, 1);
-    row->addWidget(main, 1);
 
-    // Inspector column: a 1-point rule and the 312-wide panel. The motion moves the panel inside a
-    // column of its own size: the start and end of a motion redraw the whole of the moving
-    // widget's parent, which is then only the column, not the whole screen.
+    connect(m_quickAdd, &QLineEdit::returnPressed, this, &TasksView::submitQuickAdd);
+    connect(m_delegate, &TaskRowDelegate::toggleRequested, this,
+        [this](const QUuid& id) { m_workspace.toggleTaskWithUndo(id); });
+    connect(m_delegate, &TaskRowDelegate::selectRequested, this, [this](const QUuid& id) { setSelectedTask(id); });
+    connect(m_delegate, &TaskRowDelegate::startRequested, this, &TasksView::startFocus);
+    return m_listPage;
+}
+
+// A 1-point rule and the 312-wide panel. The motion moves the panel inside a column of its own
+// size: the start and end of a motion redraw the whole of the moving widget's parent, which is
+// then only the column, not the whole screen.
+QWidget* TasksView::buildInspectorColumn()
+{
     m_inspectorColumn = new QWidget(this);
     auto* columnBox = new QHBoxLayout(m_inspectorColumn);
     columnBox->setContentsMargins(0, 0, 0, 0);
@@ -183,7 +231,6 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
     m_inspectorScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_inspectorScroll->setFixedWidth(312);
     inspectorRow->addWidget(m_inspectorScroll);
-    row->addWidget(m_inspectorColumn);
     m_inspectorColumn->hide();
     const int travel = (layoutDirection() == Qt::RightToLeft ? -1 : 1) * 313;
     // The column comes and goes on the gentle spring: a whole panel moving, not a control.
@@ -198,35 +245,7 @@ TasksView::TasksView(Workspace& workspace, AccountSession& session, TasksViewHoo
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         m_list->doItemsLayout();
     });
-
-    // Reactions.
-    connect(m_tabs, &PillSegments::activated, this,
-        [this](int i) { setFilter(tasksRules::allFilters().at(size_t(std::clamp(i, 0, 7)))); });
-    connect(m_import, &QAbstractButton::clicked, this, &TasksView::showImportSheet);
-    connect(m_quickAdd, &QLineEdit::returnPressed, this, &TasksView::submitQuickAdd);
-    connect(m_delegate, &TaskRowDelegate::toggleRequested, this,
-        [this](const QUuid& id) { m_workspace.toggleTaskWithUndo(id); });
-    connect(m_delegate, &TaskRowDelegate::selectRequested, this, [this](const QUuid& id) { setSelectedTask(id); });
-    connect(m_delegate, &TaskRowDelegate::startRequested, this, &TasksView::startFocus);
-    connect(m_subjects, &SubjectsSection::addExamRequested, this, &TasksView::showExamSheet);
-    connect(m_subjects, &SubjectsSection::focusRequested, this, &TasksView::startFocus);
-    // Ctrl+Backspace too: many laptop keyboards have no forward Delete. In the quick-add field both
-    // keys keep their word-deleting meaning: a focused line edit takes them first.
-    auto* deleteShortcut = new QShortcut(this);
-    deleteShortcut->setKeys({ QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Backspace) });
-    deleteShortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(deleteShortcut, &QShortcut::activated, this, &TasksView::requestDeleteSelected);
-    // A completion or its undo changes the undo slot just before the tasks: the rows that stay
-    // slide to their places with the undo toast's spring.
-    connect(
-        &workspace, &Workspace::lastCompletedTaskForUndoChanged, m_rowAnimations, &TaskRowAnimations::slideNextChange);
-    connect(&workspace, &Workspace::dataChanged, this, &TasksView::refresh);
-    connect(
-        &workspace, &Workspace::conflictsChanged, this, [this] { m_banner->setConflicts(m_workspace.conflicts()); });
-    connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
-    if (m_hooks.attachUndoToast)
-        m_hooks.attachUndoToast(this);
-    refresh();
+    return m_inspectorColumn;
 }
 
 TasksView::~TasksView() = default;

@@ -123,6 +123,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The screen's parts, each with its own connections.
+    QHBoxLayout* buildTabRow(QWidget* content);
+    QStackedWidget* buildTabPages(QWidget* content);
+    QWidget* buildListPage();
+    QWidget* buildInspectorColumn();
+
     void refresh();
     TaskInspectorView* ensureInspector();
     void startFocus(const QUuid& id);

@@ -45,8 +45,8 @@ class HistorySync;
 // that notifies only when the value really changes. Account operations that screens call never
 // fail outward: they report through authError, lastAuthFailure and isBusy.
 //
-// About a thousand lines: what stays is the state the screens watch and the sign-in flows that
-// change it, with the pass that orders the exchanges; the work of each step is its exchange's.
+// Long on purpose: it keeps the state the screens watch and the sign-in flows that change it,
+// with the pass that orders the exchanges; the work of each step is its exchange's.
 class AccountSession final : public QObject {
     Q_OBJECT
 public:

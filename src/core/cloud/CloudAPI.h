@@ -107,8 +107,9 @@ struct CloudEnvironment {
 // Lives on the main thread. Each asynchronous call takes a stop token: when it is stopped, the
 // waiting request is aborted and every later request fails at once without being sent.
 //
-// Long because the service has many routes, one short method each, grouped in CloudAPI<Area>.cpp. Kept one
-// class: every route shares the one request path and its state (saved session, cookie jar, stopped flag).
+// Long on purpose: the service has many routes, one short method each, grouped in
+// CloudAPI<Area>.cpp. Kept one class: every route shares the one request path and its state
+// (saved session, cookie jar, stopped flag).
 class CloudAPI final : public QObject {
     Q_OBJECT
 public:

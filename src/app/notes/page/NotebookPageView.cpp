@@ -159,8 +159,44 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     m_toolbar->setMinimumWidth(1);
     root->addWidget(m_toolbar);
     root->addSpacing(1); // the divider, painted
+    buildRefusalBand(root);
+    buildAwaitingBand(root);
 
-    // A refused edit says where it went, here where it was made, in full.
+    m_strip = new SplitFocusStrip(m_workspace, m_accent, this);
+    m_strip->hide();
+    m_stripMotion = bandMotion(m_strip);
+    root->addWidget(m_strip);
+
+    m_audioBand = new QWidget(this);
+    m_audioLayout = new QVBoxLayout(m_audioBand);
+    m_audioLayout->setContentsMargins(0, 0, 0, 0);
+    m_audioBand->hide();
+    m_audioMotion = bandMotion(m_audioBand);
+    root->addWidget(m_audioBand);
+
+    buildAddPanel(root);
+
+    auto* area = new QWidget(this);
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    buildCanvas(area, row);
+    buildSplitPane(area, row);
+    root->addWidget(area, 1);
+    addPageShortcuts();
+
+    connect(&m_workspace, &Workspace::dataChanged, this, &NotebookPageView::refresh);
+    m_shownAudioBar = m_state->showingAudioBar();
+    connect(m_state, &NotebookPageState::changed, this, &NotebookPageView::stateChanged);
+    connect(&Appearance::shared(), &Appearance::changed, this, &NotebookPageView::applyAppearance);
+    setFocusPolicy(Qt::StrongFocus);
+    applyAppearance();
+    startRefresh();
+}
+
+// A refused edit says where it went, here where it was made, in full.
+void NotebookPageView::buildRefusalBand(QVBoxLayout* root)
+{
     m_refusalBand = new SurfaceBand(this);
     auto* refusal = new QHBoxLayout(m_refusalBand);
     refusal->setContentsMargins(24, 10, 24, 11);
@@ -177,10 +213,13 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     m_refusalMotion = bandMotion(m_refusalBand);
     root->addWidget(m_refusalBand);
     connect(dismiss, &QAbstractButton::clicked, this, [this] { showBand(m_refusalMotion, false); });
-    connect(&session, &AccountSession::notebookEditRefused, this, &NotebookPageView::showRefusal);
+    connect(&m_session, &AccountSession::notebookEditRefused, this, &NotebookPageView::showRefusal);
+}
 
-    // A notebook standing in for one whose pages were not read yet says so, rather than pass for
-    // an empty notebook; what would read its pages waits for them.
+// A notebook standing in for one whose pages were not read yet says so, rather than pass for an
+// empty notebook; what would read its pages waits for them.
+void NotebookPageView::buildAwaitingBand(QVBoxLayout* root)
+{
     m_awaitingBand = new SurfaceBand(this);
     auto* awaiting = new QVBoxLayout(m_awaitingBand);
     awaiting->setContentsMargins(24, 10, 24, 11);
@@ -195,19 +234,11 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     m_awaitingBand->hide();
     m_awaitingMotion = bandMotion(m_awaitingBand);
     root->addWidget(m_awaitingBand);
+}
 
-    m_strip = new SplitFocusStrip(workspace, accent, this);
-    m_strip->hide();
-    m_stripMotion = bandMotion(m_strip);
-    root->addWidget(m_strip);
-
-    m_audioBand = new QWidget(this);
-    m_audioLayout = new QVBoxLayout(m_audioBand);
-    m_audioLayout->setContentsMargins(0, 0, 0, 0);
-    m_audioBand->hide();
-    m_audioMotion = bandMotion(m_audioBand);
-    root->addWidget(m_audioBand);
-
+// The add-text panel: a line of text placed on the page as a text box.
+void NotebookPageView::buildAddPanel(QVBoxLayout* root)
+{
     m_addPanel = new SurfaceBand(this);
     auto* add = new QHBoxLayout(m_addPanel);
     add->setContentsMargins(24, 10, 24, 11);
@@ -230,11 +261,11 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
         refresh();
     });
     connect(m_place, &QAbstractButton::clicked, this, &NotebookPageView::placeText);
+}
 
-    auto* area = new QWidget(this);
-    auto* row = new QHBoxLayout(area);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+// The page canvas in its scroll area, its edits going to the workspace, and the page-turn overlay.
+void NotebookPageView::buildCanvas(QWidget* area, QHBoxLayout* row)
+{
     m_scroll = new QScrollArea(area);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -277,7 +308,11 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
     m_canvas->setAutoFillBackground(false);
     row->addWidget(m_scroll, 1);
     m_turn = new PageTurnOverlay(m_scroll->viewport());
+}
 
+// The split view's rule and second pane, hidden until the split is on.
+void NotebookPageView::buildSplitPane(QWidget* area, QHBoxLayout* row)
+{
     m_splitRule = new QWidget(area);
     m_splitRule->setFixedWidth(1);
     m_splitRule->hide();
@@ -323,8 +358,11 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
         m_state->setSplitMode(false);
         refresh();
     });
-    root->addWidget(area, 1);
+}
 
+// Left and Right turn the page, Ctrl+[ goes back to the library.
+void NotebookPageView::addPageShortcuts()
+{
     auto* previous = new QShortcut(QKeySequence(Qt::Key_Left), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(previous, &QShortcut::activated, this, [this] {
         if (m_buttons.value(QStringLiteral("chevron.left"))->isEnabled())
@@ -341,14 +379,6 @@ NotebookPageView::NotebookPageView(Workspace& workspace, AccountSession& session
         m_state->setAddingBox(false);
         Q_EMIT closeRequested();
     });
-
-    connect(&m_workspace, &Workspace::dataChanged, this, &NotebookPageView::refresh);
-    m_shownAudioBar = m_state->showingAudioBar();
-    connect(m_state, &NotebookPageState::changed, this, &NotebookPageView::stateChanged);
-    connect(&Appearance::shared(), &Appearance::changed, this, &NotebookPageView::applyAppearance);
-    setFocusPolicy(Qt::StrongFocus);
-    applyAppearance();
-    startRefresh();
 }
 
 NotebookPageView::~NotebookPageView()

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -42,6 +43,10 @@ class Workspace;
 // notebook at a time. The Notes screen hosts the view: it opens the sheets, the presentation and
 // the flashcards on the request signals, places the lecture audio bar with setAudioBar(), and
 // stores the reading place announced by readingPlaceChanged().
+//
+// Long on purpose: the toolbar, the bands and the canvas all show one page state and are drawn
+// by one refresh pass, which keeps a tool, its band and the page in step; the parts that stand
+// alone (the canvas, the split pane, the focus strip, the PDF export) are classes of their own.
 class NotebookPageView : public QWidget {
     Q_OBJECT
 public:
@@ -162,7 +167,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The view's parts, top to bottom, each with its own connections.
     void buildToolbar(QWidget* toolbar);
+    void buildRefusalBand(QVBoxLayout* root);
+    void buildAwaitingBand(QVBoxLayout* root);
+    void buildAddPanel(QVBoxLayout* root);
+    void buildCanvas(QWidget* area, QHBoxLayout* row);
+    void buildSplitPane(QWidget* area, QHBoxLayout* row);
+    void addPageShortcuts();
     // The page tools and the extras, in toolbar order: what moves into "More tools" first.
     static QStringList insertTools();
     static QStringList rareTools();
