@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
+#include <span>
 
 namespace kavori::service {
 
@@ -70,6 +71,20 @@ const char* const schema[] = {
 const char* const connectionPragmas[]
     = { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA busy_timeout=5000" };
 
+// Runs the statements in turn; false at the first that fails, with `failure` (its %1 the
+// database's reason) in error.
+bool runEach(QSqlQuery& q, std::span<const char* const> statements, const QString& failure, QString* error)
+{
+    for (const char* statement : statements) {
+        if (!q.exec(QString::fromLatin1(statement))) {
+            if (error)
+                *error = failure.arg(q.lastError().text());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Database::~Database()
@@ -122,14 +137,7 @@ bool Database::connectTo(const QString& path, QString* error)
     // every write, so a burst of writes does not wait for the disk once per request. Only a power
     // cut can take back the last writes, never leave the file damaged.
     QSqlQuery q(m_db);
-    for (const char* pragma : connectionPragmas) {
-        if (!q.exec(QString::fromLatin1(pragma))) {
-            if (error)
-                *error = QStringLiteral("Couldn’t set up the database: %1").arg(q.lastError().text());
-            return false;
-        }
-    }
-    return true;
+    return runEach(q, connectionPragmas, QStringLiteral("Couldn’t set up the database: %1"), error);
 }
 
 void Database::close()
@@ -151,13 +159,9 @@ bool Database::migrate(QString* error)
         return false;
     }
     QSqlQuery q(m_db);
-    for (const char* statement : schema) {
-        if (!q.exec(QString::fromLatin1(statement))) {
-            if (error)
-                *error = QStringLiteral("Couldn’t prepare the database: %1").arg(q.lastError().text());
-            m_db.rollback();
-            return false;
-        }
+    if (!runEach(q, schema, QStringLiteral("Couldn’t prepare the database: %1"), error)) {
+        m_db.rollback();
+        return false;
     }
     // Columns added after tables were first made: a database from an earlier version gains them.
     struct AddedColumn {
