@@ -85,6 +85,24 @@ bool runEach(QSqlQuery& q, std::span<const char* const> statements, const QStrin
     return true;
 }
 
+// Prepares, binds the values in order and runs one statement; false, with the reason logged,
+// when either step fails.
+bool prepareAndRun(QSqlDatabase& db, QSqlQuery& query, const QString& sql, std::span<const QVariant> values)
+{
+    query = QSqlQuery(db);
+    if (!query.prepare(sql)) {
+        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec()) {
+        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Database::~Database()
@@ -197,18 +215,7 @@ bool Database::migrate(QString* error)
 
 bool Database::run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values)
 {
-    query = QSqlQuery(m_db);
-    if (!query.prepare(sql)) {
-        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
-        return false;
-    }
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec()) {
-        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
-        return false;
-    }
-    return true;
+    return prepareAndRun(m_db, query, sql, { values.begin(), values.size() });
 }
 
 bool Database::transactOnOwnConnection(const QString& path, const std::function<bool(QSqlDatabase&)>& work)
@@ -243,18 +250,7 @@ bool Database::transactOnOwnConnection(const QString& path, const std::function<
 
 bool Database::runOn(QSqlDatabase& db, QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
-    query = QSqlQuery(db);
-    if (!query.prepare(sql)) {
-        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
-        return false;
-    }
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec()) {
-        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
-        return false;
-    }
-    return true;
+    return prepareAndRun(db, query, sql, { values.constData(), size_t(values.size()) });
 }
 
 Database::KeptQuery Database::runKept(const QString& sql, std::initializer_list<QVariant> values)
