@@ -5,6 +5,7 @@
 // program of its own and its memory is read from /proc.
 #include "HeavyNotebook.h"
 #include "LocalService.h"
+#include "RawModelServer.h"
 #include "Sanitizers.h"
 #include "ServiceFixture.h"
 #include "ServingThreadTurns.h"
@@ -202,47 +203,33 @@ QByteArray manyValuesNotebookSave(const QByteArray& noteId, const QByteArray& ti
 
 // A model server on loopback whose answer never ends: it sends as fast as the service takes it,
 // up to `total` bytes, without announcing a length.
-class FloodingModel : public QObject {
+class FloodingModel {
 public:
     explicit FloodingModel(qint64 total)
-        : m_total(total)
+        : m_server([this, total](QTcpSocket* socket) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
+                          "{\"choices\":[{\"message\":{\"content\":\"");
+            const auto more = [this, socket, total] {
+                const QByteArray piece(256 * 1024, 'a');
+                while (socket->bytesToWrite() < 1024 * 1024 && m_sent < total
+                    && socket->state() == QAbstractSocket::ConnectedState) {
+                    socket->write(piece);
+                    m_sent += piece.size();
+                }
+                if (m_sent >= total)
+                    socket->disconnectFromHost();
+            };
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            more();
+        })
     {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    if (socket->property("answering").toBool())
-                        return;
-                    socket->setProperty("answering", true);
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
-                                  "{\"choices\":[{\"message\":{\"content\":\"");
-                    const auto more = [this, socket] {
-                        const QByteArray piece(256 * 1024, 'a');
-                        while (socket->bytesToWrite() < 1024 * 1024 && m_sent < m_total
-                            && socket->state() == QAbstractSocket::ConnectedState) {
-                            socket->write(piece);
-                            m_sent += piece.size();
-                        }
-                        if (m_sent >= m_total)
-                            socket->disconnectFromHost();
-                    };
-                    connect(socket, &QTcpSocket::bytesWritten, socket, more);
-                    more();
-                });
-            }
-        });
     }
-    QUrl url() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/v1/chat/completions").arg(m_server.serverPort()));
-    }
+    QUrl url() const { return m_server.url(); }
     qint64 sent() const { return m_sent; }
 
 private:
-    qint64 m_total;
     qint64 m_sent = 0;
-    QTcpServer m_server;
+    kavori::test::RawModelServer m_server;
 };
 
 } // namespace
