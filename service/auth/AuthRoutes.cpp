@@ -5,6 +5,7 @@
 #include "Passwords.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "ThrottledRoute.h"
 #include "Totp.h"
 #include "kit/Clock.h"
 
@@ -242,34 +243,28 @@ void routeSendSignInCode(QHttpServer& server, ServiceContext& ctx)
 void routeSignUp(QHttpServer& server, ServiceContext& ctx)
 {
     // New accounts from one address: enough for a household, too few to fill the database.
-    auto signups = std::make_shared<AddressThrottle>(20, 3600 * 1000);
-    server.route(QStringLiteral("/api/auth/signup"), Method::Post, [&ctx, signups](const QHttpServerRequest& request) {
-        if (!signups->admit(request.remoteAddress(), ctx.now().toMSecsSinceEpoch()))
-            return http::error(
-                Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const std::optional<QString> name = http::text(body, QStringLiteral("name"), problem, 200);
-        const std::optional<QString> given = http::text(body, QStringLiteral("email"), problem, 320);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        const QString trimmedName = name.value_or(QString()).trimmed();
-        if (trimmedName.isEmpty() || trimmedName.size() > 100)
-            return http::error(Status::BadRequest, QStringLiteral("Please enter a valid name."));
-        const QString email = http::normalizedEmail(given.value_or(QString()));
-        if (email.isEmpty())
-            return http::error(Status::BadRequest, QStringLiteral("Enter a valid email address."));
-        if (ctx.accounts().byEmail(email))
-            return http::error(
-                Status::Conflict, QStringLiteral("An account with this email already exists. Sign in instead."));
-        if (!ctx.accounts().create(email, trimmedName, false))
-            return http::error(
-                Status::InternalServerError, QStringLiteral("Couldn’t create your account right now. Try again."));
-        return sendCode(
-            ctx, email, QStringLiteral("Welcome to Kavori! Sign in with this code to finish creating your account."));
-    });
+    routeThrottledByAddress(
+        server, ctx, QStringLiteral("/api/auth/signup"), 20, 3600 * 1000, [&ctx](const QJsonObject& body) {
+            QString problem;
+            const std::optional<QString> name = http::text(body, QStringLiteral("name"), problem, 200);
+            const std::optional<QString> given = http::text(body, QStringLiteral("email"), problem, 320);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            const QString trimmedName = name.value_or(QString()).trimmed();
+            if (trimmedName.isEmpty() || trimmedName.size() > 100)
+                return http::error(Status::BadRequest, QStringLiteral("Please enter a valid name."));
+            const QString email = http::normalizedEmail(given.value_or(QString()));
+            if (email.isEmpty())
+                return http::error(Status::BadRequest, QStringLiteral("Enter a valid email address."));
+            if (ctx.accounts().byEmail(email))
+                return http::error(
+                    Status::Conflict, QStringLiteral("An account with this email already exists. Sign in instead."));
+            if (!ctx.accounts().create(email, trimmedName, false))
+                return http::error(
+                    Status::InternalServerError, QStringLiteral("Couldn’t create your account right now. Try again."));
+            return sendCode(ctx, email,
+                QStringLiteral("Welcome to Kavori! Sign in with this code to finish creating your account."));
+        });
 }
 
 void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<AddressThrottle> addressFailures)

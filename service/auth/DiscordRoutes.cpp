@@ -4,10 +4,10 @@
 // vouches only for verified addresses) completes it and sends the browser to the app's
 // kavori://discord callback, and /api/discord/exchange signs in only with the verifier whose
 // SHA-256 is the recorded challenge.
-#include "AddressThrottle.h"
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
+#include "ThrottledRoute.h"
 #include "Totp.h"
 #include "kit/Clock.h"
 
@@ -295,36 +295,31 @@ std::optional<QHttpServerResponse> secondStepRefusal(
 void routeStart(QHttpServer& server, ServiceContext& ctx)
 {
     // Attempts from one address within ten minutes; each one is a row until it expires.
-    auto starts = std::make_shared<AddressThrottle>(30, 10 * 60 * 1000);
-    server.route(QStringLiteral("/api/discord/start"), Method::Post, [&ctx, starts](const QHttpServerRequest& request) {
-        if (!starts->admit(request.remoteAddress(), ctx.now().toMSecsSinceEpoch()))
-            return http::error(
-                Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
-        QJsonObject body;
-        if (auto refused = http::readObject(request, body))
-            return std::move(*refused);
-        QString problem;
-        const auto mode = http::text(body, QStringLiteral("mode"), problem, 20);
-        const auto challenge = http::text(body, QStringLiteral("challenge"), problem, 100);
-        http::flag(body, QStringLiteral("native"), problem);
-        if (!problem.isEmpty())
-            return http::error(Status::BadRequest, problem);
-        if (mode && *mode != QLatin1String("signin"))
-            return http::error(Status::BadRequest, QStringLiteral("Only Discord sign-in is offered here."));
-        // Without a challenge the exchange could not be bound to the app that started it.
-        if (!challenge || !isBase64Url43(*challenge))
-            return http::error(Status::BadRequest, QStringLiteral("Discord sign-in needs a PKCE challenge (S256)."));
-        const QString id = QString::fromLatin1(http::randomToken(32));
-        QSqlQuery q;
-        if (!ctx.db().run(q,
-                QStringLiteral("INSERT INTO discord_attempts (id, challenge, expires_ms) VALUES (?, ?, ?)"),
-                { id, *challenge, ctx.now().toMSecsSinceEpoch() + attemptLifetimeMs }))
-            return http::error(Status::InternalServerError, QStringLiteral("Couldn’t start Discord sign-in."));
-        // Relative, so it resolves against whichever loopback name the client uses for the service;
-        // the id is base64url and needs no escaping.
-        return http::reply(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("state"), id },
-            { QStringLiteral("url"), QStringLiteral("/api/discord/authorize?id=") + id } });
-    });
+    routeThrottledByAddress(
+        server, ctx, QStringLiteral("/api/discord/start"), 30, 10 * 60 * 1000, [&ctx](const QJsonObject& body) {
+            QString problem;
+            const auto mode = http::text(body, QStringLiteral("mode"), problem, 20);
+            const auto challenge = http::text(body, QStringLiteral("challenge"), problem, 100);
+            http::flag(body, QStringLiteral("native"), problem);
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (mode && *mode != QLatin1String("signin"))
+                return http::error(Status::BadRequest, QStringLiteral("Only Discord sign-in is offered here."));
+            // Without a challenge the exchange could not be bound to the app that started it.
+            if (!challenge || !isBase64Url43(*challenge))
+                return http::error(
+                    Status::BadRequest, QStringLiteral("Discord sign-in needs a PKCE challenge (S256)."));
+            const QString id = QString::fromLatin1(http::randomToken(32));
+            QSqlQuery q;
+            if (!ctx.db().run(q,
+                    QStringLiteral("INSERT INTO discord_attempts (id, challenge, expires_ms) VALUES (?, ?, ?)"),
+                    { id, *challenge, ctx.now().toMSecsSinceEpoch() + attemptLifetimeMs }))
+                return http::error(Status::InternalServerError, QStringLiteral("Couldn’t start Discord sign-in."));
+            // Relative, so it resolves against whichever loopback name the client uses for the service;
+            // the id is base64url and needs no escaping.
+            return http::reply(QJsonObject { { QStringLiteral("id"), id }, { QStringLiteral("state"), id },
+                { QStringLiteral("url"), QStringLiteral("/api/discord/authorize?id=") + id } });
+        });
 }
 
 void routeAuthorizePage(QHttpServer& server, ServiceContext& ctx)

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
+#include <span>
 
 namespace kavori::service {
 
@@ -70,6 +71,38 @@ const char* const schema[] = {
 const char* const connectionPragmas[]
     = { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON", "PRAGMA busy_timeout=5000" };
 
+// Runs the statements in turn; false at the first that fails, with `failure` (its %1 the
+// database's reason) in error.
+bool runEach(QSqlQuery& q, std::span<const char* const> statements, const QString& failure, QString* error)
+{
+    for (const char* statement : statements) {
+        if (!q.exec(QString::fromLatin1(statement))) {
+            if (error)
+                *error = failure.arg(q.lastError().text());
+            return false;
+        }
+    }
+    return true;
+}
+
+// Prepares, binds the values in order and runs one statement; false, with the reason logged,
+// when either step fails.
+bool prepareAndRun(QSqlDatabase& db, QSqlQuery& query, const QString& sql, std::span<const QVariant> values)
+{
+    query = QSqlQuery(db);
+    if (!query.prepare(sql)) {
+        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec()) {
+        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Database::~Database()
@@ -122,14 +155,7 @@ bool Database::connectTo(const QString& path, QString* error)
     // every write, so a burst of writes does not wait for the disk once per request. Only a power
     // cut can take back the last writes, never leave the file damaged.
     QSqlQuery q(m_db);
-    for (const char* pragma : connectionPragmas) {
-        if (!q.exec(QString::fromLatin1(pragma))) {
-            if (error)
-                *error = QStringLiteral("Couldn’t set up the database: %1").arg(q.lastError().text());
-            return false;
-        }
-    }
-    return true;
+    return runEach(q, connectionPragmas, QStringLiteral("Couldn’t set up the database: %1"), error);
 }
 
 void Database::close()
@@ -151,13 +177,9 @@ bool Database::migrate(QString* error)
         return false;
     }
     QSqlQuery q(m_db);
-    for (const char* statement : schema) {
-        if (!q.exec(QString::fromLatin1(statement))) {
-            if (error)
-                *error = QStringLiteral("Couldn’t prepare the database: %1").arg(q.lastError().text());
-            m_db.rollback();
-            return false;
-        }
+    if (!runEach(q, schema, QStringLiteral("Couldn’t prepare the database: %1"), error)) {
+        m_db.rollback();
+        return false;
     }
     // Columns added after tables were first made: a database from an earlier version gains them.
     struct AddedColumn {
@@ -193,18 +215,7 @@ bool Database::migrate(QString* error)
 
 bool Database::run(QSqlQuery& query, const QString& sql, std::initializer_list<QVariant> values)
 {
-    query = QSqlQuery(m_db);
-    if (!query.prepare(sql)) {
-        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
-        return false;
-    }
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec()) {
-        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
-        return false;
-    }
-    return true;
+    return prepareAndRun(m_db, query, sql, { values.begin(), values.size() });
 }
 
 bool Database::transactOnOwnConnection(const QString& path, const std::function<bool(QSqlDatabase&)>& work)
@@ -239,18 +250,7 @@ bool Database::transactOnOwnConnection(const QString& path, const std::function<
 
 bool Database::runOn(QSqlDatabase& db, QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
-    query = QSqlQuery(db);
-    if (!query.prepare(sql)) {
-        qCWarning(lcDatabase) << "prepare failed:" << query.lastError().text();
-        return false;
-    }
-    for (const QVariant& v : values)
-        query.addBindValue(v);
-    if (!query.exec()) {
-        qCWarning(lcDatabase) << "statement failed:" << query.lastError().text();
-        return false;
-    }
-    return true;
+    return prepareAndRun(db, query, sql, { values.constData(), size_t(values.size()) });
 }
 
 Database::KeptQuery Database::runKept(const QString& sql, std::initializer_list<QVariant> values)

@@ -3,6 +3,7 @@
 #include "CertificateAuthority.h"
 #include "FakeModelEndpoint.h"
 #include "HeldMemory.h"
+#include "RawModelServer.h"
 #include "RunTask.h"
 #include "ServiceFixture.h"
 #include "TempDir.h"
@@ -13,7 +14,6 @@
 #include <QJsonArray>
 #include <QScopeGuard>
 #include <QSslConfiguration>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -43,46 +43,25 @@ struct SignedInApi {
 
 // A model server on loopback that never finishes its answer: it drips one byte at a time, or
 // floods an endless chunked body.
-class EndlessModel : public QObject {
-public:
-    explicit EndlessModel(bool flood)
-        : m_flood(flood)
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    if (socket->property("answering").toBool())
-                        return;
-                    socket->setProperty("answering", true);
-                    socket->write(m_flood ? "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                                            "Transfer-Encoding: chunked\r\n\r\n"
-                                          : "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
-                                            "Content-Length: 100000\r\n\r\n{");
-                    auto* more = new QTimer(socket);
-                    connect(more, &QTimer::timeout, socket, [this, socket] {
-                        if (m_flood) {
-                            const QByteArray piece(64 * 1024, ' ');
-                            socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
-                        } else {
-                            socket->write(" ");
-                        }
-                    });
-                    more->start(m_flood ? 1 : 100);
-                });
+std::unique_ptr<kavori::test::RawModelServer> endlessModel(bool flood)
+{
+    return std::make_unique<kavori::test::RawModelServer>([flood](QTcpSocket* socket) {
+        socket->write(flood ? "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                              "Transfer-Encoding: chunked\r\n\r\n"
+                            : "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                              "Content-Length: 100000\r\n\r\n{");
+        auto* more = new QTimer(socket);
+        QObject::connect(more, &QTimer::timeout, socket, [flood, socket] {
+            if (flood) {
+                const QByteArray piece(64 * 1024, ' ');
+                socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
+            } else {
+                socket->write(" ");
             }
         });
-    }
-    QUrl url() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/v1/chat/completions").arg(m_server.serverPort()));
-    }
-
-private:
-    bool m_flood;
-    QTcpServer m_server;
-};
+        more->start(flood ? 1 : 100);
+    });
+}
 
 QString failureMessage(const kavori::CloudError& error)
 {
@@ -374,12 +353,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, model);
         constexpr int deadlineMs = 1500;
-        std::unique_ptr<EndlessModel> endless;
+        std::unique_ptr<kavori::test::RawModelServer> endless;
         QUrl endpoint = m_model->url();
         if (model == u"large")
             m_model->answerWith(QString(5 * 1024 * 1024, QLatin1Char('x')));
         else
-            endless = std::make_unique<EndlessModel>(model == u"flood");
+            endless = endlessModel(model == u"flood");
         if (endless)
             endpoint = endless->url();
         kavori::test::ServiceFixture bounded;

@@ -3,9 +3,12 @@
 // live timer streams that outlive their session or stop reading, a model that answers without
 // end, and guesses at codes and passwords. Where memory is the fault, the service runs as a
 // program of its own and its memory is read from /proc.
+#include "HeavyNotebook.h"
 #include "LocalService.h"
+#include "RawModelServer.h"
 #include "Sanitizers.h"
 #include "ServiceFixture.h"
+#include "ServingThreadTurns.h"
 #include "TempDir.h"
 #include "Totp.h"
 #include "kit/Clock.h"
@@ -25,10 +28,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <memory>
 #include <sys/resource.h>
@@ -43,13 +44,6 @@ const QString password = QStringLiteral("correct horse");
 constexpr qint64 megabyte = 1024 * 1024;
 // Time limits here guard against a service held up by one caller, not against a slow build.
 constexpr int slowdown = kavori::test::sanitizerSlowdown;
-
-qint64 threadCpuMicroseconds()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
 
 // A line of /proc/<pid>/status in bytes ("VmRSS", "VmHWM").
 qint64 statusBytes(qint64 pid, QByteArrayView key)
@@ -198,26 +192,6 @@ QByteArray sessionCookie(ServiceTestClient& client)
     return {};
 }
 
-// A notebook of some 28 MB of ink and page pictures, as a heavy one from the app looks.
-QJsonObject heavyNotebook(const QString& title)
-{
-    QJsonArray pages;
-    const QByteArray picture = QByteArray(600 * 1024, 'x').toBase64();
-    for (int p = 0; p < 34; ++p) {
-        QJsonArray strokes;
-        for (int k = 0; k < 40; ++k) {
-            QJsonArray points;
-            for (int i = 0; i < 60; ++i)
-                points.append(QJsonArray { 12.25 + i * 0.37 + k, 100.5 + p + i * 0.11, 0.5 + (i % 5) * 0.1 });
-            strokes.append(QJsonObject { { "color", "#1d1d1f" }, { "width", 2.5 }, { "points", points } });
-        }
-        pages.append(QJsonObject { { "id", QStringLiteral("page-%1").arg(p) }, { "strokes", strokes },
-            { "text", QStringLiteral("Lecture notes, page %1").arg(p + 1) },
-            { "image", QJsonObject { { "data", QString::fromLatin1(picture) }, { "width", 1200 } } } });
-    }
-    return QJsonObject { { "title", title }, { "pages", pages } };
-}
-
 // The save of a notebook of a million small values (ink points) in 2 MB: reading it whole takes
 // this machine over half a second of processor time, however few bytes it has.
 QByteArray manyValuesNotebookSave(const QByteArray& noteId, const QByteArray& title)
@@ -229,47 +203,33 @@ QByteArray manyValuesNotebookSave(const QByteArray& noteId, const QByteArray& ti
 
 // A model server on loopback whose answer never ends: it sends as fast as the service takes it,
 // up to `total` bytes, without announcing a length.
-class FloodingModel : public QObject {
+class FloodingModel {
 public:
     explicit FloodingModel(qint64 total)
-        : m_total(total)
+        : m_server([this, total](QTcpSocket* socket) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
+                          "{\"choices\":[{\"message\":{\"content\":\"");
+            const auto more = [this, socket, total] {
+                const QByteArray piece(256 * 1024, 'a');
+                while (socket->bytesToWrite() < 1024 * 1024 && m_sent < total
+                    && socket->state() == QAbstractSocket::ConnectedState) {
+                    socket->write(piece);
+                    m_sent += piece.size();
+                }
+                if (m_sent >= total)
+                    socket->disconnectFromHost();
+            };
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            more();
+        })
     {
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    if (socket->property("answering").toBool())
-                        return;
-                    socket->setProperty("answering", true);
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n"
-                                  "{\"choices\":[{\"message\":{\"content\":\"");
-                    const auto more = [this, socket] {
-                        const QByteArray piece(256 * 1024, 'a');
-                        while (socket->bytesToWrite() < 1024 * 1024 && m_sent < m_total
-                            && socket->state() == QAbstractSocket::ConnectedState) {
-                            socket->write(piece);
-                            m_sent += piece.size();
-                        }
-                        if (m_sent >= m_total)
-                            socket->disconnectFromHost();
-                    };
-                    connect(socket, &QTcpSocket::bytesWritten, socket, more);
-                    more();
-                });
-            }
-        });
     }
-    QUrl url() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/v1/chat/completions").arg(m_server.serverPort()));
-    }
+    QUrl url() const { return m_server.url(); }
     qint64 sent() const { return m_sent; }
 
 private:
-    qint64 m_total;
     qint64 m_sent = 0;
-    QTcpServer m_server;
+    kavori::test::RawModelServer m_server;
 };
 
 } // namespace
@@ -337,17 +297,7 @@ class TestServiceHostile : public QObject {
     void othersAreAnsweredWhile(
         ServiceTestClient& other, const std::vector<std::unique_ptr<QNetworkReply>>& replies, const QString& what)
     {
-        qint64 longestTurn = 0;
-        qint64 lastCpu = threadCpuMicroseconds();
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        turns.setInterval(1);
-        connect(&turns, &QTimer::timeout, &turns, [&] {
-            const qint64 now = threadCpuMicroseconds();
-            longestTurn = std::max(longestTurn, now - lastCpu);
-            lastCpu = now;
-        });
-        lastCpu = threadCpuMicroseconds();
+        kavori::test::ServingThreadTurns turns;
         turns.start();
         const auto allDone = [&] {
             return std::all_of(replies.begin(), replies.end(), [](const auto& r) { return r->isFinished(); });
@@ -364,6 +314,7 @@ class TestServiceHostile : public QObject {
             QTest::qWait(10);
         }
         turns.stop();
+        const qint64 longestTurn = turns.longestMicroseconds();
         QVERIFY(allDone());
         std::sort(latencies.begin(), latencies.end());
         qInfo("%zu calls of %s done in %lld ms; the serving thread's longest turn %lld ms; %zu requests of another "
@@ -837,9 +788,10 @@ private Q_SLOTS:
         auto owner = signedIn(QStringLiteral("heavy@example.com"));
         QVERIFY(owner);
         if (shareToken.isEmpty()) {
-            const QByteArray body = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 },
-                                                      { "document", heavyNotebook(QStringLiteral("Heavy notebook")) } })
-                                        .toJson(QJsonDocument::Compact);
+            const QByteArray body
+                = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 },
+                                    { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy notebook")) } })
+                      .toJson(QJsonDocument::Compact);
             QVERIFY(body.size() > 25 * megabyte);
             QCOMPARE(owner->send("PUT", QStringLiteral("/api/notes"), body, "application/json").status, 200);
             const auto link = owner->json(

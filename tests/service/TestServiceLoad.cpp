@@ -1,7 +1,9 @@
 // The service under heavy input on loopback: bodies far above any route's limit are refused
 // unread, and connections that never speak TLS neither pile up nor hold back other callers.
+#include "HeavyNotebook.h"
 #include "HeldMemory.h"
 #include "ServiceFixture.h"
+#include "ServingThreadTurns.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -13,25 +15,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 using kavori::service::LocalService;
 using kavori::test::ServiceTestClient;
 
-namespace {
-
-qint64 threadCpuMicroseconds()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
-}
-
-} // namespace
+using kavori::test::ServingThreadTurns;
 
 class TestServiceLoad : public QObject {
     Q_OBJECT
@@ -159,9 +150,9 @@ private Q_SLOTS:
         }
         // What the crowd costs the serving thread (this one) while it arrives and shakes hands:
         // CPU time, which the shared machine's scheduling does not stretch.
-        const qint64 cpuBefore = threadCpuMicroseconds();
+        const qint64 cpuBefore = ServingThreadTurns::threadCpuMicroseconds();
         QTest::qWait(400);
-        const qint64 crowdCpuMs = (threadCpuMicroseconds() - cpuBefore) / 1000;
+        const qint64 crowdCpuMs = (ServingThreadTurns::threadCpuMicroseconds() - cpuBefore) / 1000;
         const auto allClosed
             = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
 
@@ -234,41 +225,16 @@ private Q_SLOTS:
                      .status,
             200);
 
-        QJsonArray pages;
-        const QByteArray picture = QByteArray(600 * 1024, 'x').toBase64();
-        for (int p = 0; p < 34; ++p) {
-            QJsonArray strokes;
-            for (int k = 0; k < 40; ++k) {
-                QJsonArray points;
-                for (int i = 0; i < 60; ++i)
-                    points.append(QJsonArray { 12.25 + i * 0.37 + k, 100.5 + p + i * 0.11, 0.5 + (i % 5) * 0.1 });
-                strokes.append(QJsonObject { { "color", "#1d1d1f" }, { "width", 2.5 }, { "points", points } });
-            }
-            pages.append(QJsonObject { { "id", QStringLiteral("page-%1").arg(p) }, { "strokes", strokes },
-                { "text", QStringLiteral("Lecture notes, page %1").arg(p + 1) },
-                { "image", QJsonObject { { "data", QString::fromLatin1(picture) }, { "width", 1200 } } } });
-        }
-        const QJsonObject document { { "title", QStringLiteral("Heavy notebook") }, { "pages", pages } };
+        const QJsonObject document = kavori::test::heavyNotebook(QStringLiteral("Heavy notebook"));
         const QByteArray body
             = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 }, { "document", document } })
                   .toJson(QJsonDocument::Compact);
         QVERIFY2(
             body.size() > 27 * 1024 * 1024 && body.size() < 30 * 1024 * 1024, qPrintable(QString::number(body.size())));
 
-        qint64 longestTurn = 0;
-        qint64 lastCpu = threadCpuMicroseconds();
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        turns.setInterval(1);
-        connect(&turns, &QTimer::timeout, &turns, [&] {
-            const qint64 now = threadCpuMicroseconds();
-            longestTurn = std::max(longestTurn, now - lastCpu);
-            lastCpu = now;
-        });
-
+        ServingThreadTurns turns;
         std::unique_ptr<QNetworkReply> upload(
             writer.start("PUT", QStringLiteral("/api/notes"), body, "application/json"));
-        lastCpu = threadCpuMicroseconds();
         turns.start();
         std::vector<qint64> latencies;
         QElapsedTimer overall;
@@ -285,6 +251,7 @@ private Q_SLOTS:
             QTest::qWait(10);
         }
         turns.stop();
+        const qint64 longestTurn = turns.longestMicroseconds();
         QVERIFY(upload->isFinished());
         QCOMPARE(upload->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         const QJsonObject saved = QJsonDocument::fromJson(upload->readAll()).object()["note"].toObject();

@@ -1,6 +1,7 @@
 // What the local service answers where the app sends the browser ("/home", "/premium") and where
 // it checks for updates and downloads them.
 #include "ServiceFixture.h"
+#include "ServingThreadTurns.h"
 #include "updater/Updater.h"
 
 #include <QCryptographicHash>
@@ -16,8 +17,6 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTest>
-#include <QTimer>
-#include <ctime>
 #include <memory>
 
 using kavori::service::LocalService;
@@ -197,23 +196,8 @@ private slots:
             QVERIFY(release.open(QIODevice::WriteOnly));
             QVERIFY(release.resize(size));
         }
-        const auto threadCpuMs = [] {
-            timespec t {};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-        };
-        qint64 longestTurn = 0;
-        qint64 lastCpu = threadCpuMs();
-        QTimer turns;
-        turns.setTimerType(Qt::PreciseTimer);
-        turns.setInterval(1);
-        connect(&turns, &QTimer::timeout, &turns, [&] {
-            const qint64 now = threadCpuMs();
-            longestTurn = std::max(longestTurn, now - lastCpu);
-            lastCpu = now;
-        });
+        kavori::test::ServingThreadTurns turns;
         const std::unique_ptr<QNetworkReply> feed(feedReader.start("GET", QStringLiteral("/api/mac/latest")));
-        lastCpu = threadCpuMs();
         turns.start();
         qint64 slowest = 0;
         int answered = 0;
@@ -228,6 +212,7 @@ private slots:
             QTest::qWait(10);
         }
         turns.stop();
+        const qint64 longestTurn = turns.longestMicroseconds() / 1000;
         QVERIFY(feed->isFinished());
         qInfo("the feed answered in %lld ms; the serving thread's longest turn %lld ms; %d requests of another "
               "caller meanwhile, the slowest %lld ms",

@@ -29,6 +29,18 @@ bool ServiceFixture::startOnSystemClock(QString* error, const QUrl& aiEndpoint)
     return start(realTime, error);
 }
 
+bool ServiceFixture::startBesideDevices()
+{
+    service::LocalService::Options realTime = options();
+    realTime.dataDir = dir.filePath(QStringLiteral("service"));
+    realTime.clock = nullptr;
+    QString error;
+    if (start(realTime, &error))
+        return true;
+    qWarning() << error;
+    return false;
+}
+
 QList<QSslCertificate> ServiceFixture::caCertificates() const
 {
     return ServiceAccounts::authorities(*service);

@@ -41,6 +41,10 @@ public:
     // Starts on the system clock, as the app meets the service: for tests whose app side runs on
     // real time (today's focus rounds, code sign-in). With a model endpoint the AI routes ask it.
     bool startOnSystemClock(QString* error, const QUrl& aiEndpoint = {});
+    // Starts on the system clock, like a deployed service, with its data in a folder of its own
+    // beside the folders of the devices a test signs in; false, with the reason logged, when it
+    // cannot.
+    bool startBesideDevices();
     void stop() { service.reset(); }
 
     // The certificates a client trusts to reach the running service (its own CA); empty when

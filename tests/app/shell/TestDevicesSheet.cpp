@@ -1,6 +1,6 @@
 // The signed-in devices sheet over a scripted service: the device symbol rule, the rows, the
 // loading and empty states, removing a device, and ending every session with its confirmation.
-#include "../../core/cloud/ScriptedServer.h"
+#include "ScriptedServer.h"
 #include "SignedInDevicesSheet.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"

@@ -257,17 +257,12 @@ public:
     bool start(int count, quint32 seed = 1)
     {
         useIsolatedStandardPaths();
-        service::LocalService::Options options = ServiceFixture::options();
-        options.dataDir = dir.filePath(QStringLiteral("service"));
-        options.clock = nullptr;
-        QString error;
-        if (!ServiceFixture::start(options, &error)) {
-            qWarning() << error;
+        if (!startBesideDevices())
             return false;
-        }
         authorities = caCertificates();
         if (authorities.isEmpty())
             return false;
+        QString error;
         if (!service->addPasswordUser(email(), password, QStringLiteral("Ada"), false, &error)) {
             qWarning() << error;
             return false;

@@ -196,14 +196,8 @@ public:
     bool start()
     {
         useIsolatedStandardPaths();
-        service::LocalService::Options options = ServiceFixture::options();
-        options.dataDir = dir.filePath(QStringLiteral("service"));
-        options.clock = nullptr;
-        QString error;
-        if (!ServiceFixture::start(options, &error)) {
-            qWarning() << error;
+        if (!startBesideDevices())
             return false;
-        }
         authorities = caCertificates();
         return !authorities.isEmpty();
     }

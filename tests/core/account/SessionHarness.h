@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../cloud/ScriptedServer.h"
 #include "FakeClock.h"
 #include "FaultyNetwork.h"
+#include "ScriptedServer.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"

@@ -2,8 +2,8 @@
 // 304 and leaves the workspace alone; a change anywhere, or a service that ignores the tag,
 // still brings the service's list. It also names the notebooks held here with their revisions,
 // and the service leaves out the pages this device keeps anyway.
-#include "../cloud/ScriptedServer.h"
 #include "ExchangeHarness.h"
+#include "ScriptedServer.h"
 #include "account/HubSync.h"
 #include "account/LibrarySync.h"
 #include "account/NotebookSync.h"

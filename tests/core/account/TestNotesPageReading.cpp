@@ -1,8 +1,8 @@
 // The notebook pull reads the service's notes page an entry at a time. Whatever shape the page
 // has, the merge is the one a whole read gives: the list under "notes", else under "notebooks";
 // a page that is not JSON anywhere, even in its last entry, merges nothing at all.
-#include "../cloud/ScriptedServer.h"
 #include "ExchangeHarness.h"
+#include "ScriptedServer.h"
 #include "account/LibrarySync.h"
 #include "account/NotebookSync.h"
 #include "notes/CloudNotePayload.h"

@@ -1,10 +1,7 @@
 // The calendar scheduling call against a scripted HTTPS server: the body it sends (the duration
 // held within 15…480, the start passed through), and the refusals it passes on.
-#include "FakeClock.h"
 #include "RunTask.h"
-#include "ScriptedServer.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
+#include "ScriptedCloud.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -21,22 +18,10 @@ const QString calendarPath = QStringLiteral("/api/calendar/schedule-task");
 
 class TestCloudCalendar : public QObject {
     Q_OBJECT
-    test::ScriptedServer m_server;
-    test::FakeClock m_clock;
-    std::unique_ptr<CloudAPI> m_api;
+    test::ScriptedCloud m_cloud;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-    }
-    void init()
-    {
-        m_server.seen.clear();
-        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
-    }
+    void init() { QVERIFY(m_cloud.reset()); }
 
     void durationIsHeldWithinTheBlockLimits_data()
     {
@@ -53,12 +38,12 @@ private Q_SLOTS:
     {
         QFETCH(qint64, minutes);
         QFETCH(qint64, sent);
-        m_server.onJson(calendarPath, 200, R"({"ok":true})");
-        QVERIFY(run(m_api->scheduleCalendarTask(
+        m_cloud.server.onJson(calendarPath, 200, R"({"ok":true})");
+        QVERIFY(run(m_cloud.api->scheduleCalendarTask(
             QStringLiteral("64b000000000000000000001"), QStringLiteral("2026-12-11T08:30:00.000Z"), minutes)));
-        QCOMPARE(m_server.seenFor(calendarPath).size(), 1);
+        QCOMPARE(m_cloud.server.seenFor(calendarPath).size(), 1);
         const test::ScriptedServer::Seen seen
-            = m_server.seenFor(calendarPath).first(); // a copy: the list is a temporary
+            = m_cloud.server.seenFor(calendarPath).first(); // a copy: the list is a temporary
         QCOMPARE(seen.method, QByteArray("POST"));
         QVERIFY(seen.header("Content-Type").startsWith("application/json"));
         const QJsonObject body = QJsonDocument::fromJson(seen.body).object();
@@ -72,13 +57,13 @@ private Q_SLOTS:
     // a reply that is no answer of the service is not taken for the task placed.
     void startTextIsSentUnchangedAndAnyAnswerWillDo()
     {
-        m_server.on(calendarPath, Reply { 200, QByteArray(R"({"event":{}})"), {} });
-        QVERIFY(run(m_api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("next tuesday"), 30)));
-        const QJsonObject body = QJsonDocument::fromJson(m_server.seenFor(calendarPath).first().body).object();
+        m_cloud.server.on(calendarPath, Reply { 200, QByteArray(R"({"event":{}})"), {} });
+        QVERIFY(run(m_cloud.api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("next tuesday"), 30)));
+        const QJsonObject body = QJsonDocument::fromJson(m_cloud.server.seenFor(calendarPath).first().body).object();
         QCOMPARE(body.value(QStringLiteral("startsAt")).toString(), QStringLiteral("next tuesday"));
 
-        m_server.on(calendarPath, Reply { 200, QByteArray("not json"), {} });
-        QVERIFY(!run(m_api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("next tuesday"), 30)).ok());
+        m_cloud.server.on(calendarPath, Reply { 200, QByteArray("not json"), {} });
+        QVERIFY(!run(m_cloud.api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("next tuesday"), 30)).ok());
     }
 
     void refusalsCarryTheServicesWords_data()
@@ -96,13 +81,13 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
-        m_server.on(calendarPath, Reply { status, body, { { "Content-Type", "application/json" } } });
+        m_cloud.server.on(calendarPath, Reply { status, body, { { "Content-Type", "application/json" } } });
         const CloudResult<void> result
-            = run(m_api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("x"), 30));
+            = run(m_cloud.api->scheduleCalendarTask(QStringLiteral("t1"), QStringLiteral("x"), 30));
         QVERIFY(!result);
         QVERIFY(result.failure());
         QCOMPARE(result.failure()->message, message);
-        QCOMPARE(m_server.seenFor(calendarPath).size(), 1); // nothing is retried
+        QCOMPARE(m_cloud.server.seenFor(calendarPath).size(), 1); // nothing is retried
     }
 };
 

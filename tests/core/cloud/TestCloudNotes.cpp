@@ -1,10 +1,7 @@
 // The notebook calls beside the sync (page history, shared notebooks, share links, reading
 // places): how each reads the service's replies, and what each sends to a scripted HTTPS server.
-#include "FakeClock.h"
 #include "RunTask.h"
-#include "ScriptedServer.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
+#include "ScriptedCloud.h"
 #include "kit/Json.h"
 
 #include <QJsonArray>
@@ -64,23 +61,10 @@ const QUrl origin(QStringLiteral("https://kavori.example:8443"));
 
 class TestCloudNotes : public QObject {
     Q_OBJECT
-    test::ScriptedServer m_server;
-    test::FakeClock m_clock;
-    std::unique_ptr<CloudAPI> m_api;
+    test::ScriptedCloud m_cloud;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-    }
-    void init()
-    {
-        m_server.seen.clear();
-        m_server.handler = nullptr;
-        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
-    }
+    void init() { QVERIFY(m_cloud.reset()); }
 
     // --- requests ----------------------------------------------------------------------------
 
@@ -117,9 +101,9 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QCOMPARE(CloudAPI::noteHistoryPath(noteId, pageId), path);
         // And the request leaves with the query exactly as built.
-        m_server.onJson(QStringLiteral("/api/notes/history"), 200, R"({"versions":[]})");
-        QVERIFY(run(m_api->fetchNoteHistory(noteId, pageId)));
-        const auto seen = m_server.seenFor(QStringLiteral("/api/notes/history"));
+        m_cloud.server.onJson(QStringLiteral("/api/notes/history"), 200, R"({"versions":[]})");
+        QVERIFY(run(m_cloud.api->fetchNoteHistory(noteId, pageId)));
+        const auto seen = m_cloud.server.seenFor(QStringLiteral("/api/notes/history"));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.first().method, QByteArray("GET"));
         QCOMPARE(seen.first().target, path);
@@ -146,11 +130,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, role);
         QFETCH(QString, sent);
-        m_server.onJson(QStringLiteral("/api/notes/share"), 200, "{\"url\":\"https://x.example/s/1\"}");
-        const CloudResult<QString> link = run(m_api->createShareLink(QStringLiteral("n 1"), role));
+        m_cloud.server.onJson(QStringLiteral("/api/notes/share"), 200, "{\"url\":\"https://x.example/s/1\"}");
+        const CloudResult<QString> link = run(m_cloud.api->createShareLink(QStringLiteral("n 1"), role));
         QVERIFY(link);
         QCOMPARE(*link, QStringLiteral("https://x.example/s/1"));
-        const auto seen = m_server.seenFor(QStringLiteral("/api/notes/share"));
+        const auto seen = m_cloud.server.seenFor(QStringLiteral("/api/notes/share"));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.first().method, QByteArray("POST"));
         QCOMPARE(parseObject(seen.first().body),
@@ -171,9 +155,9 @@ private Q_SLOTS:
     {
         QFETCH(qint64, page);
         QFETCH(qint64, sent);
-        m_server.onJson(QStringLiteral("/api/notes/places"), 200, "{}");
-        QVERIFY(run(m_api->saveReadingPlace(QStringLiteral("n"), page, qint64(1700000000123))));
-        const auto seen = m_server.seenFor(QStringLiteral("/api/notes/places"));
+        m_cloud.server.onJson(QStringLiteral("/api/notes/places"), 200, "{}");
+        QVERIFY(run(m_cloud.api->saveReadingPlace(QStringLiteral("n"), page, qint64(1700000000123))));
+        const auto seen = m_cloud.server.seenFor(QStringLiteral("/api/notes/places"));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.first().method, QByteArray("PUT"));
         QVERIFY(seen.first().header("Content-Type").startsWith("application/json"));
@@ -184,27 +168,27 @@ private Q_SLOTS:
 
     void readingPlaceWithoutTimeSendsTheClocksMilliseconds()
     {
-        m_clock.setWallClock(Instant::fromUnixMs(1700000000456.6));
-        m_server.onJson(QStringLiteral("/api/notes/places"), 204, "");
-        QVERIFY(run(m_api->saveReadingPlace(QStringLiteral("n"), 3)));
-        const auto seen = m_server.seenFor(QStringLiteral("/api/notes/places"));
+        m_cloud.clock.setWallClock(Instant::fromUnixMs(1700000000456.6));
+        m_cloud.server.onJson(QStringLiteral("/api/notes/places"), 204, "");
+        QVERIFY(run(m_cloud.api->saveReadingPlace(QStringLiteral("n"), 3)));
+        const auto seen = m_cloud.server.seenFor(QStringLiteral("/api/notes/places"));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(parseObject(seen.first().body)["at"].toInteger(), qint64(1700000000457));
     }
 
     void listsAreFetchedWithPlainGets()
     {
-        m_server.onJson(QStringLiteral("/api/notes/shared"), 200,
+        m_cloud.server.onJson(QStringLiteral("/api/notes/shared"), 200,
             R"({"notes":[{"noteId":"a","title":"A","ownerId":"o","ownerName":"Ann","updatedAt":"t"}]})");
-        m_server.onJson(QStringLiteral("/api/notes/places"), 200, R"({"places":[{"noteId":"a","page":4}]})");
-        const CloudResult<std::vector<SharedNotebookSummary>> shared = run(m_api->fetchSharedNotebooks());
+        m_cloud.server.onJson(QStringLiteral("/api/notes/places"), 200, R"({"places":[{"noteId":"a","page":4}]})");
+        const CloudResult<std::vector<SharedNotebookSummary>> shared = run(m_cloud.api->fetchSharedNotebooks());
         QVERIFY(shared);
         QCOMPARE(describe(*shared), QStringList { "a|A|o|Ann|terracotta|t" });
-        const CloudResult<std::vector<DocumentReadingPlace>> places = run(m_api->fetchReadingPlaces());
+        const CloudResult<std::vector<DocumentReadingPlace>> places = run(m_cloud.api->fetchReadingPlaces());
         QVERIFY(places);
         QCOMPARE(describe(*places), QStringList { "a|4" });
-        QCOMPARE(m_server.seen.size(), 2);
-        for (const auto& seen : m_server.seen) {
+        QCOMPARE(m_cloud.server.seen.size(), 2);
+        for (const auto& seen : m_cloud.server.seen) {
             QCOMPARE(seen.method, QByteArray("GET"));
             QVERIFY(seen.body.isEmpty());
             QVERIFY(!seen.target.contains(u'?'));
@@ -226,7 +210,7 @@ private Q_SLOTS:
     {
         QFETCH(int, call);
         QFETCH(QString, path);
-        m_server.onJson(path, 403, R"({"error":"You can only read this notebook."})");
+        m_cloud.server.onJson(path, 403, R"({"error":"You can only read this notebook."})");
         std::optional<CloudError> error;
         auto keep = [&](const auto& result) {
             if (!result)
@@ -234,19 +218,19 @@ private Q_SLOTS:
         };
         switch (call) {
         case 0:
-            keep(run(m_api->fetchNoteHistory(QStringLiteral("n"), QStringLiteral("p"))));
+            keep(run(m_cloud.api->fetchNoteHistory(QStringLiteral("n"), QStringLiteral("p"))));
             break;
         case 1:
-            keep(run(m_api->fetchSharedNotebooks()));
+            keep(run(m_cloud.api->fetchSharedNotebooks()));
             break;
         case 2:
-            keep(run(m_api->createShareLink(QStringLiteral("n"), QStringLiteral("read"))));
+            keep(run(m_cloud.api->createShareLink(QStringLiteral("n"), QStringLiteral("read"))));
             break;
         case 3:
-            keep(run(m_api->fetchReadingPlaces()));
+            keep(run(m_cloud.api->fetchReadingPlaces()));
             break;
         case 4:
-            keep(run(m_api->saveReadingPlace(QStringLiteral("n"), 1, qint64(1))));
+            keep(run(m_cloud.api->saveReadingPlace(QStringLiteral("n"), 1, qint64(1))));
             break;
         }
         QVERIFY(error);
@@ -254,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(failure);
         QCOMPARE(failure->status, 403);
         QCOMPARE(failure->message, QStringLiteral("You can only read this notebook."));
-        QCOMPARE(m_server.seenFor(path).size(), 1);
+        QCOMPARE(m_cloud.server.seenFor(path).size(), 1);
     }
 
     // --- replies -----------------------------------------------------------------------------
@@ -436,22 +420,22 @@ private Q_SLOTS:
 
     void acceptingALinkSendsOnlyItsToken()
     {
-        m_server.onJson(QStringLiteral("/api/notes/share"), 200,
+        m_cloud.server.onJson(QStringLiteral("/api/notes/share"), 200,
             R"({"note":{"noteId":"bio","title":"Biology","ownerId":"o1","updatedAt":"t"}})");
         const CloudResult<SharedNotebookSummary> accepted
-            = run(m_api->acceptShareLink(QStringLiteral("https://k.example/invite/tokentokentokentoken")));
+            = run(m_cloud.api->acceptShareLink(QStringLiteral("https://k.example/invite/tokentokentokentoken")));
         QVERIFY(accepted);
         QCOMPARE(describe({ *accepted }), QStringList { "bio|Biology|o1|Collaborator|terracotta|t" });
-        const auto seen = m_server.seenFor(QStringLiteral("/api/notes/share"));
+        const auto seen = m_cloud.server.seenFor(QStringLiteral("/api/notes/share"));
         QCOMPARE(seen.size(), 1);
         QCOMPARE(parseObject(seen.first().body),
             (QJsonObject { { "action", "accept" }, { "token", "tokentokentokentoken" } }));
 
         // A text that is no link is refused before anything is sent.
-        const CloudResult<SharedNotebookSummary> refused = run(m_api->acceptShareLink(QStringLiteral("hello")));
+        const CloudResult<SharedNotebookSummary> refused = run(m_cloud.api->acceptShareLink(QStringLiteral("hello")));
         QVERIFY(!refused);
         QCOMPARE(refused.failure()->message, QStringLiteral("That isn’t a Kavori share link."));
-        QCOMPARE(m_server.seenFor(QStringLiteral("/api/notes/share")).size(), 1);
+        QCOMPARE(m_cloud.server.seenFor(QStringLiteral("/api/notes/share")).size(), 1);
     }
 
     void recordsHaveAJsonForm()

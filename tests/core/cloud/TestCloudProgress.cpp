@@ -1,10 +1,7 @@
 // The streak-freeze call against a scripted HTTPS server: the request it sends, the replies it
 // takes as success and the refusals it passes on.
-#include "FakeClock.h"
 #include "RunTask.h"
-#include "ScriptedServer.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
+#include "ScriptedCloud.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -21,29 +18,18 @@ const QString freezePath = QStringLiteral("/api/account/streak/freeze");
 
 class TestCloudProgress : public QObject {
     Q_OBJECT
-    test::ScriptedServer m_server;
-    test::FakeClock m_clock;
-    std::unique_ptr<CloudAPI> m_api;
+    test::ScriptedCloud m_cloud;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-    }
-    void init()
-    {
-        m_server.seen.clear();
-        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
-    }
+    void init() { QVERIFY(m_cloud.reset()); }
 
     void sendsAnEmptyObject()
     {
-        m_server.onJson(freezePath, 200, R"({"balance":1})");
-        QVERIFY(run(m_api->useStreakFreeze()));
-        QCOMPARE(m_server.seenFor(freezePath).size(), 1);
-        const test::ScriptedServer::Seen seen = m_server.seenFor(freezePath).first(); // a copy: the list is a temporary
+        m_cloud.server.onJson(freezePath, 200, R"({"balance":1})");
+        QVERIFY(run(m_cloud.api->useStreakFreeze()));
+        QCOMPARE(m_cloud.server.seenFor(freezePath).size(), 1);
+        const test::ScriptedServer::Seen seen
+            = m_cloud.server.seenFor(freezePath).first(); // a copy: the list is a temporary
         QCOMPARE(seen.method, QByteArray("POST"));
         QCOMPARE(seen.body, QByteArray("{}"));
         QVERIFY(seen.header("Content-Type").startsWith("application/json"));
@@ -67,8 +53,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, spent);
-        m_server.on(freezePath, Reply { status, body, {} });
-        const CloudResult<void> result = run(m_api->useStreakFreeze());
+        m_cloud.server.on(freezePath, Reply { status, body, {} });
+        const CloudResult<void> result = run(m_cloud.api->useStreakFreeze());
         QCOMPARE(result.ok(), spent);
         if (!spent)
             QCOMPARE(result.failure()->message,
@@ -91,13 +77,13 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
-        m_server.on(freezePath, Reply { status, body, { { "Content-Type", "application/json" } } });
-        const CloudResult<void> result = run(m_api->useStreakFreeze());
+        m_cloud.server.on(freezePath, Reply { status, body, { { "Content-Type", "application/json" } } });
+        const CloudResult<void> result = run(m_cloud.api->useStreakFreeze());
         QVERIFY(!result);
         QVERIFY(result.failure());
         QCOMPARE(result.failure()->message, message);
         QCOMPARE(result.failure()->status, status);
-        QCOMPARE(m_server.seenFor(freezePath).size(), 1); // nothing is retried
+        QCOMPARE(m_cloud.server.seenFor(freezePath).size(), 1); // nothing is retried
     }
 };
 

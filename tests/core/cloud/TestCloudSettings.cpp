@@ -1,10 +1,8 @@
 // The two-step, deletion, storage and status calls against a scripted HTTPS server: the
 // requests they send and how every reply shape reads.
-#include "FakeClock.h"
 #include "RunTask.h"
-#include "ScriptedServer.h"
+#include "ScriptedCloud.h"
 #include "TempDir.h"
-#include "cloud/CloudAPI.h"
 #include "cloud/InMemorySessionVault.h"
 
 #include <QJsonDocument>
@@ -33,26 +31,11 @@ QStringList ids(const std::vector<StorageNotebookItem>& items)
 class TestCloudSettings : public QObject {
     Q_OBJECT
 
-    test::ScriptedServer m_server;
-    test::FakeClock m_clock;
-    std::shared_ptr<InMemorySessionVault> m_vault;
-    std::unique_ptr<CloudAPI> m_api;
+    test::ScriptedCloud m_cloud;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        test::useIsolatedStandardPaths();
-        QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-    }
-
-    void init()
-    {
-        m_server.seen.clear();
-        m_vault = std::make_shared<InMemorySessionVault>();
-        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, m_vault,
-            CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
-    }
+    void initTestCase() { test::useIsolatedStandardPaths(); }
+    void init() { QVERIFY(m_cloud.reset()); }
 
     void statusReadsProfileThenTopLevel_data()
     {
@@ -80,8 +63,8 @@ private Q_SLOTS:
     void statusReadsProfileThenTopLevel()
     {
         QFETCH(QByteArray, reply);
-        m_server.onJson(QStringLiteral("/api/account"), 200, reply);
-        const CloudResult<TOTPStatusInfo> status = run(m_api->fetchTOTPStatus());
+        m_cloud.server.onJson(QStringLiteral("/api/account"), 200, reply);
+        const CloudResult<TOTPStatusInfo> status = run(m_cloud.api->fetchTOTPStatus());
         QVERIFY(status);
         QFETCH(bool, enabled);
         QFETCH(QString, secret);
@@ -91,42 +74,45 @@ private Q_SLOTS:
         QCOMPARE(status->secret.value_or(QStringLiteral("<none>")), secret);
         QCOMPARE(status->otpauthURL.value_or(QStringLiteral("<none>")), uri);
         QCOMPARE(status->backupCodes, codes);
-        QCOMPARE(m_server.seen.last().method, QByteArray("GET"));
+        QCOMPARE(m_cloud.server.seen.last().method, QByteArray("GET"));
     }
 
     void setupAndCodeCallsSendTrimmedCodes()
     {
-        m_server.onJson(QStringLiteral("/api/account/totp"), 200, "{\"uri\":\"otpauth://only\"}");
-        CloudResult<TOTPStatusInfo> setup = run(m_api->startTOTPSetup());
+        m_cloud.server.onJson(QStringLiteral("/api/account/totp"), 200, "{\"uri\":\"otpauth://only\"}");
+        CloudResult<TOTPStatusInfo> setup = run(m_cloud.api->startTOTPSetup());
         QVERIFY(setup);
         QCOMPARE(setup->otpauthURL, std::optional<QString>(QStringLiteral("otpauth://only")));
         QVERIFY(!setup->secret);
-        QCOMPARE(bodyObject(m_server.seen.last().body), QJsonObject({ { "action", "setup" } }));
+        QCOMPARE(bodyObject(m_cloud.server.seen.last().body), QJsonObject({ { "action", "setup" } }));
 
-        m_server.onJson(QStringLiteral("/api/account/totp"), 200, "[]");
-        setup = run(m_api->startTOTPSetup());
+        m_cloud.server.onJson(QStringLiteral("/api/account/totp"), 200, "[]");
+        setup = run(m_cloud.api->startTOTPSetup());
         QVERIFY(!setup.ok()); // a list is no setup to show
 
-        m_server.onJson(QStringLiteral("/api/account/totp"), 200, "{}");
-        setup = run(m_api->startTOTPSetup());
+        m_cloud.server.onJson(QStringLiteral("/api/account/totp"), 200, "{}");
+        setup = run(m_cloud.api->startTOTPSetup());
         QVERIFY(setup);
         QCOMPARE(*setup, TOTPStatusInfo {});
 
-        m_server.onJson(QStringLiteral("/api/account/totp"), 200, "{}");
-        const CloudResult<TOTPStatusInfo> verified = run(m_api->verifyTOTPSetup(QStringLiteral(" 123456\n")));
+        m_cloud.server.onJson(QStringLiteral("/api/account/totp"), 200, "{}");
+        const CloudResult<TOTPStatusInfo> verified = run(m_cloud.api->verifyTOTPSetup(QStringLiteral(" 123456\n")));
         QVERIFY(verified);
         QVERIFY(verified->enabled);
         QVERIFY(verified->backupCodes.isEmpty());
-        QCOMPARE(m_server.seen.last().method, QByteArray("PUT"));
-        QCOMPARE(bodyObject(m_server.seen.last().body), QJsonObject({ { "code", "123456" }, { "token", "123456" } }));
+        QCOMPARE(m_cloud.server.seen.last().method, QByteArray("PUT"));
+        QCOMPARE(
+            bodyObject(m_cloud.server.seen.last().body), QJsonObject({ { "code", "123456" }, { "token", "123456" } }));
 
-        QVERIFY(run(m_api->disableTOTP(QStringLiteral("\t654321 "))));
-        QCOMPARE(m_server.seen.last().method, QByteArray("DELETE"));
-        QCOMPARE(bodyObject(m_server.seen.last().body), QJsonObject({ { "code", "654321" }, { "token", "654321" } }));
+        QVERIFY(run(m_cloud.api->disableTOTP(QStringLiteral("\t654321 "))));
+        QCOMPARE(m_cloud.server.seen.last().method, QByteArray("DELETE"));
+        QCOMPARE(
+            bodyObject(m_cloud.server.seen.last().body), QJsonObject({ { "code", "654321" }, { "token", "654321" } }));
 
         // A code typed in Arabic-Indic or full-width digits leaves as the ASCII digits issued.
-        QVERIFY(run(m_api->verifyTOTPSetup(QString::fromUtf8("٦٥٤３２１"))));
-        QCOMPARE(bodyObject(m_server.seen.last().body), QJsonObject({ { "code", "654321" }, { "token", "654321" } }));
+        QVERIFY(run(m_cloud.api->verifyTOTPSetup(QString::fromUtf8("٦٥٤３２１"))));
+        QCOMPARE(
+            bodyObject(m_cloud.server.seen.last().body), QJsonObject({ { "code", "654321" }, { "token", "654321" } }));
     }
 
     void backupCodesBodyAndReply_data()
@@ -148,13 +134,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, code);
         QFETCH(QByteArray, reply);
-        m_server.onJson(QStringLiteral("/api/account/totp/backup-codes"), 200, reply);
-        const CloudResult<QStringList> got = run(m_api->regenerateBackupCodes(code));
+        m_cloud.server.onJson(QStringLiteral("/api/account/totp/backup-codes"), 200, reply);
+        const CloudResult<QStringList> got = run(m_cloud.api->regenerateBackupCodes(code));
         QVERIFY(got);
         QFETCH(QByteArray, sent);
         QFETCH(QStringList, codes);
         QCOMPARE(*got, codes);
-        QCOMPARE(bodyObject(m_server.seen.last().body), bodyObject(sent));
+        QCOMPARE(bodyObject(m_cloud.server.seen.last().body), bodyObject(sent));
     }
 
     void deletionPhraseAndSavedSession_data()
@@ -172,22 +158,23 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        QVERIFY(m_api->remember(CloudUser { QStringLiteral("u1") }));
-        m_server.onJson(QStringLiteral("/api/account"), 200, R"({"ok":true})");
-        QVERIFY(run(m_api->deleteAccount(typed)));
-        QCOMPARE(bodyObject(m_server.seen.last().body), QJsonObject({ { "confirmation", sent }, { "confirm", sent } }));
-        QVERIFY(!m_api->cachedUser());
-        QVERIFY(!*m_vault->read());
+        QVERIFY(m_cloud.api->remember(CloudUser { QStringLiteral("u1") }));
+        m_cloud.server.onJson(QStringLiteral("/api/account"), 200, R"({"ok":true})");
+        QVERIFY(run(m_cloud.api->deleteAccount(typed)));
+        QCOMPARE(bodyObject(m_cloud.server.seen.last().body),
+            QJsonObject({ { "confirmation", sent }, { "confirm", sent } }));
+        QVERIFY(!m_cloud.api->cachedUser());
+        QVERIFY(!*m_cloud.vault->read());
     }
 
     void refusedDeletionKeepsTheSession()
     {
-        QVERIFY(m_api->remember(CloudUser { QStringLiteral("u1") }));
-        m_server.onJson(QStringLiteral("/api/account"), 403, R"({"error":"Not allowed."})");
-        const CloudResult<void> result = run(m_api->deleteAccount(QStringLiteral("delete my account")));
+        QVERIFY(m_cloud.api->remember(CloudUser { QStringLiteral("u1") }));
+        m_cloud.server.onJson(QStringLiteral("/api/account"), 403, R"({"error":"Not allowed."})");
+        const CloudResult<void> result = run(m_cloud.api->deleteAccount(QStringLiteral("delete my account")));
         QVERIFY(!result);
         QCOMPARE(cloudFailure(result.error())->message, QStringLiteral("Not allowed."));
-        QCOMPARE(m_api->cachedUser()->id, QStringLiteral("u1"));
+        QCOMPARE(m_cloud.api->cachedUser()->id, QStringLiteral("u1"));
     }
 
     void storageFigures_data()
@@ -227,15 +214,15 @@ private Q_SLOTS:
     void listRepliesFail()
     {
         QFETCH(QString, path);
-        m_server.onJson(path, 200, "[1]");
+        m_cloud.server.onJson(path, 200, "[1]");
         const CloudFailure expected { 200,
             QStringLiteral("The Kavori service sent a reply that could not be decoded.") };
         if (path == u"/api/account") {
-            const CloudResult<TOTPStatusInfo> status = run(m_api->fetchTOTPStatus());
+            const CloudResult<TOTPStatusInfo> status = run(m_cloud.api->fetchTOTPStatus());
             QVERIFY(status.failure());
             QCOMPARE(*status.failure(), expected);
         } else {
-            const CloudResult<AccountStorageUsage> usage = run(m_api->fetchStorageUsage());
+            const CloudResult<AccountStorageUsage> usage = run(m_cloud.api->fetchStorageUsage());
             QVERIFY(usage.failure());
             QCOMPARE(*usage.failure(), expected);
         }
@@ -244,9 +231,9 @@ private Q_SLOTS:
     void storageFigures()
     {
         QFETCH(QByteArray, reply);
-        m_server.onJson(QStringLiteral("/api/storage"), 200, reply);
-        m_server.onJson(QStringLiteral("/api/notes"), 200, R"({"notes":[]})");
-        const CloudResult<AccountStorageUsage> usage = run(m_api->fetchStorageUsage());
+        m_cloud.server.onJson(QStringLiteral("/api/storage"), 200, reply);
+        m_cloud.server.onJson(QStringLiteral("/api/notes"), 200, R"({"notes":[]})");
+        const CloudResult<AccountStorageUsage> usage = run(m_cloud.api->fetchStorageUsage());
         QVERIFY(usage);
         QFETCH(qint64, used);
         QFETCH(qint64, limit);
@@ -258,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(usage->unlimited, !usage->limitBytes.has_value());
         QCOMPARE(usage->notebooksBytes, notebooks);
         QCOMPARE(usage->filesBytes, files);
-        QCOMPARE(m_server.seenFor(QStringLiteral("/api/notes")).size(), asksNotes ? 1 : 0);
+        QCOMPARE(m_cloud.server.seenFor(QStringLiteral("/api/notes")).size(), asksNotes ? 1 : 0);
     }
 
     void notebookListSources()
@@ -269,25 +256,26 @@ private Q_SLOTS:
             twelve += QByteArray(i ? "," : "") + "{\"id\":\"n" + QByteArray::number(i)
                 + "\",\"bytes\":" + QByteArray::number(i) + "}";
         twelve += "]}";
-        m_server.onJson(QStringLiteral("/api/storage"), 200, twelve);
-        CloudResult<AccountStorageUsage> usage = run(m_api->fetchStorageUsage());
+        m_cloud.server.onJson(QStringLiteral("/api/storage"), 200, twelve);
+        CloudResult<AccountStorageUsage> usage = run(m_cloud.api->fetchStorageUsage());
         QCOMPARE(ids(usage->largestNotebooks), (QStringList { "n0", "n1", "n2", "n3", "n4", "n5", "n6", "n7" }));
 
         // An empty "largest" goes to the notes list even with "notebooks" present; sizes sort
         // largest first, ties and missing sizes in reply order.
-        m_server.onJson(QStringLiteral("/api/storage"), 200, R"({"largest":[],"notebooks":[{"id":"x"}]})");
-        m_server.onJson(QStringLiteral("/api/notes"), 200,
+        m_cloud.server.onJson(QStringLiteral("/api/storage"), 200, R"({"largest":[],"notebooks":[{"id":"x"}]})");
+        m_cloud.server.onJson(QStringLiteral("/api/notes"), 200,
             R"({"notes":[{"noteId":"a","bytes":5},{"noteId":"b","bytes":9},{"noteId":"c","title":""},{"noteId":"d","bytes":9}]})");
-        usage = run(m_api->fetchStorageUsage());
+        usage = run(m_cloud.api->fetchStorageUsage());
         QCOMPARE(ids(usage->largestNotebooks), (QStringList { "b", "d", "a", "c" }));
         QCOMPARE(usage->largestNotebooks[3].title, QString());
         QCOMPARE(usage->largestNotebooks[0].title, QStringLiteral("Untitled"));
-        QCOMPARE(m_server.seenFor(QStringLiteral("/api/notes")).last().target, QStringLiteral("/api/notes?page=1"));
+        QCOMPARE(
+            m_cloud.server.seenFor(QStringLiteral("/api/notes")).last().target, QStringLiteral("/api/notes?page=1"));
 
         // A failing notes list still gives the figures.
-        m_server.onJson(QStringLiteral("/api/storage"), 200, R"({"usedBytes":3})");
-        m_server.onJson(QStringLiteral("/api/notes"), 500, "{}");
-        usage = run(m_api->fetchStorageUsage());
+        m_cloud.server.onJson(QStringLiteral("/api/storage"), 200, R"({"usedBytes":3})");
+        m_cloud.server.onJson(QStringLiteral("/api/notes"), 500, "{}");
+        usage = run(m_cloud.api->fetchStorageUsage());
         QVERIFY(usage);
         QCOMPARE(usage->usedBytes, 3);
         QVERIFY(usage->largestNotebooks.empty());
@@ -316,10 +304,10 @@ private Q_SLOTS:
 
     void statusPage()
     {
-        m_server.onJson(QStringLiteral("/api/status"), 200,
+        m_cloud.server.onJson(QStringLiteral("/api/status"), 200,
             R"({"status":"degraded","services":[{"name":"A","state":"ok","status":"down"},{"label":"B"}],
                 "open":[],"incidents":[{"title":"ignored"}]})");
-        CloudResult<SystemStatusSnapshot> status = run(m_api->fetchSystemStatus());
+        CloudResult<SystemStatusSnapshot> status = run(m_cloud.api->fetchSystemStatus());
         QVERIFY(status);
         QCOMPARE(status->overall, QStringLiteral("degraded"));
         QCOMPARE(status->services.size(), size_t(2));
@@ -327,17 +315,17 @@ private Q_SLOTS:
         QCOMPARE(status->services[1], (ServiceStatusItem { "svc-1", "B", "operational" }));
         QVERIFY(status->incidents.empty());
 
-        m_server.onJson(QStringLiteral("/api/status"), 200,
+        m_cloud.server.onJson(QStringLiteral("/api/status"), 200,
             R"({"incidents":[{"id":"i1","title":"Slow","updates":[]},{"impact":"major"},
                 {"_id":"i3","title":"Down","impact":"major","updates":[{"text":"Fixing"},{"text":"old"}]}]})");
-        status = run(m_api->fetchSystemStatus());
+        status = run(m_cloud.api->fetchSystemStatus());
         QCOMPARE(status->overall, QStringLiteral("operational"));
         QCOMPARE(status->incidents.size(), size_t(2));
         QCOMPARE(status->incidents[0], (StatusIncidentItem { "i1", "Slow", "minor", "" }));
         QCOMPARE(status->incidents[1], (StatusIncidentItem { "i3", "Down", "major", "Fixing" }));
 
-        m_server.onJson(QStringLiteral("/api/status"), 503, R"({"error":"Down for maintenance."})");
-        status = run(m_api->fetchSystemStatus());
+        m_cloud.server.onJson(QStringLiteral("/api/status"), 503, R"({"error":"Down for maintenance."})");
+        status = run(m_cloud.api->fetchSystemStatus());
         QVERIFY(!status);
         QCOMPARE(cloudFailure(status.error())->message, QStringLiteral("Down for maintenance."));
     }

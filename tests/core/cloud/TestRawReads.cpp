@@ -1,11 +1,8 @@
 // Replies taken from the network stack as they arrive: a body of any size comes through whole and
 // byte for byte, through the unparsed read and through json() alike; the unparsed read keeps the
 // entity tag rules and fails a refusal with the service's message.
-#include "FakeClock.h"
 #include "RunTask.h"
-#include "ScriptedServer.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
+#include "ScriptedCloud.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,23 +27,10 @@ QByteArray bodyOf(qsizetype size)
 
 class TestRawReads : public QObject {
     Q_OBJECT
-    test::ScriptedServer m_server;
-    test::FakeClock m_clock;
-    std::unique_ptr<CloudAPI> m_api;
+    test::ScriptedCloud m_cloud;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QString error;
-        QVERIFY2(m_server.start(&error), qPrintable(error));
-    }
-    void init()
-    {
-        m_server.seen.clear();
-        m_server.handler = nullptr;
-        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
-            CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
-    }
+    void init() { QVERIFY(m_cloud.reset()); }
 
     void bodyArrivesWhole_data()
     {
@@ -60,11 +44,11 @@ private Q_SLOTS:
     void bodyArrivesWhole()
     {
         QFETCH(QByteArray, body);
-        m_server.on(QStringLiteral("/api/notes"),
+        m_cloud.server.on(QStringLiteral("/api/notes"),
             { 200, body, { { "Content-Type", "application/json" }, { "ETag", "\"v7\"" } } });
 
         const CloudResult<CloudAPI::TaggedBytes> raw
-            = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
+            = run(m_cloud.api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
         QVERIFY(raw);
         QVERIFY(raw->body);
         QCOMPARE(raw->body->size(), body.size());
@@ -72,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(raw->etag, QByteArray("\"v7\""));
 
         // json() reads through the same path, and takes an empty 200 for no page at all.
-        const CloudResult<QJsonValue> parsed = run(m_api->json(QStringLiteral("/api/notes?page=1"), "GET"));
+        const CloudResult<QJsonValue> parsed = run(m_cloud.api->json(QStringLiteral("/api/notes?page=1"), "GET"));
         if (body.isEmpty()) {
             QVERIFY(parsed.failure());
             QCOMPARE(parsed.failure()->message,
@@ -97,10 +81,10 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, sent);
         QFETCH(bool, unchanged);
-        m_server.on(QStringLiteral("/api/notes"), { 304, {}, {} });
+        m_cloud.server.on(QStringLiteral("/api/notes"), { 304, {}, {} });
         const CloudResult<CloudAPI::TaggedBytes> raw
-            = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), sent));
-        QCOMPARE(m_server.seenFor(QStringLiteral("/api/notes")).last().header("If-None-Match"), sent);
+            = run(m_cloud.api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), sent));
+        QCOMPARE(m_cloud.server.seenFor(QStringLiteral("/api/notes")).last().header("If-None-Match"), sent);
         QCOMPARE(bool(raw), unchanged);
         if (unchanged) {
             QCOMPARE(raw->body, std::nullopt);
@@ -110,9 +94,9 @@ private Q_SLOTS:
 
     void refusalFailsWithTheServiceMessage()
     {
-        m_server.onJson(QStringLiteral("/api/notes"), 403, R"({"error":"Notes are off for this account."})");
+        m_cloud.server.onJson(QStringLiteral("/api/notes"), 403, R"({"error":"Notes are off for this account."})");
         const CloudResult<CloudAPI::TaggedBytes> raw
-            = run(m_api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
+            = run(m_cloud.api->bytesIfChanged(QStringLiteral("/api/notes?page=1"), {}));
         QVERIFY(!raw);
         QVERIFY(raw.failure());
         QCOMPARE(raw.failure()->status, 403);
