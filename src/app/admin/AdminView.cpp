@@ -10,6 +10,7 @@
 #include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriSpinner.h"
+#include "ui/KavoriWell.h"
 #include "ui/Painting.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenLabel.h"
@@ -94,20 +95,6 @@ protected:
 
 private:
     std::function<QColor(ColorScheme)> m_color;
-};
-
-// A row of widgets on a capsule of the raised-well colour.
-class CapsuleBox final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(painting::capsule(QRectF(rect())), kavoriContainerHigh(Appearance::shared().scheme()));
-    }
 };
 
 TokenLabel* label(const QString& text, qreal size, QFont::Weight weight, TokenLabel::ColorFn color, QWidget* parent)
@@ -419,7 +406,7 @@ QWidget* AdminView::buildLive()
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     header->addLayout(titles, 1);
-    auto* badge = new CapsuleBox(card);
+    auto* badge = KavoriWell::capsule(card);
     badge->setObjectName(QStringLiteral("liveCount"));
     auto* badgeRow = new QHBoxLayout(badge);
     badgeRow->setContentsMargins(10, 4, 10, 4);

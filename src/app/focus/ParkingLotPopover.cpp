@@ -4,7 +4,7 @@
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "ui/KavoriWell.h"
 #include "ui/PlainText.h"
 #include "workspace/Workspace.h"
 
@@ -16,26 +16,6 @@
 #include <QVBoxLayout>
 
 namespace kavori {
-
-namespace {
-
-// The rounded well behind the entry row.
-class EntryWell final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kavoriContainerHigh(Appearance::shared().scheme()));
-        p.drawPath(painting::roundedRect(QRectF(rect()), 10));
-    }
-};
-
-} // namespace
 
 // One parked thought: its text, "Make task" and the button that throws it away.
 class ParkedThoughtRow final : public QWidget {
@@ -87,7 +67,7 @@ ParkingLotPopover::ParkingLotPopover(Workspace& workspace, QWidget* parent)
     layout->addWidget(m_title);
     layout->addWidget(m_note);
 
-    auto* well = new EntryWell(this);
+    auto* well = new KavoriWell(10, this);
     auto* entry = new QHBoxLayout(well);
     entry->setContentsMargins(12, 8, 12, 8);
     entry->setSpacing(8);

@@ -4,7 +4,6 @@
 #include "ui/Appearance.h"
 #include "ui/CapsuleBadge.h"
 #include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
 #include "ui/KavoriFont.h"
 #include "ui/Painting.h"
 #include "ui/TokenLabel.h"
@@ -15,7 +14,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace kavori {
 
@@ -68,6 +66,8 @@ HelpSheetView::HelpSheetView(AppLanguage language, std::function<void()> onClose
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(12);
+    m_listLayout->addStretch(1);
+    m_cards = KeptRows<QString, HelpTopicCard>(m_listLayout);
     m_scroll->setWidget(m_list);
     m_list->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
@@ -107,10 +107,10 @@ std::vector<HelpTopic> HelpSheetView::filtered() const
 QList<QWidget*> HelpSheetView::cards() const
 {
     QList<QWidget*> list;
-    for (const TopicCard& topic : m_cards) {
-        if (!topic.card->isHidden())
-            list.append(topic.card);
-    }
+    m_cards.forEach([&list](const QString&, HelpTopicCard* card) {
+        if (!card->isHidden())
+            list.append(card);
+    });
     return list;
 }
 
@@ -129,54 +129,16 @@ void HelpSheetView::reload()
 
 void HelpSheetView::updateCards()
 {
-    std::vector<TopicCard> kept;
-    kept.reserve(m_topics.size());
-    for (const HelpTopic& topic : m_topics) {
-        const auto same = std::find_if(
-            m_cards.begin(), m_cards.end(), [&topic](const TopicCard& c) { return c.card && c.id == topic.id; });
-        if (same != m_cards.end()) {
-            kept.push_back(*same);
-            same->card = nullptr;
-            continue;
-        }
-        auto* card = new KavoriCard(m_list);
-        card->setObjectName(QStringLiteral("helpTopic:") + topic.id);
-        // As tall as its wrapped text needs, not capped at the one-line size.
-        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-        card->contentLayout()->setSpacing(6);
-        auto* title = new TokenLabel(QString(), KavoriFont::titleMedium(), kavoriInk, card);
-        auto* summary = new TokenLabel(QString(), KavoriFont::bodyMedium(), kavoriInkSoft, card);
-        auto* body = new TokenLabel(QString(), KavoriFont::bodyMedium(), kavoriInk, card);
-        body->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        for (QLabel* label :
-            { static_cast<QLabel*>(title), static_cast<QLabel*>(summary), static_cast<QLabel*>(body) }) {
-            label->setWordWrap(true);
-            // Full-width labels, so wrapped text gets the height its width needs.
-            label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-            card->contentLayout()->addWidget(label);
-        }
-        kept.push_back({ topic.id, card, title, summary, body });
-    }
-    for (const TopicCard& gone : m_cards)
-        delete gone.card;
-    m_cards = std::move(kept);
-
-    // Laid out again in the topics' order; the kept cards only move.
-    while (QLayoutItem* item = m_listLayout->takeAt(0))
-        delete item;
+    std::vector<QString> ids;
+    ids.reserve(m_topics.size());
+    for (const HelpTopic& topic : m_topics)
+        ids.push_back(topic.id);
+    m_cards.setKeys(ids, [this](const QString&) { return new HelpTopicCard(m_list); });
     for (size_t i = 0; i < m_topics.size(); ++i) {
-        const HelpTopic& topic = m_topics[i];
-        const TopicCard& c = m_cards[i];
-        c.title->setText(topic.title);
-        // An empty summary or body shows no line.
-        c.summary->setText(topic.summary);
-        c.summary->setVisible(!topic.summary.isEmpty());
-        c.body->setText(topic.body);
-        c.body->setVisible(!topic.body.isEmpty());
-        c.card->setVisible(!HelpLoader::filter({ topic }, m_query).empty());
-        m_listLayout->addWidget(c.card);
+        HelpTopicCard* card = m_cards.at(i);
+        card->setTopic(m_topics[i]);
+        card->setVisible(!HelpLoader::filter({ m_topics[i] }, m_query).empty());
     }
-    m_listLayout->addStretch(1);
 }
 
 void HelpSheetView::applyColors()

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "HelpTopic.h"
+#include "HelpTopicCard.h"
+#include "ui/KeptRows.h"
 #include "workspace/AppLanguage.h"
 
 #include <QWidget>
 #include <functional>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
@@ -53,15 +54,6 @@ private:
     void updateCards();
     void applyColors();
 
-    // A topic's card and the labels it sets.
-    struct TopicCard {
-        QString id;
-        QWidget* card;
-        QLabel* title;
-        QLabel* summary;
-        QLabel* body;
-    };
-
     AppLanguage m_language;
     std::function<void()> m_onClose;
     QString m_folder;
@@ -73,7 +65,7 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_list;
     QVBoxLayout* m_listLayout;
-    std::vector<TopicCard> m_cards;
+    KeptRows<QString, HelpTopicCard> m_cards { nullptr };
 };
 
 } // namespace kavori

@@ -2,6 +2,7 @@
 
 #include "SettingsState.h"
 #include "ui/Appearance.h"
+#include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
 #include "ui/KavoriPanel.h"
 #include "ui/KavoriSpinner.h"
@@ -172,6 +173,15 @@ void SettingsPane::setShown(QWidget* widget, bool shown)
     m_changed = true;
 }
 
+void SettingsPane::setRefreshing(KavoriButton* refresh, bool loading)
+{
+    setEnabled(refresh, !loading);
+    if (refresh->isBusy() == loading)
+        return;
+    refresh->setBusy(loading);
+    m_changed = true;
+}
+
 void SettingsPane::setText(QLabel* label, const QString& value)
 {
     if (label->text() == value)
@@ -280,6 +290,26 @@ QWidget* SettingsPane::loadingRow(const QString& line, int vpad) const
     layout->addWidget(new KavoriSpinner(16));
     layout->addWidget(text(line, 12.5, QFont::Normal, inkSoft()), 1);
     return row;
+}
+
+KavoriButton* SettingsPane::reportHeader(
+    QBoxLayout* column, const QString& title, const QString& refresh, QCoro::Task<> (SettingsState::*load)())
+{
+    auto* header = new QHBoxLayout;
+    header->addWidget(text(title, 13.5, QFont::DemiBold, ink()));
+    header->addStretch(1);
+    auto* button = KavoriButton::secondary(refresh, true);
+    button->setSymbol(QStringLiteral("arrow.clockwise"), 11);
+    connect(button, &QAbstractButton::clicked, this, [this, load] {
+        QPointer<SettingsState> target(&state());
+        [](QPointer<SettingsState> t, QCoro::Task<> (SettingsState::*run)()) -> QCoro::Task<> {
+            if (t)
+                co_await (t.data()->*run)();
+        }(target, load);
+    });
+    header->addWidget(button);
+    column->addLayout(header);
+    return button;
 }
 
 QVBoxLayout* SettingsPane::group(QVBoxLayout* column, int spacing) const

@@ -4,6 +4,7 @@
 #include "ui/KavoriAccent.h"
 #include "ui/TokenLabel.h"
 
+#include <QCoroTask>
 #include <QFont>
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,7 @@ class QVBoxLayout;
 
 namespace kavori {
 
+class KavoriButton;
 class SettingsState;
 
 // One pane of the settings panel. A pane builds its widgets once, the first time it is brought up
@@ -76,6 +78,10 @@ protected:
     QVBoxLayout* group(QVBoxLayout* column, int spacing = 0) const;
     // A row of a small spinner and a soft line, padded vpad above and below.
     QWidget* loadingRow(const QString& line, int vpad) const;
+    // A report's title row with its refresh button (labelled `refresh`), which loads the report
+    // again through `load` for as long as the shared state lives.
+    KavoriButton* reportHeader(
+        QBoxLayout* column, const QString& title, const QString& refresh, QCoro::Task<> (SettingsState::*load)());
     // A capsule label (badges), restyled with the look.
     QLabel* capsule(const QString& value, qreal size, Tone textColor, Tone fill, int padH, int padV);
     // A text field in the panel's look, restyled with the look and the accent.
@@ -92,6 +98,8 @@ protected:
     void setFieldText(QLineEdit* field, const QString& value);
     void setEnabled(QWidget* widget, bool enabled);
     void setChecked(QAbstractButton* button, bool checked);
+    // A report header's refresh button while its report loads: busy and disabled.
+    void setRefreshing(KavoriButton* refresh, bool loading);
     // Notes a change made some other way (a painted widget's value).
     void noteChange() { m_changed = true; }
 

@@ -48,20 +48,7 @@ private:
 void StatusPane::build(QVBoxLayout* column)
 {
     using namespace settingsRules;
-    auto* header = new QHBoxLayout;
-    header->addWidget(text(tr("System status"), 13.5, QFont::DemiBold, ink()));
-    header->addStretch(1);
-    m_refresh = KavoriButton::secondary(tr("Refresh"), true);
-    m_refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
-    connect(m_refresh, &QAbstractButton::clicked, this, [this] {
-        QPointer<SettingsState> target(&state());
-        [](QPointer<SettingsState> t) -> QCoro::Task<> {
-            if (t)
-                co_await t->loadSystemStatus();
-        }(target);
-    });
-    header->addWidget(m_refresh);
-    column->addLayout(header);
+    m_refresh = reportHeader(column, tr("System status"), tr("Refresh"), &SettingsState::loadSystemStatus);
     m_loading = loadingRow(tr("Checking Kavori Cloud services…"), 0);
     column->addWidget(m_loading);
     m_error = text(QString(), 12.5, QFont::Normal, [](ColorScheme s) { return statusColor(StatusLevel::red, s); });
@@ -90,9 +77,7 @@ void StatusPane::build(QVBoxLayout* column)
     m_noServices = text(tr("No service details reported."), 12.5, QFont::Normal, inkSoft());
     m_noServices->setContentsMargins(0, 6, 0, 6);
     services->addWidget(m_noServices);
-    m_serviceRows = new QVBoxLayout;
-    m_serviceRows->setSpacing(0);
-    services->addLayout(m_serviceRows);
+    m_services = PooledRows<ServiceRow>(services, 0, [this] { return rowDivider(); });
     report->addLayout(services);
 
     auto* incidents = new QVBoxLayout;
@@ -100,73 +85,52 @@ void StatusPane::build(QVBoxLayout* column)
     incidents->addWidget(sectionHeading(tr("Active incidents")));
     m_noIncidents = text(tr("No active incidents right now."), 12.5, QFont::Normal, inkSoft());
     incidents->addWidget(m_noIncidents);
-    m_incidentCards = new QVBoxLayout;
-    m_incidentCards->setSpacing(8);
-    incidents->addLayout(m_incidentCards);
+    m_incidents = PooledRows<IncidentCard>(incidents, 8);
     report->addLayout(incidents);
     m_report = new QWidget;
     m_report->setLayout(report);
     column->addWidget(m_report);
 }
 
-StatusPane::ServiceRow& StatusPane::serviceRow(size_t index)
+QWidget* StatusPane::makeServiceRow(ServiceRow& r)
 {
-    while (m_services.size() <= index) {
-        ServiceRow r;
-        r.divider = rowDivider();
-        m_serviceRows->addWidget(r.divider);
-        r.row = new QWidget;
-        auto* line = new QHBoxLayout(r.row);
-        line->setContentsMargins(0, 10, 0, 10);
-        line->setSpacing(10);
-        r.dot = new StatusDot(8);
-        line->addWidget(r.dot);
-        r.name = text(QString(), 13, QFont::Normal, ink());
-        line->addWidget(r.name, 1);
-        r.status = text(QString(), 12, QFont::Medium, inkSoft());
-        line->addWidget(r.status);
-        m_serviceRows->addWidget(r.row);
-        m_services.push_back(r);
-        noteChange();
-    }
-    return m_services[index];
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 10, 0, 10);
+    line->setSpacing(10);
+    r.dot = new StatusDot(8);
+    line->addWidget(r.dot);
+    r.name = text(QString(), 13, QFont::Normal, ink());
+    line->addWidget(r.name, 1);
+    r.status = text(QString(), 12, QFont::Medium, inkSoft());
+    line->addWidget(r.status);
+    return row;
 }
 
-StatusPane::IncidentCard& StatusPane::incidentCard(size_t index)
+QWidget* StatusPane::makeIncidentCard(IncidentCard& c)
 {
     using namespace settingsRules;
-    while (m_incidents.size() <= index) {
-        IncidentCard c;
-        auto* box = new QVBoxLayout;
-        box->setSpacing(4);
-        auto* first = new QHBoxLayout;
-        c.title = text(QString(), 13, QFont::DemiBold, ink());
-        first->addWidget(c.title, 1);
-        const Tone amber = [](ColorScheme s) { return statusColor(StatusLevel::amber, s); };
-        c.impact = capsule(
-            QString(), 11, amber, [amber](ColorScheme s) { return withOpacity(amber(s), 0.14); }, 8, 2);
-        first->addWidget(c.impact);
-        box->addLayout(first);
-        c.update = text(QString(), 12, QFont::Normal, inkSoft());
-        c.update->setWordWrap(true);
-        box->addWidget(c.update);
-        c.card = card(box, 10, 12);
-        m_incidentCards->addWidget(c.card);
-        m_incidents.push_back(c);
-        noteChange();
-    }
-    return m_incidents[index];
+    auto* box = new QVBoxLayout;
+    box->setSpacing(4);
+    auto* first = new QHBoxLayout;
+    c.title = text(QString(), 13, QFont::DemiBold, ink());
+    first->addWidget(c.title, 1);
+    const Tone amber = [](ColorScheme s) { return statusColor(StatusLevel::amber, s); };
+    c.impact = capsule(
+        QString(), 11, amber, [amber](ColorScheme s) { return withOpacity(amber(s), 0.14); }, 8, 2);
+    first->addWidget(c.impact);
+    box->addLayout(first);
+    c.update = text(QString(), 12, QFont::Normal, inkSoft());
+    c.update->setWordWrap(true);
+    box->addWidget(c.update);
+    return card(box, 10, 12);
 }
 
 void StatusPane::refresh()
 {
     using namespace settingsRules;
     SettingsState& st = state();
-    setEnabled(m_refresh, !st.loadingStatus);
-    if (m_refresh->isBusy() != st.loadingStatus) {
-        m_refresh->setBusy(st.loadingStatus);
-        noteChange();
-    }
+    setRefreshing(m_refresh, st.loadingStatus);
     const bool loading = st.loadingStatus && !st.systemStatus;
     const bool failed = !loading && st.statusError && !st.systemStatus;
     setShown(m_loading, loading);
@@ -188,11 +152,11 @@ void StatusPane::refresh()
     }
 
     setShown(m_noServices, report.services.empty());
+    if (m_services.show(report.services.size(), [this](ServiceRow& r) { return makeServiceRow(r); }))
+        noteChange();
     for (size_t i = 0; i < report.services.size(); ++i) {
         const ServiceStatusItem& item = report.services[i];
-        ServiceRow& r = serviceRow(i);
-        setShown(r.divider, i > 0);
-        setShown(r.row, true);
+        ServiceRow& r = m_services[i];
         const StatusLevel level = statusLevel(item.status);
         if (static_cast<StatusDot*>(r.dot)->setLevel(level))
             noteChange();
@@ -202,23 +166,18 @@ void StatusPane::refresh()
             noteChange();
         r.status->setColor([level](ColorScheme s) { return statusColor(level, s); });
     }
-    for (size_t i = report.services.size(); i < m_services.size(); ++i) {
-        setShown(m_services[i].divider, false);
-        setShown(m_services[i].row, false);
-    }
 
     setShown(m_noIncidents, report.incidents.empty());
+    if (m_incidents.show(report.incidents.size(), [this](IncidentCard& c) { return makeIncidentCard(c); }))
+        noteChange();
     for (size_t i = 0; i < report.incidents.size(); ++i) {
         const StatusIncidentItem& incident = report.incidents[i];
-        IncidentCard& c = incidentCard(i);
-        setShown(c.card, true);
+        IncidentCard& c = m_incidents[i];
         setText(c.title, incident.title);
         setText(c.impact, capitalizedWords(incident.impact));
         setShown(c.update, !incident.latestUpdate.isEmpty());
         setText(c.update, incident.latestUpdate);
     }
-    for (size_t i = report.incidents.size(); i < m_incidents.size(); ++i)
-        setShown(m_incidents[i].card, false);
 }
 
 } // namespace kavori

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "PooledRows.h"
 #include "SettingsPane.h"
-
-#include <vector>
 
 namespace kavori {
 
@@ -19,22 +18,19 @@ protected:
     void refresh() override;
 
 private:
-    // One service's line and one incident's card, kept and set again while the report changes.
+    // What one service's line and one incident's card set while the report changes.
     struct ServiceRow {
-        QWidget* divider = nullptr;
-        QWidget* row = nullptr;
         QWidget* dot = nullptr;
         QLabel* name = nullptr;
         TokenLabel* status = nullptr;
     };
     struct IncidentCard {
-        QWidget* card = nullptr;
         QLabel* title = nullptr;
         QLabel* impact = nullptr;
         QLabel* update = nullptr;
     };
-    ServiceRow& serviceRow(size_t index);
-    IncidentCard& incidentCard(size_t index);
+    QWidget* makeServiceRow(ServiceRow& r);
+    QWidget* makeIncidentCard(IncidentCard& c);
 
     KavoriButton* m_refresh = nullptr;
     QWidget* m_loading = nullptr;
@@ -45,11 +41,9 @@ private:
     QLabel* m_overallTitle = nullptr;
     QLabel* m_overallWord = nullptr;
     QLabel* m_noServices = nullptr;
-    QVBoxLayout* m_serviceRows = nullptr;
-    std::vector<ServiceRow> m_services;
+    PooledRows<ServiceRow> m_services;
     QLabel* m_noIncidents = nullptr;
-    QVBoxLayout* m_incidentCards = nullptr;
-    std::vector<IncidentCard> m_incidents;
+    PooledRows<IncidentCard> m_incidents;
 };
 
 } // namespace kavori

@@ -62,20 +62,7 @@ private:
 void StoragePane::build(QVBoxLayout* column)
 {
     QVBoxLayout* usageBlock = group(column, 12);
-    auto* header = new QHBoxLayout;
-    header->addWidget(text(tr("Cloud storage"), 13.5, QFont::DemiBold, ink()));
-    header->addStretch(1);
-    m_refresh = KavoriButton::secondary(tr("Refresh"), true);
-    m_refresh->setSymbol(QStringLiteral("arrow.clockwise"), 11);
-    connect(m_refresh, &QAbstractButton::clicked, this, [this] {
-        QPointer<SettingsState> target(&state());
-        [](QPointer<SettingsState> t) -> QCoro::Task<> {
-            if (t)
-                co_await t->loadStorageUsage();
-        }(target);
-    });
-    header->addWidget(m_refresh);
-    usageBlock->addLayout(header);
+    m_refresh = reportHeader(usageBlock, tr("Cloud storage"), tr("Refresh"), &SettingsState::loadStorageUsage);
     m_loading = loadingRow(tr("Calculating cloud storage…"), 8);
     usageBlock->addWidget(m_loading);
     m_error = text(QString(), 12.5, QFont::Normal, fixedAccent(KavoriAccent::pomodoro));
@@ -126,47 +113,33 @@ void StoragePane::build(QVBoxLayout* column)
     m_noNotebooks = text(tr("No notebooks stored in Kavori Cloud yet."), 12.5, QFont::Normal, inkSoft());
     m_noNotebooks->setContentsMargins(0, 4, 0, 4);
     largest->addWidget(m_noNotebooks);
-    m_notebookRows = new QVBoxLayout;
-    m_notebookRows->setSpacing(0);
-    largest->addLayout(m_notebookRows);
+    m_notebooks = PooledRows<NotebookRow>(largest, 0, [this] { return rowDivider(); });
     m_largest = new QWidget;
     m_largest->setLayout(largest);
     column->addWidget(m_largest);
 }
 
-StoragePane::NotebookRow& StoragePane::notebookRow(size_t index)
+QWidget* StoragePane::makeNotebookRow(NotebookRow& r)
 {
-    while (m_notebooks.size() <= index) {
-        NotebookRow r;
-        r.divider = rowDivider();
-        m_notebookRows->addWidget(r.divider);
-        r.row = new QWidget;
-        auto* line = new QHBoxLayout(r.row);
-        line->setContentsMargins(0, 9, 0, 9);
-        line->setSpacing(12);
-        line->addWidget(text(QStringLiteral("▤"), 12, QFont::Normal, inkSoft()));
-        // A long title is cut with "…" so the size beside it stays in view.
-        r.title = text(QString(), 13, QFont::Normal, ink());
-        r.title->setElided(true);
-        r.title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        line->addWidget(r.title, 1);
-        r.size = text(QString(), 12.5, QFont::Medium, inkSoft());
-        line->addWidget(r.size);
-        m_notebookRows->addWidget(r.row);
-        m_notebooks.push_back(r);
-        noteChange();
-    }
-    return m_notebooks[index];
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 9, 0, 9);
+    line->setSpacing(12);
+    line->addWidget(text(QStringLiteral("▤"), 12, QFont::Normal, inkSoft()));
+    // A long title is cut with "…" so the size beside it stays in view.
+    r.title = text(QString(), 13, QFont::Normal, ink());
+    r.title->setElided(true);
+    r.title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    line->addWidget(r.title, 1);
+    r.size = text(QString(), 12.5, QFont::Medium, inkSoft());
+    line->addWidget(r.size);
+    return row;
 }
 
 void StoragePane::refresh()
 {
     SettingsState& st = state();
-    setEnabled(m_refresh, !st.loadingStorage);
-    if (m_refresh->isBusy() != st.loadingStorage) {
-        m_refresh->setBusy(st.loadingStorage);
-        noteChange();
-    }
+    setRefreshing(m_refresh, st.loadingStorage);
     const bool loading = st.loadingStorage && !st.storageUsage;
     const bool failed = !loading && st.storageError && !st.storageUsage;
     setShown(m_loading, loading);
@@ -206,11 +179,11 @@ void StoragePane::refresh()
     setText(m_notebooksBytes, settingsRules::byteText(usage.notebooksBytes));
     setText(m_filesBytes, settingsRules::byteText(usage.filesBytes));
     setShown(m_noNotebooks, usage.largestNotebooks.empty());
+    if (m_notebooks.show(usage.largestNotebooks.size(), [this](NotebookRow& r) { return makeNotebookRow(r); }))
+        noteChange();
     for (size_t i = 0; i < usage.largestNotebooks.size(); ++i) {
         const StorageNotebookItem& item = usage.largestNotebooks[i];
-        NotebookRow& r = notebookRow(i);
-        setShown(r.divider, i > 0);
-        setShown(r.row, true);
+        NotebookRow& r = m_notebooks[i];
         const QString title = item.title.isEmpty() ? tr("Untitled") : item.title;
         if (r.title->text() != title) {
             r.title->setText(title);
@@ -218,10 +191,6 @@ void StoragePane::refresh()
             noteChange();
         }
         setText(r.size, settingsRules::byteText(item.bytes));
-    }
-    for (size_t i = usage.largestNotebooks.size(); i < m_notebooks.size(); ++i) {
-        setShown(m_notebooks[i].divider, false);
-        setShown(m_notebooks[i].row, false);
     }
 }
 

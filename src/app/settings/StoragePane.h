@@ -1,8 +1,7 @@
 #pragma once
 
+#include "PooledRows.h"
 #include "SettingsPane.h"
-
-#include <vector>
 
 namespace kavori {
 
@@ -19,14 +18,12 @@ protected:
     void refresh() override;
 
 private:
-    // One of the largest notebooks, kept and set again while the list changes.
+    // What the row of one of the largest notebooks sets while the list changes.
     struct NotebookRow {
-        QWidget* divider = nullptr;
-        QWidget* row = nullptr;
         TokenLabel* title = nullptr;
         QLabel* size = nullptr;
     };
-    NotebookRow& notebookRow(size_t index);
+    QWidget* makeNotebookRow(NotebookRow& r);
 
     KavoriButton* m_refresh = nullptr;
     QWidget* m_loading = nullptr;
@@ -44,8 +41,7 @@ private:
     QLabel* m_filesBytes = nullptr;
     QWidget* m_largest = nullptr;
     QLabel* m_noNotebooks = nullptr;
-    QVBoxLayout* m_notebookRows = nullptr;
-    std::vector<NotebookRow> m_notebooks;
+    PooledRows<NotebookRow> m_notebooks;
 };
 
 } // namespace kavori

@@ -57,8 +57,7 @@ AppMenus::AppMenus(QMenuBar* menuBar, Callbacks callbacks, NotificationCenter& c
         if (m_callbacks.toggleDeskDisplay)
             m_callbacks.toggleDeskDisplay();
     });
-    addNavigate(Item::settings, QKeySequence(Qt::CTRL | Qt::Key_Comma),
-        [this] { m_center.post(notificationName::openSettings); });
+    addNavigate(Item::settings, QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { Q_EMIT m_center.openSettings(); });
     addNavigate(Item::startOrPause, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] {
         if (m_callbacks.startOrPause)
             m_callbacks.startOrPause();

@@ -104,10 +104,8 @@ QWidget* AppWindow::build(WindowContent content)
         auto* backend = new AccountSessionSignIn(m_app.session(), holder);
         auto* controller = new SignInController(*backend, m_app.webAuth(), Clock::system(), holder);
         // The Discord callback comes back as a kavori:// link, forwarded by a second start.
-        NotificationCenter::defaultCenter().observe(
-            notificationName::openURL, holder, [controller](const QVariantMap& info) {
-                controller->handleCallbackURL(info.value(QStringLiteral("url")).toUrl());
-            });
+        connect(&NotificationCenter::defaultCenter(), &NotificationCenter::openURL, holder,
+            [controller](const QUrl& url) { controller->handleCallbackURL(url); });
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new SignInView(*controller, holder));

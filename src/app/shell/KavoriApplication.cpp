@@ -249,8 +249,7 @@ int runApp(std::unique_ptr<Workspace::StartedRead> workspaceRead,
     ShortcutsDBusService shortcutsBus(systemShortcuts::busCalls(center, [&app] { app.raiseMainWindow(); }));
     shortcutsBus.registerOnSessionBus();
     ShareInviteHandler invites(shareInviteInputs(app));
-    center.observe(notificationName::openURL, &app,
-        [&invites](const QVariantMap& info) { invites.handle(info.value(QStringLiteral("url")).toUrl()); });
+    QObject::connect(&center, &NotificationCenter::openURL, &app, [&invites](const QUrl& url) { invites.handle(url); });
     // A request that comes while the saved sign-in is still being read waits for it.
     RequestHold requests(app.session().api(),
         [&](const InstanceRequest& r) { requestDelivery::deliver(r, navigation, router, center); });

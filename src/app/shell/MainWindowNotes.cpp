@@ -26,8 +26,8 @@ QWidget* MainWindowView::buildNotesScreen()
     auto* screen = new NotesView(
         m_workspace, m_documentLibrary, m_session, NotesCloudLink::forSession(m_session), std::move(hooks));
     connect(this, &MainWindowView::notebookRequested, screen, &NotesView::serveRequestedNotebook);
-    NotificationCenter::defaultCenter().observe(notificationName::openNotebookPage, screen,
-        [screen](const QVariantMap& info) { screen->handlePageLink(info); });
+    connect(&NotificationCenter::defaultCenter(), &NotificationCenter::openNotebookPage, screen,
+        &NotesView::handlePageLink);
     return screen;
 }
 

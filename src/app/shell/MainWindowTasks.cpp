@@ -48,8 +48,7 @@ QWidget* MainWindowView::buildTasksScreen()
     hooks.clearPendingNewTaskFocus = [this] { m_pendingNewTaskFocus = false; };
     hooks.onOpenFocus = [this] { m_navigation.setSelectedTab(Destination::focus); };
     hooks.onOpenNotebookPage = [](const QString& noteId, int page) {
-        NotificationCenter::defaultCenter().post(notificationName::openNotebookPage,
-            { { QStringLiteral("noteId"), noteId }, { QStringLiteral("page"), page } });
+        Q_EMIT NotificationCenter::defaultCenter().openNotebookPage(noteId, page);
     };
     hooks.reminders = reminderScheduler(m_workspace);
     // The same undo toast as on Today: a completed or deleted task can be brought back for 5 s.

@@ -39,11 +39,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
 namespace kavori {
 
@@ -155,23 +153,15 @@ MainWindowView::MainWindowView(Workspace& workspace, AccountSession& session, Do
 
     // Observers.
     NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.observe(notificationName::openSettings, this, [this](const QVariantMap&) {
+    connect(&center, &NotificationCenter::openSettings, this, [this] {
         setShowAccountMenu(false);
         if (m_navigation.selectedTab() == Destination::settings && !showSettingsModal())
             return;
         setShowSettingsModal(!showSettingsModal());
     });
-    center.observe(notificationName::openNotebookPage, this, [this](const QVariantMap& info) {
-        const QVariant id = info.value(QStringLiteral("noteId"));
-        if (id.typeId() != QMetaType::QString || id.toString().isEmpty())
-            return;
-        // An integer or another number counts; anything else, text holding digits included, is 0.
-        const QVariant pageValue = info.value(QStringLiteral("page"));
-        static const QSet<int> numberTypes { QMetaType::Int, QMetaType::UInt, QMetaType::LongLong, QMetaType::ULongLong,
-            QMetaType::Long, QMetaType::ULong, QMetaType::Short, QMetaType::UShort, QMetaType::Double,
-            QMetaType::Float };
-        const qint64 page = numberTypes.contains(pageValue.typeId()) ? pageValue.toLongLong() : 0;
-        openNotebook(id.toString(), int(std::clamp<qint64>(page, 0, std::numeric_limits<int>::max())));
+    connect(&center, &NotificationCenter::openNotebookPage, this, [this](const QString& notebookID, int page) {
+        if (!notebookID.isEmpty())
+            openNotebook(notebookID, std::max(page, 0));
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         // The activation that comes with the window's first appearance is the launch, which the
@@ -222,10 +212,7 @@ QWidget* MainWindowView::buildScreen(Destination dest)
     if (dest == Destination::today)
         return new TodayView(
             m_workspace, m_session, [this] { m_navigation.setSelectedTab(Destination::focus); },
-            [](const QString& id, int page) {
-                NotificationCenter::defaultCenter().post(notificationName::openNotebookPage,
-                    { { QStringLiteral("noteId"), id }, { QStringLiteral("page"), page } });
-            });
+            [](const QString& id, int page) { Q_EMIT NotificationCenter::defaultCenter().openNotebookPage(id, page); });
     if (dest == Destination::tasks)
         return buildTasksScreen();
     if (dest == Destination::notes)

@@ -11,10 +11,9 @@ ShortcutHandler::ShortcutHandler(
     , m_navigation(std::move(navigation))
     , m_workspace(workspace)
 {
-    center.observe(notificationName::shortcutStartFocus, this, [this](const QVariantMap&) { startFocus(); });
-    center.observe(notificationName::shortcutOpenToday, this, [this](const QVariantMap&) { openToday(); });
-    center.observe(
-        notificationName::shortcutQuickAddTask, this, [this](const QVariantMap& userInfo) { quickAddTask(userInfo); });
+    connect(&center, &NotificationCenter::shortcutStartFocus, this, &ShortcutHandler::startFocus);
+    connect(&center, &NotificationCenter::shortcutOpenToday, this, &ShortcutHandler::openToday);
+    connect(&center, &NotificationCenter::shortcutQuickAddTask, this, &ShortcutHandler::quickAddTask);
 }
 
 void ShortcutHandler::startFocus()
@@ -34,14 +33,12 @@ void ShortcutHandler::openToday()
     m_navigation.select(Destination::today);
 }
 
-void ShortcutHandler::quickAddTask(const QVariantMap& userInfo)
+void ShortcutHandler::quickAddTask(const QString& title)
 {
     if (!m_navigation.accessible())
         return;
-    const QVariant title = userInfo.value(QStringLiteral("title"));
-    // A title of another type counts as missing.
-    if (title.typeId() == QMetaType::QString && !title.toString().isEmpty())
-        (void)m_workspace.addTask(title.toString());
+    if (!title.isEmpty())
+        (void)m_workspace.addTask(title);
     m_navigation.select(Destination::tasks);
     m_navigation.focusNewTask();
 }
@@ -50,20 +47,17 @@ namespace systemShortcuts {
 
 void postStartFocus(NotificationCenter& center, std::optional<qint64> minutes)
 {
-    QVariantMap userInfo;
-    if (minutes && *minutes > 0)
-        userInfo.insert(QStringLiteral("minutes"), *minutes);
-    center.post(notificationName::shortcutStartFocus, userInfo);
+    Q_EMIT center.shortcutStartFocus(minutes && *minutes > 0 ? minutes : std::nullopt);
 }
 
 void postOpenToday(NotificationCenter& center)
 {
-    center.post(notificationName::shortcutOpenToday);
+    Q_EMIT center.shortcutOpenToday();
 }
 
 void postQuickAddTask(NotificationCenter& center, const QString& taskTitle)
 {
-    center.post(notificationName::shortcutQuickAddTask, { { QStringLiteral("title"), taskTitle.trimmed() } });
+    Q_EMIT center.shortcutQuickAddTask(taskTitle.trimmed());
 }
 
 ShortcutsDBusService::Calls busCalls(NotificationCenter& center, std::function<void()> onOpenApp)

@@ -5,6 +5,7 @@
 #include "ui/CapsuleBadge.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
+#include "ui/KavoriInsetDivider.h"
 #include "ui/KavoriSpinner.h"
 #include "ui/PlatformTexts.h"
 #include "ui/TokenLabel.h"
@@ -19,7 +20,10 @@ SignedInDeviceRow::SignedInDeviceRow(KavoriAccent accent, QWidget* parent)
     : QWidget(parent)
     , m_accent(accent)
 {
-    auto* line = new QHBoxLayout(this);
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    auto* line = new QHBoxLayout;
     line->setContentsMargins(8, 10, 8, 10);
     line->setSpacing(12);
     m_icon = new TokenSymbol(QString(), 16, QSize(24, 24), kavoriInkSoft, -1, this);
@@ -43,6 +47,19 @@ SignedInDeviceRow::SignedInDeviceRow(KavoriAccent accent, QWidget* parent)
     m_remove = KavoriButton::secondary(SignedInDevicesSheet::tr("Remove"), true, this);
     connect(m_remove, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(m_id); });
     line->addWidget(m_remove);
+    stack->addLayout(line);
+    m_divider = new KavoriInsetDivider(44, this);
+    stack->addWidget(m_divider);
+}
+
+void SignedInDeviceRow::setDividerShown(bool shown)
+{
+    m_divider->setVisible(shown);
+}
+
+bool SignedInDeviceRow::dividerShown() const
+{
+    return !m_divider->isHidden();
 }
 
 KavoriButton* SignedInDeviceRow::removeButton() const

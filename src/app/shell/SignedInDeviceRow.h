@@ -16,14 +16,17 @@ class TokenLabel;
 class TokenSymbol;
 
 // One device of the signed-in devices sheet: its symbol, label, "This device" badge and last-seen
-// text, then "Remove", or a spinner while its removal runs. Built once and set in place from the
-// device, so a refresh keeps the row and the keyboard focus in it.
+// text, then "Remove", or a spinner while its removal runs, over an inset divider. Built once and
+// set in place from the device, so a refresh keeps the row and the keyboard focus in it.
 class SignedInDeviceRow : public QWidget {
     Q_OBJECT
 public:
     SignedInDeviceRow(KavoriAccent accent, QWidget* parent = nullptr);
 
     void setDevice(const AccountDevice& device, bool removing);
+    // The divider under the row; every row of the list but the last has one.
+    void setDividerShown(bool shown);
+    bool dividerShown() const;
     const QString& deviceID() const { return m_id; }
     // "Remove", or null while the row offers none (this device, a removal running).
     KavoriButton* removeButton() const;
@@ -43,6 +46,7 @@ private:
     TokenLabel* m_lastSeen = nullptr;
     QWidget* m_spinner;
     KavoriButton* m_remove;
+    QWidget* m_divider;
 };
 
 } // namespace kavori

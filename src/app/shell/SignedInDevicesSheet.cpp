@@ -1,12 +1,10 @@
 #include "SignedInDevicesSheet.h"
 
-#include "SignedInDeviceRow.h"
 #include "account/AccountSession.h"
 #include "kit/Text.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
-#include "ui/KavoriInsetDivider.h"
 #include "ui/KavoriSpinner.h"
 #include "ui/Painting.h"
 #include "ui/PlainText.h"
@@ -99,6 +97,8 @@ SignedInDevicesSheet::SignedInDevicesSheet(
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 0);
     m_listLayout->setSpacing(0);
+    m_listLayout->addStretch(1);
+    m_rows = KeptRows<QString, SignedInDeviceRow>(m_listLayout);
     m_scroll->setWidget(m_list);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_list->setAutoFillBackground(false);
@@ -260,9 +260,9 @@ QCoro::Task<> SignedInDevicesSheet::runSignOutEverywhere()
 
 KavoriButton* SignedInDevicesSheet::removeButton(const QString& id) const
 {
-    for (const auto& [row, divider] : m_rows) {
-        if (row->deviceID() == id)
-            return row->removeButton();
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.keyAt(i) == id)
+            return m_rows.at(i)->removeButton();
     }
     return nullptr;
 }
@@ -270,15 +270,15 @@ KavoriButton* SignedInDevicesSheet::removeButton(const QString& id) const
 QList<QWidget*> SignedInDevicesSheet::rows() const
 {
     QList<QWidget*> list;
-    for (const auto& [row, divider] : m_rows)
-        list.append(row);
+    m_rows.forEach([&list](const QString&, SignedInDeviceRow* row) { list.append(row); });
     return list;
 }
 
 int SignedInDevicesSheet::dividerCount() const
 {
-    return int(
-        std::count_if(m_rows.begin(), m_rows.end(), [](const auto& entry) { return !entry.second->isHidden(); }));
+    int count = 0;
+    m_rows.forEach([&count](const QString&, SignedInDeviceRow* row) { count += row->dividerShown() ? 1 : 0; });
+    return count;
 }
 
 QString SignedInDevicesSheet::placeholderText() const
@@ -290,42 +290,22 @@ void SignedInDevicesSheet::updateView()
 {
     const std::vector<AccountDevice>& devices = m_session.devices();
     // Each device keeps the row that showed it; a row whose device is gone is removed.
-    std::vector<std::pair<SignedInDeviceRow*, QWidget*>> kept;
-    kept.reserve(devices.size());
-    for (const AccountDevice& device : devices) {
-        const auto same = std::find_if(m_rows.begin(), m_rows.end(),
-            [&device](const auto& entry) { return entry.first && entry.first->deviceID() == device.id; });
-        if (same != m_rows.end()) {
-            kept.push_back(*same);
-            same->first = nullptr;
-            continue;
-        }
+    std::vector<QString> ids;
+    ids.reserve(devices.size());
+    for (const AccountDevice& device : devices)
+        ids.push_back(device.id);
+    m_rows.setKeys(ids, [this](const QString&) {
         auto* row = new SignedInDeviceRow(m_accent, m_list);
         connect(row, &SignedInDeviceRow::removeRequested, this, &SignedInDevicesSheet::removeDevice);
-        kept.emplace_back(row, new KavoriInsetDivider(44, m_list));
-    }
-    for (const auto& [row, divider] : m_rows) {
-        if (!row)
-            continue;
-        // Later: the row's own "Remove" may be the button whose click is running.
-        row->hide();
-        row->deleteLater();
-        delete divider;
-    }
-    m_rows = std::move(kept);
-    // Laid out again in the devices' order; the kept widgets only move.
-    while (QLayoutItem* item = m_listLayout->takeAt(0))
-        delete item;
+        return row;
+    });
     const QString lastID = devices.empty() ? QString() : devices.back().id;
     for (size_t i = 0; i < devices.size(); ++i) {
-        auto [row, divider] = m_rows[i];
+        SignedInDeviceRow* row = m_rows.at(i);
         row->setDevice(devices[i], m_revokingID == devices[i].id);
-        m_listLayout->addWidget(row);
-        m_listLayout->addWidget(divider);
         // Every row but the last one gets a divider; rows that share the last id count as last.
-        divider->setVisible(devices[i].id != lastID);
+        row->setDividerShown(devices[i].id != lastID);
     }
-    m_listLayout->addStretch(1);
 
     const bool empty = devices.empty();
     m_scroll->setVisible(!empty);

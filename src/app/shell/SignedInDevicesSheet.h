@@ -1,7 +1,9 @@
 #pragma once
 
+#include "SignedInDeviceRow.h"
 #include "cloud/AccountDevice.h"
 #include "ui/KavoriAccent.h"
+#include "ui/KeptRows.h"
 
 #include <QCoroTask>
 #include <QMessageBox>
@@ -17,7 +19,6 @@ namespace kavori {
 
 class AccountSession;
 class KavoriButton;
-class SignedInDeviceRow;
 class TokenLabel;
 
 // The sheet that lists the devices signed in to the account, removes the session of any device
@@ -99,8 +100,8 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_list;
     QVBoxLayout* m_listLayout;
-    // The rows in the order shown, the divider under each.
-    std::vector<std::pair<SignedInDeviceRow*, QWidget*>> m_rows;
+    // One row per device id, in the order shown.
+    KeptRows<QString, SignedInDeviceRow> m_rows { nullptr };
     TokenLabel* m_status;
 };
 

@@ -38,7 +38,7 @@ void UrlRouter::handleIncomingURL(const QUrl& url) const
     if (url.scheme().isEmpty() || !isKavoriURL(url))
         return;
     m_navigation.raise();
-    m_center.post(notificationName::openURL, { { QStringLiteral("url"), url } });
+    Q_EMIT m_center.openURL(url);
     // Signed out or locked: the sign-in screen may need the URL, but no route is followed.
     if (!m_navigation.accessible())
         return;

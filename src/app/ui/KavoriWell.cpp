@@ -16,6 +16,18 @@ KavoriWell::KavoriWell(qreal radius, QWidget* parent, Fill fill)
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }
 
+KavoriWell* KavoriWell::capsule(QWidget* parent)
+{
+    auto* well = new KavoriWell(0, parent);
+    well->m_capsule = true;
+    return well;
+}
+
+QPainterPath KavoriWell::shape(const QRectF& rect) const
+{
+    return m_capsule ? painting::capsule(rect) : painting::roundedRect(rect, m_radius);
+}
+
 void KavoriWell::setOutline(std::function<QColor(ColorScheme)> outline)
 {
     m_outline = std::move(outline);
@@ -47,16 +59,16 @@ void KavoriWell::paintEvent(QPaintEvent*)
     const QColor fill = m_fill == Fill::surface ? kavoriSurface(scheme) : kavoriContainerHigh(scheme);
     const QRectF inset = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (m_outline) {
-        const QPainterPath shape = painting::roundedRect(inset, m_radius);
-        p.fillPath(shape, fill);
+        const QPainterPath outlined = shape(inset);
+        p.fillPath(outlined, fill);
         p.setPen(QPen(m_outline(scheme), 1));
-        p.drawPath(shape);
+        p.drawPath(outlined);
         return;
     }
-    p.fillPath(painting::roundedRect(QRectF(rect()), m_radius), fill);
+    p.fillPath(shape(QRectF(rect())), fill);
     if (m_focusField && m_focusField->hasFocus()) {
         p.setPen(QPen(kavoriOutline(scheme), 1));
-        p.drawPath(painting::roundedRect(inset, m_radius));
+        p.drawPath(shape(inset));
     }
 }
 

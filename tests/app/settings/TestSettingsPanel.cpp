@@ -3,6 +3,7 @@
 #include "DeleteAccountSheet.h"
 #include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
+#include "PooledRows.h"
 #include "SecurityPane.h"
 #include "SettingsPanel.h"
 #include "SettingsRailRow.h"
@@ -27,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QVariantAnimation>
 
 using namespace kavori;
@@ -721,6 +723,65 @@ private Q_SLOTS:
         QCOMPARE(f.closed, 0);
         QTest::keyClick(box, Qt::Key_Escape);
         QTRY_COMPARE(f.closed, 1);
+    }
+
+    // A pane's list keeps its rows by position across updates: a shorter list hides the rows past
+    // its end, a longer one makes only the rows it lacks, a divider stands above every shown row
+    // but the first, a field in a kept row keeps the focus, and an update says whether what
+    // shows changed.
+    void pooledRowsStayAcrossUpdates_data()
+    {
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<QList<bool>>("changes");
+        QTest::addColumn<int>("made");
+        QTest::newRow("shorter") << QList<int> { 3, 1 } << QList<bool> { true, true } << 3;
+        QTest::newRow("longer") << QList<int> { 1, 3 } << QList<bool> { true, true } << 3;
+        QTest::newRow("same length") << QList<int> { 2, 2 } << QList<bool> { true, false } << 2;
+        QTest::newRow("empty, then back") << QList<int> { 2, 0, 2 } << QList<bool> { true, true, true } << 2;
+        QTest::newRow("never any") << QList<int> { 0, 0 } << QList<bool> { false, false } << 0;
+    }
+
+    void pooledRowsStayAcrossUpdates()
+    {
+        QFETCH(QList<int>, counts);
+        QFETCH(QList<bool>, changes);
+        QFETCH(int, made);
+        struct Parts {
+            QLineEdit* field = nullptr;
+        };
+        QWidget host;
+        auto* layout = new QVBoxLayout(&host);
+        PooledRows<Parts> rows(layout, 0, [] { return new QWidget; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QList<QPointer<QWidget>> madeRows;
+        QPointer<QLineEdit> focused;
+        for (qsizetype step = 0; step < counts.size(); ++step) {
+            const size_t count = size_t(counts[step]);
+            const bool changed = rows.show(count, [&madeRows](Parts& parts) {
+                parts.field = new QLineEdit;
+                madeRows.append(parts.field);
+                return parts.field;
+            });
+            QCOMPARE(changed, changes[step]);
+            QCOMPARE(rows.size(), size_t(madeRows.size()));
+            for (size_t i = 0; i < rows.size(); ++i) {
+                QCOMPARE(rows.widget(i), madeRows[qsizetype(i)].data());
+                QCOMPARE(rows[i].field, madeRows[qsizetype(i)].data());
+                QCOMPARE(rows.widget(i)->isVisible(), i < count);
+                QCOMPARE(rows.divider(i)->isVisible(), i > 0 && i < count);
+            }
+            if (count == 0) {
+                focused = nullptr;
+            } else if (focused) {
+                QVERIFY(focused->hasFocus());
+            } else {
+                focused = rows[0].field;
+                focused->setFocus();
+                QTRY_VERIFY(focused->hasFocus());
+            }
+        }
+        QCOMPARE(madeRows.size(), made);
     }
 
     void escapeClosesOnlyWithAHeader()

@@ -9,8 +9,8 @@
 namespace kavori::test {
 
 // Stands in for the application's state: an access switch, and a log of every navigation step
-// and every notification posted on its own centre, in order ("raise", "tab:tasks", "focusNewTask",
-// "post:KavoriOpenURL url=kavori://today").
+// and every notification sent on its own centre, in order ("raise", "tab:tasks", "focusNewTask",
+// "post:openURL url=kavori://today").
 struct ShellRecorder {
     bool accessible = true;
     QStringList log;
@@ -18,15 +18,21 @@ struct ShellRecorder {
 
     ShellRecorder()
     {
-        QObject::connect(&center, &NotificationCenter::posted, [this](const QString& name, const QVariantMap& info) {
-            QString line = QStringLiteral("post:") + name;
-            for (auto it = info.begin(); it != info.end(); ++it) {
-                const QString value
-                    = it.value().typeId() == QMetaType::QUrl ? it.value().toUrl().toString() : it.value().toString();
-                line += QStringLiteral(" %1=%2").arg(it.key(), value);
-            }
-            log << line;
+        const auto post = [this](const char* signal, const QString& payload = QString()) {
+            log << QStringLiteral("post:") + QLatin1String(signal) + payload;
+        };
+        QObject::connect(&center, &NotificationCenter::openURL,
+            [post](const QUrl& url) { post("openURL", QStringLiteral(" url=") + url.toString()); });
+        QObject::connect(&center, &NotificationCenter::openSettings, [post] { post("openSettings"); });
+        QObject::connect(&center, &NotificationCenter::openNotebookPage, [post](const QString& id, int page) {
+            post("openNotebookPage", QStringLiteral(" id=%1 page=%2").arg(id).arg(page));
         });
+        QObject::connect(&center, &NotificationCenter::shortcutStartFocus, [post](std::optional<qint64> minutes) {
+            post("shortcutStartFocus", minutes ? QStringLiteral(" minutes=%1").arg(*minutes) : QString());
+        });
+        QObject::connect(&center, &NotificationCenter::shortcutOpenToday, [post] { post("shortcutOpenToday"); });
+        QObject::connect(&center, &NotificationCenter::shortcutQuickAddTask,
+            [post](const QString& title) { post("shortcutQuickAddTask", QStringLiteral(" title=") + title); });
     }
 
     ShellNavigation navigation()

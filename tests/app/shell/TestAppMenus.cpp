@@ -88,7 +88,7 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+K") << QKeyCombination(Qt::ControlModifier, Qt::Key_K) << QStringList { "toggleSearch" };
         QTest::newRow("Ctrl+D") << QKeyCombination(Qt::ControlModifier, Qt::Key_D) << QStringList { "toggleDesk" };
         QTest::newRow("Ctrl+,") << QKeyCombination(Qt::ControlModifier, Qt::Key_Comma)
-                                << QStringList { "post:KavoriOpenSettings" };
+                                << QStringList { "post:openSettings" };
         QTest::newRow("Ctrl+Shift+P") << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_P)
                                       << QStringList { "startOrPause" };
     }

@@ -332,9 +332,8 @@ private Q_SLOTS:
             received << request.url;
             router.handleIncomingURL(request.url);
         });
-        center.observe(notificationName::openURL, &channel, [&parts](const QVariantMap& info) {
-            drop(parts.controller->handleCallbackURL(info.value(QStringLiteral("url")).toUrl()));
-        });
+        QObject::connect(&center, &NotificationCenter::openURL, &channel,
+            [&parts](const QUrl& url) { drop(parts.controller->handleCallbackURL(url)); });
 
         drop(parts.controller->startDiscordSignIn());
         QTRY_COMPARE_WITH_TIMEOUT(parts.opened.size(), 1, 10000);

@@ -246,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(tasks);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tasks->quickAddField()));
 
-        NotificationCenter::defaultCenter().post(notificationName::openSettings, {});
+        Q_EMIT NotificationCenter::defaultCenter().openSettings();
         QVERIFY(w.view->showSettingsModal());
         SettingsPanel* panel = w.settings();
         QVERIFY(panel);
@@ -372,30 +372,28 @@ private Q_SLOTS:
 
     void notebookPageRequests_data()
     {
-        QTest::addColumn<QVariant>("page");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("integer") << QVariant(3) << 3;
-        QTest::newRow("number object") << QVariant(2.0) << 2;
-        QTest::newRow("negative") << QVariant(-4) << 0;
-        QTest::newRow("text with digits") << QVariant(QStringLiteral("3")) << 0;
-        QTest::newRow("missing") << QVariant() << 0;
+        QTest::addColumn<QString>("notebookID");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("expected"); // -1: nothing is requested
+        QTest::newRow("a page") << "nb-1" << 3 << 3;
+        QTest::newRow("the first page") << "nb-1" << 0 << 0;
+        QTest::newRow("negative") << "nb-1" << -4 << 0;
+        QTest::newRow("no notebook") << "" << 2 << -1;
     }
     void notebookPageRequests()
     {
-        QFETCH(QVariant, page);
+        QFETCH(QString, notebookID);
+        QFETCH(int, page);
+        QFETCH(int, expected);
         ShellFixture fixture;
         auto app = fixture.make(WorkspaceSnapshot {}, testUser());
         MainWindowView view(
             app->workspace(), app->session(), app->documentLibrary(), app->updater(), app->navigation());
-        QVariantMap info { { QStringLiteral("noteId"), QStringLiteral("nb-1") } };
-        if (page.isValid())
-            info.insert(QStringLiteral("page"), page);
         // Read as the request is made, before the Notes screen takes (and clears) it.
         std::optional<int> asked;
         connect(&view, &MainWindowView::notebookRequested, this, [&] { asked = view.requestedNotebookPage(); });
-        NotificationCenter::defaultCenter().post(notificationName::openNotebookPage, info);
-        QVERIFY(asked);
-        QTEST(*asked, "expected");
+        Q_EMIT NotificationCenter::defaultCenter().openNotebookPage(notebookID, page);
+        QCOMPARE(asked.value_or(-1), expected);
     }
 };
 

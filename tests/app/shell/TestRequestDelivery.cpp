@@ -31,17 +31,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("activate") << InstanceRequest {} << true << QStringList { "raise" };
         QTest::newRow("url") << urlRequest("kavori://add-task") << true
-                             << QStringList { "raise", "post:KavoriOpenURL url=kavori://add-task", "tab:tasks",
+                             << QStringList { "raise", "post:openURL url=kavori://add-task", "tab:tasks",
                                     "focusNewTask" };
-        QTest::newRow("url while locked") << urlRequest("kavori://today") << false
-                                          << QStringList { "raise", "post:KavoriOpenURL url=kavori://today" };
+        QTest::newRow("url while locked")
+            << urlRequest("kavori://today") << false << QStringList { "raise", "post:openURL url=kavori://today" };
         QTest::newRow("other scheme") << urlRequest("file:///etc/passwd") << true << QStringList {};
         QTest::newRow("start focus 0") << actionRequest(InstanceRequest::Kind::startFocus, 0) << true
-                                       << QStringList { "raise", "post:KavoriShortcutStartFocus" };
+                                       << QStringList { "raise", "post:shortcutStartFocus" };
         QTest::newRow("open today") << actionRequest(InstanceRequest::Kind::openToday) << true
-                                    << QStringList { "raise", "post:KavoriShortcutOpenToday" };
+                                    << QStringList { "raise", "post:shortcutOpenToday" };
         QTest::newRow("quick add") << actionRequest(InstanceRequest::Kind::quickAddTask, {}, "  Read\n") << true
-                                   << QStringList { "raise", "post:KavoriShortcutQuickAddTask title=Read" };
+                                   << QStringList { "raise", "post:shortcutQuickAddTask title=Read" };
     }
 
     void deliver()

@@ -25,7 +25,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("accessible");
         QTest::addColumn<QStringList>("expected");
-        const QString post = QStringLiteral("post:KavoriOpenURL url=");
+        const QString post = QStringLiteral("post:openURL url=");
         auto seen = [&](const QString& url, QStringList rest) { return QStringList { "raise", post + url } + rest; };
 
         QTest::newRow("today") << "kavori://today" << true << seen("kavori://today", { "tab:today" });
@@ -77,15 +77,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("which");
         QTest::addColumn<QVariant>("argument");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("start focus, no minutes") << 0 << QVariant() << "post:KavoriShortcutStartFocus";
-        QTest::newRow("start focus, 0 minutes") << 0 << QVariant(0) << "post:KavoriShortcutStartFocus";
-        QTest::newRow("start focus, negative") << 0 << QVariant(-5) << "post:KavoriShortcutStartFocus";
-        QTest::newRow("start focus, 45") << 0 << QVariant(45) << "post:KavoriShortcutStartFocus minutes=45";
-        QTest::newRow("open today") << 1 << QVariant() << "post:KavoriShortcutOpenToday";
+        QTest::newRow("start focus, no minutes") << 0 << QVariant() << "post:shortcutStartFocus";
+        QTest::newRow("start focus, 0 minutes") << 0 << QVariant(0) << "post:shortcutStartFocus";
+        QTest::newRow("start focus, negative") << 0 << QVariant(-5) << "post:shortcutStartFocus";
+        QTest::newRow("start focus, 45") << 0 << QVariant(45) << "post:shortcutStartFocus minutes=45";
+        QTest::newRow("open today") << 1 << QVariant() << "post:shortcutOpenToday";
         QTest::newRow("quick add trims") << 2 << QVariant(QStringLiteral("  Read ch. 4 #bio\n"))
-                                         << "post:KavoriShortcutQuickAddTask title=Read ch. 4 #bio";
+                                         << "post:shortcutQuickAddTask title=Read ch. 4 #bio";
         QTest::newRow("quick add blank still posts")
-            << 2 << QVariant(QStringLiteral(" \t\n ")) << "post:KavoriShortcutQuickAddTask title=";
+            << 2 << QVariant(QStringLiteral(" \t\n ")) << "post:shortcutQuickAddTask title=";
     }
 
     void shortcutPosts()
@@ -127,27 +127,25 @@ private Q_SLOTS:
         systemShortcuts::postStartFocus(shell.center, std::nullopt);
         QVERIFY(probe.ws().running());
         QCOMPARE(probe.ws().remainingSeconds(), remaining); // a running round is not touched
-        QCOMPARE(shell.log, (QStringList { "post:KavoriShortcutStartFocus", "tab:focus" }));
+        QCOMPARE(shell.log, (QStringList { "post:shortcutStartFocus", "tab:focus" }));
     }
 
     void quickAdd_data()
     {
-        QTest::addColumn<QVariantMap>("userInfo");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("titlesAfter");
-        QTest::newRow("title") << QVariantMap { { "title", "Essay outline" } } << QStringList { "Essay outline" };
-        QTest::newRow("empty") << QVariantMap { { "title", "" } } << QStringList {};
-        QTest::newRow("missing") << QVariantMap {} << QStringList {};
-        QTest::newRow("wrong type counts as missing") << QVariantMap { { "title", 42 } } << QStringList {};
+        QTest::newRow("title") << "Essay outline" << QStringList { "Essay outline" };
+        QTest::newRow("empty") << "" << QStringList {};
     }
 
     void quickAdd()
     {
-        QFETCH(QVariantMap, userInfo);
+        QFETCH(QString, title);
         QFETCH(QStringList, titlesAfter);
         WorkspaceProbe probe;
         ShellRecorder shell;
         ShortcutHandler handler(shell.navigation(), probe.ws(), shell.center);
-        shell.center.post(notificationName::shortcutQuickAddTask, userInfo);
+        Q_EMIT shell.center.shortcutQuickAddTask(title);
         QStringList titles;
         for (const FocusTask& t : probe.ws().data().tasks)
             titles << t.title;
@@ -178,7 +176,7 @@ private Q_SLOTS:
             ShortcutHandler handler(shell.navigation(), probe.ws(), shell.center);
         }
         systemShortcuts::postOpenToday(shell.center);
-        QCOMPARE(shell.log, QStringList { "post:KavoriShortcutOpenToday" });
+        QCOMPARE(shell.log, QStringList { "post:shortcutOpenToday" });
     }
 
     void dbusCallsOpenTheAppThenPost()
@@ -190,8 +188,8 @@ private Q_SLOTS:
         service.OpenToday();
         service.QuickAddTask(QStringLiteral(" Flashcards \n"));
         QCOMPARE(shell.log,
-            (QStringList { "open", "post:KavoriShortcutStartFocus", "open", "post:KavoriShortcutOpenToday", "open",
-                "post:KavoriShortcutQuickAddTask title=Flashcards" }));
+            (QStringList { "open", "post:shortcutStartFocus", "open", "post:shortcutOpenToday", "open",
+                "post:shortcutQuickAddTask title=Flashcards" }));
         // The bus sees exactly the three calls (every public slot is exported).
         const QMetaObject* meta = service.metaObject();
         QStringList published;
@@ -229,7 +227,7 @@ private Q_SLOTS:
             QDBusPendingCall pending = scriptBus.asyncCall(call);
             QTRY_VERIFY(pending.isFinished());
             QVERIFY2(!pending.isError(), qPrintable(pending.error().message()));
-            QCOMPARE(shell.log, (QStringList { "open", "post:KavoriShortcutQuickAddTask title=Chapter 5" }));
+            QCOMPARE(shell.log, (QStringList { "open", "post:shortcutQuickAddTask title=Chapter 5" }));
 
             // A second instance cannot take the name away.
             ShortcutsDBusService second(systemShortcuts::busCalls(shell.center, {}));

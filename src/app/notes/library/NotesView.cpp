@@ -861,9 +861,9 @@ void NotesView::serveRequestedNotebook()
         m_state->openNotebook(request->first, std::max(request->second, 0));
 }
 
-void NotesView::handlePageLink(const QVariantMap& info)
+void NotesView::handlePageLink(const QString& notebookID, int page)
 {
-    m_state->handlePageLink(info);
+    m_state->handlePageLink(notebookID, page);
 }
 
 void NotesView::importDocumentWithDialog()

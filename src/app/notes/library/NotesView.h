@@ -78,8 +78,8 @@ public:
 
     // Opens what the main window was asked to open, if anything.
     void serveRequestedNotebook();
-    // The in-process page link, as posted by Today and Tasks.
-    void handlePageLink(const QVariantMap& info);
+    // The in-process page link, as sent by Today and Tasks.
+    void handlePageLink(const QString& notebookID, int page);
     // The document import: the file dialog, then the library.
     void importDocumentWithDialog();
 

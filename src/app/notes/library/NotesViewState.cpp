@@ -352,39 +352,10 @@ void NotesViewState::backToLibrary()
     closeNotebook();
 }
 
-void NotesViewState::handlePageLink(const QVariantMap& info)
+void NotesViewState::handlePageLink(const QString& notebookID, int page)
 {
-    if (info.isEmpty())
-        return;
-    QString id;
-    const QVariant noteId = info.value(QStringLiteral("noteId"));
-    const QVariant notebookId = info.value(QStringLiteral("notebookId"));
-    if (noteId.typeId() == QMetaType::QString)
-        id = noteId.toString();
-    else if (notebookId.typeId() == QMetaType::QString)
-        id = notebookId.toString();
-    if (id.isEmpty())
-        return;
-    // Only a number counts as a page: text such as "3" opens the first page.
-    int page = 0;
-    const QVariant raw = info.value(QStringLiteral("page"));
-    switch (raw.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        page = int(std::clamp<qint64>(raw.toLongLong(), 0, std::numeric_limits<int>::max()));
-        break;
-    default:
-        break;
-    }
-    openNotebook(id, page);
+    if (!notebookID.isEmpty())
+        openNotebook(notebookID, std::max(page, 0));
 }
 
 // --- documents ----------------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
-#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -130,8 +129,9 @@ public:
     void closeNotebook();
     // The opening placeholder's "Back to Library".
     void backToLibrary();
-    // The in-process page link: {"noteId" or "notebookId": text, "page": number}.
-    void handlePageLink(const QVariantMap& info);
+    // The in-process page link: opens the notebook at the page (a page below 0 is the first); an
+    // empty id opens nothing.
+    void handlePageLink(const QString& notebookID, int page);
 
     void openDocument(const QUuid& id);
     void closeDocument();

@@ -1,17 +1,15 @@
 #include "ShelfHeader.h"
 
 #include "NotesViewState.h"
-#include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "ui/KavoriWell.h"
 #include "ui/PillSegments.h"
 #include "ui/TokenSymbol.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -21,20 +19,6 @@ namespace {
 constexpr int rowSpacing = 12;
 // The search field's width in the one-row header; on a row of its own it fills the row.
 constexpr int searchWidth = 170;
-
-// The capsule well behind the search field.
-class SearchWell : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(painting::capsule(rect()), kavoriContainerHigh(Appearance::shared().scheme()));
-    }
-};
 
 } // namespace
 
@@ -75,7 +59,7 @@ ShelfHeader::ShelfHeader(NotesViewState& state, KavoriAccent accent, QWidget* pa
     row->addWidget(m_switch);
     row->addStretch(1);
 
-    m_searchWell = new SearchWell(this);
+    m_searchWell = KavoriWell::capsule(this);
     auto* well = new QHBoxLayout(m_searchWell);
     well->setContentsMargins(12, 7, 12, 7);
     well->setSpacing(7);

@@ -12,7 +12,7 @@ private Q_SLOTS:
     {
         Screen s;
         s.fixture.cloud.gate.held = true;
-        s.view->handlePageLink({ { "noteId", "elsewhere" }, { "page", 2 } });
+        s.view->handlePageLink(QStringLiteral("elsewhere"), 2);
         QCOMPARE(s.view->currentPage(), s.view->openingPlaceholder());
         auto* back = s.view->openingPlaceholder()->findChild<KavoriButton*>("backToLibrary");
         QTest::mouseClick(back, Qt::LeftButton);
@@ -108,7 +108,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!page->isTurningPage(), 3000);
         page->turnPage(2);
         // A page link to the open notebook moves the page view.
-        s.view->handlePageLink({ { "noteId", "chem" }, { "page", 1 } });
+        s.view->handlePageLink(QStringLiteral("chem"), 1);
         QCOMPARE(page->currentPageIndex(), 1);
 
         // Each request opens its sheet over the page; dismissing it comes back to the page.

@@ -125,7 +125,7 @@ private Q_SLOTS:
         NotesFixture f(library());
         f.cloud.gate.held = true;
         NotesViewState state(*f.workspace, *f.library, f.cloud.link());
-        state.handlePageLink({ { "noteId", "chem" }, { "page", 7 } });
+        state.handlePageLink(QStringLiteral("chem"), 7);
         QCOMPARE(state.currentPageIndex(), 7);
         QCOMPARE(state.shownPageIndex(), 2);
         f.cloud.gate.open();
@@ -136,28 +136,25 @@ private Q_SLOTS:
 
     void pageLink_data()
     {
-        QTest::addColumn<QVariantMap>("info");
+        QTest::addColumn<QString>("notebookID");
+        QTest::addColumn<int>("asked");
         QTest::addColumn<QString>("opened"); // empty: ignored
         QTest::addColumn<int>("page");
-        QTest::newRow("noteId and page") << QVariantMap { { "noteId", "chem" }, { "page", 1 } } << "chem" << 1;
-        QTest::newRow("notebookId alone") << QVariantMap { { "notebookId", "cells" } } << "cells" << 0;
-        QTest::newRow("noteId wins") << QVariantMap { { "noteId", "chem" }, { "notebookId", "cells" } } << "chem" << 0;
-        QTest::newRow("negative page") << QVariantMap { { "noteId", "chem" }, { "page", -4 } } << "chem" << 0;
-        QTest::newRow("page as text") << QVariantMap { { "noteId", "chem" }, { "page", "2" } } << "chem" << 0;
-        QTest::newRow("page as a double") << QVariantMap { { "noteId", "chem" }, { "page", 2.0 } } << "chem" << 2;
-        QTest::newRow("no user info") << QVariantMap {} << "" << 0;
-        QTest::newRow("empty id") << QVariantMap { { "noteId", "" } } << "" << 0;
-        QTest::newRow("id not text") << QVariantMap { { "noteId", 42 } } << "" << 0;
+        QTest::newRow("id and page") << "chem" << 1 << "chem" << 1;
+        QTest::newRow("the first page") << "cells" << 0 << "cells" << 0;
+        QTest::newRow("negative page") << "chem" << -4 << "chem" << 0;
+        QTest::newRow("empty id") << "" << 3 << "" << 0;
     }
 
     void pageLink()
     {
-        QFETCH(QVariantMap, info);
+        QFETCH(QString, notebookID);
+        QFETCH(int, asked);
         QFETCH(QString, opened);
         QFETCH(int, page);
         NotesFixture f(library());
         NotesViewState state(*f.workspace, *f.library, f.cloud.link());
-        state.handlePageLink(info);
+        state.handlePageLink(notebookID, asked);
         QCOMPARE(state.openNotebookID().value_or(QString()), opened);
         QCOMPARE(state.currentPageIndex(), page);
     }
