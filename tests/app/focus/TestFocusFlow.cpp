@@ -14,6 +14,7 @@
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/DigitRoll.h"
+#include "ui/DigitRollClock.h"
 #include "ui/KavoriButton.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
@@ -498,8 +499,8 @@ private Q_SLOTS:
     }
 
     // A second of a running round rolls only the digits that change, each in its own cell and
-    // at about 30 frames a second (not the display's rate); once settled the screen shows what a
-    // whole drawing of the dial shows.
+    // at the rolls' own frames (four over 0.2 s, not the display's rate); once settled the screen
+    // shows what a whole drawing of the dial shows.
     void aSecondRollsOnlyTheChangedDigits()
     {
         MotionSettingScope motion(false);
@@ -536,8 +537,8 @@ private Q_SLOTS:
                 ++outside;
         }
         QVERIFY2(outside <= 1, qPrintable(QString::number(outside)));
-        // 0.2 s at 30 frames a second and the settled frame; at the display's rate it were 13.
-        QVERIFY2(frames >= 2 && frames <= 8, qPrintable(QString::number(frames)));
+        // 0.2 s at the rolls' frames, the last one settled; at the display's rate it were 13.
+        QVERIFY2(frames >= 2 && frames <= 1 + 200 / DigitRollClock::frameMs, qPrintable(QString::number(frames)));
 
         const QRect onWindow(dial->mapTo(&f.view, QPoint(0, 0)), dial->size());
         const QImage partial = f.view.screen()->grabWindow(f.view.winId()).toImage().copy(onWindow);
