@@ -1,5 +1,6 @@
 // What the app costs while nothing happens: the shell on the heavy workspace, with a round running
-// on the chosen screen (or idle on it), measured over a window of seconds after start-up settles.
+// on the chosen screen (or idle on it), measured over a window of seconds after start-up settles
+// (a shown window also draws the Settings card ahead first).
 //
 //   bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray] [running|idle]
 //              [online URL CA_FILE EMAIL]
@@ -21,6 +22,7 @@
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
 #include "KavoriApp.h"
+#include "MainWindowView.h"
 #include "ResidentParts.h"
 #include "ShellParts.h"
 #include "account/AccountSession.h"
@@ -126,6 +128,10 @@ qint64 wakeUpsSince(const QHash<QString, qint64>& start)
     return total;
 }
 
+// After the Settings card is drawn ahead: its redraws as start-up's replies change it are a
+// second of quiet apart, three at most.
+constexpr int settingsRedrawnMs = 4000;
+
 template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
 {
     co_return co_await std::move(task);
@@ -218,6 +224,7 @@ int main(int argc, char** argv)
     QObject::connect(&app.workspace(), &Workspace::dataChanged, &app, [&] { dataChanges += measuring; });
     QObject::connect(&app.session(), &AccountSession::userChanged, &app, [&] { userChanges += measuring; });
     QElapsedTimer wall;
+    QElapsedTimer waitedForAhead;
     // Start-up settles first (the heavy parts, the first paints, online two sync passes: the
     // first brings the account's changes in, the next one is what every later pass costs); then
     // the round starts and the window takes the state asked for; the window is measured a
@@ -255,98 +262,112 @@ int main(int argc, char** argv)
             window.close();
         } else if (state == "minimised")
             window.showMinimized();
-        QTimer::singleShot(1000, &app, [&] {
-            qApp->installEventFilter(&counter);
-            cpuStart = cpuSeconds();
-            wakeUpsStart = wakeUpsByThread();
-            writtenStart = procValue("/proc/self/io", "wchar");
-            workspaceStart = workspaceWrites.written;
-            sentStart = network.sent;
-            receivedStart = network.received;
-            requestsStart = network.requests;
-            routesStart = network.routes;
-            measuring = true;
-            wall.start();
-            QTimer::singleShot(int(seconds * 1000), &app, [&] {
-                const double cpu = cpuSeconds() - cpuStart;
-                const qint64 woken = wakeUpsSince(wakeUpsStart);
-                const double elapsed = wall.elapsed() / 1000.0;
-                QTextStream out(stdout);
-                out << "screen " << screen << ", window " << state << ", round "
-                    << (roundRuns && screen != "signin" ? "running" : "idle") << (online ? ", online" : ", offline")
-                    << ", " << elapsed << " s\n";
-                out << "CPU " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of a core\n";
-                out << "wake-ups " << woken << " (" << QString::number(woken / elapsed, 'f', 2) << " per second)\n";
-                out << "paint events " << counter.total << " (" << QString::number(counter.total / elapsed, 'f', 1)
-                    << " per second)\n";
-                QList<QPair<int, QByteArray>> ranked;
-                for (auto it = counter.byClass.cbegin(); it != counter.byClass.cend(); ++it)
-                    ranked.append({ it.value(), it.key() });
-                std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-                for (qsizetype i = 0; i < std::min<qsizetype>(ranked.size(), 8); ++i)
-                    out << "  " << ranked[i].second << ' ' << ranked[i].first << '\n';
-                if (counter.countEvents) {
-                    QList<QPair<int, QByteArray>> busiest;
-                    for (auto it = counter.events.cbegin(); it != counter.events.cend(); ++it)
-                        busiest.append({ it.value(), it.key() });
+        // Start-up's last deferred work ends first: a shown window draws the Settings card ahead
+        // a while after the read (and again as the first replies change it), once, where a round
+        // runs for minutes; counted in the window it weighed as much as the round.
+        auto* ahead = new QTimer(&app);
+        ahead->setInterval(100);
+        waitedForAhead.start();
+        QObject::connect(ahead, &QTimer::timeout, &app, [&, ahead] {
+            const auto* main = qobject_cast<const MainWindowView*>(window.contentWidget());
+            if (state == "shown" && main && !main->settingsBuiltAhead() && waitedForAhead.elapsed() < 15000)
+                return;
+            ahead->stop();
+            QTimer::singleShot(state == "shown" && main ? settingsRedrawnMs : 1000, &app, [&] {
+                qApp->installEventFilter(&counter);
+                cpuStart = cpuSeconds();
+                wakeUpsStart = wakeUpsByThread();
+                writtenStart = procValue("/proc/self/io", "wchar");
+                workspaceStart = workspaceWrites.written;
+                sentStart = network.sent;
+                receivedStart = network.received;
+                requestsStart = network.requests;
+                routesStart = network.routes;
+                measuring = true;
+                wall.start();
+                QTimer::singleShot(int(seconds * 1000), &app, [&] {
+                    const double cpu = cpuSeconds() - cpuStart;
+                    const qint64 woken = wakeUpsSince(wakeUpsStart);
+                    const double elapsed = wall.elapsed() / 1000.0;
+                    QTextStream out(stdout);
+                    out << "screen " << screen << ", window " << state << ", round "
+                        << (roundRuns && screen != "signin" ? "running" : "idle") << (online ? ", online" : ", offline")
+                        << ", " << elapsed << " s\n";
+                    out << "CPU " << QString::number(100.0 * cpu / elapsed, 'f', 2) << " % of a core\n";
+                    out << "wake-ups " << woken << " (" << QString::number(woken / elapsed, 'f', 2) << " per second)\n";
+                    out << "paint events " << counter.total << " (" << QString::number(counter.total / elapsed, 'f', 1)
+                        << " per second)\n";
+                    QList<QPair<int, QByteArray>> ranked;
+                    for (auto it = counter.byClass.cbegin(); it != counter.byClass.cend(); ++it)
+                        ranked.append({ it.value(), it.key() });
                     std::sort(
-                        busiest.begin(), busiest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-                    out << "events\n";
-                    for (qsizetype i = 0; i < std::min<qsizetype>(busiest.size(), 25); ++i)
-                        out << "  " << busiest[i].first << ' ' << busiest[i].second << '\n';
-                }
-                out << "bytes written " << procValue("/proc/self/io", "wchar") - writtenStart << " (to the workspace "
-                    << workspaceWrites.written - workspaceStart << ")\n";
-                const qint64 moved = network.sent - sentStart + network.received - receivedStart;
-                out << "sync passes " << passes << " (" << failedPasses << " offline), requests "
-                    << network.requests - requestsStart << ", sent " << network.sent - sentStart << " B, received "
-                    << network.received - receivedStart << " B";
-                if (passes + failedPasses > 0)
-                    out << ", " << moved / (passes + failedPasses) << " B per pass";
-                out << '\n';
-                if (online && passes + failedPasses > 0) {
-                    // Per route and pass, headers included: what an idle pass costs on the wire.
-                    const int n = passes + failedPasses;
-                    qint64 allSent = 0, allReceived = 0;
-                    out << "per pass, by route (requests, sent body+headers, received body+headers, statuses)\n";
-                    for (auto it = network.routes.cbegin(); it != network.routes.cend(); ++it) {
-                        const CountingNetwork::Route before = routesStart.value(it.key());
-                        const CountingNetwork::Route& r = it.value();
-                        if (r.requests == before.requests)
-                            continue;
-                        const qint64 bodySent = r.bodySent - before.bodySent,
-                                     headersSent = r.headersSent - before.headersSent;
-                        const qint64 bodyReceived = r.bodyReceived - before.bodyReceived;
-                        const qint64 headersReceived = r.headersReceived - before.headersReceived;
-                        allSent += bodySent + headersSent;
-                        allReceived += bodyReceived + headersReceived;
-                        out << "  " << it.key() << ": "
-                            << QString::number(double(r.requests - before.requests) / n, 'f', 1) << ", " << bodySent / n
-                            << '+' << headersSent / n << " B, " << bodyReceived / n << '+' << headersReceived / n
-                            << " B,";
-                        for (auto s = r.statuses.cbegin(); s != r.statuses.cend(); ++s) {
-                            const int count = s.value() - before.statuses.value(s.key());
-                            if (count > 0)
-                                out << ' ' << s.key() << 'x' << count;
-                        }
-                        out << '\n';
+                        ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+                    for (qsizetype i = 0; i < std::min<qsizetype>(ranked.size(), 8); ++i)
+                        out << "  " << ranked[i].second << ' ' << ranked[i].first << '\n';
+                    if (counter.countEvents) {
+                        QList<QPair<int, QByteArray>> busiest;
+                        for (auto it = counter.events.cbegin(); it != counter.events.cend(); ++it)
+                            busiest.append({ it.value(), it.key() });
+                        std::sort(busiest.begin(), busiest.end(),
+                            [](const auto& a, const auto& b) { return a.first > b.first; });
+                        out << "events\n";
+                        for (qsizetype i = 0; i < std::min<qsizetype>(busiest.size(), 25); ++i)
+                            out << "  " << busiest[i].first << ' ' << busiest[i].second << '\n';
                     }
-                    out << "per pass with headers: sent " << allSent / n << " B, received " << allReceived / n
-                        << " B\n";
-                }
-                out << "workspace data changes " << dataChanges << ", user changes " << userChanges << '\n';
-                // With its parts, as bench_memory reads them: the heap and other private memory,
-                // mapped files (the program, its libraries and fonts) and shared memory (the
-                // window's image).
-                const auto mb = [](const char* key) {
-                    return QString::number(double(procValue("/proc/self/status", key)) / 1024.0, 'f', 1);
-                };
-                out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB (anon " << mb("RssAnon")
-                    << ", file " << mb("RssFile") << ", shmem " << mb("RssShmem") << ")\n";
-                out << "resident by mapping: " << ResidentParts::read().text() << '\n';
-                QCoreApplication::quit();
+                    out << "bytes written " << procValue("/proc/self/io", "wchar") - writtenStart
+                        << " (to the workspace " << workspaceWrites.written - workspaceStart << ")\n";
+                    const qint64 moved = network.sent - sentStart + network.received - receivedStart;
+                    out << "sync passes " << passes << " (" << failedPasses << " offline), requests "
+                        << network.requests - requestsStart << ", sent " << network.sent - sentStart << " B, received "
+                        << network.received - receivedStart << " B";
+                    if (passes + failedPasses > 0)
+                        out << ", " << moved / (passes + failedPasses) << " B per pass";
+                    out << '\n';
+                    if (online && passes + failedPasses > 0) {
+                        // Per route and pass, headers included: what an idle pass costs on the wire.
+                        const int n = passes + failedPasses;
+                        qint64 allSent = 0, allReceived = 0;
+                        out << "per pass, by route (requests, sent body+headers, received body+headers, statuses)\n";
+                        for (auto it = network.routes.cbegin(); it != network.routes.cend(); ++it) {
+                            const CountingNetwork::Route before = routesStart.value(it.key());
+                            const CountingNetwork::Route& r = it.value();
+                            if (r.requests == before.requests)
+                                continue;
+                            const qint64 bodySent = r.bodySent - before.bodySent,
+                                         headersSent = r.headersSent - before.headersSent;
+                            const qint64 bodyReceived = r.bodyReceived - before.bodyReceived;
+                            const qint64 headersReceived = r.headersReceived - before.headersReceived;
+                            allSent += bodySent + headersSent;
+                            allReceived += bodyReceived + headersReceived;
+                            out << "  " << it.key() << ": "
+                                << QString::number(double(r.requests - before.requests) / n, 'f', 1) << ", "
+                                << bodySent / n << '+' << headersSent / n << " B, " << bodyReceived / n << '+'
+                                << headersReceived / n << " B,";
+                            for (auto s = r.statuses.cbegin(); s != r.statuses.cend(); ++s) {
+                                const int count = s.value() - before.statuses.value(s.key());
+                                if (count > 0)
+                                    out << ' ' << s.key() << 'x' << count;
+                            }
+                            out << '\n';
+                        }
+                        out << "per pass with headers: sent " << allSent / n << " B, received " << allReceived / n
+                            << " B\n";
+                    }
+                    out << "workspace data changes " << dataChanges << ", user changes " << userChanges << '\n';
+                    // With its parts, as bench_memory reads them: the heap and other private memory,
+                    // mapped files (the program, its libraries and fonts) and shared memory (the
+                    // window's image).
+                    const auto mb = [](const char* key) {
+                        return QString::number(double(procValue("/proc/self/status", key)) / 1024.0, 'f', 1);
+                    };
+                    out << "RSS " << procValue("/proc/self/status", "VmRSS") / 1024 << " MB (anon " << mb("RssAnon")
+                        << ", file " << mb("RssFile") << ", shmem " << mb("RssShmem") << ")\n";
+                    out << "resident by mapping: " << ResidentParts::read().text() << '\n';
+                    QCoreApplication::quit();
+                });
             });
         });
+        ahead->start();
     });
     const int code = QApplication::exec();
     Appearance::setShared(nullptr);

@@ -63,13 +63,6 @@ constexpr qreal dialSize = 320;
 constexpr qreal knobRadius = 140;
 constexpr qreal ringDiameter = 280;
 
-// A second's step of the arc moves its end at least a device pixel: a long round's arc moves less
-// than that each second, and ticking it would repaint for nothing to see.
-bool stepVisible(double from, double to, qreal devicePixelRatio)
-{
-    return std::abs(to - from) * std::numbers::pi * ringDiameter * devicePixelRatio >= 1.0;
-}
-
 QFont dialTimeFont()
 {
     QFont f = KavoriFont::ui(60, QFont::DemiBold);
@@ -132,6 +125,11 @@ FocusDial::FocusDial(Workspace& workspace, QWidget* parent)
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }
 
+bool FocusDial::secondTicks(double from, double to)
+{
+    return std::abs(to - from) * std::numbers::pi * ringDiameter >= 1.0;
+}
+
 double FocusDial::fraction() const
 {
     const bool underway = m_workspace.running() || m_workspace.midSession();
@@ -164,7 +162,7 @@ void FocusDial::syncArc()
     const bool reduce = Appearance::shared().reduceMotion();
     // A change at once is repainted by what made it (see arcMoved()).
     const QScopedValueRollback atOnce(m_arcAtOnce, true);
-    if (showing && m_workspace.running() && newSecond && stepVisible(m_arc->value(), target, devicePixelRatioF()))
+    if (showing && m_workspace.running() && newSecond && secondTicks(m_arc->value(), target))
         m_arc->animateTo(target, KavoriMotion::tick(), reduce);
     else if (showing && !m_workspace.running() && newLength)
         m_arc->animateTo(target, KavoriMotion::press(), reduce);

@@ -35,6 +35,11 @@ public:
     // springs to a new focus length; the knob rides on its end.
     AnimatedValue* arcMotion() const { return m_arc; }
     AnimatedValue* knobScale() const { return m_knobScale; }
+    // Whether a second's step of the arc between these shares ticks over the second: a step of a
+    // point or more, at any pixel density. A long round's end moves less than that each second;
+    // ticked on a 2x screen it cost the display-rate driver's sixty wake-ups a second to move half a
+    // point, where a 1x screen shows the same step at once.
+    static bool secondTicks(double from, double to);
     // The time in the middle, its changed digits rolling as it counts down.
     DigitRoll* timeRoll() const { return m_time; }
     // The knob's centre as drawn now, in widget coordinates.

@@ -1,6 +1,7 @@
 #include "DigitRoll.h"
 
 #include "Appearance.h"
+#include "DigitRollClock.h"
 #include "KavoriFont.h"
 #include "OnScreen.h"
 
@@ -16,8 +17,6 @@
 namespace kavori {
 
 namespace {
-// A frame every 1/30 s: a 0.2 s roll reads as smooth, at half the frames of the display's rate.
-constexpr int frameMs = 33;
 // A rolling character is clipped to its cell widened by this much, for its antialiased edges.
 constexpr qreal cellMargin = 2;
 } // namespace
@@ -35,12 +34,9 @@ DigitRoll::DigitRoll(QWidget* widget, std::function<void(const QRect&)> repaint)
     m_roll->setEasingCurve(QEasingCurve::InOutQuad);
     connect(m_roll, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toReal();
-        // The animation ticks at the display's rate; the characters move at the frames' own.
-        const int frame = m_roll->currentTime() / frameMs;
-        if (frame == m_frame)
-            return;
-        m_frame = frame;
-        m_repaint(rollingArea());
+        // A roll's start looks as the old text did: what changed the text repaints what it needs.
+        if (m_roll->currentTime() > 0)
+            m_repaint(rollingArea());
     });
     connect(m_roll, &QVariantAnimation::finished, this, [this] {
         const QRect area = rollingArea();
@@ -70,9 +66,11 @@ void DigitRoll::setText(const QString& text)
     }
     m_previous = old;
     m_progress = 0;
-    m_frame = -1;
     m_roll->stop();
+    // Kept paused: the shared clock steps it, frame by frame, with every other roll.
     m_roll->start();
+    m_roll->pause();
+    DigitRollClock::shared().drive(m_roll);
 }
 
 QRect DigitRoll::rollingArea() const

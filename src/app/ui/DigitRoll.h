@@ -19,8 +19,9 @@ namespace kavori {
 // place, each changed character rolls (the old one slides down and fades while the new one comes
 // in from above), eased in and out over 0.2 s. Instant under reduce motion, when the length
 // changes or while its widget is not on screen (hidden, minimised); nothing runs between changes.
-// A roll repaints only the rolling characters' cells, about 30 times a second (enough for the eye
-// over 0.2 s), from pictures of their glyphs drawn once per font, colour and pixel density.
+// A roll repaints only the rolling characters' cells, at the frames of the shared DigitRollClock
+// (four over 0.2 s, with every other roll), from pictures of their glyphs drawn once per font,
+// colour and pixel density.
 class DigitRoll : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +45,6 @@ public:
     void paint(QPainter& painter, const QRectF& rect, Qt::Alignment alignment) const;
 
 private:
-    void frame();
     // A character as drawFixedDigits() draws it in a cell of this size, on a transparent picture.
     const QPixmap& glyph(const QPainter& painter, QChar c, const QSizeF& cell) const;
 
@@ -53,9 +53,8 @@ private:
     QString m_text;
     QString m_previous;
     qreal m_progress = 1;
+    // The roll's timeline: 0.2 s, eased, stepped by the shared clock.
     QVariantAnimation* m_roll;
-    // The roll's last frame repainted, counted in frames of 1/30 s from its start.
-    int m_frame = -1;
     // Each character's cell at the last paint, in the widget's coordinates.
     mutable QList<QRectF> m_cells;
     mutable QString m_glyphsFor;

@@ -14,6 +14,7 @@
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/DigitRoll.h"
+#include "ui/DigitRollClock.h"
 #include "ui/KavoriButton.h"
 #include "ui/MotionEffect.h"
 #include "ui/MotionTransition.h"
@@ -497,9 +498,31 @@ private Q_SLOTS:
         QVERIFY(std::abs(arc->value() - target) < 1e-9);
     }
 
+    // A second's step of the arc ticks over the second when its end moves a point or more, on any
+    // screen; a long round's smaller step lands at once, on a 2x screen as on a 1x one.
+    void dialSecondTicksAPointOrMore_data()
+    {
+        QTest::addColumn<qint64>("roundSeconds");
+        QTest::addColumn<bool>("ticks");
+        // The 280-point ring: 880 points a round.
+        QTest::newRow("5 minutes, 2.9 points a second") << qint64(300) << true;
+        QTest::newRow("10 minutes, 1.5 points") << qint64(600) << true;
+        QTest::newRow("15 minutes, 0.98 points") << qint64(900) << false;
+        QTest::newRow("25 minutes, 0.59 points (1.2 pixels at 2x)") << qint64(1500) << false;
+        QTest::newRow("2 hours, 0.12 points") << qint64(7200) << false;
+    }
+    void dialSecondTicksAPointOrMore()
+    {
+        QFETCH(qint64, roundSeconds);
+        QFETCH(bool, ticks);
+        const double from = 1 - 100.0 / double(roundSeconds);
+        QCOMPARE(FocusDial::secondTicks(from, from - 1.0 / double(roundSeconds)), ticks);
+        QVERIFY(!FocusDial::secondTicks(from, from));
+    }
+
     // A second of a running round rolls only the digits that change, each in its own cell and
-    // at about 30 frames a second (not the display's rate); once settled the screen shows what a
-    // whole drawing of the dial shows.
+    // at the rolls' own frames (four over 0.2 s, not the display's rate); once settled the screen
+    // shows what a whole drawing of the dial shows.
     void aSecondRollsOnlyTheChangedDigits()
     {
         MotionSettingScope motion(false);
@@ -536,8 +559,8 @@ private Q_SLOTS:
                 ++outside;
         }
         QVERIFY2(outside <= 1, qPrintable(QString::number(outside)));
-        // 0.2 s at 30 frames a second and the settled frame; at the display's rate it were 13.
-        QVERIFY2(frames >= 2 && frames <= 8, qPrintable(QString::number(frames)));
+        // 0.2 s at the rolls' frames, the last one settled; at the display's rate it were 13.
+        QVERIFY2(frames >= 2 && frames <= 1 + 200 / DigitRollClock::frameMs, qPrintable(QString::number(frames)));
 
         const QRect onWindow(dial->mapTo(&f.view, QPoint(0, 0)), dial->size());
         const QImage partial = f.view.screen()->grabWindow(f.view.winId()).toImage().copy(onWindow);

@@ -26,8 +26,10 @@
 #include "notes/Notebook.h"
 #include "notes/library/NotebookCoverCache.h"
 #include "ui/DigitRoll.h"
+#include "ui/DigitRollClock.h"
 #include "ui/MotionTransition.h"
 
+#include <QAnimationDriver>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -68,6 +70,31 @@ public:
             ++count;
         return false;
     }
+};
+
+// The updates a window sends to the display (each a flush of what changed in it), and the ticks
+// of the animation driver, which runs at the display's rate while any animation does.
+class WindowFrames final : public QObject {
+public:
+    explicit WindowFrames(QWidget& window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowFrames() override { qApp->removeEventFilter(this); }
+    int updates = 0;
+    int driverTicks = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && watched == &m_window)
+            ++updates;
+        if (event->type() == QEvent::Timer && qobject_cast<QAnimationDriver*>(watched))
+            ++driverTicks;
+        return false;
+    }
+
+private:
+    QWidget& m_window;
 };
 
 // The rectangles of the paint events a widget receives.
@@ -697,6 +724,43 @@ private Q_SLOTS:
             }
             for (auto it = paints.byWidget.cbegin(); it != paints.byWidget.cend(); ++it)
                 QVERIFY2(clocks.contains(it.key()), qPrintable(paints.painted()));
+        }
+    }
+
+    // The dial's time and the sidebar's roll on the same second and draw their frames together,
+    // on the rolls' own clock: the window sends the display one update for the second and one per
+    // frame of the roll, however many clocks roll, and a long round's second (its rings move
+    // less than a pixel) never wakes the animation driver that runs at the display's rate.
+    void clocksRollInTheSameWindowUpdates()
+    {
+        MotionSettingScope motion(false);
+        RunningShell shell(Destination::focus);
+        QVERIFY(shell.main);
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.app->window()));
+        const QList<QWidget*> clocks = shell.clocks(Destination::focus);
+        auto* dial = qobject_cast<FocusDial*>(clocks[0]);
+        QVERIFY(dial && clocks[1] && dial->isVisible());
+        const QList<DigitRoll*> rolls { dial->timeRoll(), shell.focusRow()->badgeDigits() };
+        shell.clock.advance(std::chrono::seconds(1));
+        QTest::qWait(1200);
+
+        const int framesPerRoll = 200 / DigitRollClock::frameMs;
+        for (int s = 0; s < 3; ++s) {
+            ShellPaints paints(shell.ws());
+            WindowFrames frames(shell.app->window());
+            shell.clock.advance(std::chrono::seconds(1));
+            for (DigitRoll* roll : rolls)
+                QVERIFY(roll->isRolling());
+            QTRY_VERIFY(!rolls[0]->isRolling() && !rolls[1]->isRolling());
+            QTest::qWait(60);
+            for (QWidget* clock : clocks) {
+                // The second's own paint and the roll's frames.
+                QVERIFY2(paints.byWidget.value(clock) >= 2, qPrintable(paints.painted()));
+                QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());
+            }
+            QVERIFY2(frames.updates >= 2 && frames.updates <= 1 + framesPerRoll,
+                qPrintable(QStringLiteral("%1 updates, %2").arg(frames.updates).arg(paints.painted())));
+            QCOMPARE(frames.driverTicks, 0);
         }
     }
 
