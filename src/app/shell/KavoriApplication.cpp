@@ -5,20 +5,20 @@
 #include "KavoriApp.h"
 #include "LectureRecordings.h"
 #include "MainWindowView.h"
-#include "MenuBarExtra.h"
 #include "NotificationCenter.h"
 #include "RequestDelivery.h"
 #include "RequestHold.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
+#include "TrayIndicator.h"
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
 #include "WindowActivation.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "focus/AmbientAudioEngine.h"
-#include "focus/MenuBarTimerView.h"
 #include "focus/SoundPlayer.h"
+#include "focus/TrayTimerView.h"
 #include "page/PageRecording.h"
 #include "platform/DataFolder.h"
 #include "platform/InstanceGate.h"
@@ -253,10 +253,10 @@ int runKavoriApplication(int argc, char** argv)
         menuCallbacks.quit = [] { QCoreApplication::quit(); };
         AppMenus menus(menuBar, menuCallbacks, center);
 
-        MenuBarExtra* trayExtra = nullptr; // set once the tray exists; the panel outlives no tray
-        MenuBarExtra::Inputs trayInputs;
+        TrayIndicator* trayExtra = nullptr; // set once the tray exists; the panel outlives no tray
+        TrayIndicator::Inputs trayInputs;
         trayInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
-        trayInputs.isLockedByAppLock = [&app] { return app.isLockedByTouchID(); };
+        trayInputs.isLockedByAppLock = [&app] { return app.isLockedByAppLock(); };
         trayInputs.makeTimerPanel = [&app, &trayExtra](QWidget* parent) -> QWidget* {
             // Opening the app from the panel shows the timer; the popup does not close by itself
             // when the window is raised from code.
@@ -266,7 +266,7 @@ int runKavoriApplication(int argc, char** argv)
                     trayExtra->hidePanel();
                 app.raiseMainWindow();
             };
-            return new MenuBarTimerView(
+            return new TrayTimerView(
                 app.workspace(), AmbientAudioEngine::shared(), openFocus, [] { QCoreApplication::quit(); }, parent);
         };
         trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
@@ -275,7 +275,7 @@ int runKavoriApplication(int argc, char** argv)
         LinuxTrayPalette trayPalette;
         trayInputs.panelForeground = [&trayPalette] { return trayPalette.foreground(); };
         LinuxTrayIcon trayIcon;
-        MenuBarExtra tray(app.workspace(), trayIcon, trayInputs);
+        TrayIndicator tray(app.workspace(), trayIcon, trayInputs);
         trayExtra = &tray;
 
         auto refresh = [&] {
