@@ -80,10 +80,13 @@ int runKavoriApplication(int argc, char** argv)
     }
     // Earlier versions kept the workspace and the documents in a folder of another name.
     dataFolder::adoptEarlierFolder();
+    // Before anything is read or written there, the instance lock first.
+    dataFolder::create();
+    const QString workspaceFile = Workspace::defaultStorageURL();
     // The window opens before the notebooks and the focus history are read (see AppWindow); the
     // rest of the file is read meanwhile, while the display is connected and the fonts loaded.
     std::unique_ptr<Workspace::StartedRead> workspaceRead
-        = Workspace::startReading(Workspace::defaultStorageURL(), Workspace::Loading::heavyPartsLater);
+        = Workspace::startReading(workspaceFile, Workspace::Loading::heavyPartsLater);
     QApplication application(argc, argv);
     // This version has started: the updater kept the install it replaced until now, to bring it
     // back if this one could not start.
@@ -93,8 +96,7 @@ int runKavoriApplication(int argc, char** argv)
     // raise a window, to the running app and ends. Only the start holding the workspace's lock
     // goes on: one app at a time writes the file.
     LocalInstanceChannel channel;
-    const std::optional<QString> workspaceFile = Workspace::defaultStorageURL();
-    InstanceGate gate(channel, workspaceFile ? InstanceGate::lockPathFor(*workspaceFile) : QString());
+    InstanceGate gate(channel, InstanceGate::lockPathFor(workspaceFile));
     request->activationToken = windowActivation::tokenOfThisStart();
     switch (const InstanceGate::Outcome outcome = gate.pass(*request)) {
     case InstanceGate::Outcome::run:
