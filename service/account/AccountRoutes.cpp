@@ -1,5 +1,6 @@
 // Account endpoints: profile, plan, devices (the account's signed-in sessions), notifications and
 // the data export.
+#include "DataExport.h"
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
@@ -12,12 +13,6 @@
 #include <QSqlQuery>
 
 namespace kavori::service {
-
-QJsonArray taskListForExport(ServiceContext& ctx, const QString& userId); // TaskRoutes.cpp
-QJsonArray focusSessionListForExport(ServiceContext& ctx, const QString& userId); // FocusSessionRoutes.cpp
-QJsonArray notebookListForExport(Database& db, const QString& userId); // NotesRoutes.cpp
-QJsonObject libraryForExport(ServiceContext& ctx, const QString& userId); // NotesRoutes.cpp
-QJsonObject hubForExport(ServiceContext& ctx, const QString& userId); // HubRoutes.cpp
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Focus-session endpoints: saving a finished round (idempotent by "clientSessionId"), the recent
 // list and the statistics computed from them.
+#include "DataExport.h"
 #include "EntityTag.h"
 #include "FocusFigures.h"
 #include "Http.h"
@@ -16,8 +17,6 @@
 #include <cmath>
 
 namespace kavori::service {
-
-QJsonArray focusSessionListForExport(ServiceContext& ctx, const QString& userId);
 
 namespace {
 

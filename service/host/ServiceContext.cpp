@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
-#include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimeZone>
 #include <cmath>

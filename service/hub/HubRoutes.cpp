@@ -1,5 +1,6 @@
 // The records kept beside the task list: habits and exams (the hub, merged item by item), the
 // next exam, the day's distractions and the shared preferences.
+#include "DataExport.h"
 #include "EntityTag.h"
 #include "Http.h"
 #include "Routes.h"

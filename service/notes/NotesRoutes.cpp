@@ -1,6 +1,7 @@
 // Notebook endpoints: whole notebooks saved against a base revision (a stale one is refused with
 // 409 and the current revision), notebooks shared with other accounts, the trash, and the library
 // register of folders and placements, each path versioned on its own.
+#include "DataExport.h"
 #include "EntityTag.h"
 #include "Http.h"
 #include "NotebookWithoutPages.h"

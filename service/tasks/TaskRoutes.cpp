@@ -1,6 +1,7 @@
 // Task endpoints. Every task carries a revision, its "updatedAt" text: a write that names an older
 // one is refused with 409, and a create that repeats a "clientTaskId" returns the task it made
 // before instead of a second one.
+#include "DataExport.h"
 #include "Http.h"
 #include "Routes.h"
 #include "ServiceContext.h"
@@ -16,8 +17,6 @@
 #include <cmath>
 
 namespace kavori::service {
-
-QJsonArray taskListForExport(ServiceContext& ctx, const QString& userId);
 
 namespace {
 

@@ -403,7 +403,6 @@ void FocusDial::dragChanged(const QPointF& location)
     if (m_lastSnappedMinutes != minutes) {
         m_lastSnappedMinutes = minutes;
         ++m_snapCount;
-        Q_EMIT snapped(minutes);
     }
     m_workspace.setFocusPreset(minutes);
 }

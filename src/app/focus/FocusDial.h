@@ -45,10 +45,6 @@ public:
     // The knob's centre as drawn now, in widget coordinates.
     QPointF knobCentre() const;
 
-Q_SIGNALS:
-    // A drag reached a new step.
-    void snapped(qint64 minutes);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -19,7 +19,6 @@ public:
     const std::vector<WeekDayMinutes>& days() const { return m_days; }
     // Where column i stands.
     QRectF columnRect(int i) const;
-    int focusedColumn() const { return focusedDay(); }
 
     QSize sizeHint() const override { return QSize(480, 214); }
     QSize minimumSizeHint() const override { return QSize(140, 214); }

@@ -90,7 +90,7 @@ bool KavoriApp::isWorkspaceAccessible() const
     return session().user().has_value() && (!workspace().data().touchIDLockEnabled.value_or(false) || m_appUnlocked);
 }
 
-bool KavoriApp::isLockedByTouchID() const
+bool KavoriApp::isLockedByAppLock() const
 {
     return session().user().has_value() && workspace().data().touchIDLockEnabled.value_or(false) && !m_appUnlocked;
 }

@@ -66,7 +66,8 @@ public:
     bool appUnlocked() const { return m_appUnlocked; }
     // Signed in, and the lock is off or was passed in this process.
     bool isWorkspaceAccessible() const;
-    bool isLockedByTouchID() const;
+    // Signed in, and the app lock is on and not yet passed in this process.
+    bool isLockedByAppLock() const;
     WindowContent content() const;
     static WindowContent contentFor(bool signedIn, bool lockEnabled, bool appUnlocked);
 

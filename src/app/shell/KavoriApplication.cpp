@@ -5,20 +5,20 @@
 #include "KavoriApp.h"
 #include "LectureRecordings.h"
 #include "MainWindowView.h"
-#include "MenuBarExtra.h"
 #include "NotificationCenter.h"
 #include "RequestDelivery.h"
 #include "RequestHold.h"
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
+#include "TrayIndicator.h"
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
 #include "WindowActivation.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "focus/AmbientAudioEngine.h"
-#include "focus/MenuBarTimerView.h"
 #include "focus/SoundPlayer.h"
+#include "focus/TrayTimerView.h"
 #include "page/PageRecording.h"
 #include "platform/DataFolder.h"
 #include "platform/InstanceGate.h"
@@ -202,12 +202,12 @@ AppMenus::Callbacks menuCallbacksFor(KavoriApp& app, const ShellNavigation& navi
 }
 
 // trayExtra is set once the tray exists; the panel outlives no tray.
-MenuBarExtra::Inputs trayInputsFor(
-    KavoriApp& app, MenuBarExtra*& trayExtra, PortalDesktopAppearance& desktop, LinuxTrayPalette& trayPalette)
+TrayIndicator::Inputs trayInputsFor(
+    KavoriApp& app, TrayIndicator*& trayExtra, PortalDesktopAppearance& desktop, LinuxTrayPalette& trayPalette)
 {
-    MenuBarExtra::Inputs trayInputs;
+    TrayIndicator::Inputs trayInputs;
     trayInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
-    trayInputs.isLockedByAppLock = [&app] { return app.isLockedByTouchID(); };
+    trayInputs.isLockedByAppLock = [&app] { return app.isLockedByAppLock(); };
     trayInputs.makeTimerPanel = [&app, &trayExtra](QWidget* parent) -> QWidget* {
         // Opening the app from the panel shows the timer; the popup does not close by itself
         // when the window is raised from code.
@@ -217,7 +217,7 @@ MenuBarExtra::Inputs trayInputsFor(
                 trayExtra->hidePanel();
             app.raiseMainWindow();
         };
-        return new MenuBarTimerView(
+        return new TrayTimerView(
             app.workspace(), AmbientAudioEngine::shared(), openFocus, [] { QCoreApplication::quit(); }, parent);
     };
     trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
@@ -272,10 +272,10 @@ int runApp(std::unique_ptr<Workspace::StartedRead> workspaceRead,
     window.layout()->setMenuBar(menuBar);
     AppMenus menus(menuBar, menuCallbacksFor(app, navigation, updateAlerts), center);
 
-    MenuBarExtra* trayExtra = nullptr;
+    TrayIndicator* trayExtra = nullptr;
     LinuxTrayPalette trayPalette;
     LinuxTrayIcon trayIcon;
-    MenuBarExtra tray(app.workspace(), trayIcon, trayInputsFor(app, trayExtra, desktop, trayPalette));
+    TrayIndicator tray(app.workspace(), trayIcon, trayInputsFor(app, trayExtra, desktop, trayPalette));
     trayExtra = &tray;
 
     auto refresh = [&] {
@@ -314,10 +314,13 @@ int runKavoriApplication(int argc, char** argv)
     }
     // Earlier versions kept the workspace and the documents in a folder of another name.
     dataFolder::adoptEarlierFolder();
+    // Before anything is read or written there, the instance lock first.
+    dataFolder::create();
+    const QString workspaceFile = Workspace::defaultStorageURL();
     // The window opens before the notebooks and the focus history are read (see AppWindow); the
     // rest of the file is read meanwhile, while the display is connected and the fonts loaded.
     std::unique_ptr<Workspace::StartedRead> workspaceRead
-        = Workspace::startReading(Workspace::defaultStorageURL(), Workspace::Loading::heavyPartsLater);
+        = Workspace::startReading(workspaceFile, Workspace::Loading::heavyPartsLater);
     QApplication application(argc, argv);
     // This version has started: the updater kept the install it replaced until now, to bring it
     // back if this one could not start.
@@ -327,8 +330,7 @@ int runKavoriApplication(int argc, char** argv)
     // raise a window, to the running app and ends. Only the start holding the workspace's lock
     // goes on: one app at a time writes the file.
     LocalInstanceChannel channel;
-    const std::optional<QString> workspaceFile = Workspace::defaultStorageURL();
-    InstanceGate gate(channel, workspaceFile ? InstanceGate::lockPathFor(*workspaceFile) : QString());
+    InstanceGate gate(channel, InstanceGate::lockPathFor(workspaceFile));
     request->activationToken = windowActivation::tokenOfThisStart();
     if (const std::optional<int> code = exitCodeUnlessRun(gate.pass(*request)))
         return *code;

@@ -48,11 +48,6 @@ SignInField::SignInField(const QString& label, QLineEdit* field, std::optional<Q
     restyle();
 }
 
-bool SignInField::isFocused() const
-{
-    return m_field->hasFocus();
-}
-
 QColor SignInField::focusColor() const
 {
     return m_accent.value_or(signin::pomodoroRed(Appearance::shared().scheme()));

@@ -21,7 +21,6 @@ public:
         const QString& label, QLineEdit* field, std::optional<QColor> accent = std::nullopt, QWidget* parent = nullptr);
 
     QLineEdit* field() const { return m_field; }
-    bool isFocused() const;
     // The focus ring's colour in the current appearance.
     QColor focusColor() const;
 

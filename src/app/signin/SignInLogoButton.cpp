@@ -30,11 +30,6 @@ SignInLogoButton::SignInLogoButton(const QString& title, MarkPainter mark, QWidg
     connect(&Appearance::shared(), &Appearance::changed, this, qOverload<>(&QWidget::update));
 }
 
-bool SignInLogoButton::isLifted() const
-{
-    return m_hovering && isEnabled();
-}
-
 QSize SignInLogoButton::sizeHint() const
 {
     const QFontMetricsF fm(KavoriFont::ui(14, QFont::Medium));
@@ -43,14 +38,12 @@ QSize SignInLogoButton::sizeHint() const
 
 void SignInLogoButton::enterEvent(QEnterEvent* event)
 {
-    m_hovering = true;
     m_lift->animateTo(1, KavoriMotion::hover(), Appearance::shared().reduceMotion());
     QAbstractButton::enterEvent(event);
 }
 
 void SignInLogoButton::leaveEvent(QEvent* event)
 {
-    m_hovering = false;
     m_lift->animateTo(0, KavoriMotion::hover(), Appearance::shared().reduceMotion());
     QAbstractButton::leaveEvent(event);
 }

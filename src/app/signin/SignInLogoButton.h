@@ -19,7 +19,6 @@ public:
 
     SignInLogoButton(const QString& title, MarkPainter mark, QWidget* parent = nullptr);
 
-    bool isLifted() const;
     QSize sizeHint() const override;
 
 protected:
@@ -30,7 +29,6 @@ protected:
 
 private:
     MarkPainter m_mark;
-    bool m_hovering = false;
     AnimatedValue* m_lift;
     AnimatedValue* m_press;
 };

@@ -42,12 +42,6 @@ void CapsuleBadge::setText(QString text)
     update();
 }
 
-void CapsuleBadge::setTextColor(ColorFn color)
-{
-    m_textColor = std::move(color);
-    update();
-}
-
 QColor CapsuleBadge::textColor() const
 {
     return m_textColor(Appearance::shared().scheme());

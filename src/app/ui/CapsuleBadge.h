@@ -20,7 +20,6 @@ public:
     // Fills with its own colour instead.
     void setFill(ColorFn fill);
     void setText(QString text);
-    void setTextColor(ColorFn color);
     const QString& text() const { return m_text; }
     QColor textColor() const;
     QColor fillColor() const;

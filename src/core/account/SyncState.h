@@ -33,7 +33,6 @@ public:
 
     bool isSynced() const { return std::holds_alternative<Synced>(m_value); }
     bool isOffline() const { return std::holds_alternative<Offline>(m_value); }
-    bool isSignedOut() const { return std::holds_alternative<SignedOut>(m_value); }
     bool isSyncing() const { return std::holds_alternative<Syncing>(m_value); }
 
     // The time of a synced state, the message of an offline one; null otherwise.

@@ -34,7 +34,7 @@ QString friendlyModel(const QString& raw, const QString& computerName)
     if (id.startsWith(u"macpro"))
         return QStringLiteral("Mac Pro");
     const QString name = text::trimmed(computerName);
-    return name.isEmpty() ? QStringLiteral("Mac") : name;
+    return name.isEmpty() ? QCoreApplication::translate("DeviceDescriptor", "Computer") : name;
 }
 
 QString currentLabel(const DeviceInfo& device)

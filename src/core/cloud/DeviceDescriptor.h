@@ -19,7 +19,8 @@ QString currentAppVersion();
 // "Framework Laptop · Debian GNU/Linux 12": friendly model, the Apple chip when there is one, and
 // the system.
 QString currentLabel(const DeviceInfo& device);
-// The friendly name of a model identifier; other identifiers give the computer's name, else "Mac".
+// The friendly name of a model identifier; other identifiers give the computer's name, else
+// "Computer" (translated: the label is the name the account's device list shows).
 QString friendlyModel(const QString& raw, const QString& computerName);
 
 } // namespace DeviceDescriptor

@@ -158,6 +158,11 @@ QString filePath(QStringView relative)
     return path() + u'/' + relative.toString();
 }
 
+bool create()
+{
+    return AtomicFile::makeOwnerOnlyFolder(path());
+}
+
 Adoption adoptEarlierFolder(const QString& earlier, const QString& into)
 {
     Adoption adoption;

@@ -14,6 +14,11 @@ QString path();
 // A file or folder inside path().
 QString filePath(QStringView relative);
 
+// Creates path() and any missing folder above it, owner-only: it holds the user's whole
+// workspace. A folder that exists keeps its permissions. Called once at start; false when it
+// could not be made, which shows later as a failed read (the default workspace) and failed saves.
+bool create();
+
 // What moving an earlier folder's content found.
 struct Adoption {
     int moved = 0; // entries now in the data folder

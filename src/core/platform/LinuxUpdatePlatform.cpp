@@ -281,12 +281,6 @@ bool LinuxUpdatePlatform::isWritable(const QString& path) const
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
-std::optional<std::array<qint64, 3>> LinuxUpdatePlatform::systemVersion() const
-{
-    // A release's minimum names another system's version and says nothing about this one.
-    return std::nullopt;
-}
-
 UpdatePlatform& UpdatePlatform::system()
 {
     static LinuxUpdatePlatform platform;

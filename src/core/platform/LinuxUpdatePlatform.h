@@ -16,7 +16,6 @@ public:
     qint64 processId() const override;
     QString runningAppFolder() const override;
     bool isWritable(const QString& path) const override;
-    std::optional<std::array<qint64, 3>> systemVersion() const override;
 
     enum class MemberType { file, directory, symlink, hardlink, other };
     // Why an archive member may not be unpacked (absolute path, "..", a link leading outside the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <optional>
 
 namespace kavori {
@@ -37,9 +36,6 @@ public:
     // The folder of the running application, as installed.
     virtual QString runningAppFolder() const = 0;
     virtual bool isWritable(const QString& path) const = 0;
-    // The running system's version as the release manifest's minimum names it, or no value where
-    // that minimum (a version of another system) does not apply here.
-    virtual std::optional<std::array<qint64, 3>> systemVersion() const = 0;
 
     // The one real implementation for this system; lives for the whole process.
     static UpdatePlatform& system();

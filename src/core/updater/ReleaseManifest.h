@@ -11,6 +11,8 @@ namespace kavori {
 struct ReleaseManifest {
     QString version;
     std::optional<qint64> build;
+    // The minimum version of the system the releases were first built for: read and kept, it
+    // says nothing about this one.
     std::optional<QString> minMacOS;
     QString url;
     std::optional<QString> sha256;

@@ -220,18 +220,6 @@ bool Updater::isManifestNewer(const ReleaseManifest& manifest, const QString& cu
     return false;
 }
 
-bool Updater::meetsMinimumOS(const QString& required, const std::array<qint64, 3>& running)
-{
-    const QList<qint64> need = parseVersion(required);
-    for (qsizetype i = 0; i < std::max<qsizetype>(need.size(), 3); ++i) {
-        const qint64 have = i < 3 ? running[size_t(i)] : 0;
-        const qint64 want = i < need.size() ? need.at(i) : 0;
-        if (have != want)
-            return have > want;
-    }
-    return true;
-}
-
 std::optional<QString> Updater::validatedSHA256(const std::optional<QString>& digest)
 {
     if (!digest)
@@ -421,17 +409,6 @@ QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
             setState(UpdateState::idle());
         }
         co_return std::nullopt;
-    }
-
-    if (manifest.minMacOS) {
-        const std::optional<std::array<qint64, 3>> running = m_platform.systemVersion();
-        if (running && !meetsMinimumOS(*manifest.minMacOS, *running)) {
-            if (!userInitiated) {
-                setState(UpdateState::idle());
-                co_return std::nullopt;
-            }
-            co_return UpdaterError::unsupportedSystem(manifest.version, *manifest.minMacOS);
-        }
     }
 
     const QUrl downloadURL(manifest.url, QUrl::StrictMode);

@@ -12,7 +12,6 @@
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
-#include <array>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -87,7 +86,6 @@ public:
     static QList<qint64> parseVersion(const QString& version);
     static bool isNewerVersion(const QString& candidate, const QString& reference);
     static bool isManifestNewer(const ReleaseManifest& manifest, const QString& currentVersion, qint64 currentBuild);
-    static bool meetsMinimumOS(const QString& required, const std::array<qint64, 3>& running);
     static std::optional<QString> validatedSHA256(const std::optional<QString>& digest);
     static bool isAllowedDownloadURL(const QUrl& url);
     // The feed: an explicit address, else KAVORI_UPDATE_URL when it parses, else the service's feed.

@@ -23,11 +23,6 @@ QString UpdaterError::message() const
         if (statusCode >= 1)
             return QCoreApplication::translate("UpdaterError", "Update server returned HTTP %1.").arg(statusCode);
         return QCoreApplication::translate("UpdaterError", "Update server returned an unexpected response.");
-    case Kind::unsupportedSystem:
-        // The manifest's minimum is a version of the system the releases were first built for,
-        // so the text names that system.
-        return QCoreApplication::translate("UpdaterError", "Kavori v%1 requires macOS %2 or newer.")
-            .arg(version, required);
     case Kind::invalidManifest:
         return QCoreApplication::translate("UpdaterError", "Update manifest was unreadable.");
     case Kind::invalidVersion:

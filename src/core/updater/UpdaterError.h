@@ -10,7 +10,6 @@ struct UpdaterError {
     enum class Kind {
         networkError,
         badResponse,
-        unsupportedSystem,
         invalidManifest,
         invalidVersion,
         missingChecksum,
@@ -24,15 +23,9 @@ struct UpdaterError {
     Kind kind = Kind::invalidManifest;
     QString platformDescription; // networkError; kept for logs, never shown
     int statusCode = 0; // badResponse
-    QString version; // unsupportedSystem
-    QString required; // unsupportedSystem
 
     static UpdaterError networkError(const QString& description) { return { Kind::networkError, description }; }
     static UpdaterError badResponse(int statusCode) { return { Kind::badResponse, {}, statusCode }; }
-    static UpdaterError unsupportedSystem(const QString& version, const QString& required)
-    {
-        return { Kind::unsupportedSystem, {}, 0, version, required };
-    }
     static UpdaterError of(Kind kind) { return { kind }; }
 
     QString message() const;

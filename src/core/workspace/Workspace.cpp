@@ -9,7 +9,6 @@
 #include "workspace/SampleWorkspace.h"
 #include "workspace/WorkspaceFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -172,13 +171,9 @@ Workspace::~Workspace()
         m_loader->wait();
 }
 
-std::optional<QString> Workspace::defaultStorageURL()
+QString Workspace::defaultStorageURL()
 {
-    const QString folder = dataFolder::path();
-    // Owner-only: it holds the user's whole workspace. A failure shows later as a failed read
-    // (default snapshot) and failed saves.
-    AtomicFile::makeOwnerOnlyFolder(folder);
-    return QDir(folder).filePath(QStringLiteral("workspace.json"));
+    return dataFolder::filePath(u"workspace.json");
 }
 
 void Workspace::loadFromStorage(Loading loading)

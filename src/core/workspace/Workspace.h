@@ -80,9 +80,8 @@ public:
     static std::unique_ptr<Workspace> makeSample(Clock& clock = Clock::system(), QObject* parent = nullptr);
     ~Workspace() override;
 
-    // workspace.json in the data folder; creates the folder (owner-only). None only when it
-    // cannot be named.
-    static std::optional<QString> defaultStorageURL();
+    // workspace.json in the data folder. Creates nothing: the start creates the folder.
+    static QString defaultStorageURL();
 
     // Reads what the constructor left for later, then notifies dataChanged; nothing once done.
     // Parts that do not decode count as a damaged file: the default snapshot, file set aside.

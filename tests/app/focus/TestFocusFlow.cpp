@@ -7,9 +7,9 @@
 #include "FocusBloom.h"
 #include "FocusDial.h"
 #include "FocusView.h"
-#include "MenuBarTimerView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
+#include "TrayTimerView.h"
 #include "WorkspaceProbe.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
@@ -792,7 +792,7 @@ private Q_SLOTS:
         MotionSettingScope motion(reduce);
         Fixture f;
         Workspace& ws = f.probe.ws();
-        MenuBarTimerView panel(ws, f.ambient, {}, {});
+        TrayTimerView panel(ws, f.ambient, {}, {});
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         ws.start();
@@ -831,13 +831,13 @@ private Q_SLOTS:
         QCOMPARE(panel.ringMotion()->value(), panel.ringFraction());
     }
 
-    void menuBarPanelFollowsTimerAndAmbient()
+    void trayPanelFollowsTimerAndAmbient()
     {
         WorkspaceSnapshot s;
         s.ambientSound = QStringLiteral("wind");
         Fixture f(s);
         Workspace& ws = f.probe.ws();
-        MenuBarTimerView panel(ws, f.ambient, {}, {});
+        TrayTimerView panel(ws, f.ambient, {}, {});
         panel.show();
         QCOMPARE(panel.primaryButton()->text(), QStringLiteral("Start"));
         QCOMPARE(panel.badgeText(), QStringLiteral("Ready"));
@@ -863,7 +863,7 @@ private Q_SLOTS:
         WorkspaceSnapshot s;
         s.ambientSound = QStringLiteral("Wind");
         Fixture f(s);
-        MenuBarTimerView panel(f.probe.ws(), f.ambient, {}, {});
+        TrayTimerView panel(f.probe.ws(), f.ambient, {}, {});
         f.probe.ws().start();
         QVERIFY(!f.ambient.isPlaying());
         QVERIFY(f.fake->streams.empty());

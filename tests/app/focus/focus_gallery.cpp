@@ -7,9 +7,9 @@
 #include "FocusBloom.h"
 #include "FocusDial.h"
 #include "FocusView.h"
-#include "MenuBarTimerView.h"
 #include "ParkingLotPopover.h"
 #include "RoundDoneView.h"
+#include "TrayTimerView.h"
 #include "WorkspaceProbe.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
@@ -67,7 +67,7 @@ int measurePower(QApplication& app, int seconds)
     Workspace ws(sample(), Clock::system());
     AmbientAudioEngine ambient(std::make_unique<FakeAmbientBackend>());
     FocusView view(ws, ambient, {});
-    MenuBarTimerView panel(ws, ambient, {}, {});
+    TrayTimerView panel(ws, ambient, {}, {});
     view.resize(700, 900);
     view.show();
     panel.hide(); // the tray popup is closed while the user works elsewhere
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     app.processEvents();
     save(view, dir, QStringLiteral("focus-running"));
 
-    MenuBarTimerView panel(ws, ambient, {}, {});
+    TrayTimerView panel(ws, ambient, {}, {});
     panel.adjustSize();
     panel.show();
     app.processEvents();

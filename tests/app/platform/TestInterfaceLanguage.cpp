@@ -15,7 +15,7 @@
 #include "focus/AmbientAudioEngine.h"
 #include "focus/AmbientSoundKind.h"
 #include "focus/FocusView.h"
-#include "focus/MenuBarTimerView.h"
+#include "focus/TrayTimerView.h"
 #include "platform/InterfaceLanguage.h"
 #include "progress/ProgressFigures.h"
 #include "settings/SettingsRules.h"
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleTexts(panel).contains(QStringLiteral("Accent color")));
         QVERIFY(visibleTexts(main->detailScreen()).contains(QStringLiteral("Up next")));
 
-        MenuBarTimerView tray(
+        TrayTimerView tray(
             app->workspace(), AmbientAudioEngine::shared(), [] {}, [] {});
         const auto trayButtonTexts = [&tray] {
             QStringList texts;

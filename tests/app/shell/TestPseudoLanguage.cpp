@@ -12,7 +12,7 @@
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "focus/AmbientAudioEngine.h"
-#include "focus/MenuBarTimerView.h"
+#include "focus/TrayTimerView.h"
 #include "today/TodayLabel.h"
 
 #include <QAbstractButton>
@@ -169,7 +169,7 @@ private Q_SLOTS:
         }
         main->setShowSettingsModal(false);
 
-        MenuBarTimerView tray(
+        TrayTimerView tray(
             app->workspace(), AmbientAudioEngine::shared(), [] {}, [] {});
         tray.show();
         QTest::qWait(50);

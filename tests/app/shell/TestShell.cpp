@@ -317,7 +317,7 @@ private Q_SLOTS:
         AppWindow& window = app->window();
         QCOMPARE(window.shownContent(), first);
         QCOMPARE(app->isWorkspaceAccessible(), first == WindowContent::main);
-        QCOMPARE(app->isLockedByTouchID(), first == WindowContent::appLock);
+        QCOMPARE(app->isLockedByAppLock(), first == WindowContent::appLock);
         switch (first) {
         case WindowContent::signIn:
             QVERIFY(window.contentWidget()->findChild<SignInView*>());
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QCOMPARE(window.shownContent(), WindowContent::signIn);
         QVERIFY(!app->appUnlocked());
         QVERIFY(!app->isWorkspaceAccessible());
-        QVERIFY(!app->isLockedByTouchID());
+        QVERIFY(!app->isLockedByAppLock());
         QVERIFY(window.contentWidget()->findChild<SignInView*>());
     }
 

@@ -4,9 +4,9 @@
 #include "AmbientAudioEngine.h"
 #include "CommandPaletteView.h"
 #include "FakeAmbientBackend.h"
-#include "MenuBarExtra.h"
-#include "MenuBarRing.h"
-#include "MenuBarTimerView.h"
+#include "TrayIndicator.h"
+#include "TrayRing.h"
+#include "TrayTimerView.h"
 #include "WorkspaceProbe.h"
 #include "platform/LinuxTrayIcon.h"
 #include "ui/Appearance.h"
@@ -101,9 +101,9 @@ int main(int argc, char** argv)
     bool accessible = true;
     bool locked = false;
     LinuxTrayIcon trayIcon;
-    MenuBarExtra extra(ws, trayIcon,
+    TrayIndicator extra(ws, trayIcon,
         { [&] { return accessible; }, [&] { return locked; },
-            [&](QWidget* parent) { return new MenuBarTimerView(ws, ambient, {}, {}, parent); }, {}, {} });
+            [&](QWidget* parent) { return new TrayTimerView(ws, ambient, {}, {}, parent); }, {}, {} });
     ws.start();
     probe.clock().advance(7min + 12s);
     extra.showPanel();
@@ -127,8 +127,7 @@ int main(int argc, char** argv)
         const bool paused = row % 2 == 1;
         p.fillRect(QRect(0, row * 72, strip.width(), 72), darkRow ? QColor(40, 40, 40) : QColor(236, 236, 236));
         for (int i = 0; i < 6; ++i) {
-            const QImage ring
-                = menuBarRing::tinted(menuBarRing::image(steps[i], paused), darkRow ? Qt::white : Qt::black);
+            const QImage ring = trayRing::tinted(trayRing::image(steps[i], paused), darkRow ? Qt::white : Qt::black);
             p.drawImage(QRectF(i * 72 + 6, row * 72 + 6, 60, 60), ring);
         }
     }

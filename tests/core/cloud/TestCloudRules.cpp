@@ -361,10 +361,16 @@ private Q_SLOTS:
                                                 << "Ada’s desk";
         QTest::newRow("unknown, no name") << "Mac14,2"
                                           << "  "
-                                          << "Mac";
+                                          << "Computer";
         QTest::newRow("Linux product name") << "20XW0055GE"
                                             << "thinkpad"
                                             << "thinkpad";
+        QTest::newRow("Linux product name, no host name") << "20XW0055GE"
+                                                          << ""
+                                                          << "Computer";
+        QTest::newRow("nothing known") << ""
+                                       << ""
+                                       << "Computer";
     }
     void friendlyModels()
     {
@@ -403,7 +409,7 @@ private Q_SLOTS:
         QCOMPARE(DeviceDescriptor::currentLabel(info), QStringLiteral("MacBook Pro M1 Pro · Debian GNU/Linux 12"));
 
         const LinuxDeviceInfo empty(root.filePath(QStringLiteral("nothing")));
-        QCOMPARE(DeviceDescriptor::currentLabel(empty), QStringLiteral("Mac · Linux"));
+        QCOMPARE(DeviceDescriptor::currentLabel(empty), QStringLiteral("Computer · Linux"));
     }
 
     void devices_data()

@@ -128,10 +128,9 @@ private slots:
         const QMap<QString, QByteArray> laid = layEarlierFolder(data + QStringLiteral("/KavoriMac"));
 
         dataFolder::adoptEarlierFolder();
+        QVERIFY(dataFolder::create());
 
-        const std::optional<QString> workspace = Workspace::defaultStorageURL();
-        QVERIFY(workspace);
-        QCOMPARE(TempDir::read(*workspace), laid.value(QStringLiteral("workspace.json")));
+        QCOMPARE(TempDir::read(Workspace::defaultStorageURL()), laid.value(QStringLiteral("workspace.json")));
         QCOMPARE(
             TempDir::read(DocumentLibrary::defaultDirectory() + QStringLiteral("/manifest.json")), QByteArray("[]"));
         QVERIFY(!QFileInfo::exists(data + QStringLiteral("/KavoriMac")));

@@ -23,12 +23,10 @@ public:
     qint64 processId() const override { return pid; }
     QString runningAppFolder() const override { return appFolder; }
     bool isWritable(const QString& path) const override { return !readOnly.contains(path); }
-    std::optional<std::array<qint64, 3>> systemVersion() const override { return runningSystemVersion; }
 
     qint64 pid = 4242;
     QString appFolder;
     QStringList readOnly;
-    std::optional<std::array<qint64, 3>> runningSystemVersion;
     StepResult shellResult = StepResult::ok();
 
     QStringList shellCommands;

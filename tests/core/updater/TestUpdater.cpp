@@ -54,7 +54,6 @@ public:
     qint64 processId() const override { return m_pid; }
     QString runningAppFolder() const override { return m_appFolder; }
     bool isWritable(const QString& path) const override { return m_linux.isWritable(path); }
-    std::optional<std::array<qint64, 3>> systemVersion() const override { return std::nullopt; }
 
 private:
     LinuxUpdatePlatform m_linux;
@@ -343,10 +342,6 @@ private Q_SLOTS:
                                        << ""
                                        << "http url"
                                        << "Update download URL must use HTTPS.";
-        QTest::newRow("newer system required") << 200 << "2.0.0"
-                                               << ",\"minMacOS\":\"99.1\""
-                                               << ""
-                                               << "Kavori v2.0.0 requires macOS 99.1 or newer.";
         QTest::newRow("wrong digest") << 200 << "2.0.0"
                                       << ""
                                       << "wrong digest"
@@ -408,7 +403,6 @@ private Q_SLOTS:
 
         test::FakeClock clock;
         test::FakeUpdatePlatform platform;
-        platform.runningSystemVersion = std::array<qint64, 3> { 14, 0, 0 };
         auto updater = makeUpdater(clock, platform);
 
         // Automatic: back to idle without a word.

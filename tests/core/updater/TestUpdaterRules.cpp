@@ -139,27 +139,6 @@ private Q_SLOTS:
         QCOMPARE(Updater::isManifestNewer(manifest(version, build), running, 17), newer);
     }
 
-    void minimumOS_data()
-    {
-        QTest::addColumn<QString>("required");
-        QTest::addColumn<bool>("met");
-        QTest::newRow("major only") << "14" << true;
-        QTest::newRow("same") << "14.0.0" << true;
-        QTest::newRow("patch above") << "14.0.1" << false;
-        QTest::newRow("older") << "13.7.9" << true;
-        QTest::newRow("longer, zeros") << "14.0.0.0" << true;
-        QTest::newRow("longer, above") << "14.0.0.1" << false;
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("letters only") << "latest" << true;
-        QTest::newRow("next major") << "15" << false;
-    }
-    void minimumOS()
-    {
-        QFETCH(QString, required);
-        QFETCH(bool, met);
-        QCOMPARE(Updater::meetsMinimumOS(required, { 14, 0, 0 }), met);
-    }
-
     void sha256_data()
     {
         const QString hex = QStringLiteral("0123456789abcdef").repeated(4);
@@ -268,8 +247,6 @@ private Q_SLOTS:
         QTest::newRow("503") << UpdaterError::badResponse(503) << QStringLiteral("Update server returned HTTP 503.");
         QTest::newRow("status 0") << UpdaterError::badResponse(0)
                                   << QStringLiteral("Update server returned an unexpected response.");
-        QTest::newRow("newer system required") << UpdaterError::unsupportedSystem(QStringLiteral("2.0.0"),
-            QStringLiteral("15.1")) << QStringLiteral("Kavori v2.0.0 requires macOS 15.1 or newer.");
         QTest::newRow("manifest") << UpdaterError::of(K::invalidManifest)
                                   << QStringLiteral("Update manifest was unreadable.");
         QTest::newRow("version") << UpdaterError::of(K::invalidVersion)

@@ -1,4 +1,7 @@
 #include "WorkspaceFileFixtures.h"
+#include "platform/DataFolder.h"
+
+#include <sys/stat.h>
 
 using namespace kavori;
 using namespace kavori::test::workspacefile;
@@ -584,19 +587,40 @@ private Q_SLOTS:
         QCOMPARE(ws.activeTaskID(), std::optional(s.tasks[0].id));
     }
 
-    void defaultStorageURLCreatesItsFolder()
+    void defaultStorageURLNamesTheFileAndCreatesNothing()
     {
-        const std::optional<QString> url = Workspace::defaultStorageURL();
-        QVERIFY(url);
-        QCOMPARE(*url, m_home.filePath(QStringLiteral("data/Kavori/workspace.json")));
-        QVERIFY(QFileInfo(m_home.filePath(QStringLiteral("data/Kavori"))).isDir());
-        QCOMPARE(QFileInfo(m_home.filePath(QStringLiteral("data/Kavori"))).permissions()
-                & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
-                    | QFile::ExeOther),
-            QFile::Permissions());
-        QVERIFY(!QFileInfo::exists(*url));
-        // Asking again with the folder in place is fine.
-        QCOMPARE(Workspace::defaultStorageURL(), url);
+        QCOMPARE(Workspace::defaultStorageURL(), m_home.filePath(QStringLiteral("data/Kavori/workspace.json")));
+        QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("data/Kavori"))));
+    }
+
+    // What the start does once, before the workspace is read or its lock taken.
+    void theStartCreatesTheDataFolderOwnerOnly_data()
+    {
+        QTest::addColumn<int>("existingMode"); // 0: no folder yet
+        QTest::addColumn<int>("mode");
+        QTest::newRow("no folder yet") << 0 << 0700;
+        QTest::newRow("there already, open to the group") << 0750 << 0750;
+    }
+    void theStartCreatesTheDataFolderOwnerOnly()
+    {
+        QFETCH(int, existingMode);
+        QFETCH(int, mode);
+        const QString folder = m_home.filePath(QStringLiteral("data/Kavori"));
+        QVERIFY(QDir(folder).removeRecursively());
+        if (existingMode) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(existingMode)) == 0);
+        }
+
+        QVERIFY(dataFolder::create());
+        QVERIFY(dataFolder::create()); // again, with the folder in place
+
+        QVERIFY(QFileInfo(folder).isDir());
+        struct stat info { };
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), mode);
+        QVERIFY(!QFileInfo::exists(Workspace::defaultStorageURL()));
+        QVERIFY(QDir(folder).removeRecursively());
     }
 
 private:

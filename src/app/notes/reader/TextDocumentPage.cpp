@@ -162,11 +162,6 @@ void TextDocumentPage::refilter()
     showBlocks();
 }
 
-bool TextDocumentPage::isComplete() const
-{
-    return m_loadError || m_appended >= m_filtered.size();
-}
-
 void TextDocumentPage::finishRendering()
 {
     m_more->stop();

@@ -35,8 +35,6 @@ public:
     void setSearchQuery(const QString& query);
     // The blocks the page shows for the text and the filter, in order.
     const QStringList& filteredBlocks() const { return m_filtered; }
-    // True once every shown block is on the page (long texts are laid in after the first screen).
-    bool isComplete() const;
     void finishRendering();
 
     FindCapsule* filterCapsule() const { return m_filter; }

@@ -1,4 +1,4 @@
-#include "MenuBarRing.h"
+#include "TrayRing.h"
 
 #include <QHash>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kavori::menuBarRing {
+namespace kavori::trayRing {
 
 namespace {
 
@@ -103,4 +103,4 @@ int cachedImageCount()
     return int(cache().size());
 }
 
-} // namespace kavori::menuBarRing
+} // namespace kavori::trayRing

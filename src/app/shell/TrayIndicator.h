@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TrayLabel.h"
 #include "ui/Colors.h"
 
 #include <QColor>
@@ -14,30 +15,15 @@ class QWidget;
 
 namespace kavori {
 
-class LockedMenuBarView;
 class TrayIcon;
+class TrayLockedView;
 class Workspace;
-
-// What the tray icon shows: the countdown ring with the remaining time (in its tooltip) while a
-// round is under way and the workspace is accessible, else a symbol.
-struct MenuBarLabel {
-    bool ring = false;
-    double progress = 0;
-    bool paused = false;
-    QString time; // the remaining time, such as 24:59; empty without the ring
-    QString symbol; // "lock.fill" or "timer"; empty with the ring
-
-    bool operator==(const MenuBarLabel&) const = default;
-
-    static MenuBarLabel compute(bool accessible, bool lockedByAppLock, bool running, bool midSession,
-        double progressFraction, const QString& formattedRemaining);
-};
 
 // The tray icon and its panel, a popup under the icon: the timer panel while the workspace is
 // accessible, otherwise the locked or sign-in panel. The application calls refresh() whenever
 // its sign-in or lock state changes; timer changes are followed on their own. Each panel is built
 // the first time it is needed and kept: a change shows the other one or sets its texts.
-class MenuBarExtra : public QObject {
+class TrayIndicator : public QObject {
     Q_OBJECT
 public:
     struct Inputs {
@@ -57,10 +43,10 @@ public:
     };
 
     // tray: the icon on the desktop; it outlives this.
-    MenuBarExtra(Workspace& workspace, TrayIcon& tray, Inputs inputs, QObject* parent = nullptr);
-    ~MenuBarExtra() override;
+    TrayIndicator(Workspace& workspace, TrayIcon& tray, Inputs inputs, QObject* parent = nullptr);
+    ~TrayIndicator() override;
 
-    MenuBarLabel label() const;
+    TrayLabel label() const;
     QIcon currentIcon() const { return m_icon; }
     QString toolTip() const;
     // The glyph colour for the desktop's panel: from the desktop's own colour preference, else
@@ -101,8 +87,8 @@ private:
     QIcon m_icon;
     QFrame* m_panel = nullptr;
     QPointer<QWidget> m_timerPanel;
-    QPointer<LockedMenuBarView> m_lockedPanel;
-    MenuBarLabel m_label;
+    QPointer<TrayLockedView> m_lockedPanel;
+    TrayLabel m_label;
 };
 
 } // namespace kavori

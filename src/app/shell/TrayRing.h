@@ -7,7 +7,7 @@ namespace kavori {
 
 // The countdown ring of the tray icon: the part of the round that remains, in 61 steps, drawn
 // once per (step, paused) pair and kept for the life of the process. Main thread only.
-namespace menuBarRing {
+namespace trayRing {
 
 // 0 for progress below 0 or not a number, else round(min(progress, 1) × 60) half away from zero.
 int step(double progress);
@@ -27,5 +27,5 @@ QImage outlined(const QImage& templateImage, const QColor& color, const QColor& 
 // How many images the cache holds.
 int cachedImageCount();
 
-} // namespace menuBarRing
+} // namespace trayRing
 } // namespace kavori

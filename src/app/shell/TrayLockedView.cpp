@@ -1,4 +1,4 @@
-#include "LockedMenuBarView.h"
+#include "TrayLockedView.h"
 
 #include "ui/Appearance.h"
 #include "ui/Colors.h"
@@ -15,7 +15,7 @@
 
 namespace kavori {
 
-LockedMenuBarView::LockedMenuBarView(
+TrayLockedView::TrayLockedView(
     bool isLocked, std::function<void()> onOpenApp, std::function<void()> onQuit, QWidget* parent)
     : QWidget(parent)
     , m_isLocked(isLocked)
@@ -67,13 +67,13 @@ LockedMenuBarView::LockedMenuBarView(
     bottom->addWidget(m_quit);
     column->addLayout(bottom);
 
-    connect(&Appearance::shared(), &Appearance::changed, this, &LockedMenuBarView::applyColors);
+    connect(&Appearance::shared(), &Appearance::changed, this, &TrayLockedView::applyColors);
     // A tray panel sits among the desktop's own: it keeps the desktop's scheme, not the app's theme.
     Appearance::followDesktopScheme(window());
     applyColors();
 }
 
-void LockedMenuBarView::setLocked(bool isLocked)
+void TrayLockedView::setLocked(bool isLocked)
 {
     if (isLocked == m_isLocked)
         return;
@@ -83,17 +83,17 @@ void LockedMenuBarView::setLocked(bool isLocked)
     applyColors(); // the symbol
 }
 
-QString LockedMenuBarView::title() const
+QString TrayLockedView::title() const
 {
     return m_isLocked ? tr("Kavori is locked") : tr("Sign in to Kavori");
 }
 
-QString LockedMenuBarView::explanation() const
+QString TrayLockedView::explanation() const
 {
     return m_isLocked ? PlatformTexts::trayLockedExplanation() : tr("Open Kavori and sign in to start a focus round.");
 }
 
-void LockedMenuBarView::applyColors()
+void TrayLockedView::applyColors()
 {
     const ColorScheme scheme = Appearance::shared().desktopScheme();
     const QString symbol = m_isLocked ? QStringLiteral("lock.fill") : QStringLiteral("person.crop.circle");
@@ -109,7 +109,7 @@ void LockedMenuBarView::applyColors()
     update();
 }
 
-void LockedMenuBarView::paintEvent(QPaintEvent*)
+void TrayLockedView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kavoriPaper(Appearance::shared().desktopScheme()));

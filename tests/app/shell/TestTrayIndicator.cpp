@@ -1,8 +1,8 @@
 #include "FakeDesktopAppearance.h"
 #include "FakeTrayIcon.h"
-#include "LockedMenuBarView.h"
-#include "MenuBarExtra.h"
-#include "MenuBarRing.h"
+#include "TrayIndicator.h"
+#include "TrayLockedView.h"
+#include "TrayRing.h"
 #include "WorkspaceProbe.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -58,7 +58,7 @@ QColor inkOf(const QIcon& icon)
 
 } // namespace
 
-class TestMenuBarExtra : public QObject {
+class TestTrayIndicator : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -89,59 +89,59 @@ private Q_SLOTS:
         QFETCH(bool, paused);
         QFETCH(int, step);
         QFETCH(int, key);
-        QCOMPARE(menuBarRing::step(progress), step);
-        QCOMPARE(menuBarRing::key(progress, paused), key);
-        const QImage image = menuBarRing::image(progress, paused);
+        QCOMPARE(trayRing::step(progress), step);
+        QCOMPARE(trayRing::key(progress, paused), key);
+        const QImage image = trayRing::image(progress, paused);
         QCOMPARE(image.size(), QSize(30, 30));
         QCOMPARE(image.deviceIndependentSize(), QSizeF(15, 15));
     }
 
     void arcFractionNeverVanishes()
     {
-        QCOMPARE(menuBarRing::arcFraction(0), 1.0);
-        QCOMPARE(menuBarRing::arcFraction(30), 0.5);
-        QCOMPARE(menuBarRing::arcFraction(60), 0.04);
-        QCOMPARE(menuBarRing::arcFraction(59), 0.04); // 1/60 would be shorter than the floor
-        QCOMPARE(menuBarRing::arcFraction(54), 0.1);
+        QCOMPARE(trayRing::arcFraction(0), 1.0);
+        QCOMPARE(trayRing::arcFraction(30), 0.5);
+        QCOMPARE(trayRing::arcFraction(60), 0.04);
+        QCOMPARE(trayRing::arcFraction(59), 0.04); // 1/60 would be shorter than the floor
+        QCOMPARE(trayRing::arcFraction(54), 0.1);
     }
 
     void ringDrawsWhatRemains()
     {
         // The circle's centre is at 7.5, radius 6 (inset 1.5). Twelve, three, six and nine o'clock:
         const QPointF twelve(7.5, 1.5), three(13.5, 7.5), six(7.5, 13.5), nine(1.5, 7.5);
-        const QImage full = menuBarRing::image(0, false);
+        const QImage full = trayRing::image(0, false);
         for (QPointF p : { twelve, three, six, nine })
             QVERIFY(alphaAt(full, p) > 200);
 
-        const QImage half = menuBarRing::image(0.5, true);
+        const QImage half = trayRing::image(0.5, true);
         // The remaining half runs clockwise from twelve to six: on the right the 0.5 arc lies over
         // the 0.35 track (0.675 together), on the left only the track shows.
         QVERIFY(std::abs(alphaAt(half, three) - 172) < 20);
         QVERIFY(std::abs(alphaAt(half, nine) - 89) < 20);
 
-        const QImage end = menuBarRing::image(1, false);
+        const QImage end = trayRing::image(1, false);
         QVERIFY(alphaAt(end, twelve) > 200); // 0.04 of the circle is still drawn
         QVERIFY(std::abs(alphaAt(end, six) - 89) < 20);
     }
 
     void ringImagesAreCached()
     {
-        const QImage a = menuBarRing::image(0.25, false);
-        const int count = menuBarRing::cachedImageCount();
-        const QImage b = menuBarRing::image(0.2501, false); // same step
-        QCOMPARE(menuBarRing::cachedImageCount(), count);
+        const QImage a = trayRing::image(0.25, false);
+        const int count = trayRing::cachedImageCount();
+        const QImage b = trayRing::image(0.2501, false); // same step
+        QCOMPARE(trayRing::cachedImageCount(), count);
         QCOMPARE(a.cacheKey(), b.cacheKey());
         for (int s = 0; s <= 60; ++s) {
-            (void)menuBarRing::image(s / 60.0, false);
-            (void)menuBarRing::image(s / 60.0, true);
+            (void)trayRing::image(s / 60.0, false);
+            (void)trayRing::image(s / 60.0, true);
         }
-        QCOMPARE(menuBarRing::cachedImageCount(), 122);
+        QCOMPARE(trayRing::cachedImageCount(), 122);
     }
 
     void tintKeepsTheShape()
     {
-        const QImage ring = menuBarRing::image(0, false);
-        const QImage white = menuBarRing::tinted(ring, Qt::white);
+        const QImage ring = trayRing::image(0, false);
+        const QImage white = trayRing::tinted(ring, Qt::white);
         QCOMPARE(qAlpha(white.pixel(15, 3)), qAlpha(ring.pixel(15, 3)));
         QCOMPARE(qRed(white.pixel(15, 3)), qAlpha(white.pixel(15, 3))); // premultiplied white
     }
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QFETCH(bool, ring);
         QFETCH(bool, paused);
         QFETCH(QString, symbol);
-        const MenuBarLabel label = MenuBarLabel::compute(accessible, locked, running, midSession, 0.25, "18:45");
+        const TrayLabel label = TrayLabel::compute(accessible, locked, running, midSession, 0.25, "18:45");
         QCOMPARE(label.ring, ring);
         QCOMPARE(label.paused, paused);
         QCOMPARE(label.symbol, symbol);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         int timerPanels = 0;
         QStringList calls;
         FakeTrayIcon tray;
-        MenuBarExtra extra(probe.ws(), tray,
+        TrayIndicator extra(probe.ws(), tray,
             { .isWorkspaceAccessible = [&] { return accessible; },
                 .isLockedByAppLock = [&] { return locked; },
                 .makeTimerPanel =
@@ -228,7 +228,7 @@ private Q_SLOTS:
         extra.refresh();
         QCOMPARE(extra.label().symbol, QStringLiteral("lock.fill"));
         QCOMPARE(extra.toolTip(), QStringLiteral("Kavori"));
-        auto* lockedView = qobject_cast<LockedMenuBarView*>(extra.panelContent());
+        auto* lockedView = qobject_cast<TrayLockedView*>(extra.panelContent());
         QVERIFY(lockedView);
         QCOMPARE(lockedView->title(), QStringLiteral("Kavori is locked"));
         QVERIFY(probe.ws().running());
@@ -239,7 +239,7 @@ private Q_SLOTS:
 
         locked = false;
         extra.refresh();
-        lockedView = qobject_cast<LockedMenuBarView*>(extra.panelContent());
+        lockedView = qobject_cast<TrayLockedView*>(extra.panelContent());
         QVERIFY(lockedView);
         QCOMPARE(lockedView->title(), QStringLiteral("Sign in to Kavori"));
         QCOMPARE(extra.label().symbol, QStringLiteral("timer"));
@@ -262,8 +262,8 @@ private Q_SLOTS:
         WorkspaceProbe probe;
         FakeTrayIcon tray;
         tray.desktopShowsTray = desktopHasTray;
-        auto extra = std::make_unique<MenuBarExtra>(probe.ws(), tray,
-            MenuBarExtra::Inputs { .isWorkspaceAccessible = [] { return true; },
+        auto extra = std::make_unique<TrayIndicator>(probe.ws(), tray,
+            TrayIndicator::Inputs { .isWorkspaceAccessible = [] { return true; },
                 .isLockedByAppLock = [] { return false; },
                 .makeTimerPanel = [](QWidget* parent) { return new QLabel(QStringLiteral("timer panel"), parent); } });
         probe.ws().start();
@@ -317,14 +317,14 @@ private Q_SLOTS:
         Appearance::setShared(&appearance);
         {
             WorkspaceProbe probe;
-            MenuBarExtra::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {} };
+            TrayIndicator::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {} };
             inputs.desktopScheme = [&desk] { return desk.colorScheme(); };
             inputs.panelForeground
                 = [panel]() -> std::optional<QColor> { return panel.isValid() ? std::optional(panel) : std::nullopt; };
             FakeTrayIcon tray;
-            MenuBarExtra extra(probe.ws(), tray, inputs);
+            TrayIndicator extra(probe.ws(), tray, inputs);
             QCOMPARE(
-                MenuBarExtra::trayInk(desk.colorScheme(), panel.isValid() ? std::optional(panel) : std::nullopt), ink);
+                TrayIndicator::trayInk(desk.colorScheme(), panel.isValid() ? std::optional(panel) : std::nullopt), ink);
             QCOMPARE(inkOf(tray.icon), ink);
             // The desktop turns the other way: the glyph follows at once.
             desk.set(desktop == int(ColorScheme::light) ? ColorScheme::dark : ColorScheme::light, false);
@@ -357,11 +357,11 @@ private Q_SLOTS:
             WorkspaceProbe probe;
             if (running)
                 probe.ws().start();
-            MenuBarExtra::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {} };
+            TrayIndicator::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {} };
             inputs.desktopScheme = [&desk] { return desk.colorScheme(); };
             inputs.panelForeground = []() -> std::optional<QColor> { return std::nullopt; };
             FakeTrayIcon tray;
-            MenuBarExtra extra(probe.ws(), tray, inputs);
+            TrayIndicator extra(probe.ws(), tray, inputs);
             QVERIFY(!tray.icon.isNull());
             const auto lightness
                 = [](QColor c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
@@ -400,7 +400,7 @@ private Q_SLOTS:
         QChar state = states.front();
         int timerPanels = 0;
         FakeTrayIcon tray;
-        MenuBarExtra extra(probe.ws(), tray,
+        TrayIndicator extra(probe.ws(), tray,
             { .isWorkspaceAccessible = [&] { return state == u't'; },
                 .isLockedByAppLock = [&] { return state == u'l'; },
                 .makeTimerPanel =
@@ -410,7 +410,7 @@ private Q_SLOTS:
                     } });
         extra.showPanel();
         QPointer<QWidget> timerPanel;
-        QPointer<LockedMenuBarView> lockedPanel;
+        QPointer<TrayLockedView> lockedPanel;
         for (const QChar next : states) {
             state = next;
             extra.refresh();
@@ -422,7 +422,7 @@ private Q_SLOTS:
                     QCOMPARE(shown, timerPanel.data());
                 timerPanel = shown;
             } else {
-                auto* view = qobject_cast<LockedMenuBarView*>(shown);
+                auto* view = qobject_cast<TrayLockedView*>(shown);
                 QVERIFY(view);
                 if (lockedPanel)
                     QCOMPARE(view, lockedPanel.data());
@@ -458,7 +458,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, explanation);
         int quits = 0;
-        LockedMenuBarView view(isLocked, {}, [&] { ++quits; });
+        TrayLockedView view(isLocked, {}, [&] { ++quits; });
         QCOMPARE(view.title(), title);
         QCOMPARE(view.explanation(), explanation);
         QCOMPARE(view.width(), 280);
@@ -473,5 +473,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMenuBarExtra)
-#include "TestMenuBarExtra.moc"
+QTEST_MAIN(TestTrayIndicator)
+#include "TestTrayIndicator.moc"

@@ -1,7 +1,7 @@
-#include "MenuBarExtra.h"
+#include "TrayIndicator.h"
 
-#include "LockedMenuBarView.h"
-#include "MenuBarRing.h"
+#include "TrayLockedView.h"
+#include "TrayRing.h"
 #include "platform/TrayIcon.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriIcons.h"
@@ -16,31 +16,16 @@
 
 namespace kavori {
 
-MenuBarLabel MenuBarLabel::compute(bool accessible, bool lockedByAppLock, bool running, bool midSession,
-    double progressFraction, const QString& formattedRemaining)
-{
-    MenuBarLabel label;
-    if (accessible && (running || midSession)) {
-        label.ring = true;
-        label.progress = progressFraction;
-        label.paused = !running;
-        label.time = formattedRemaining;
-    } else {
-        label.symbol = lockedByAppLock ? QStringLiteral("lock.fill") : QStringLiteral("timer");
-    }
-    return label;
-}
-
-MenuBarExtra::MenuBarExtra(Workspace& workspace, TrayIcon& tray, Inputs inputs, QObject* parent)
+TrayIndicator::TrayIndicator(Workspace& workspace, TrayIcon& tray, Inputs inputs, QObject* parent)
     : QObject(parent)
     , m_workspace(workspace)
     , m_tray(tray)
     , m_inputs(std::move(inputs))
 {
-    connect(&m_tray, &TrayIcon::clicked, this, &MenuBarExtra::togglePanel);
+    connect(&m_tray, &TrayIcon::clicked, this, &TrayIndicator::togglePanel);
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
              &Workspace::durationSecondsChanged })
-        connect(&m_workspace, signal, this, &MenuBarExtra::refreshLabel);
+        connect(&m_workspace, signal, this, &TrayIndicator::refreshLabel);
     connect(&Appearance::shared(), &Appearance::changed, this, [this] {
         m_label = {};
         refreshLabel();
@@ -50,21 +35,21 @@ MenuBarExtra::MenuBarExtra(Workspace& workspace, TrayIcon& tray, Inputs inputs, 
     reportCountdownShown();
 }
 
-MenuBarExtra::~MenuBarExtra()
+TrayIndicator::~TrayIndicator()
 {
     // Out of reach of the filter first: the frame's hiding on its way out reports nothing.
     delete std::exchange(m_panel, nullptr);
 }
 
-MenuBarLabel MenuBarExtra::label() const
+TrayLabel TrayIndicator::label() const
 {
     const bool accessible = m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible();
     const bool locked = m_inputs.isLockedByAppLock && m_inputs.isLockedByAppLock();
-    return MenuBarLabel::compute(accessible, locked, m_workspace.running(), m_workspace.midSession(),
+    return TrayLabel::compute(accessible, locked, m_workspace.running(), m_workspace.midSession(),
         m_workspace.progressFraction(), m_workspace.formattedRemaining());
 }
 
-QColor MenuBarExtra::trayInk(std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground)
+QColor TrayIndicator::trayInk(std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground)
 {
     // The tray sits on the desktop's panel, which the app's own theme does not paint: a light
     // theme inside the window says nothing about it. A desktop that states a preference gets the
@@ -78,7 +63,7 @@ QColor MenuBarExtra::trayInk(std::optional<ColorScheme> desktop, std::optional<Q
     return QColor(Qt::white);
 }
 
-std::optional<QColor> MenuBarExtra::trayOutline(
+std::optional<QColor> TrayIndicator::trayOutline(
     std::optional<ColorScheme> desktop, std::optional<QColor> panelForeground)
 {
     if (desktop || (panelForeground && panelForeground->isValid()))
@@ -86,12 +71,12 @@ std::optional<QColor> MenuBarExtra::trayOutline(
     return QColor(0, 0, 0, 215);
 }
 
-QString MenuBarExtra::toolTip() const
+QString TrayIndicator::toolTip() const
 {
     return m_label.ring ? m_label.time : QStringLiteral("Kavori");
 }
 
-void MenuBarExtra::refresh()
+void TrayIndicator::refresh()
 {
     refreshLabel();
     if (m_panel)
@@ -99,28 +84,27 @@ void MenuBarExtra::refresh()
     reportCountdownShown();
 }
 
-void MenuBarExtra::reportCountdownShown()
+void TrayIndicator::reportCountdownShown()
 {
     // Without a tray on the desktop the icon, its tooltip and so its panel show nothing.
     m_workspace.setCountdownShown(this, m_tray.isShown() || (m_panel && m_panel->isVisible()));
 }
 
-bool MenuBarExtra::eventFilter(QObject* watched, QEvent* event)
+bool TrayIndicator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_panel && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         reportCountdownShown();
     return QObject::eventFilter(watched, event);
 }
 
-void MenuBarExtra::refreshLabel()
+void TrayIndicator::refreshLabel()
 {
-    const MenuBarLabel next = label();
+    const TrayLabel next = label();
     if (next == m_label && !m_icon.isNull())
         return;
     // The icon changes at most once per sixtieth of the round; the time goes to the tooltip.
     const bool iconChanges = m_icon.isNull() || next.ring != m_label.ring || next.symbol != m_label.symbol
-        || (next.ring
-            && menuBarRing::key(next.progress, next.paused) != menuBarRing::key(m_label.progress, m_label.paused));
+        || (next.ring && trayRing::key(next.progress, next.paused) != trayRing::key(m_label.progress, m_label.paused));
     m_label = next;
     if (iconChanges) {
         const std::optional<ColorScheme> desktop = m_inputs.desktopScheme ? m_inputs.desktopScheme() : std::nullopt;
@@ -129,12 +113,12 @@ void MenuBarExtra::refreshLabel()
         if (const std::optional<QColor> outline = trayOutline(desktop, panel)) {
             // A template at the ring's size (15 points at scale 2), ringed and filled.
             const QImage shape = m_label.ring
-                ? menuBarRing::image(m_label.progress, m_label.paused)
+                ? trayRing::image(m_label.progress, m_label.paused)
                 : icons::icon(m_label.symbol, Qt::black).pixmap(QSize(15, 15), 2.0).toImage();
-            m_icon = QIcon(QPixmap::fromImage(menuBarRing::outlined(shape, ink, *outline)));
+            m_icon = QIcon(QPixmap::fromImage(trayRing::outlined(shape, ink, *outline)));
         } else if (m_label.ring)
-            m_icon = QIcon(
-                QPixmap::fromImage(menuBarRing::tinted(menuBarRing::image(m_label.progress, m_label.paused), ink)));
+            m_icon
+                = QIcon(QPixmap::fromImage(trayRing::tinted(trayRing::image(m_label.progress, m_label.paused), ink)));
         else
             m_icon = icons::icon(m_label.symbol, ink);
         m_tray.setIcon(m_icon);
@@ -142,7 +126,7 @@ void MenuBarExtra::refreshLabel()
     m_tray.setToolTip(plainText::forToolTip(toolTip()));
 }
 
-QFrame* MenuBarExtra::panel()
+QFrame* TrayIndicator::panel()
 {
     if (!m_panel) {
         m_panel = new QFrame(nullptr, Qt::Popup | Qt::FramelessWindowHint);
@@ -156,14 +140,14 @@ QFrame* MenuBarExtra::panel()
     return m_panel;
 }
 
-MenuBarExtra::PanelContent MenuBarExtra::panelContentNow() const
+TrayIndicator::PanelContent TrayIndicator::panelContentNow() const
 {
     if (m_inputs.isWorkspaceAccessible && m_inputs.isWorkspaceAccessible() && m_inputs.makeTimerPanel)
         return PanelContent::timer;
     return m_inputs.isLockedByAppLock && m_inputs.isLockedByAppLock() ? PanelContent::locked : PanelContent::signedOut;
 }
 
-QWidget* MenuBarExtra::panelContent() const
+QWidget* TrayIndicator::panelContent() const
 {
     if (m_timerPanel && !m_timerPanel->isHidden())
         return m_timerPanel;
@@ -172,7 +156,7 @@ QWidget* MenuBarExtra::panelContent() const
     return nullptr;
 }
 
-void MenuBarExtra::showPanelContent()
+void TrayIndicator::showPanelContent()
 {
     const PanelContent content = panelContentNow();
     const bool timer = content == PanelContent::timer;
@@ -188,7 +172,7 @@ void MenuBarExtra::showPanelContent()
                     fn();
             };
         };
-        m_lockedPanel = new LockedMenuBarView(
+        m_lockedPanel = new TrayLockedView(
             content == PanelContent::locked, close(m_inputs.raiseMainWindow), close(m_inputs.quit), m_panel);
         m_panel->layout()->addWidget(m_lockedPanel);
     }
@@ -202,7 +186,7 @@ void MenuBarExtra::showPanelContent()
         m_timerPanel->setVisible(timer);
 }
 
-QPoint MenuBarExtra::panelPosition(const QSize& size) const
+QPoint TrayIndicator::panelPosition(const QSize& size) const
 {
     // Under (or over) the tray icon when the desktop says where it is, else at the pointer.
     const QRect icon = m_tray.geometry();
@@ -219,7 +203,7 @@ QPoint MenuBarExtra::panelPosition(const QSize& size) const
     return pos;
 }
 
-void MenuBarExtra::showPanel()
+void TrayIndicator::showPanel()
 {
     QFrame* frame = panel();
     refresh();
@@ -230,7 +214,7 @@ void MenuBarExtra::showPanel()
     frame->activateWindow();
 }
 
-void MenuBarExtra::togglePanel()
+void TrayIndicator::togglePanel()
 {
     if (m_panel && m_panel->isVisible())
         hidePanel();
@@ -238,7 +222,7 @@ void MenuBarExtra::togglePanel()
         showPanel();
 }
 
-void MenuBarExtra::hidePanel()
+void TrayIndicator::hidePanel()
 {
     if (m_panel)
         m_panel->hide();

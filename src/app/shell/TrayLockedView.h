@@ -11,10 +11,10 @@ class KavoriButton;
 
 // The tray panel while the workspace is out of reach: locked (the app lock is closed) or signed
 // out. It explains why and offers to open the main window, or to quit.
-class LockedMenuBarView : public QWidget {
+class TrayLockedView : public QWidget {
     Q_OBJECT
 public:
-    LockedMenuBarView(
+    TrayLockedView(
         bool isLocked, std::function<void()> onOpenApp, std::function<void()> onQuit, QWidget* parent = nullptr);
 
     bool isLocked() const { return m_isLocked; }

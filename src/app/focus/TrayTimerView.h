@@ -17,10 +17,10 @@ class Workspace;
 // of the round, start/pause/resume with end and reset, and the way to the main window or out.
 // While it lives it keeps the ambient noise in step with the timer, like the main window does.
 // A plain widget; the shell hosts it in the tray's popup.
-class MenuBarTimerView : public QWidget {
+class TrayTimerView : public QWidget {
     Q_OBJECT
 public:
-    MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenApp,
+    TrayTimerView(Workspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenApp,
         std::function<void()> onQuit, QWidget* parent = nullptr);
 
     KavoriButton* primaryButton() const { return m_primary; }

@@ -1,4 +1,4 @@
-#include "MenuBarTimerView.h"
+#include "TrayTimerView.h"
 
 #include "AmbientAudioEngine.h"
 #include "FocusDial.h"
@@ -44,7 +44,7 @@ std::vector<FocusTask> openTodayTasks(const Workspace& workspace)
 
 } // namespace
 
-MenuBarTimerView::MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenApp,
+TrayTimerView::TrayTimerView(Workspace& workspace, AmbientAudioEngine& ambient, std::function<void()> onOpenApp,
     std::function<void()> onQuit, QWidget* parent)
     : QWidget(parent)
     , m_workspace(workspace)
@@ -104,25 +104,25 @@ MenuBarTimerView::MenuBarTimerView(Workspace& workspace, AmbientAudioEngine& amb
             m_onQuit();
     });
 
-    connect(&workspace, &Workspace::runningChanged, this, &MenuBarTimerView::runningChanged);
-    connect(&workspace, &Workspace::midSessionChanged, this, &MenuBarTimerView::midSessionChanged);
+    connect(&workspace, &Workspace::runningChanged, this, &TrayTimerView::runningChanged);
+    connect(&workspace, &Workspace::midSessionChanged, this, &TrayTimerView::midSessionChanged);
     for (auto signal : { &Workspace::isBreakChanged, &Workspace::dataChanged, &Workspace::activeTaskIDChanged,
              &Workspace::runningChanged, &Workspace::midSessionChanged })
-        connect(&workspace, signal, this, &MenuBarTimerView::refresh);
+        connect(&workspace, signal, this, &TrayTimerView::refresh);
     // The countdown repaints with the workspace's tick, its arc and digits moving for a moment
     // after it; nothing runs while hidden.
     m_ring = new AnimatedValue(ringFraction(), this);
     connect(m_ring, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     m_time = new DigitRoll(this);
     m_time->setText(workspace.formattedRemaining());
-    connect(&workspace, &Workspace::remainingSecondsChanged, this, &MenuBarTimerView::secondChanged);
-    connect(&Appearance::shared(), &Appearance::changed, this, &MenuBarTimerView::refresh);
+    connect(&workspace, &Workspace::remainingSecondsChanged, this, &TrayTimerView::secondChanged);
+    connect(&Appearance::shared(), &Appearance::changed, this, &TrayTimerView::refresh);
     // A tray panel sits among the desktop's own: it keeps the desktop's scheme, not the app's theme.
     Appearance::followDesktopScheme(window());
     refresh();
 }
 
-void MenuBarTimerView::runningChanged()
+void TrayTimerView::runningChanged()
 {
     const bool running = m_workspace.running();
     if (running == m_wasRunning)
@@ -137,7 +137,7 @@ void MenuBarTimerView::runningChanged()
     }
 }
 
-void MenuBarTimerView::midSessionChanged()
+void TrayTimerView::midSessionChanged()
 {
     const bool mid = m_workspace.midSession();
     if (mid == m_wasMidSession)
@@ -147,19 +147,19 @@ void MenuBarTimerView::midSessionChanged()
         m_ambient.stop();
 }
 
-QString MenuBarTimerView::badgeText() const
+QString TrayTimerView::badgeText() const
 {
     if (m_workspace.running())
         return tr("Running");
     return m_workspace.midSession() ? tr("Paused") : tr("Ready");
 }
 
-bool MenuBarTimerView::taskLineIsMenu() const
+bool TrayTimerView::taskLineIsMenu() const
 {
     return !m_workspace.running() && !openTodayTasks(m_workspace).empty();
 }
 
-void MenuBarTimerView::secondChanged()
+void TrayTimerView::secondChanged()
 {
     const bool reduce = Appearance::shared().reduceMotion() || !isVisible();
     if (m_workspace.running())
@@ -170,13 +170,13 @@ void MenuBarTimerView::secondChanged()
     update();
 }
 
-double MenuBarTimerView::ringFraction() const
+double TrayTimerView::ringFraction() const
 {
     return focus::compactRingFraction(
         m_workspace.running() || m_workspace.midSession(), m_workspace.progressFraction());
 }
 
-void MenuBarTimerView::refresh()
+void TrayTimerView::refresh()
 {
     m_primary->setAccent(accent::resolve(m_workspace.data().accentName));
     m_primary->setText(
@@ -190,17 +190,17 @@ void MenuBarTimerView::refresh()
     update();
 }
 
-QRectF MenuBarTimerView::ringRect() const
+QRectF TrayTimerView::ringRect() const
 {
     return QRectF((panelWidth - ring) / 2, pad + headerHeight + 16, ring, ring);
 }
 
-QRectF MenuBarTimerView::taskLineRect() const
+QRectF TrayTimerView::taskLineRect() const
 {
     return QRectF(pad, ringRect().bottom() + 16, panelWidth - 2 * pad, taskLineHeight);
 }
 
-void MenuBarTimerView::paintEvent(QPaintEvent*)
+void TrayTimerView::paintEvent(QPaintEvent*)
 {
     const ColorScheme scheme = Appearance::shared().desktopScheme();
     const KavoriAccent accentCase = accent::resolve(m_workspace.data().accentName);
@@ -269,7 +269,7 @@ void MenuBarTimerView::paintEvent(QPaintEvent*)
         p.fillRect(divider->geometry(), kavoriOutline(scheme));
 }
 
-void MenuBarTimerView::mousePressEvent(QMouseEvent* event)
+void TrayTimerView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !taskLineIsMenu() || !taskLineRect().contains(event->position()))
         return;
@@ -286,7 +286,7 @@ void MenuBarTimerView::mousePressEvent(QMouseEvent* event)
     menu->popup(mapToGlobal(taskLineRect().bottomLeft().toPoint()));
 }
 
-void MenuBarTimerView::changeEvent(QEvent* event)
+void TrayTimerView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
