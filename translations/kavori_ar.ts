@@ -2630,7 +2630,7 @@
     </message>
 </context>
 <context>
-    <name>kavori::LockedMenuBarView</name>
+    <name>kavori::TrayLockedView</name>
     <message>
         <source>Open Kavori</source>
         <translation>فتح Kavori</translation>
@@ -2672,7 +2672,7 @@
     </message>
 </context>
 <context>
-    <name>kavori::MenuBarTimerView</name>
+    <name>kavori::TrayTimerView</name>
     <message>
         <source>End session</source>
         <translation>إنهاء الجلسة</translation>

@@ -2546,7 +2546,7 @@
     </message>
 </context>
 <context>
-    <name>kavori::LockedMenuBarView</name>
+    <name>kavori::TrayLockedView</name>
     <message>
         <source>Open Kavori</source>
         <translation>Ouvrir Kavori</translation>
@@ -2588,7 +2588,7 @@
     </message>
 </context>
 <context>
-    <name>kavori::MenuBarTimerView</name>
+    <name>kavori::TrayTimerView</name>
     <message>
         <source>End session</source>
         <translation>Terminer la séance</translation>

@@ -2546,7 +2546,7 @@
     </message>
 </context>
 <context>
-    <name>kavori::LockedMenuBarView</name>
+    <name>kavori::TrayLockedView</name>
     <message>
         <source>Open Kavori</source>
         <translation>Kavori खोलें</translation>
@@ -2588,7 +2588,7 @@
     </message>
 </context>
 <context>
-    <name>kavori::MenuBarTimerView</name>
+    <name>kavori::TrayTimerView</name>
     <message>
         <source>End session</source>
         <translation>सत्र समाप्त करें</translation>

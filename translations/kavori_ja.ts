@@ -2525,7 +2525,7 @@
     </message>
 </context>
 <context>
-    <name>kavori::LockedMenuBarView</name>
+    <name>kavori::TrayLockedView</name>
     <message>
         <source>Open Kavori</source>
         <translation>Kavori を開く</translation>
@@ -2567,7 +2567,7 @@
     </message>
 </context>
 <context>
-    <name>kavori::MenuBarTimerView</name>
+    <name>kavori::TrayTimerView</name>
     <message>
         <source>End session</source>
         <translation>セッションを終了</translation>
