@@ -17,8 +17,8 @@
 #include "ThreadCpuClock.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudHelpers.h"
 #include "cloud/InMemorySessionVault.h"
+#include "kit/CloudHelpers.h"
 #include "notes/CloudNotePayload.h"
 #include "workspace/Workspace.h"
 

@@ -27,11 +27,11 @@ endif()
 # Files compiled on their own in a unity build: their file-local helpers share a name (and differ)
 # with a neighbour's, or they include GLib's C headers, which no other unit should see.
 set(KAVORI_UNITY_ALONE
-  service/account/AccountStore.cpp
   service/auth/AuthRoutes.cpp
-  service/auth/BackupCodes.cpp
   service/auth/DiscordRoutes.cpp
   service/focus/FocusSessionRoutes.cpp
+  service/host/AccountStore.cpp
+  service/host/BackupCodes.cpp
   service/notes/NotesRoutes.cpp
   src/app/focus/ActiveTaskPill.cpp
   src/app/notes/extras/MonoRecordingPipeline.cpp

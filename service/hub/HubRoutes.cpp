@@ -7,8 +7,8 @@
 #include "ServiceContext.h"
 #include "SignedInRoute.h"
 #include "UserDocuments.h"
-#include "cloud/CloudHelpers.h"
 #include "kit/Clock.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Uuid.h"
 
 #include <QHttpServer>

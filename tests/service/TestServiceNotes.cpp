@@ -1,7 +1,7 @@
 // The notebook, library, hub, preferences and shared-timer endpoints as a client sees them.
 #include "NotebookWithoutPages.h"
 #include "ServiceFixture.h"
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Json.h"
 #include "kit/Uuid.h"
 

@@ -2,8 +2,8 @@
 
 #include "kit/Instant.h"
 #include "tasks/DayCalendar.h"
-#include "tasks/FocusStatistics.h"
 #include "workspace/FocusRecord.h"
+#include "workspace/FocusStatistics.h"
 #include "workspace/WorkspaceSnapshot.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "FocusFigures.h"
 
-#include "tasks/FocusStatistics.h"
-#include "tasks/WeeklyReview.h"
+#include "workspace/FocusStatistics.h"
+#include "workspace/WeeklyReview.h"
 
 namespace kavori {
 

@@ -1,9 +1,9 @@
 #include "HistorySync.h"
 
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudHelpers.h"
 #include "cloud/RecordConversion.h"
 #include "kit/Clock.h"
+#include "kit/CloudHelpers.h"
 #include "workspace/Workspace.h"
 
 #include <QHash>

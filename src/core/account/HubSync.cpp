@@ -1,9 +1,9 @@
 #include "HubSync.h"
 
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudHelpers.h"
 #include "cloud/ReplyReading.h"
 #include "kit/Clock.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"

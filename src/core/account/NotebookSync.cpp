@@ -2,9 +2,9 @@
 
 #include "account/LibrarySync.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudHelpers.h"
 #include "cloud/ReplyReading.h"
 #include "kit/Clock.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Heap.h"
 #include "kit/Json.h"
 #include "kit/Text.h"

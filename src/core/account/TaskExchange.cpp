@@ -2,8 +2,8 @@
 
 #include "HistorySync.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudHelpers.h"
 #include "cloud/RecordConversion.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
 #include "workspace/ReceiptText.h"

@@ -1,10 +1,10 @@
 #include "CloudAPI.h"
 
-#include "CloudHelpers.h"
 #include "CookieJar.h"
 #include "DeviceDescriptor.h"
 #include "ReplyReading.h"
 #include "kit/Clock.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Json.h"
 #include "kit/Wakeup.h"
 #include "platform/LinuxDeviceInfo.h"

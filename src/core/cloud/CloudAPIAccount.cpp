@@ -1,9 +1,9 @@
 // Account, device and notification calls of CloudAPI.
 #include "CloudAPI.h"
-#include "CloudHelpers.h"
 #include "ReplyReading.h"
 #include "kit/AtomicFile.h"
 #include "kit/Clock.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 

@@ -1,7 +1,7 @@
 #include "RecordConversion.h"
 
-#include "CloudHelpers.h"
 #include "ReplyReading.h"
+#include "kit/CloudHelpers.h"
 #include "kit/DayKey.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CloudError.h"
+#include "tasks/FocusSubtask.h"
 #include "workspace/CloudStats.h"
 #include "workspace/FocusRecord.h"
-#include "workspace/FocusSubtask.h"
 #include "workspace/FocusTask.h"
 #include "workspace/TaskPageLink.h"
 #include "workspace/WriteOutcome.h"

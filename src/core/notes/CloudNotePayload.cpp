@@ -1,7 +1,7 @@
 #include "CloudNotePayload.h"
 
-#include "cloud/CloudHelpers.h"
 #include "kit/Clock.h"
+#include "kit/CloudHelpers.h"
 #include "kit/DayKey.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"

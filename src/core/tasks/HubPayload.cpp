@@ -1,6 +1,6 @@
 #include "HubPayload.h"
 
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"

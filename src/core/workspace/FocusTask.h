@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Instant.h"
-#include "workspace/FocusSubtask.h"
+#include "tasks/FocusSubtask.h"
 #include "workspace/TaskPageLink.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "kit/Instant.h"
 #include "kit/Json.h"
-#include "workspace/FocusSubtask.h"
+#include "tasks/FocusSubtask.h"
 #include "workspace/TaskPageLink.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/FocusSubtask.h"
+#include "tasks/FocusSubtask.h"
 #include "workspace/TaskPageLink.h"
 
 #include <QJsonValue>

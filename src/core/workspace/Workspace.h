@@ -14,13 +14,13 @@
 #include "notes/Notebook.h"
 #include "tasks/DayCalendar.h"
 #include "tasks/Flashcard.h"
-#include "tasks/FocusStatistics.h"
 #include "tasks/ImportedTaskDraft.h"
-#include "tasks/WeeklyReview.h"
+#include "workspace/FocusStatistics.h"
 #include "workspace/RemoteTimer.h"
 #include "workspace/SessionSuggestion.h"
 #include "workspace/TaskEdit.h"
 #include "workspace/TodayCardKind.h"
+#include "workspace/WeeklyReview.h"
 
 #include <QDateTime>
 #include <QHash>

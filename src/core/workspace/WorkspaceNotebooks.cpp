@@ -4,7 +4,7 @@
 #include "kit/Numbers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
-#include "tasks/FocusStatistics.h"
+#include "workspace/FocusStatistics.h"
 
 #include <QCoreApplication>
 #include <algorithm>

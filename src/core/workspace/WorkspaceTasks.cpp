@@ -1,6 +1,6 @@
 // Task lists, task edits, steps, scheduling, reminders, page links and import.
 #include "Workspace.h"
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "kit/DayKey.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"

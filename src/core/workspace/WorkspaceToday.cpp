@@ -2,7 +2,7 @@
 #include "Workspace.h"
 #include "kit/Numbers.h"
 #include "kit/Text.h"
-#include "tasks/FocusStatistics.h"
+#include "workspace/FocusStatistics.h"
 #include "workspace/TaskWrites.h"
 
 #include <QCoreApplication>

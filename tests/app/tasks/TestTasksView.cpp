@@ -13,7 +13,7 @@
 #include "TaskRowDelegate.h"
 #include "TasksFixture.h"
 #include "TasksView.h"
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "platform/InterfaceLanguage.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"

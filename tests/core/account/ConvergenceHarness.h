@@ -14,9 +14,9 @@
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
-#include "cloud/CloudHelpers.h"
 #include "cloud/FileSessionVault.h"
 #include "cloud/RecordConversion.h"
+#include "kit/CloudHelpers.h"
 #include "notes/CloudNotePayload.h"
 #include "workspace/Workspace.h"
 

@@ -4,7 +4,7 @@
 // notebooks, folders, habits, exams and timer, nothing lost and nothing doubled.
 #include "ConvergenceHarness.h"
 #include "WorkspaceProbe.h"
-#include "tasks/FocusStatistics.h"
+#include "workspace/FocusStatistics.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

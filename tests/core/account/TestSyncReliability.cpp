@@ -7,9 +7,9 @@
 #include "ServiceFixture.h"
 #include "SessionHarness.h"
 #include "TempDir.h"
-#include "cloud/CloudHelpers.h"
 #include "cloud/FileSessionVault.h"
 #include "cloud/RecordConversion.h"
+#include "kit/CloudHelpers.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
-#include "cloud/CloudHelpers.h"
 #include "cloud/RecordConversion.h"
+#include "kit/CloudHelpers.h"
 #include "kit/DayKey.h"
 #include "kit/Uuid.h"
 

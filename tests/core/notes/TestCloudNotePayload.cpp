@@ -1,5 +1,5 @@
 #include "FakeClock.h"
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "kit/DayKey.h"
 #include "kit/Json.h"
 #include "kit/Uuid.h"

@@ -1,4 +1,4 @@
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Text.h"
 #include "kit/Uuid.h"
 #include "tasks/HubPayload.h"

@@ -3,7 +3,7 @@
 #include "CalendarDay.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "kit/DayKey.h"
 #include "workspace/Workspace.h"
 

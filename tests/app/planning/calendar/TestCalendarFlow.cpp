@@ -10,7 +10,7 @@
 #include "TimelineLayout.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "ui/KavoriButton.h"
 
 #include <QJsonArray>

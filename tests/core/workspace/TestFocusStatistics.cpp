@@ -1,5 +1,5 @@
 #include "StatisticsFixtures.h"
-#include "tasks/FocusStatistics.h"
+#include "workspace/FocusStatistics.h"
 
 #include <QTest>
 #include <ctime>

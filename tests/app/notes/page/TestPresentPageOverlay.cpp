@@ -1,10 +1,10 @@
 // The page presentation: the page arithmetic, stepping with the buttons and the arrow keys, the
 // host's index written on every step, Escape, and page swaps with and without motion.
 #include "FakeDesktopAppearance.h"
-#include "PresentPageOverlay.h"
-#include "PresentationRules.h"
 #include "page/InkCanvas.h"
 #include "page/PageTextBoxView.h"
+#include "page/PresentPageOverlay.h"
+#include "page/PresentationRules.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DayCalendar.h"
-#include "WeeklyReviewSummary.h"
 #include "kit/Instant.h"
+#include "tasks/DayCalendar.h"
+#include "tasks/WeeklyReviewSummary.h"
 #include "workspace/WorkspaceSnapshot.h"
 
 namespace kavori {

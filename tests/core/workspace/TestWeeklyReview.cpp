@@ -1,5 +1,5 @@
 #include "StatisticsFixtures.h"
-#include "tasks/WeeklyReview.h"
+#include "workspace/WeeklyReview.h"
 
 #include <QTest>
 

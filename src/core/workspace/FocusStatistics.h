@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DayCalendar.h"
 #include "kit/Instant.h"
+#include "tasks/DayCalendar.h"
 #include "workspace/WorkspaceSnapshot.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "cloud/CloudHelpers.h"
+#include "kit/CloudHelpers.h"
 #include "kit/Uuid.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "PresentationRules.h"
+#include "page/PresentationRules.h"
 
 #include <QCoreApplication>
 #include <algorithm>

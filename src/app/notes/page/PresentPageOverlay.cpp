@@ -1,7 +1,7 @@
-#include "PresentPageOverlay.h"
+#include "page/PresentPageOverlay.h"
 
-#include "PresentationRules.h"
 #include "page/InkCanvas.h"
+#include "page/PresentationRules.h"
 #include "ui/AnimatedValue.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
