@@ -19,6 +19,7 @@
 #include "extras/QtAudioEngine.h"
 #include "extras/ShareNotebookSheet.h"
 #include "extras/StudyHelpSheet.h"
+#include "kit/Heap.h"
 #include "notes/DocumentLibrary.h"
 #include "page/InkCanvas.h"
 #include "page/InkLayerCache.h"
@@ -50,6 +51,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -248,6 +250,14 @@ NotesView::~NotesView()
     delete m_trash;
     delete m_newFolder;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    // The ink layers drawn for the pages go with the screen (they are only ever shown here; a
+    // page opened on a later visit is drawn again), the memory kept for its motions' pictures
+    // with its hold, and the heap hands back what its parts freed: without this the app stays
+    // at the size Notes reached on every other screen.
+    if (QCoreApplication::instance()) {
+        InkLayerCache::shared().clear();
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { heap::releaseFreeMemory(); });
+    }
 }
 
 TrashPopover* NotesView::trashPopover() const

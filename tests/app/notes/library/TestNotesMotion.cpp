@@ -1,4 +1,5 @@
 #include "NotesViewScreen.h"
+#include "ui/PictureMemory.h"
 
 using namespace kavori;
 using namespace kavori::test;
@@ -404,6 +405,42 @@ private Q_SLOTS:
         const QColor late
             = shown.pixelColor(QPointF(page.left() + page.width() / 2, page.top() + page.height() * 0.95).toPoint());
         QCOMPARE(late.red() > 200 && late.green() < 100, strokeAdded);
+    }
+
+    // Leaving Notes gives back what it held for its pages: the ink layers drawn for them and the
+    // memory of the screen's size kept for its motions' pictures (kept ready, or given back by
+    // the switch to the page) go with the screen, not once unused for a while.
+    void leavingGivesBackWhatItHeldForItsPages_data()
+    {
+        QTest::addColumn<bool>("pageOpen");
+        QTest::newRow("a page open") << true;
+        QTest::newRow("the library shown") << false;
+    }
+
+    void leavingGivesBackWhatItHeldForItsPages()
+    {
+        QFETCH(bool, pageOpen);
+        MotionSettingScope motion(false, ColorScheme::light);
+        InkLayerCache& cache = InkLayerCache::shared();
+        cache.waitForPreparations();
+        cache.clear();
+        PictureMemory& memory = PictureMemory::shared();
+        auto s = std::make_unique<Screen>();
+        const qreal dpr = s->view->devicePixelRatioF();
+        const qint64 screenPicture = qint64(s->view->width() * dpr) * qint64(s->view->height() * dpr) * 4;
+        QTRY_VERIFY(memory.keptBytes() >= 2 * screenPicture); // kept ready for the first switch
+        if (pageOpen) {
+            s->state().openNotebook("chem", 0);
+            auto* entrance = s->view->pageView()->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(entrance && entrance->isRunning());
+            QTRY_VERIFY(!entrance->isRunning());
+            cache.waitForPreparations();
+            QTRY_VERIFY(cache.bytes() > 0);
+        }
+
+        s.reset();
+        QCOMPARE(cache.bytes(), 0);
+        QVERIFY2(memory.keptBytes() < screenPicture, qPrintable(QString::number(memory.keptBytes())));
     }
 
     // Library and notebook take turns coming in at 0.98 of their size while fading in.
