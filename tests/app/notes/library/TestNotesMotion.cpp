@@ -339,10 +339,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("keyboard");
         QTest::addColumn<bool>("strokeAdded");
         QTest::addColumn<int>("width");
-        QTest::newRow("pressed") << false << false << 1100;
-        QTest::newRow("pressed, the page narrower than its widest") << false << false << 640;
-        QTest::newRow("reached with the keyboard") << true << false << 1100;
-        QTest::newRow("a stroke arriving before the release") << false << true << 1100;
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("pressed") << false << false << 1100 << false;
+        QTest::newRow("pressed, the page narrower than its widest") << false << false << 640 << false;
+        QTest::newRow("reached with the keyboard") << true << false << 1100 << false;
+        QTest::newRow("a stroke arriving before the release") << false << true << 1100 << false;
+        // Opened from a link or the sidebar: drawn off this thread while the page view is built.
+        QTest::newRow("opened without its tile") << false << false << 1100 << true;
     }
 
     void tileAboutToOpenDrawsItsFirstPage()
@@ -350,6 +353,7 @@ private Q_SLOTS:
         QFETCH(bool, keyboard);
         QFETCH(bool, strokeAdded);
         QFETCH(int, width);
+        QFETCH(bool, linked);
         InkLayerCache& cache = InkLayerCache::shared();
         cache.waitForPreparations();
         cache.clear();
@@ -367,16 +371,20 @@ private Q_SLOTS:
         settle();
         ShelfGridView* grid = s.view->notebooksShelf()->grid();
         const QPoint centre = grid->visualRect(grid->model()->index(1, 0)).center();
-        if (keyboard) {
+        if (linked) {
+            s.state().openNotebook(QStringLiteral("cells"), 0);
+        } else if (keyboard) {
             grid->setFocus();
             grid->setCurrentIndex(grid->model()->index(0, 0));
             QTest::keyClick(grid, Qt::Key_Right);
         } else {
             QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre);
         }
-        cache.waitForPreparations();
-        QCoreApplication::processEvents();
-        QVERIFY(cache.bytes() > 0); // drawn before anything opened
+        if (!linked) {
+            cache.waitForPreparations();
+            QCoreApplication::processEvents();
+            QVERIFY(cache.bytes() > 0); // drawn before anything opened
+        }
 
         if (strokeAdded) {
             WorkspaceSnapshot pulled = s.fixture.workspace->data();
@@ -387,7 +395,7 @@ private Q_SLOTS:
         }
         if (keyboard)
             QTest::keyClick(grid, Qt::Key_Return);
-        else
+        else if (!linked)
             QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
         QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
         auto* view = qobject_cast<NotebookPageView*>(s.view->currentPage());
@@ -398,8 +406,10 @@ private Q_SLOTS:
         const NotePage& opened = s.stored(QStringLiteral("cells")).pages[0];
         QCOMPARE(canvas->page(), opened);
         // The page that opened is the one drawn at the press, at the size it shows, unless its
-        // ink changed meanwhile: then it is drawn anew, with the new stroke.
-        QCOMPARE(canvas->rasterCount(), strokeAdded ? 1 : 0);
+        // ink changed meanwhile: then it is drawn anew, with the new stroke. Either way, and opened
+        // without its tile, it is drawn off this thread (while the page view is built), never by
+        // the canvas in its frame.
+        QCOMPARE(canvas->rasterCount(), 0);
         QVERIFY(cache.contains(opened, canvas->pageRect().size(), 1));
         const QRectF page = canvas->pageRect();
         const QColor late
