@@ -6,21 +6,28 @@
 //   bench_open_frames notebook|pdf|find
 //
 // notebook: a notebook whose pages hold 400 strokes of 40 points, opened on its first page never
-// drawn before. pdf: a 300-page PDF (30 lines a page) opened in the reader. find: the same, then
+// drawn before; then the page left shown for 2 s, and Today chosen: the resident memory with the
+// Notes screen at rest, with the page at rest, 3 s and 12 s after Today came (what Notes held
+// given back), and the frames once the entrance has come to rest (none should repaint the whole
+// window). pdf: a 300-page PDF (30 lines a page) opened in the reader. find: the same, then
 // in that reader, every page's text in, "chlorophyll" set in the find field (9,000 matches), then
 // "blue light".
 // Prints one line per case: the times in ms, the main thread's processor time from the call to the
 // settled frame, the longest turn of the event loop (wall and processor time) and the frames.
 // Run with QT_SCALE_FACTOR=2 for a 2x display; bench/open_frames.sh runs builds in turn.
+// KAVORI_BENCH_TRACE_PAINTS=1 lists every widget painted while a case is timed, on stderr.
 #include "AppNavigation.h"
 #include "AppWindow.h"
 #include "KavoriApp.h"
 #include "MainWindowView.h"
 #include "NotesView.h"
 #include "PdfFixture.h"
+#include "ResidentParts.h"
 #include "ShellParts.h"
 #include "ThreadCpuClock.h"
+#include "kit/Heap.h"
 #include "notes/DocumentLibrary.h"
+#include "page/InkLayerCache.h"
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
 #include "reader/DocumentReaderView.h"
@@ -29,14 +36,19 @@
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
 #include "ui/KavoriFont.h"
+#include "ui/MotionTransition.h"
+#include "ui/PictureMemory.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -45,7 +57,8 @@ using namespace kavori;
 
 namespace {
 
-// Records when each frame of a window ends and the longest turn of the event loop.
+// Records when each frame of a window ends, how much of the window it repainted, and the longest
+// turn of the event loop.
 class FrameClock final : public QApplication {
 public:
     using QApplication::QApplication;
@@ -56,11 +69,35 @@ public:
     // Whether the content was on screen at each frame's end.
     std::function<bool()> contentShown;
     std::vector<bool> frameShowsContent;
+    // Whether a motion still moved at each frame's end.
+    std::vector<bool> frameMoving;
+    // The share of the window each frame repainted (0 … 1): the union of its widgets' paint events.
+    std::vector<double> frameShare;
     double longestTurnMs = 0;
     double longestTurnCpuMs = 0;
 
+    void clearFrames()
+    {
+        frameEndMs.clear();
+        frameShowsContent.clear();
+        frameMoving.clear();
+        frameShare.clear();
+        m_painted = QRegion();
+    }
+
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (recording && event->type() == QEvent::Paint && receiver->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(receiver);
+            if (qEnvironmentVariableIsSet("KAVORI_BENCH_TRACE_PAINTS")) {
+                const QRect r = static_cast<QPaintEvent*>(event)->region().boundingRect();
+                QTextStream(stderr) << "paint " << double(since.nsecsElapsed()) / 1e6 << ' '
+                                    << widget->metaObject()->className() << ' ' << r.width() << 'x' << r.height()
+                                    << '\n';
+            }
+            m_painted
+                |= static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(widget->window(), QPoint()));
+        }
         if (!recording || m_depth > 0)
             return QApplication::notify(receiver, event);
         ++m_depth;
@@ -73,15 +110,52 @@ public:
         longestTurnCpuMs = std::max(longestTurnCpuMs, bench::threadCpuMs() - cpu);
         if (event->type() == QEvent::UpdateRequest && receiver->isWidgetType()
             && static_cast<QWidget*>(receiver)->isWindow()) {
+            auto* window = static_cast<QWidget*>(receiver);
             frameEndMs.push_back(double(since.nsecsElapsed()) / 1e6);
             frameShowsContent.push_back(contentShown && contentShown());
+            frameMoving.push_back(MotionTransition::anyRunning());
+            qint64 painted = 0;
+            for (const QRect& r : (m_painted & window->rect()))
+                painted += qint64(r.width()) * r.height();
+            frameShare.push_back(double(painted) / std::max<qint64>(qint64(window->width()) * window->height(), 1));
+            m_painted = QRegion();
         }
         return result;
     }
 
 private:
     int m_depth = 0;
+    QRegion m_painted; // what the frame under way repainted, in its window's coordinates
 };
+
+// A frame that repaints this share of the window or more repaints it whole.
+constexpr double wholeShare = 0.9;
+
+double heldMb(qint64 bytes)
+{
+    return std::round(double(bytes) / (1 << 20) * 10) / 10;
+}
+
+// The resident memory by kind of mapping, as fields of a line.
+QString residentParts()
+{
+    const ResidentParts parts = ResidentParts::read();
+    const auto mb = [](double value) { return QString::number(value, 'f', 1); };
+    return QStringLiteral(",heap_mb=%1,thread_heaps_mb=%2,large_blocks_mb=%3,files_mb=%4,shared_mb=%5")
+        .arg(mb(parts.heap), mb(parts.threadHeaps), mb(parts.largeBlocks), mb(parts.files), mb(parts.shared));
+}
+
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return std::round(line.mid(6).trimmed().split(' ').front().toDouble() / 1024 * 10) / 10;
+    }
+    return -1;
+}
 
 void wait(int ms)
 {
@@ -98,6 +172,10 @@ struct Figures {
     double longestTurnMs = 0;
     double longestTurnCpuMs = 0;
     int frames = 0;
+    double restMs = -1; // the end of the last frame a motion moved in
+    int framesAfterRest = 0;
+    int wholeAfterRest = 0; // of those, the ones that repainted the whole window
+    double largestShareAfterRest = 0;
 };
 
 // Calls `start` as a click would, then lets the loop run until `done` holds and no frame has come
@@ -105,8 +183,7 @@ struct Figures {
 Figures measure(FrameClock& app, const std::function<void()>& start, const std::function<bool()>& shown,
     const std::function<bool()>& done)
 {
-    app.frameEndMs.clear();
-    app.frameShowsContent.clear();
+    app.clearFrames();
     app.contentShown = shown;
     app.longestTurnMs = 0;
     app.longestTurnCpuMs = 0;
@@ -148,6 +225,18 @@ Figures measure(FrameClock& app, const std::function<void()>& start, const std::
     f.longestTurnMs = app.longestTurnMs;
     f.longestTurnCpuMs = app.longestTurnCpuMs;
     f.frames = int(app.frameEndMs.size());
+    size_t rest = 0;
+    for (size_t i = 0; i < app.frameMoving.size(); ++i) {
+        if (app.frameMoving[i]) {
+            rest = i + 1;
+            f.restMs = app.frameEndMs[i];
+        }
+    }
+    for (size_t i = rest; i < app.frameShare.size(); ++i) {
+        ++f.framesAfterRest;
+        f.wholeAfterRest += app.frameShare[i] >= wholeShare ? 1 : 0;
+        f.largestShareAfterRest = std::max(f.largestShareAfterRest, app.frameShare[i]);
+    }
     return f;
 }
 
@@ -156,7 +245,9 @@ void print(const QString& name, const Figures& f)
     QTextStream(stdout) << name << ",first_frame_ms=" << f.firstMs << ",settled_ms=" << f.settledMs
                         << ",done_ms=" << f.doneMs << ",main_cpu_ms=" << f.cpuMs
                         << ",longest_turn_ms=" << f.longestTurnMs << ",longest_turn_cpu_ms=" << f.longestTurnCpuMs
-                        << ",frames=" << f.frames << '\n';
+                        << ",frames=" << f.frames << ",rest_ms=" << f.restMs
+                        << ",frames_after_rest=" << f.framesAfterRest << ",whole_after_rest=" << f.wholeAfterRest
+                        << ",largest_after_rest_pct=" << std::round(f.largestShareAfterRest * 100) << '\n';
 }
 
 // A notebook of 4 pages, each with 400 strokes of 40 points of handwriting-like ink and a text box.
@@ -189,6 +280,7 @@ Notebook inkedNotebook(const QString& folderID)
 int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("notebook");
+    heap::configureForLargeDocuments(); // as the application's main() does
     QApplication::setApplicationName(QStringLiteral("KavoriBench"));
     FrameClock application(argc, argv);
     KavoriFont::installBundledFonts();
@@ -226,17 +318,10 @@ int main(int argc, char** argv)
     }
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     // What the Notes screen holds at rest, the memory kept ready for its motions' pictures included.
-    if (mode == "notebook") {
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (status.open(QIODevice::ReadOnly)) {
-            for (const QByteArray& line : status.readAll().split('\n')) {
-                if (line.startsWith("VmRSS:"))
-                    QTextStream(stdout) << "notes shown,scale=" << scale
-                                        << ",rss_mb=" << line.mid(6).trimmed().split(' ').front().toLongLong() / 1024
-                                        << '\n';
-            }
-        }
-    }
+    if (mode == "notebook")
+        QTextStream(stdout) << "notes shown,scale=" << scale << ",rss_mb=" << residentMb()
+                            << ",picture_memory_mb=" << heldMb(PictureMemory::shared().keptBytes()) << residentParts()
+                            << '\n';
 
     if (mode == "notebook") {
         const Figures f = measure(
@@ -247,6 +332,28 @@ int main(int argc, char** argv)
             },
             [&] { return notes->pageView() != nullptr; });
         print(QStringLiteral("notebook 400 strokes,scale=%1").arg(scale), f);
+        // The page left at rest: what the screen holds with it, and whatever still repaints.
+        application.clearFrames();
+        application.recording = true;
+        wait(2000);
+        application.recording = false;
+        const int whole = int(std::count_if(application.frameShare.begin(), application.frameShare.end(),
+            [](double share) { return share >= wholeShare; }));
+        QTextStream(stdout) << "page at rest,scale=" << scale << ",rss_mb=" << residentMb()
+                            << ",ink_layers_mb=" << heldMb(InkLayerCache::shared().bytes())
+                            << ",picture_memory_mb=" << heldMb(PictureMemory::shared().keptBytes())
+                            << ",frames=" << application.frameShare.size() << ",whole=" << whole << residentParts()
+                            << '\n';
+        // Today chosen: what Notes held is given back once it is no longer shown.
+        app.navigation().setSelectedTab(Destination::today);
+        wait(3000);
+        const double soon = residentMb();
+        const QString soonParts = residentParts();
+        wait(9000);
+        QTextStream(stdout) << "today after notes,scale=" << scale << ",rss_mb=" << soon
+                            << ",ink_layers_mb=" << heldMb(InkLayerCache::shared().bytes())
+                            << ",picture_memory_mb=" << heldMb(PictureMemory::shared().keptBytes()) << soonParts
+                            << ",rss_12s_mb=" << residentMb() << '\n';
         return 0;
     }
 

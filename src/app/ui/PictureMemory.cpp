@@ -129,6 +129,21 @@ struct PictureMemory::Pool {
         return held;
     }
 
+    // Under the lock, once a screen asks for less: takes out the pieces of the size it asked for
+    // (`bytes`) that no hold keeps now. They served that screen's pictures, those it kept ready
+    // and those its motions gave back: kept for their while, they would only add to the resident
+    // size after the screen has gone.
+    std::vector<Piece> takeUnheld(qsizetype bytes)
+    {
+        const std::vector<bool> held = heldPieces();
+        std::vector<Piece> taken;
+        std::vector<Piece> left;
+        for (size_t i = 0; i < kept.size(); ++i)
+            (!held[i] && serves(kept[i], bytes) ? taken : left).push_back(kept[i]);
+        kept.swap(left);
+        return taken;
+    }
+
     QMutex mutex;
     std::vector<Piece> kept;
     std::vector<Hold> holds;
@@ -234,22 +249,35 @@ void PictureMemory::keepReady(QObject* owner, QSize pixels, int count)
         count = 0;
     const qsizetype wanted = qsizetype(pixels.width()) * 4 * pixels.height();
     int missing = 0;
+    std::vector<Pool::Piece> released;
     {
         QMutexLocker lock(&m_pool->mutex);
         auto hold = std::find_if(
             m_pool->holds.begin(), m_pool->holds.end(), [owner](const Pool::Hold& h) { return h.owner == owner; });
         if (hold == m_pool->holds.end()) {
             m_pool->holds.push_back({ owner, wanted, count });
+            // The owner gone (a screen left), what was kept for it is returned at once.
             connect(owner, &QObject::destroyed, this, [this, owner] {
+                std::vector<Pool::Piece> gone;
                 {
                     QMutexLocker lock(&m_pool->mutex);
-                    std::erase_if(m_pool->holds, [owner](const Pool::Hold& h) { return h.owner == owner; });
+                    const auto it = std::find_if(m_pool->holds.begin(), m_pool->holds.end(),
+                        [owner](const Pool::Hold& h) { return h.owner == owner; });
+                    if (it == m_pool->holds.end())
+                        return;
+                    const qsizetype bytes = it->bytes;
+                    m_pool->holds.erase(it);
+                    gone = m_pool->takeUnheld(bytes);
                 }
-                if (!m_sweep->isActive())
-                    m_sweep->start();
+                for (const Pool::Piece& piece : gone)
+                    Pool::unmapPiece(piece);
             });
-        } else {
+        } else if (hold->bytes != wanted || hold->count > count) {
+            // Fewer pictures, or of another size: what served the old ones and is no longer kept
+            // goes now.
+            const qsizetype before = hold->bytes;
             *hold = { owner, wanted, count };
+            released = m_pool->takeUnheld(before);
         }
         int ready = 0;
         for (const Pool::Piece& piece : m_pool->kept)
@@ -260,6 +288,8 @@ void PictureMemory::keepReady(QObject* owner, QSize pixels, int count)
         for (int n = 0; n < missing; ++n)
             m_pool->underWay.push_back(Pool::wholePages(wanted));
     }
+    for (const Pool::Piece& piece : released)
+        Pool::unmapPiece(piece);
     for (int n = 0; n < missing; ++n) {
         QThreadPool::globalInstance()->start([pool = m_pool, wanted] {
             Pool::Piece piece = Pool::mapPiece(wanted);

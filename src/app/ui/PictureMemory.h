@@ -33,7 +33,8 @@ public:
     QImage copy(const QImage& source);
     // Keeps memory for `count` pictures of these pixels ready while `owner` lives (a later call
     // for the same owner replaces this one): what is missing is touched on another thread, so the
-    // first pictures a screen draws do not wait for it either.
+    // first pictures a screen draws do not wait for it either. What was kept for the owner is
+    // returned to the system as soon as the owner goes or asks for less, not after a while.
     void keepReady(QObject* owner, QSize pixels, int count);
 
     // Memory held for later pictures, in bytes, and in how many pieces.

@@ -126,6 +126,54 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(memory.keptCount(), 0, 5000);
     }
 
+    // Memory of a screen's size is returned at once when the screen goes or asks for less (a
+    // screen left, reduce motion turned on), what it kept ready and what its motions' pictures
+    // gave back alike, not after the while unused memory is otherwise kept; memory of another
+    // size stays for its while, and so does all of it while the screen asks for as much.
+    void memoryOfAScreenGoesAtOnceWithIt_data()
+    {
+        QTest::addColumn<int>("askedAfter"); // -1: the screen goes
+        QTest::addColumn<int>("keptAfter"); // pieces of the screen's size
+        QTest::newRow("the screen goes") << -1 << 0;
+        QTest::newRow("it asks for none") << 0 << 0;
+        QTest::newRow("it asks for one") << 1 << 1;
+        QTest::newRow("it asks for as many") << 2 << 3;
+    }
+
+    void memoryOfAScreenGoesAtOnceWithIt()
+    {
+        QFETCH(int, askedAfter);
+        QFETCH(int, keptAfter);
+        PictureMemory memory(10s);
+        auto screen = std::make_unique<QObject>();
+        QSignalSpy ready(&memory, &PictureMemory::madeReady);
+        memory.keepReady(screen.get(), QSize(1600, 1000), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 5000);
+        const qint64 piece = memory.keptBytes() / 2;
+        QVERIFY(piece >= qint64(1600) * 1000 * 4);
+        {
+            // The screen's motions: the two pieces kept ready and one more, all given back.
+            const QImage pictures[3] { memory.image(QSize(1600, 1000)), memory.image(QSize(1600, 1000)),
+                memory.image(QSize(1600, 1000)) };
+            QCOMPARE(memory.keptCount(), 0);
+        }
+        // A picture of another size, given back: kept for its while, for no screen.
+        memory.image(QSize(400, 300));
+        QCOMPARE(memory.keptCount(), 4);
+        const qint64 other = memory.keptBytes() - 3 * piece;
+
+        if (askedAfter < 0)
+            screen.reset();
+        else
+            memory.keepReady(screen.get(), QSize(1600, 1000), askedAfter);
+        QCOMPARE(memory.keptCount(), keptAfter + 1);
+        QCOMPARE(memory.keptBytes(), other + keptAfter * piece);
+        // Nothing is made again for it.
+        QTest::qWait(100);
+        QCOMPARE(ready.count(), 2);
+        QCOMPARE(memory.keptCount(), keptAfter + 1);
+    }
+
     // A picture may go on another thread, or after the memory it came from.
     void aPictureGoesAnywhere()
     {

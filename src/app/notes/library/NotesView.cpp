@@ -18,6 +18,7 @@
 #include "extras/QtAudioEngine.h"
 #include "extras/ShareNotebookSheet.h"
 #include "extras/StudyHelpSheet.h"
+#include "kit/Heap.h"
 #include "notes/DocumentLibrary.h"
 #include "page/InkCanvas.h"
 #include "page/InkLayerCache.h"
@@ -50,6 +51,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -190,12 +192,13 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
         m_newFolderAnchor = anchor;
         syncPopovers();
     });
-    connect(m_notebooks, &NotebooksShelf::notebookAboutToOpen, this, &NotesView::prepareOpening);
+    connect(m_notebooks, &NotebooksShelf::notebookAboutToOpen, this,
+        [this](const QString& notebookID) { prepareOpening(notebookID); });
     connect(m_state.get(), &NotesViewState::changed, this, &NotesView::refresh);
     refresh();
 }
 
-void NotesView::prepareOpening(const QString& notebookID)
+void NotesView::prepareOpening(const QString& notebookID, int pageIndex)
 {
     // The page view takes this view's place; with the split view open its page is narrower
     // and shares the width, so nothing is guessed then.
@@ -204,12 +207,12 @@ void NotesView::prepareOpening(const QString& notebookID)
     const auto& notebooks = m_state->workspace().data().notebooks;
     const auto book
         = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
-    if (book == notebooks.end() || book->pages.empty())
+    if (book == notebooks.end() || pageIndex < 0 || size_t(pageIndex) >= book->pages.size())
         return;
-    const NotePage& first = book->pages.front();
-    const QSizeF shown = NotebookPageView::pageSizeIn(first, size(), m_state->pageZoom());
+    const NotePage& page = book->pages[size_t(pageIndex)];
+    const QSizeF shown = NotebookPageView::pageSizeIn(page, size(), m_state->pageZoom());
     if (!shown.isEmpty())
-        InkLayerCache::shared().prepareOpening(first, shown);
+        InkLayerCache::shared().prepareOpening(page, shown);
 }
 
 std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr)
@@ -248,6 +251,14 @@ NotesView::~NotesView()
     delete m_trash;
     delete m_newFolder;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    // The ink layers drawn for the pages go with the screen (they are only ever shown here; a
+    // page opened on a later visit is drawn again), the memory kept for its motions' pictures
+    // with its hold, and the heap hands back what its parts freed: without this the app stays
+    // at the size Notes reached on every other screen.
+    if (QCoreApplication::instance()) {
+        InkLayerCache::shared().clear();
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { heap::releaseFreeMemory(); });
+    }
 }
 
 TrashPopover* NotesView::trashPopover() const
@@ -426,6 +437,11 @@ void NotesView::syncRoute()
     }
     if (route == NotesRoute::pageView) {
         const bool building = !m_pageView;
+        // Opened without a press on its tile (a link, the sidebar, the keyboard's last step): its
+        // page is drawn on the other cores while the view is built here, so the first frame waits
+        // for that drawing rather than drawing a band of it on this thread.
+        if (building && isVisible())
+            prepareOpening(book->id, m_state->currentPageIndex());
         if (building)
             m_pageView = buildPageView();
         const bool arriving = m_stack->currentWidget() != m_pageView;

@@ -121,8 +121,8 @@ private:
     // While the presentation fades in or out, the screen under it is drawn from one picture.
     void holdBeneath(MotionTransition* fade);
     void syncPageView();
-    // Draws the first page of a notebook likely opened next ahead, while its tile is pressed.
-    void prepareOpening(const QString& notebookID);
+    // Draws a page of a notebook likely opened next ahead (its first, while its tile is pressed).
+    void prepareOpening(const QString& notebookID, int pageIndex = 0);
     // Memory for the pictures a change of page draws (the page leaving, the page coming in),
     // kept ready while the screen is shown at this size.
     void keepPictureMemoryReady();

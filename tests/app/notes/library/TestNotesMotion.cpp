@@ -1,4 +1,5 @@
 #include "NotesViewScreen.h"
+#include "ui/PictureMemory.h"
 
 using namespace kavori;
 using namespace kavori::test;
@@ -338,10 +339,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("keyboard");
         QTest::addColumn<bool>("strokeAdded");
         QTest::addColumn<int>("width");
-        QTest::newRow("pressed") << false << false << 1100;
-        QTest::newRow("pressed, the page narrower than its widest") << false << false << 640;
-        QTest::newRow("reached with the keyboard") << true << false << 1100;
-        QTest::newRow("a stroke arriving before the release") << false << true << 1100;
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("pressed") << false << false << 1100 << false;
+        QTest::newRow("pressed, the page narrower than its widest") << false << false << 640 << false;
+        QTest::newRow("reached with the keyboard") << true << false << 1100 << false;
+        QTest::newRow("a stroke arriving before the release") << false << true << 1100 << false;
+        // Opened from a link or the sidebar: drawn off this thread while the page view is built.
+        QTest::newRow("opened without its tile") << false << false << 1100 << true;
     }
 
     void tileAboutToOpenDrawsItsFirstPage()
@@ -349,6 +353,7 @@ private Q_SLOTS:
         QFETCH(bool, keyboard);
         QFETCH(bool, strokeAdded);
         QFETCH(int, width);
+        QFETCH(bool, linked);
         InkLayerCache& cache = InkLayerCache::shared();
         cache.waitForPreparations();
         cache.clear();
@@ -366,16 +371,20 @@ private Q_SLOTS:
         settle();
         ShelfGridView* grid = s.view->notebooksShelf()->grid();
         const QPoint centre = grid->visualRect(grid->model()->index(1, 0)).center();
-        if (keyboard) {
+        if (linked) {
+            s.state().openNotebook(QStringLiteral("cells"), 0);
+        } else if (keyboard) {
             grid->setFocus();
             grid->setCurrentIndex(grid->model()->index(0, 0));
             QTest::keyClick(grid, Qt::Key_Right);
         } else {
             QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, centre);
         }
-        cache.waitForPreparations();
-        QCoreApplication::processEvents();
-        QVERIFY(cache.bytes() > 0); // drawn before anything opened
+        if (!linked) {
+            cache.waitForPreparations();
+            QCoreApplication::processEvents();
+            QVERIFY(cache.bytes() > 0); // drawn before anything opened
+        }
 
         if (strokeAdded) {
             WorkspaceSnapshot pulled = s.fixture.workspace->data();
@@ -386,7 +395,7 @@ private Q_SLOTS:
         }
         if (keyboard)
             QTest::keyClick(grid, Qt::Key_Return);
-        else
+        else if (!linked)
             QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, centre);
         QCOMPARE(s.state().openNotebookID(), std::optional<QString>("cells"));
         auto* view = qobject_cast<NotebookPageView*>(s.view->currentPage());
@@ -397,13 +406,51 @@ private Q_SLOTS:
         const NotePage& opened = s.stored(QStringLiteral("cells")).pages[0];
         QCOMPARE(canvas->page(), opened);
         // The page that opened is the one drawn at the press, at the size it shows, unless its
-        // ink changed meanwhile: then it is drawn anew, with the new stroke.
-        QCOMPARE(canvas->rasterCount(), strokeAdded ? 1 : 0);
+        // ink changed meanwhile: then it is drawn anew, with the new stroke. Either way, and opened
+        // without its tile, it is drawn off this thread (while the page view is built), never by
+        // the canvas in its frame.
+        QCOMPARE(canvas->rasterCount(), 0);
         QVERIFY(cache.contains(opened, canvas->pageRect().size(), 1));
         const QRectF page = canvas->pageRect();
         const QColor late
             = shown.pixelColor(QPointF(page.left() + page.width() / 2, page.top() + page.height() * 0.95).toPoint());
         QCOMPARE(late.red() > 200 && late.green() < 100, strokeAdded);
+    }
+
+    // Leaving Notes gives back what it held for its pages: the ink layers drawn for them and the
+    // memory of the screen's size kept for its motions' pictures (kept ready, or given back by
+    // the switch to the page) go with the screen, not once unused for a while.
+    void leavingGivesBackWhatItHeldForItsPages_data()
+    {
+        QTest::addColumn<bool>("pageOpen");
+        QTest::newRow("a page open") << true;
+        QTest::newRow("the library shown") << false;
+    }
+
+    void leavingGivesBackWhatItHeldForItsPages()
+    {
+        QFETCH(bool, pageOpen);
+        MotionSettingScope motion(false, ColorScheme::light);
+        InkLayerCache& cache = InkLayerCache::shared();
+        cache.waitForPreparations();
+        cache.clear();
+        PictureMemory& memory = PictureMemory::shared();
+        auto s = std::make_unique<Screen>();
+        const qreal dpr = s->view->devicePixelRatioF();
+        const qint64 screenPicture = qint64(s->view->width() * dpr) * qint64(s->view->height() * dpr) * 4;
+        QTRY_VERIFY(memory.keptBytes() >= 2 * screenPicture); // kept ready for the first switch
+        if (pageOpen) {
+            s->state().openNotebook("chem", 0);
+            auto* entrance = s->view->pageView()->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(entrance && entrance->isRunning());
+            QTRY_VERIFY(!entrance->isRunning());
+            cache.waitForPreparations();
+            QTRY_VERIFY(cache.bytes() > 0);
+        }
+
+        s.reset();
+        QCOMPARE(cache.bytes(), 0);
+        QVERIFY2(memory.keptBytes() < screenPicture, qPrintable(QString::number(memory.keptBytes())));
     }
 
     // Library and notebook take turns coming in at 0.98 of their size while fading in.
