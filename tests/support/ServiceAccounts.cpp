@@ -1,5 +1,6 @@
 #include "ServiceAccounts.h"
 
+#include "FixedDeviceInfo.h"
 #include "LocalService.h"
 #include "RunTask.h"
 #include "cloud/InMemorySessionVault.h"
@@ -23,7 +24,7 @@ std::unique_ptr<CloudAPI> ServiceAccounts::client(const service::LocalService& s
         return nullptr;
     std::shared_ptr<SessionVault> vault = how.vault ? how.vault : std::make_shared<InMemorySessionVault>();
     return std::make_unique<CloudAPI>(service.baseUrl(), how.network, std::move(vault),
-        CloudEnvironment { how.clock, nullptr, trusted, how.appVersion });
+        CloudEnvironment { how.clock, std::make_shared<FixedDeviceInfo>(), trusted, how.appVersion });
 }
 
 std::unique_ptr<CloudAPI> ServiceAccounts::signIn(

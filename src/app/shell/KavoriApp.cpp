@@ -12,6 +12,7 @@
 #include "platform/DesktopSessionVault.h"
 #include "platform/InterfaceLanguage.h"
 #include "platform/KeychainSessionVault.h"
+#include "platform/LinuxDeviceInfo.h"
 #include "platform/LinuxDeviceOwnerAuthenticator.h"
 #include "reader/QtPdfPageCounter.h"
 #include "ui/Appearance.h"
@@ -38,8 +39,11 @@ KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
     parts.workspace = std::move(workspace);
     // The keyring when the desktop has one; a sign-in saved in the file moves there once. Chosen
     // off the start path: the saved session arrives as the vault's late answer.
+    CloudEnvironment environment;
+    environment.device = std::make_shared<LinuxDeviceInfo>();
     parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr,
-        std::make_shared<DesktopSessionVault>(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)));
+        std::make_shared<DesktopSessionVault>(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)),
+        std::move(environment));
     parts.vaultWritesWait = KeychainSessionVault::writesAtEndWait;
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());
