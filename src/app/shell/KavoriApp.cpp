@@ -4,16 +4,15 @@
 #include "BrowserWebAuth.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/FileSessionVault.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/RoundCompletedHandler.h"
 #include "focus/SoundPlayer.h"
 #include "notes/DocumentLibrary.h"
 #include "platform/DesktopSessionVault.h"
 #include "platform/InterfaceLanguage.h"
-#include "platform/KeychainSessionVault.h"
 #include "platform/LinuxDeviceInfo.h"
 #include "platform/LinuxDeviceOwnerAuthenticator.h"
+#include "platform/SecretServiceSessionVault.h"
 #include "reader/QtPdfPageCounter.h"
 #include "ui/Appearance.h"
 #include "ui/PlatformTexts.h"
@@ -44,7 +43,7 @@ KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
     parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr,
         std::make_shared<DesktopSessionVault>(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)),
         std::move(environment));
-    parts.vaultWritesWait = KeychainSessionVault::writesAtEndWait;
+    parts.vaultWritesWait = SecretServiceSessionVault::writesAtEndWait;
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());
     UpdaterOptions updates;

@@ -9,10 +9,10 @@
 #include "DocumentReadingPlace.h"
 #include "NotePageVersion.h"
 #include "SavedSession.h"
-#include "SessionVault.h"
 #include "SharedNotebookSummary.h"
 #include "SystemStatusSnapshot.h"
 #include "TOTPStatusInfo.h"
+#include "platform/SessionVault.h"
 
 #include <QCoroTask>
 #include <QJsonArray>

@@ -3,6 +3,7 @@
 #include "DeleteAccountSheet.h"
 #include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
+#include "InMemorySessionVault.h"
 #include "SecurityPane.h"
 #include "SettingsPanel.h"
 #include "SettingsRailRow.h"
@@ -10,7 +11,6 @@
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "platform/InterfaceLanguage.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -39,7 +39,7 @@ struct Fixture {
     FakeClock clock;
     Workspace ws { std::nullopt, clock };
     // Never reached: an address nothing listens on.
-    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>(),
+    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<test::InMemorySessionVault>(),
         CloudEnvironment { &clock } };
     AccountSession session { api, ws };
     int closed = 0;

@@ -15,9 +15,9 @@
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudHelpers.h"
-#include "cloud/FileSessionVault.h"
 #include "cloud/RecordConversion.h"
 #include "notes/CloudNotePayload.h"
+#include "platform/FileSessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QCryptographicHash>

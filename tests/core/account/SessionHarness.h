@@ -4,10 +4,10 @@
 #include "FakeClock.h"
 #include "FaultyNetwork.h"
 #include "FixedDeviceInfo.h"
+#include "InMemorySessionVault.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QCoroTask>
@@ -72,7 +72,7 @@ public:
     ScriptedServer server;
     FakeClock clock;
     FaultyNetwork network;
-    std::shared_ptr<InMemorySessionVault> vault = std::make_shared<InMemorySessionVault>();
+    std::shared_ptr<test::InMemorySessionVault> vault = std::make_shared<test::InMemorySessionVault>();
     // The vault the client reads when a test sets one before start(); the in-memory one otherwise.
     std::shared_ptr<SessionVault> clientVault;
     std::unique_ptr<CloudAPI> api;

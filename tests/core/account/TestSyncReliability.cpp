@@ -8,8 +8,8 @@
 #include "SessionHarness.h"
 #include "TempDir.h"
 #include "cloud/CloudHelpers.h"
-#include "cloud/FileSessionVault.h"
 #include "cloud/RecordConversion.h"
+#include "platform/FileSessionVault.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,10 +1,10 @@
 // The calendar scheduling call against a scripted HTTPS server: the body it sends (the duration
 // held within 15…480, the start passed through), and the refusals it passes on.
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -34,7 +34,7 @@ private Q_SLOTS:
     void init()
     {
         m_server.seen.clear();
-        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
+        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
     }
 

@@ -2,11 +2,11 @@
 // cookies, the vault block, cancellation and every call's request and reply handling.
 #include "FakeClock.h"
 #include "FixedDeviceInfo.h"
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Async.h"
 #include "kit/Json.h"
@@ -35,7 +35,7 @@ class CountingVault final : public SessionVault {
 public:
     int writes = 0;
     bool failWrites = false;
-    InMemorySessionVault inner;
+    test::InMemorySessionVault inner;
     CloudResult<std::optional<QByteArray>> read() override { return inner.read(); }
     CloudResult<void> write(const std::optional<QByteArray>& bytes) override
     {
@@ -361,7 +361,7 @@ private Q_SLOTS:
 
     void blockedClientSendsNothing()
     {
-        auto vault = std::make_shared<InMemorySessionVault>();
+        auto vault = std::make_shared<test::InMemorySessionVault>();
         QVERIFY(vault->write(QByteArray("{broken")));
         auto api = makeApi(vault);
         serveSignIn();

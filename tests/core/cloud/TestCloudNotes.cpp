@@ -1,10 +1,10 @@
 // The notebook calls beside the sync (page history, shared notebooks, share links, reading
 // places): how each reads the service's replies, and what each sends to a scripted HTTPS server.
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/Json.h"
 
 #include <QJsonArray>
@@ -78,7 +78,7 @@ private Q_SLOTS:
     {
         m_server.seen.clear();
         m_server.handler = nullptr;
-        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
+        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
     }
 

@@ -2,10 +2,10 @@
 // PKCE, the device descriptor and the device and notification readers.
 #include "FakeClock.h"
 #include "FixedDeviceInfo.h"
+#include "InMemorySessionVault.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/DeviceDescriptor.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/Json.h"
 #include "platform/LinuxDeviceInfo.h"
 
@@ -38,13 +38,13 @@ class TestCloudRules : public QObject {
     Q_OBJECT
 
     test::FakeClock m_clock;
-    std::shared_ptr<InMemorySessionVault> m_vault = std::make_shared<InMemorySessionVault>();
+    std::shared_ptr<test::InMemorySessionVault> m_vault = std::make_shared<test::InMemorySessionVault>();
     std::unique_ptr<CloudAPI> m_api;
 
 private Q_SLOTS:
     void init()
     {
-        m_vault = std::make_shared<InMemorySessionVault>();
+        m_vault = std::make_shared<test::InMemorySessionVault>();
         m_api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://kavori.example")), nullptr, m_vault,
             CloudEnvironment { &m_clock, studioDesk(), QList<QSslCertificate> {}, QStringLiteral(" 1.4.2 ") });
     }

@@ -1,11 +1,11 @@
 // The two-step, deletion, storage and status calls against a scripted HTTPS server: the
 // requests they send and how every reply shape reads.
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -35,7 +35,7 @@ class TestCloudSettings : public QObject {
 
     test::ScriptedServer m_server;
     test::FakeClock m_clock;
-    std::shared_ptr<InMemorySessionVault> m_vault;
+    std::shared_ptr<test::InMemorySessionVault> m_vault;
     std::unique_ptr<CloudAPI> m_api;
 
 private Q_SLOTS:
@@ -49,7 +49,7 @@ private Q_SLOTS:
     void init()
     {
         m_server.seen.clear();
-        m_vault = std::make_shared<InMemorySessionVault>();
+        m_vault = std::make_shared<test::InMemorySessionVault>();
         m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, m_vault,
             CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
     }

@@ -2,10 +2,10 @@
 // byte for byte, through the unparsed read and through json() alike; the unparsed read keeps the
 // entity tag rules and fails a refusal with the service's message.
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,7 +44,7 @@ private Q_SLOTS:
     {
         m_server.seen.clear();
         m_server.handler = nullptr;
-        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(),
+        m_api = std::make_unique<CloudAPI>(m_server.origin(), nullptr, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
     }
 
