@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
 #include "InMemorySessionVault.h"
+#include "RecordingNotifier.h"
 #include "SecurityPane.h"
 #include "SettingsPanel.h"
 #include "SettingsRailRow.h"
@@ -531,6 +532,28 @@ private Q_SLOTS:
             QTest::qWait(20);
             QVERIFY(f.labelSaying(subtitle));
         }
+    }
+
+    // The test notification goes through the desktop notifier the panel is handed, as one that
+    // stands on its own, and the pane reads it as shown once the desktop answers.
+    void testNotificationGoesThroughTheNotifier()
+    {
+        RecordingNotifier notifier;
+        SettingsServices services;
+        services.sendTestNotification = SettingsPanel::testNotificationSender(notifier);
+        Fixture f(true, services);
+        f.panel->state().selectTab(SettingsTab::notifications);
+        KavoriButton* allow = nullptr;
+        QTRY_VERIFY((allow = f.buttonLabelled(QStringLiteral("Allow notifications"))));
+        QTest::mouseClick(allow, Qt::LeftButton);
+        QCOMPARE(notifier.shown,
+            (std::vector<RecordingNotifier::Shown> { { QString(), QStringLiteral("Kavori notifications are on"),
+                QStringLiteral("Banners like this one appear when a focus round or break ends.") } }));
+        QTRY_VERIFY(f.buttonLabelled(QStringLiteral("Allow notifications"))->isBusy());
+        QVERIFY(!f.labelSaying(QStringLiteral("Your desktop showed the test notification.")));
+        QCOMPARE(notifier.answerShown(), 1);
+        QTRY_VERIFY(f.labelSaying(QStringLiteral("Your desktop showed the test notification.")));
+        QVERIFY(!f.buttonLabelled(QStringLiteral("Allow notifications"))->isBusy());
     }
 
     // The rail's hover wash comes in with the hover ease-out, and at once under reduce motion.
