@@ -271,7 +271,7 @@ int runKavoriApplication(int argc, char** argv)
         };
         trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
         trayInputs.quit = [] { QCoreApplication::quit(); };
-        trayInputs.desktopScheme = [&desktop] { return desktop.colorScheme(); };
+        trayInputs.desktopScheme = [&desktop] { return Appearance::schemeOf(desktop.colorScheme()); };
         LinuxTrayPalette trayPalette;
         trayInputs.panelForeground = [&trayPalette] { return trayPalette.foreground(); };
         LinuxTrayIcon trayIcon;
