@@ -2,14 +2,14 @@
 
 #include "BrowserWebAuth.h"
 #include "HeavyWorkspace.h"
+#include "InMemorySessionVault.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
-#include "cloud/SessionVault.h"
 #include "kit/Json.h"
 #include "notes/DocumentLibrary.h"
 #include "platform/DeviceOwnerAuthenticator.h"
+#include "platform/SessionVault.h"
 #include "updater/Updater.h"
 #include "workspace/Workspace.h"
 
@@ -67,7 +67,7 @@ std::optional<KavoriAppParts> heavyOfflineParts(
     out.close();
     KavoriAppParts parts;
     parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
-    auto vault = std::make_shared<InMemorySessionVault>();
+    auto vault = std::make_shared<test::InMemorySessionVault>();
     saveReturningUser(*vault);
     parts.api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, vault);
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);

@@ -6,10 +6,11 @@
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
 #include "HeavyWorkspace.h"
+#include "InMemorySessionVault.h"
 #include "LocalService.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
+#include "InMemorySessionVault.h"
 #include "kit/CloudHelpers.h"
 #include "kit/Json.h"
 #include "notes/CloudNotePayload.h"
@@ -58,7 +59,7 @@ struct Account {
         QFile ca(service->caCertificatePath());
         ca.open(QIODevice::ReadOnly);
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+        api = std::make_unique<CloudAPI>(service->baseUrl(), &network, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), "1.0.0" });
         service->addPasswordUser("bench@example.com", "correct horse battery", "Bench", false, &error);
         if (!run(api->signInWithPassword("bench@example.com", "correct horse battery", {}))) {
@@ -270,7 +271,7 @@ void BM_FirstSignIn500Notebooks(benchmark::State& state)
         service.addPasswordUser(email, "correct horse battery", "First", false, &error);
         CountingNetwork network;
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        CloudAPI api(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+        CloudAPI api(service.baseUrl(), &network, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { nullptr, nullptr, authorities, "1.0.0" });
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("workspace.json"));

@@ -28,6 +28,7 @@
 #include "AppWindow.h"
 #include "FirstPaint.h"
 #include "HeavyWorkspace.h"
+#include "InMemorySessionVault.h"
 #include "KavoriApp.h"
 #include "KavoriApplication.h"
 #include "MainWindowView.h"
@@ -35,7 +36,6 @@
 #include "ThreadCpuClock.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Json.h"
 #include "ui/Appearance.h"
@@ -318,7 +318,7 @@ int main(int argc, char** argv)
         code = QApplication::exec();
     } else if (mode == QLatin1String("app")) {
         QTemporaryDir dir;
-        auto vault = std::make_shared<InMemorySessionVault>();
+        auto vault = std::make_shared<test::InMemorySessionVault>();
         bench::saveReturningUser(*vault);
         KavoriAppParts parts;
         const qint64 beforeWorkspace = sinceMain.nsecsElapsed();

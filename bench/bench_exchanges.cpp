@@ -1,11 +1,11 @@
 // The account session's exchanges: reading the shared-timer event stream (line splitting and the
 // line rule), and one notebook pull of a full first page from the in-process local service.
+#include "InMemorySessionVault.h"
 #include "LocalService.h"
 #include "account/LibrarySync.h"
 #include "account/NotebookSync.h"
 #include "account/TimerExchange.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/Clock.h"
 #include "workspace/Workspace.h"
 
@@ -77,7 +77,7 @@ static void BM_NotebookPull(benchmark::State& state)
     }
     QFile ca(service.caCertificatePath());
     ca.open(QIODevice::ReadOnly);
-    CloudAPI api(service.baseUrl(), nullptr, std::make_shared<InMemorySessionVault>(),
+    CloudAPI api(service.baseUrl(), nullptr, std::make_shared<test::InMemorySessionVault>(),
         CloudEnvironment {
             nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), QStringLiteral("1.0.0") });
     const auto user = *QCoro::waitFor(wrapped(api.signInWithPassword(

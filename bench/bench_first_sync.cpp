@@ -13,11 +13,12 @@
 //       first pass (signed_in_ms), the first tasks in the workspace (first_tasks_ms), the pass
 //       itself (pass_ms) and the main thread's CPU time (cpu_ms).
 #include "HeavyWorkspace.h"
+#include "InMemorySessionVault.h"
 #include "LocalService.h"
 #include "ThreadCpuClock.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
+#include "InMemorySessionVault.h"
 #include "kit/CloudHelpers.h"
 #include "notes/CloudNotePayload.h"
 #include "workspace/Workspace.h"
@@ -100,7 +101,7 @@ int prepare(const QString& dir)
     QNetworkAccessManager network;
     QFile ca(service.caCertificatePath());
     ca.open(QIODevice::ReadOnly);
-    CloudAPI api(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+    CloudAPI api(service.baseUrl(), &network, std::make_shared<test::InMemorySessionVault>(),
         CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), "1.0.0" });
     if (!run(api.signInWithPassword(email, password, {}))) {
         std::fprintf(stderr, "sign-in failed\n");
@@ -178,7 +179,7 @@ int runOnce(const QString& kind, const QString& dir, const QString& serviceProgr
     TracingNetwork network;
     network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     CloudAPI api(QUrl(QStringLiteral("https://localhost:%1").arg(port)), &network,
-        std::make_shared<InMemorySessionVault>(),
+        std::make_shared<test::InMemorySessionVault>(),
         CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), "1.0.0" });
     AccountSession session(api, ws);
 

@@ -21,6 +21,7 @@
 #include "AppWindow.h"
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
+#include "InMemorySessionVault.h"
 #include "KavoriApp.h"
 #include "MainWindowView.h"
 #include "ResidentParts.h"
@@ -28,7 +29,6 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/CloudError.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/Heap.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"
@@ -172,7 +172,7 @@ int main(int argc, char** argv)
         workspaceWrites.target = &f;
         return &workspaceWrites;
     });
-    auto vault = std::make_shared<InMemorySessionVault>();
+    auto vault = std::make_shared<test::InMemorySessionVault>();
     CountingNetwork network;
     if (online) {
         // Signed in at the service before the window opens, as a returning user is.

@@ -17,12 +17,13 @@
 #include "AppNavigation.h"
 #include "AppWindow.h"
 #include "HeavyWorkspace.h"
+#include "InMemorySessionVault.h"
 #include "KavoriApp.h"
 #include "ResidentParts.h"
 #include "ShellParts.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
+#include "InMemorySessionVault.h"
 #include "kit/CloudHelpers.h"
 #include "kit/Heap.h"
 #include "kit/Json.h"
@@ -113,7 +114,8 @@ int writeHeavy(const QString& path)
 // The account bench_account_sync fills, on a service in another process.
 int seed(const QUrl& url, const QString& ca, const QString& email, const QString& password)
 {
-    CloudAPI api(url, nullptr, std::make_shared<InMemorySessionVault>(), { nullptr, nullptr, authorityFrom(ca), {} });
+    CloudAPI api(
+        url, nullptr, std::make_shared<test::InMemorySessionVault>(), { nullptr, nullptr, authorityFrom(ca), {} });
     QTextStream err(stderr);
     const std::optional<CloudResult<CloudUser>> user = run(api.signInWithPassword(email, password, {}));
     if (!user || !*user) {
@@ -189,7 +191,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     KavoriAppParts parts;
     parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
-    auto vault = std::make_shared<InMemorySessionVault>();
+    auto vault = std::make_shared<test::InMemorySessionVault>();
     if (online) {
         parts.api = std::make_unique<CloudAPI>(QUrl(QString::fromLocal8Bit(argv[4])), nullptr, vault,
             CloudEnvironment { nullptr, nullptr, authorityFrom(QString::fromLocal8Bit(argv[5])), {} });

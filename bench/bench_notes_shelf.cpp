@@ -4,6 +4,7 @@
 // frame of the open notebook's presentation fading in, page turn and add-text panel sliding in,
 // each at 1× and 2× device scale.
 #include "FolderTree.h"
+#include "InMemorySessionVault.h"
 #include "NotebookCoverTile.h"
 #include "NotebooksShelf.h"
 #include "NotesView.h"
@@ -13,7 +14,8 @@
 #include "TileHoverMotion.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
+#include "InMemorySessionVault.h"
+#include "page/PresentPageOverlay.h"
 #include "kit/SystemClock.h"
 #include "notes/DocumentLibrary.h"
 #include "page/NotebookPageView.h"
@@ -98,7 +100,7 @@ struct Screen {
         workspace->setSavingSuspended(true);
         documents = std::make_unique<DocumentLibrary>(dir.path());
         api = std::make_unique<CloudAPI>(
-            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());
+            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<test::InMemorySessionVault>());
         session = std::make_unique<AccountSession>(*api, *workspace);
         view = std::make_unique<NotesView>(*workspace, *documents, *session, NotesCloudLink {}, NotesViewHooks {});
         view->resize(1180, 780);

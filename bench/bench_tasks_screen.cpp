@@ -3,10 +3,10 @@
 // task is toggled (the workspace change, the list refresh and the repaint), against the
 // workspace change alone.
 #include "HeavyWorkspace.h"
+#include "InMemorySessionVault.h"
 #include "TasksView.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/DayKey.h"
 #include "kit/SystemClock.h"
 #include "ui/Appearance.h"
@@ -53,7 +53,7 @@ struct ScreenParts {
         workspace = std::make_unique<Workspace>(workspaceWithTasks(factor), Clock::system());
         workspace->setSavingSuspended(true);
         api = std::make_unique<CloudAPI>(
-            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());
+            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<test::InMemorySessionVault>());
         session = std::make_unique<AccountSession>(*api, *workspace);
     }
 };

@@ -4,10 +4,10 @@
 // (16 ms). Today's date is later than every heavy task's due day, so every task lands in the
 // Today lists: the largest lists the screen can meet.
 #include "HeavyWorkspace.h"
+#include "InMemorySessionVault.h"
 #include "TodayView.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
@@ -48,7 +48,7 @@ struct Parts {
     AccountSession session;
     explicit Parts(int taskFactor)
         : workspace(snapshot(taskFactor), Clock::system())
-        , api(QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>())
+        , api(QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<test::InMemorySessionVault>())
         , session(api, workspace)
     {
     }

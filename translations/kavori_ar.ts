@@ -556,7 +556,7 @@
     </message>
 </context>
 <context>
-    <name>KeychainSessionVault</name>
+    <name>SecretServiceSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
         <translation>تعذّر حفظ تسجيل الدخول بأمان.</translation>

@@ -540,7 +540,7 @@
     </message>
 </context>
 <context>
-    <name>KeychainSessionVault</name>
+    <name>SecretServiceSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
         <translation>आपका साइन-इन सुरक्षित रूप से सहेजा नहीं जा सका।</translation>

@@ -536,7 +536,7 @@
     </message>
 </context>
 <context>
-    <name>KeychainSessionVault</name>
+    <name>SecretServiceSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
         <translation>로그인 정보를 안전하게 저장할 수 없습니다.</translation>

@@ -540,7 +540,7 @@
     </message>
 </context>
 <context>
-    <name>KeychainSessionVault</name>
+    <name>SecretServiceSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
         <translation>Não foi possível salvar seu login com segurança.</translation>

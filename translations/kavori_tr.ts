@@ -536,7 +536,7 @@
     </message>
 </context>
 <context>
-    <name>KeychainSessionVault</name>
+    <name>SecretServiceSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
         <translation>Giriş bilginiz güvenli şekilde kaydedilemedi.</translation>

@@ -536,7 +536,7 @@
     </message>
 </context>
 <context>
-    <name>KeychainSessionVault</name>
+    <name>SecretServiceSessionVault</name>
     <message>
         <source>Couldn’t save your sign-in securely.</source>
         <translation>无法安全地保存你的登录信息。</translation>

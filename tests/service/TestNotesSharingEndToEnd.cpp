@@ -2,11 +2,11 @@
 // read-only reaches the other account's shared list and refuses its writes with the service's
 // words; reading places and page history come back through the client's calls; and the share
 // link opens in a plain browser GET as an escaped, read-only page.
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ServiceAccounts.h"
 #include "ServiceFixture.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "notes/CloudNotePayload.h"
 
 #include <QCoroNetworkReply>

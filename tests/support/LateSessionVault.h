@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/SessionVault.h"
+#include "platform/SessionVault.h"
 
 #include <QString>
 

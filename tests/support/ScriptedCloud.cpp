@@ -1,6 +1,6 @@
 #include "ScriptedCloud.h"
 
-#include "cloud/InMemorySessionVault.h"
+#include "InMemorySessionVault.h"
 
 namespace kavori::test {
 

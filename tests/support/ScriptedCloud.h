@@ -6,11 +6,9 @@
 
 #include <memory>
 
-namespace kavori {
-class InMemorySessionVault;
-}
-
 namespace kavori::test {
+
+class InMemorySessionVault;
 
 // The app's client talking to a scripted HTTPS server, for the tests that state what a cloud
 // call sends and how it reads each reply. Reset it before each test.

@@ -1,8 +1,9 @@
 #include "ServiceAccounts.h"
 
+#include "FixedDeviceInfo.h"
+#include "InMemorySessionVault.h"
 #include "LocalService.h"
 #include "RunTask.h"
-#include "cloud/InMemorySessionVault.h"
 
 #include <QFile>
 
@@ -21,9 +22,9 @@ std::unique_ptr<CloudAPI> ServiceAccounts::client(const service::LocalService& s
     const QList<QSslCertificate> trusted = authorities(service);
     if (trusted.isEmpty())
         return nullptr;
-    std::shared_ptr<SessionVault> vault = how.vault ? how.vault : std::make_shared<InMemorySessionVault>();
+    std::shared_ptr<SessionVault> vault = how.vault ? how.vault : std::make_shared<test::InMemorySessionVault>();
     return std::make_unique<CloudAPI>(service.baseUrl(), how.network, std::move(vault),
-        CloudEnvironment { how.clock, nullptr, trusted, how.appVersion });
+        CloudEnvironment { how.clock, std::make_shared<FixedDeviceInfo>(), trusted, how.appVersion });
 }
 
 std::unique_ptr<CloudAPI> ServiceAccounts::signIn(

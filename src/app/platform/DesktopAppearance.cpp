@@ -14,16 +14,16 @@ QVariant unwrap(QVariant value)
 
 } // namespace
 
-std::optional<ColorScheme> colorSchemeFrom(const QVariant& value)
+std::optional<DesktopScheme> colorSchemeFrom(const QVariant& value)
 {
     bool ok = false;
     const uint scheme = unwrap(value).toUInt(&ok);
     if (!ok)
         return std::nullopt;
     if (scheme == 1)
-        return ColorScheme::dark;
+        return DesktopScheme::dark;
     if (scheme == 2)
-        return ColorScheme::light;
+        return DesktopScheme::light;
     return std::nullopt;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ui/Colors.h"
-
 #include <QObject>
 #include <QString>
 #include <QVariant>
 #include <optional>
 
 namespace kavori {
+
+// The colour scheme the desktop prefers; the interface turns it into its own colours.
+enum class DesktopScheme { light, dark };
 
 // What the desktop says about appearance: its preferred colour scheme (none when it states no
 // preference) and whether the user switched animations off. Answers may arrive late; `changed`
@@ -17,7 +18,7 @@ class DesktopAppearance : public QObject {
 public:
     using QObject::QObject;
 
-    virtual std::optional<ColorScheme> colorScheme() const = 0;
+    virtual std::optional<DesktopScheme> colorScheme() const = 0;
     virtual bool reduceMotion() const = 0;
 
 Q_SIGNALS:
@@ -28,7 +29,7 @@ namespace portal {
 
 // The settings portal's "color-scheme" value: 1 prefers dark, 2 prefers light, 0 or anything
 // else states no preference. Nested variants (older portals wrap the value twice) are unwrapped.
-std::optional<ColorScheme> colorSchemeFrom(const QVariant& value);
+std::optional<DesktopScheme> colorSchemeFrom(const QVariant& value);
 // Whether one desktop setting switches animations off; none when the key says nothing about it.
 std::optional<bool> reduceMotionFrom(const QString& nameSpace, const QString& key, const QVariant& value);
 

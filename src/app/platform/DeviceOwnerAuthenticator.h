@@ -26,6 +26,7 @@ class DeviceOwnerAuthenticator : public QObject {
 public:
     using QObject::QObject;
 
+    // The failures every check speaks of, in this computer's words.
     static QString unavailableMessage();
     static QString notSucceededMessage();
 

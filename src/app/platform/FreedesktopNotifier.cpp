@@ -21,17 +21,19 @@ FreedesktopNotifier::FreedesktopNotifier(QDBusConnection bus, QObject* parent)
 
 FreedesktopNotifier::~FreedesktopNotifier() = default;
 
-void FreedesktopNotifier::show(const QString& identifier, const QString& title, const QString& body)
+void FreedesktopNotifier::post(const QString& identifier, const QString& title, const QString& body, Shown onShown)
 {
     const bool reminder = !identifier.isEmpty();
     m_desktop.notify(
         { title, body, reminder ? m_shown.value(identifier, 0) : 0, reminder ? QStringLiteral("reminder") : QString() },
-        [self = QPointer(this), identifier, reminder](quint32 id) {
+        [self = QPointer(this), identifier, reminder, onShown = std::move(onShown)](quint32 id) {
             if (!self)
                 return;
             if (reminder)
                 self->m_shown.insert(identifier, id);
             Q_EMIT self->shown(identifier);
+            if (onShown)
+                onShown();
         });
 }
 

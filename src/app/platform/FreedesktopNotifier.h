@@ -23,11 +23,12 @@ public:
     explicit FreedesktopNotifier(QDBusConnection bus, QObject* parent = nullptr);
     ~FreedesktopNotifier() override;
 
-    void show(const QString& identifier, const QString& title, const QString& body) override;
-
 Q_SIGNALS:
     // The notification service showed the notification.
     void shown(const QString& identifier);
+
+protected:
+    void post(const QString& identifier, const QString& title, const QString& body, Shown onShown) override;
 
 private:
     std::unique_ptr<DesktopNotifications> m_own;

@@ -1,7 +1,5 @@
 #include "LinuxDeviceOwnerAuthenticator.h"
 
-#include "ui/PlatformTexts.h"
-
 #include <QCoreApplication>
 #include <QCoroFuture>
 #include <QCoroProcess>
@@ -18,16 +16,6 @@
 #endif
 
 namespace kavori {
-
-QString DeviceOwnerAuthenticator::unavailableMessage()
-{
-    return PlatformTexts::lockUnavailable();
-}
-
-QString DeviceOwnerAuthenticator::notSucceededMessage()
-{
-    return PlatformTexts::lockNotSucceeded();
-}
 
 namespace {
 

@@ -16,7 +16,7 @@ public:
     explicit PortalDesktopAppearance(QObject* parent = nullptr);
     PortalDesktopAppearance(QDBusConnection bus, QObject* parent);
 
-    std::optional<ColorScheme> colorScheme() const override { return m_scheme; }
+    std::optional<DesktopScheme> colorScheme() const override { return m_scheme; }
     bool reduceMotion() const override { return m_reduceMotion; }
 
 private Q_SLOTS:
@@ -27,7 +27,7 @@ private:
     void take(const QString& nameSpace, const QString& key, const QVariant& value);
 
     QDBusConnection m_bus;
-    std::optional<ColorScheme> m_scheme;
+    std::optional<DesktopScheme> m_scheme;
     bool m_reduceMotion = false;
 };
 

@@ -18,7 +18,8 @@
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/ServicePage.h"
-#include "platform/DesktopNotifications.h"
+#include "platform/DesktopNotifier.h"
+#include "platform/ReminderDelivery.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
 #include "ui/KavoriFont.h"
@@ -311,16 +312,20 @@ SettingsPanel* SettingsPanel::forMainWindow(Workspace& workspace, AccountSession
     services.updater = &updater;
     services.reminders = &DesktopDailyReminder::shared();
     services.buildNumber = QStringLiteral(KAVORI_BUILD_NUMBER);
-    services.sendTestNotification = [](std::function<void(bool)> done) {
-        DesktopNotifications::shared().notify(
-            { tr("Kavori notifications are on"), tr("Banners like this one appear when a focus round or break ends.") },
-            [done](quint32) { done(true); });
-    };
+    services.sendTestNotification = testNotificationSender(ReminderDelivery::shared().notifier());
     const KavoriAccent accentChoice = accent::resolve(workspace.data().accentName);
     // With a close action it is the modal card, which draws its own header; the destination's
     // panel has neither.
     const bool header = bool(onClose);
     return new SettingsPanel(workspace, session, accentChoice, std::move(services), header, std::move(onClose), parent);
+}
+
+std::function<void(std::function<void(bool)>)> SettingsPanel::testNotificationSender(DesktopNotifier& notifier)
+{
+    return [&notifier](std::function<void(bool)> done) {
+        notifier.show({}, tr("Kavori notifications are on"),
+            tr("Banners like this one appear when a focus round or break ends."), [done] { done(true); });
+    };
 }
 
 void SettingsPanel::restoreReminders(const Workspace& workspace)

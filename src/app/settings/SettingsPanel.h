@@ -15,6 +15,7 @@ class QVBoxLayout;
 
 namespace kavori {
 
+class DesktopNotifier;
 class SettingsRailRow;
 
 // The settings panel: a rail with search, the nine tabs in three groups and the web home link
@@ -32,6 +33,8 @@ public:
     // added to what the window hands over (the tone player, the app lock's check, the help sheet).
     static SettingsPanel* forMainWindow(Workspace& workspace, AccountSession& session, Updater& updater,
         SettingsServices services, std::function<void()> onClose, QWidget* parent);
+    // Sends the test notification through the notifier; done hears true once the desktop showed it.
+    static std::function<void(std::function<void(bool shown)> done)> testNotificationSender(DesktopNotifier& notifier);
     // Sets the evening reminder up again at start (reminders live in the running application).
     static void restoreReminders(const Workspace& workspace);
 

@@ -4,15 +4,15 @@
 #include "BrowserWebAuth.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/FileSessionVault.h"
 #include "focus/AmbientAudioEngine.h"
 #include "focus/RoundCompletedHandler.h"
 #include "focus/SoundPlayer.h"
 #include "notes/DocumentLibrary.h"
 #include "platform/DesktopSessionVault.h"
 #include "platform/InterfaceLanguage.h"
-#include "platform/KeychainSessionVault.h"
+#include "platform/LinuxDeviceInfo.h"
 #include "platform/LinuxDeviceOwnerAuthenticator.h"
+#include "platform/SecretServiceSessionVault.h"
 #include "reader/QtPdfPageCounter.h"
 #include "ui/Appearance.h"
 #include "ui/PlatformTexts.h"
@@ -38,9 +38,12 @@ KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
     parts.workspace = std::move(workspace);
     // The keyring when the desktop has one; a sign-in saved in the file moves there once. Chosen
     // off the start path: the saved session arrives as the vault's late answer.
+    CloudEnvironment environment;
+    environment.device = std::make_shared<LinuxDeviceInfo>();
     parts.api = std::make_unique<CloudAPI>(CloudAPI::serviceOrigin(), nullptr,
-        std::make_shared<DesktopSessionVault>(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)));
-    parts.vaultWritesWait = KeychainSessionVault::writesAtEndWait;
+        std::make_shared<DesktopSessionVault>(CloudAPI::serviceOrigin().toString(QUrl::StripTrailingSlash)),
+        std::move(environment));
+    parts.vaultWritesWait = SecretServiceSessionVault::writesAtEndWait;
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());
     UpdaterOptions updates;

@@ -222,7 +222,7 @@ TrayIndicator::Inputs trayInputsFor(
     };
     trayInputs.raiseMainWindow = [&app] { app.raiseMainWindow(); };
     trayInputs.quit = [] { QCoreApplication::quit(); };
-    trayInputs.desktopScheme = [&desktop] { return desktop.colorScheme(); };
+    trayInputs.desktopScheme = [&desktop] { return Appearance::schemeOf(desktop.colorScheme()); };
     trayInputs.panelForeground = [&trayPalette] { return trayPalette.foreground(); };
     return trayInputs;
 }

@@ -80,7 +80,7 @@ ColorScheme Appearance::scheme() const
     if (m_themeMode == ThemeMode::dark)
         return ColorScheme::dark;
     if (m_desktop) {
-        if (const auto scheme = m_desktop->colorScheme())
+        if (const auto scheme = schemeOf(m_desktop->colorScheme()))
             return *scheme;
     }
     const QColor window = QGuiApplication::palette().color(QPalette::Window);
@@ -90,11 +90,18 @@ ColorScheme Appearance::scheme() const
 ColorScheme Appearance::desktopScheme() const
 {
     if (m_desktop) {
-        if (const auto scheme = m_desktop->colorScheme())
+        if (const auto scheme = schemeOf(m_desktop->colorScheme()))
             return *scheme;
     }
     // The desktop states nothing: its palette as it was before the app's theme was applied.
     return m_paletteWasDark ? ColorScheme::dark : ColorScheme::light;
+}
+
+std::optional<ColorScheme> Appearance::schemeOf(std::optional<DesktopScheme> preference)
+{
+    if (!preference)
+        return std::nullopt;
+    return *preference == DesktopScheme::dark ? ColorScheme::dark : ColorScheme::light;
 }
 
 void Appearance::followDesktopScheme(QWidget* window)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Colors.h"
+#include "platform/DesktopAppearance.h"
 #include "workspace/ThemeMode.h"
 
 #include <QObject>
@@ -9,8 +10,6 @@
 class QWidget;
 
 namespace kavori {
-
-class DesktopAppearance;
 
 // The appearance every widget draws with, like an environment value: the colour scheme comes
 // from the theme preference, else the desktop's stated preference, else the lightness of the
@@ -37,6 +36,9 @@ public:
         DesktopSchemeScope(const DesktopSchemeScope&) = delete;
         DesktopSchemeScope& operator=(const DesktopSchemeScope&) = delete;
     };
+
+    // The desktop's preference in the colours' terms; none when it states none.
+    static std::optional<ColorScheme> schemeOf(std::optional<DesktopScheme> preference);
 
     ThemeMode themeMode() const { return m_themeMode; }
     void setThemeMode(ThemeMode mode);

@@ -1,5 +1,7 @@
 #include "PlatformTexts.h"
 
+#include "platform/DeviceOwnerAuthenticator.h"
+
 namespace kavori {
 
 namespace {
@@ -47,12 +49,12 @@ QString PlatformTexts::passwordPlaceholder()
 
 QString PlatformTexts::lockUnavailable()
 {
-    return tr("Password authentication is unavailable on this computer.");
+    return DeviceOwnerAuthenticator::unavailableMessage();
 }
 
 QString PlatformTexts::lockNotSucceeded()
 {
-    return tr("Authentication did not succeed. Try again.");
+    return DeviceOwnerAuthenticator::notSucceededMessage();
 }
 
 QString PlatformTexts::trayLockedExplanation()

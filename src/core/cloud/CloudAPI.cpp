@@ -7,7 +7,7 @@
 #include "kit/CloudHelpers.h"
 #include "kit/Json.h"
 #include "kit/Wakeup.h"
-#include "platform/LinuxDeviceInfo.h"
+#include "platform/DeviceInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,6 +36,14 @@ namespace {
 constexpr QLatin1StringView apiPrefix { "/api/" };
 constexpr std::chrono::milliseconds requestTimeout { 60000 };
 constexpr std::chrono::milliseconds managerTimeout { 25000 };
+
+// A machine that tells nothing, for a client built without a reader of its own.
+struct UnnamedDevice final : DeviceInfo {
+    QString modelIdentifier() const override { return {}; }
+    QString processorBrand() const override { return {}; }
+    QString computerName() const override { return {}; }
+    QString systemText() const override { return {}; }
+};
 
 CloudFailure invalidRequest()
 {
@@ -173,8 +181,9 @@ CloudAPI::CloudAPI(QUrl origin, QNetworkAccessManager* network, std::shared_ptr<
           environment.appVersion.isEmpty() ? DeviceDescriptor::currentAppVersion() : environment.appVersion))
 {
     // Read once: the machine does not change while the application runs.
-    m_deviceLabel = environment.device ? DeviceDescriptor::currentLabel(*environment.device)
-                                       : DeviceDescriptor::currentLabel(LinuxDeviceInfo());
+    const UnnamedDevice unnamed;
+    m_deviceLabel = DeviceDescriptor::currentLabel(
+        environment.device ? *environment.device : static_cast<const DeviceInfo&>(unnamed));
 
     if (!m_network) {
         // Nothing kept on disk, no cookies of its own (see the request attributes), no redirects.

@@ -9,10 +9,10 @@
 #include "DocumentReadingPlace.h"
 #include "NotePageVersion.h"
 #include "SavedSession.h"
-#include "SessionVault.h"
 #include "SharedNotebookSummary.h"
 #include "SystemStatusSnapshot.h"
 #include "TOTPStatusInfo.h"
+#include "platform/SessionVault.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -75,7 +75,8 @@ struct AccountProfile {
 struct CloudEnvironment {
     // The clock for cookie expiry and the plan label; the system clock when null.
     Clock* clock = nullptr;
-    // Names the machine in the User-Agent; the Linux reader when null.
+    // Names the machine in the User-Agent: the application hands over the Linux reader. When
+    // null, the machine is named from empty readings, and nothing of it is read.
     std::shared_ptr<const DeviceInfo> device;
     // Certificate authorities trusted besides the system's; the compiled-in service CA when
     // unset. Never a way around certificate checks: only more trust anchors.

@@ -1,8 +1,7 @@
 #include "DesktopSessionVault.h"
 
-#include "KeychainSessionVault.h"
+#include "FileSessionVault.h"
 #include "SecretServiceSessionVault.h"
-#include "cloud/FileSessionVault.h"
 #include "kit/Async.h"
 
 #include <QCoroFuture>
@@ -105,7 +104,7 @@ CloudResult<std::optional<QByteArray>> DesktopSessionVault::read()
     if (m_known)
         return m_known;
     m_readPending = true;
-    return CloudFailure { 0, KeychainSessionVault::unlockMessage() };
+    return CloudFailure { 0, SecretServiceSessionVault::unlockMessage() };
 }
 
 CloudResult<void> DesktopSessionVault::write(const std::optional<QByteArray>& bytes)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/SessionVault.h"
+#include "SessionVault.h"
 
 #include <QString>
 #include <functional>

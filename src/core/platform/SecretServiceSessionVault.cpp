@@ -1,6 +1,6 @@
 #include "SecretServiceSessionVault.h"
 
-#include "cloud/FileSessionVault.h"
+#include "FileSessionVault.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -146,6 +146,23 @@ bool store(const QByteArray& service, const QByteArray& account, const QByteArra
 }
 
 } // namespace
+
+QString SecretServiceSessionVault::unlockMessage()
+{
+    // Named among the texts that speak of this computer, where its translations are kept.
+    return QCoreApplication::translate(
+        "PlatformTexts", "Unlock your computer’s keyring to access your Kavori account.");
+}
+
+QString SecretServiceSessionVault::saveMessage()
+{
+    return QCoreApplication::translate("SecretServiceSessionVault", "Couldn’t save your sign-in securely.");
+}
+
+QString SecretServiceSessionVault::removeMessage()
+{
+    return QCoreApplication::translate("SecretServiceSessionVault", "Couldn’t remove the saved sign-in.");
+}
 
 SecretServiceSessionVault::SecretServiceSessionVault(QString service, QString account, std::chrono::milliseconds wait)
     : m_service(std::move(service))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeychainSessionVault.h"
+#include "SessionVault.h"
 
 #include <QObject>
 #include <QString>
@@ -14,6 +14,10 @@ namespace kavori {
 // per account service: its attributes name the service and the account, its secret is the
 // session document.
 //
+// A keyring may wait for its unlock prompt (or for ever, with no one to show it), so this vault
+// never holds its caller long: a read waits a short while at most and answers late through the
+// late-read handler, and writes are accepted at once and stored in order.
+//
 // A read runs on a thread of its own and is waited for a short while only: a locked keyring
 // waits for its unlock prompt (or for ever, with no one to show it), and the app's start must not.
 // When the wait ends first, read() fails with the unlock message and the answer goes later to the
@@ -24,8 +28,19 @@ namespace kavori {
 // until it is stored. A failure to store (or remove) the last one goes to the late-write handler.
 // A write drops the answer of a read still under way. The vault's end abandons what is still to
 // be written: finishWrites() first gives it a while.
-class SecretServiceSessionVault final : public KeychainSessionVault {
+class SecretServiceSessionVault final : public SessionVault {
 public:
+    // An unlocked keyring answers well within it, even one the bus starts for the read.
+    static constexpr std::chrono::milliseconds answerWait { 500 };
+    // How long the app's end waits for the last writes: time to answer an unlock prompt that is
+    // up, without the app lingering long after its window has gone.
+    static constexpr std::chrono::milliseconds writesAtEndWait { 10000 };
+
+    // The three failures, in the desktop's words.
+    static QString unlockMessage();
+    static QString saveMessage();
+    static QString removeMessage();
+
     // service: the account service's address; account: the item's second attribute.
     explicit SecretServiceSessionVault(
         QString service, QString account = QStringLiteral("session"), std::chrono::milliseconds wait = answerWait);

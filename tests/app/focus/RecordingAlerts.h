@@ -11,12 +11,14 @@ namespace kavori::test {
 class RecordingAlerts final : public AlertSounds, public DesktopNotifier {
 public:
     void playAlert(const QString& name) override { events << QStringLiteral("tone:") + name; }
-    void show(const QString& identifier, const QString& title, const QString& body) override
+    QStringList events;
+
+protected:
+    void post(const QString& identifier, const QString& title, const QString& body, Shown) override
     {
         events << (identifier.isEmpty() ? QStringLiteral("notify:%1|%2").arg(title, body)
                                         : QStringLiteral("notify[%1]:%2|%3").arg(identifier, title, body));
     }
-    QStringList events;
 };
 
 } // namespace kavori::test

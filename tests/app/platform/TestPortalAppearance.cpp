@@ -36,7 +36,7 @@ public Q_SLOTS:
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<kavori::ColorScheme>)
+Q_DECLARE_METATYPE(std::optional<kavori::DesktopScheme>)
 
 class TestPortalAppearance : public QObject {
     Q_OBJECT
@@ -91,12 +91,12 @@ private Q_SLOTS:
         // Nothing is known until the portal answers; start-up does not wait for it.
         QCOMPARE(desktop.colorScheme(), std::nullopt);
         QVERIFY(!desktop.reduceMotion());
-        QTRY_COMPARE(desktop.colorScheme(), std::optional(ColorScheme::dark));
+        QTRY_COMPARE(desktop.colorScheme(), std::optional(DesktopScheme::dark));
         QTRY_VERIFY(desktop.reduceMotion());
 
         QSignalSpy changed(&desktop, &DesktopAppearance::changed);
         changeSetting(service, QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 2u);
-        QTRY_COMPARE(desktop.colorScheme(), std::optional(ColorScheme::light));
+        QTRY_COMPARE(desktop.colorScheme(), std::optional(DesktopScheme::light));
         changeSetting(
             service, QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"), true);
         QTRY_VERIFY(!desktop.reduceMotion());

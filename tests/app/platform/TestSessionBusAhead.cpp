@@ -68,14 +68,14 @@ private Q_SLOTS:
         QTRY_VERIFY(ahead.isFinished());
 
         // A reply to the main thread's call.
-        QTRY_COMPARE(desktop.colorScheme(), std::optional(ColorScheme::dark));
+        QTRY_COMPARE(desktop.colorScheme(), std::optional(DesktopScheme::dark));
         // A signal to a main-thread object.
         QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/portal/desktop"),
             QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
         changed << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme")
                 << QVariant::fromValue(QDBusVariant(2u));
         QVERIFY(service.send(changed));
-        QTRY_COMPARE(desktop.colorScheme(), std::optional(ColorScheme::light));
+        QTRY_COMPARE(desktop.colorScheme(), std::optional(DesktopScheme::light));
 
         // A name taken and a call from another program to a main-thread object.
         NotificationCenter center;

@@ -4,6 +4,7 @@
 #include "ConfirmIdentitySheet.h"
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ServiceContext.h"
 #include "ServiceFixture.h"
@@ -14,7 +15,6 @@
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "platform/InterfaceLanguage.h"
 #include "ui/KavoriButton.h"
 #include "workspace/Workspace.h"
@@ -90,7 +90,7 @@ struct Fixture {
     FakeClock& clock = server.clock;
     TempDir dir;
     QNetworkAccessManager network;
-    std::shared_ptr<InMemorySessionVault> vault = std::make_shared<InMemorySessionVault>();
+    std::shared_ptr<test::InMemorySessionVault> vault = std::make_shared<test::InMemorySessionVault>();
     std::unique_ptr<CloudAPI> api;
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<AccountSession> session;

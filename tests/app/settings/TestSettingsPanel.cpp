@@ -4,6 +4,8 @@
 #include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
 #include "PooledRows.h"
+#include "InMemorySessionVault.h"
+#include "RecordingNotifier.h"
 #include "SecurityPane.h"
 #include "SettingsPanel.h"
 #include "SettingsRailRow.h"
@@ -11,7 +13,6 @@
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "platform/InterfaceLanguage.h"
 #include "ui/Appearance.h"
 #include "ui/KavoriButton.h"
@@ -41,7 +42,7 @@ struct Fixture {
     FakeClock clock;
     Workspace ws { std::nullopt, clock };
     // Never reached: an address nothing listens on.
-    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>(),
+    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<test::InMemorySessionVault>(),
         CloudEnvironment { &clock } };
     AccountSession session { api, ws };
     int closed = 0;
@@ -533,6 +534,28 @@ private Q_SLOTS:
             QTest::qWait(20);
             QVERIFY(f.labelSaying(subtitle));
         }
+    }
+
+    // The test notification goes through the desktop notifier the panel is handed, as one that
+    // stands on its own, and the pane reads it as shown once the desktop answers.
+    void testNotificationGoesThroughTheNotifier()
+    {
+        RecordingNotifier notifier;
+        SettingsServices services;
+        services.sendTestNotification = SettingsPanel::testNotificationSender(notifier);
+        Fixture f(true, services);
+        f.panel->state().selectTab(SettingsTab::notifications);
+        KavoriButton* allow = nullptr;
+        QTRY_VERIFY((allow = f.buttonLabelled(QStringLiteral("Allow notifications"))));
+        QTest::mouseClick(allow, Qt::LeftButton);
+        QCOMPARE(notifier.shown,
+            (std::vector<RecordingNotifier::Shown> { { QString(), QStringLiteral("Kavori notifications are on"),
+                QStringLiteral("Banners like this one appear when a focus round or break ends.") } }));
+        QTRY_VERIFY(f.buttonLabelled(QStringLiteral("Allow notifications"))->isBusy());
+        QVERIFY(!f.labelSaying(QStringLiteral("Your desktop showed the test notification.")));
+        QCOMPARE(notifier.answerShown(), 1);
+        QTRY_VERIFY(f.labelSaying(QStringLiteral("Your desktop showed the test notification.")));
+        QVERIFY(!f.buttonLabelled(QStringLiteral("Allow notifications"))->isBusy());
     }
 
     // The rail's hover wash comes in with the hover ease-out, and at once under reduce motion.

@@ -5,12 +5,12 @@
 #include "FakeClock.h"
 #include "FakeReminderScheduler.h"
 #include "FakeSystemctl.h"
+#include "InMemorySessionVault.h"
 #include "RecordingNotifier.h"
 #include "SettingsState.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "platform/ReminderDelivery.h"
 #include "workspace/Workspace.h"
 
@@ -37,7 +37,7 @@ struct Fixture {
     FakeClock clock;
     std::unique_ptr<Workspace> ws;
     // Never reached: these tests make no service call.
-    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>(),
+    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<test::InMemorySessionVault>(),
         CloudEnvironment { &clock } };
     std::unique_ptr<AccountSession> session;
     FakeReminderScheduler reminders;

@@ -5,11 +5,11 @@
 // and an authenticator that answers as told. Nothing reaches the network unless the window is
 // shown.
 #include "BrowserWebAuth.h"
+#include "InMemorySessionVault.h"
 #include "KavoriApp.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Json.h"
 #include "notes/DocumentLibrary.h"
@@ -59,7 +59,7 @@ struct ShellFixture {
         useIsolatedStandardPaths();
         std::shared_ptr<SessionVault> vault = this->vault;
         if (!vault)
-            vault = std::make_shared<InMemorySessionVault>();
+            vault = std::make_shared<test::InMemorySessionVault>();
         if (savedUser) {
             SavedSession saved;
             saved.user = savedUser;

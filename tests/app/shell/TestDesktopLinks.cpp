@@ -5,6 +5,7 @@
 #include "AccountSessionSignIn.h"
 #include "BrowserWebAuth.h"
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "NotificationCenter.h"
 #include "SignInController.h"
 #include "SignInStack.h"
@@ -12,7 +13,6 @@
 #include "UrlRouter.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "platform/LocalInstanceChannel.h"
 #include "workspace/Workspace.h"
 

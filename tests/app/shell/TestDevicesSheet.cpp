@@ -1,11 +1,11 @@
 // The signed-in devices sheet over a scripted service: the device symbol rule, the rows, the
 // loading and empty states, removing a device, and ending every session with its confirmation.
 #include "ScriptedServer.h"
+#include "InMemorySessionVault.h"
 #include "SignedInDevicesSheet.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Json.h"
 #include "ui/Appearance.h"
@@ -101,7 +101,7 @@ private Q_SLOTS:
         m_remove = answer(200, R"({"ok": true})");
         m_revokeAll = answer(200, R"({"ok": true})");
         m_server.seen.clear();
-        auto vault = std::make_shared<InMemorySessionVault>();
+        auto vault = std::make_shared<test::InMemorySessionVault>();
         SavedSession saved;
         saved.user = CloudUser { QStringLiteral("user-1"), QStringLiteral("Ada"), QStringLiteral("ada@example.org") };
         (void)vault->write(json::encode(saved));

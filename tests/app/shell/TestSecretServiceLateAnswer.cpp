@@ -10,8 +10,8 @@
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/FileSessionVault.h"
 #include "kit/Async.h"
+#include "platform/FileSessionVault.h"
 #include "platform/SecretServiceSessionVault.h"
 #include "workspace/Workspace.h"
 

@@ -318,13 +318,13 @@ private Q_SLOTS:
         {
             WorkspaceProbe probe;
             TrayIndicator::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {} };
-            inputs.desktopScheme = [&desk] { return desk.colorScheme(); };
+            inputs.desktopScheme = [&desk] { return Appearance::schemeOf(desk.colorScheme()); };
             inputs.panelForeground
                 = [panel]() -> std::optional<QColor> { return panel.isValid() ? std::optional(panel) : std::nullopt; };
             FakeTrayIcon tray;
             TrayIndicator extra(probe.ws(), tray, inputs);
             QCOMPARE(
-                TrayIndicator::trayInk(desk.colorScheme(), panel.isValid() ? std::optional(panel) : std::nullopt), ink);
+                TrayIndicator::trayInk(Appearance::schemeOf(desk.colorScheme()), panel.isValid() ? std::optional(panel) : std::nullopt), ink);
             QCOMPARE(inkOf(tray.icon), ink);
             // The desktop turns the other way: the glyph follows at once.
             desk.set(desktop == int(ColorScheme::light) ? ColorScheme::dark : ColorScheme::light, false);
@@ -358,7 +358,7 @@ private Q_SLOTS:
             if (running)
                 probe.ws().start();
             TrayIndicator::Inputs inputs { [] { return true; }, [] { return false; }, {}, {}, {} };
-            inputs.desktopScheme = [&desk] { return desk.colorScheme(); };
+            inputs.desktopScheme = [&desk] { return Appearance::schemeOf(desk.colorScheme()); };
             inputs.panelForeground = []() -> std::optional<QColor> { return std::nullopt; };
             FakeTrayIcon tray;
             TrayIndicator extra(probe.ws(), tray, inputs);

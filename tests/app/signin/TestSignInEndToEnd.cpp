@@ -4,13 +4,13 @@
 #include "AccountSessionSignIn.h"
 #include "BrowserWebAuth.h"
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "SignInController.h"
 #include "SignInStack.h"
 #include "TempDir.h"
 #include "Totp.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QCoroNetworkReply>

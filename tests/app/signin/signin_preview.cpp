@@ -3,11 +3,11 @@
 // window arrives. Quits once signed in. The session is kept in memory only.
 #include "AccountSessionSignIn.h"
 #include "BrowserWebAuth.h"
+#include "InMemorySessionVault.h"
 #include "SignInController.h"
 #include "SignInView.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/Clock.h"
 #include "ui/KavoriFont.h"
 #include "workspace/Workspace.h"
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavori"));
     KavoriFont::installBundledFonts();
-    CloudAPI api(CloudAPI::serviceOrigin(), nullptr, std::make_shared<InMemorySessionVault>());
+    CloudAPI api(CloudAPI::serviceOrigin(), nullptr, std::make_shared<test::InMemorySessionVault>());
     Workspace workspace(std::nullopt);
     AccountSession session(api, workspace);
     AccountSessionSignIn backend(session);

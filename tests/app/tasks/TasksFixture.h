@@ -1,12 +1,12 @@
 #pragma once
 
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "RecordingNotifier.h"
 #include "TaskReminderScheduler.h"
 #include "WorkspaceProbe.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/DayKey.h"
 #include "platform/ReminderDelivery.h"
 #include "workspace/Workspace.h"
@@ -45,7 +45,7 @@ struct TasksFixture {
         workspace = std::make_unique<Workspace>(std::move(snapshot), clock);
         if (!sharedApi) {
             api = std::make_unique<CloudAPI>(
-                QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());
+                QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<test::InMemorySessionVault>());
             sharedApi = api.get();
         }
         session = std::make_unique<AccountSession>(*sharedApi, *workspace);

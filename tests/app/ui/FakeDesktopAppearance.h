@@ -11,18 +11,19 @@ class FakeDesktopAppearance : public DesktopAppearance {
 public:
     using DesktopAppearance::DesktopAppearance;
 
-    std::optional<ColorScheme> colorScheme() const override { return m_scheme; }
+    std::optional<DesktopScheme> colorScheme() const override { return m_scheme; }
     bool reduceMotion() const override { return m_reduceMotion; }
 
     void set(std::optional<ColorScheme> scheme, bool reduceMotion)
     {
-        m_scheme = scheme;
+        m_scheme = scheme ? std::optional(*scheme == ColorScheme::dark ? DesktopScheme::dark : DesktopScheme::light)
+                          : std::nullopt;
         m_reduceMotion = reduceMotion;
         Q_EMIT changed();
     }
 
 private:
-    std::optional<ColorScheme> m_scheme;
+    std::optional<DesktopScheme> m_scheme;
     bool m_reduceMotion = false;
 };
 

@@ -14,6 +14,7 @@ using namespace kavori;
 Q_DECLARE_METATYPE(kavori::ColorScheme)
 Q_DECLARE_METATYPE(kavori::ThemeMode)
 Q_DECLARE_METATYPE(std::optional<kavori::ColorScheme>)
+Q_DECLARE_METATYPE(std::optional<kavori::DesktopScheme>)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
 class TestAppearance : public QObject {
@@ -146,21 +147,21 @@ private Q_SLOTS:
     void portalColourScheme_data()
     {
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<std::optional<ColorScheme>>("expected");
-        QTest::newRow("prefer dark") << QVariant(1u) << std::optional(ColorScheme::dark);
-        QTest::newRow("prefer light") << QVariant(2u) << std::optional(ColorScheme::light);
-        QTest::newRow("no preference") << QVariant(0u) << std::optional<ColorScheme>();
-        QTest::newRow("unknown value") << QVariant(7u) << std::optional<ColorScheme>();
-        QTest::newRow("not a number") << QVariant(QStringLiteral("dark")) << std::optional<ColorScheme>();
+        QTest::addColumn<std::optional<DesktopScheme>>("expected");
+        QTest::newRow("prefer dark") << QVariant(1u) << std::optional(DesktopScheme::dark);
+        QTest::newRow("prefer light") << QVariant(2u) << std::optional(DesktopScheme::light);
+        QTest::newRow("no preference") << QVariant(0u) << std::optional<DesktopScheme>();
+        QTest::newRow("unknown value") << QVariant(7u) << std::optional<DesktopScheme>();
+        QTest::newRow("not a number") << QVariant(QStringLiteral("dark")) << std::optional<DesktopScheme>();
         QTest::newRow("wrapped twice (older portals)")
             << QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant(1u)))))
-            << std::optional(ColorScheme::dark);
+            << std::optional(DesktopScheme::dark);
     }
 
     void portalColourScheme()
     {
         QFETCH(QVariant, value);
-        QFETCH(std::optional<ColorScheme>, expected);
+        QFETCH(std::optional<DesktopScheme>, expected);
         QCOMPARE(portal::colorSchemeFrom(value), expected);
     }
 

@@ -3,7 +3,7 @@
 // in dark.
 #include "DrawnPixels.h"
 #include "FakeDesktopAppearance.h"
-#include "platform/KeychainSessionVault.h"
+#include "platform/SecretServiceSessionVault.h"
 #include "ui/AppIcon.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationStyle.h"
@@ -582,7 +582,7 @@ private Q_SLOTS:
         const QStringList texts { PlatformTexts::lockSubtitle(), PlatformTexts::unlockButton(),
             PlatformTexts::passwordPlaceholder(), PlatformTexts::lockUnavailable(), PlatformTexts::lockNotSucceeded(),
             PlatformTexts::trayLockedExplanation(), PlatformTexts::appLockSettingTitle(),
-            PlatformTexts::appLockSettingSubtitle(), KeychainSessionVault::unlockMessage(),
+            PlatformTexts::appLockSettingSubtitle(), SecretServiceSessionVault::unlockMessage(),
             PlatformTexts::thisDeviceBadge(), PlatformTexts::onThisDevice(), PlatformTexts::audioFileMissing(),
             PlatformTexts::revokeAllSessionsMessage(), PlatformTexts::signOutSubtitle(),
             PlatformTexts::deskDisplayTooltip(), PlatformTexts::focusKeyHint(), PlatformTexts::helpFocusSummary(),

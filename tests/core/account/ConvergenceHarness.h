@@ -14,10 +14,12 @@
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
-#include "cloud/FileSessionVault.h"
+#include "platform/FileSessionVault.h"
+#include "kit/CloudHelpers.h"
 #include "cloud/RecordConversion.h"
 #include "kit/CloudHelpers.h"
 #include "notes/CloudNotePayload.h"
+#include "platform/FileSessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QCryptographicHash>
@@ -170,7 +172,8 @@ private:
     {
         api = std::make_unique<CloudAPI>(m_service.baseUrl(), &network,
             std::make_shared<FileSessionVault>(m_folder + QStringLiteral("/session.vault")),
-            CloudEnvironment { &clock, std::make_shared<FixedDevice>(), m_authorities, QStringLiteral("1.0.0") });
+            CloudEnvironment {
+                &clock, std::make_shared<test::FixedDeviceInfo>(), m_authorities, QStringLiteral("1.0.0") });
         ws = std::make_unique<Workspace>(m_folder + QStringLiteral("/workspace.json"), clock);
         session = std::make_unique<AccountSession>(*api, *ws);
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "LocalService.h"
 #include "ServiceFixture.h"
 #include "TempDir.h"
 #include "account/SessionLink.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "workspace/Workspace.h"
 
 #include <QBuffer>
@@ -153,7 +153,7 @@ struct Device {
         , m_clock(clock)
     {
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<InMemorySessionVault>(),
+        api = std::make_unique<CloudAPI>(service.baseUrl(), &network, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { nullptr, nullptr, authorities, QStringLiteral("1.0.0") });
         ws = std::make_unique<Workspace>(workspaceFile, clock);
         link.userID = [this] { return user; };

@@ -3,11 +3,11 @@
 #include "FakeClock.h"
 #include "FaultyNetwork.h"
 #include "ScriptedServer.h"
+#include "FixedDeviceInfo.h"
+#include "InMemorySessionVault.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
-#include "platform/DeviceInfo.h"
 #include "workspace/Workspace.h"
 
 #include <QCoroTask>
@@ -37,13 +37,6 @@ inline TaskHandle detach(std::function<QCoro::Task<>()> work)
 {
     return TaskHandle::start([work = std::move(work)](std::stop_token) -> QCoro::Task<> { co_await work(); });
 }
-
-struct FixedDevice final : DeviceInfo {
-    QString modelIdentifier() const override { return QStringLiteral("MacBookPro18,3"); }
-    QString processorBrand() const override { return QStringLiteral("Apple M1 Pro"); }
-    QString computerName() const override { return QStringLiteral("desk"); }
-    QString systemText() const override { return QStringLiteral("macOS 14.5"); }
-};
 
 inline CloudUser testUser()
 {
@@ -79,7 +72,7 @@ public:
     ScriptedServer server;
     FakeClock clock;
     FaultyNetwork network;
-    std::shared_ptr<InMemorySessionVault> vault = std::make_shared<InMemorySessionVault>();
+    std::shared_ptr<test::InMemorySessionVault> vault = std::make_shared<test::InMemorySessionVault>();
     // The vault the client reads when a test sets one before start(); the in-memory one otherwise.
     std::shared_ptr<SessionVault> clientVault;
     std::unique_ptr<CloudAPI> api;
@@ -136,7 +129,7 @@ public:
     {
         api = std::make_unique<CloudAPI>(server.origin(), &network, clientVault ? clientVault : vault,
             CloudEnvironment {
-                &clock, std::make_shared<FixedDevice>(), server.authorities(), QStringLiteral("1.0.0") });
+                &clock, std::make_shared<FixedDeviceInfo>(), server.authorities(), QStringLiteral("1.0.0") });
     }
 
     // Paths the server saw, with their queries.

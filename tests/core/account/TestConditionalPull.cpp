@@ -52,7 +52,7 @@ QJsonObject listed(const Notebook& n, qint64 revision)
 // A notebook pull against a scripted service, signed in as one user.
 struct ScriptedPull {
     explicit ScriptedPull(test::ScriptedServer& server)
-        : api(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
+        : api(server.origin(), &network, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") })
     {
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);

@@ -64,7 +64,7 @@ struct Pull {
         server.onJson(QStringLiteral("/api/notes/library"), 200, R"({"library":{"fields":{}}})");
         server.onJson(QStringLiteral("/api/notes"), 200, page);
         network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        api = std::make_unique<CloudAPI>(server.origin(), &network, std::make_shared<InMemorySessionVault>(),
+        api = std::make_unique<CloudAPI>(server.origin(), &network, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { &clock, nullptr, server.authorities(), QStringLiteral("1.0.0") });
         link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
         link.generation = [] { return quint64(1); };

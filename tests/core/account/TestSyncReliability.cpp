@@ -7,7 +7,7 @@
 #include "ServiceFixture.h"
 #include "SessionHarness.h"
 #include "TempDir.h"
-#include "cloud/FileSessionVault.h"
+#include "platform/FileSessionVault.h"
 #include "cloud/RecordConversion.h"
 #include "kit/CloudHelpers.h"
 
@@ -80,7 +80,8 @@ private:
     {
         api = std::make_unique<CloudAPI>(m_service.baseUrl(), &network,
             std::make_shared<FileSessionVault>(m_folder + QStringLiteral("/session.vault")),
-            CloudEnvironment { nullptr, std::make_shared<FixedDevice>(), m_authorities, QStringLiteral("1.0.0") });
+            CloudEnvironment {
+                nullptr, std::make_shared<test::FixedDeviceInfo>(), m_authorities, QStringLiteral("1.0.0") });
         ws = std::make_unique<Workspace>(m_folder + QStringLiteral("/workspace.json"), clock);
         session = std::make_unique<AccountSession>(*api, *ws);
     }

@@ -1,11 +1,11 @@
 // The administrator snapshot: how each of the four admin replies is read, and how failed reads
 // fold into one snapshot over a scripted service.
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/AdminSnapshot.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -38,7 +38,7 @@ class TestAdminSnapshot : public QObject {
 
     std::unique_ptr<CloudAPI> makeApi()
     {
-        return std::make_unique<CloudAPI>(m_server.origin(), &m_network, std::make_shared<InMemorySessionVault>(),
+        return std::make_unique<CloudAPI>(m_server.origin(), &m_network, std::make_shared<test::InMemorySessionVault>(),
             CloudEnvironment { nullptr, nullptr, m_server.authorities(), QStringLiteral("1.0.0") });
     }
 

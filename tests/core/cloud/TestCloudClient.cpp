@@ -1,15 +1,15 @@
 // The client against a scripted HTTPS server on loopback: statuses, redirects, error texts,
 // cookies, the vault block, cancellation and every call's request and reply handling.
 #include "FakeClock.h"
+#include "FixedDeviceInfo.h"
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "cloud/SavedSession.h"
 #include "kit/Async.h"
 #include "kit/Json.h"
-#include "platform/DeviceInfo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,19 +30,12 @@ using Reply = test::ScriptedServer::Reply;
 
 namespace {
 
-struct FixedDevice final : DeviceInfo {
-    QString modelIdentifier() const override { return QStringLiteral("MacBookPro18,3"); }
-    QString processorBrand() const override { return QStringLiteral("Apple M1 Pro"); }
-    QString computerName() const override { return QStringLiteral("desk"); }
-    QString systemText() const override { return QStringLiteral("macOS 14.5"); }
-};
-
 // Counts writes and fails on demand.
 class CountingVault final : public SessionVault {
 public:
     int writes = 0;
     bool failWrites = false;
-    InMemorySessionVault inner;
+    test::InMemorySessionVault inner;
     CloudResult<std::optional<QByteArray>> read() override { return inner.read(); }
     CloudResult<void> write(const std::optional<QByteArray>& bytes) override
     {
@@ -94,7 +87,7 @@ class TestCloudClient : public QObject {
         std::optional<QList<QSslCertificate>> authorities = std::nullopt)
     {
         return std::make_unique<CloudAPI>(m_server.origin(), network, std::move(vault),
-            CloudEnvironment { &m_clock, std::make_shared<FixedDevice>(),
+            CloudEnvironment { &m_clock, std::make_shared<test::FixedDeviceInfo>(),
                 authorities ? *authorities : m_server.authorities(), QStringLiteral("1.4.2") });
     }
 
@@ -368,7 +361,7 @@ private Q_SLOTS:
 
     void blockedClientSendsNothing()
     {
-        auto vault = std::make_shared<InMemorySessionVault>();
+        auto vault = std::make_shared<test::InMemorySessionVault>();
         QVERIFY(vault->write(QByteArray("{broken")));
         auto api = makeApi(vault);
         serveSignIn();
@@ -406,7 +399,7 @@ private Q_SLOTS:
         QFile::remove(path);
         const auto cleanup = qScopeGuard([&] { QFile::remove(path); });
         CloudAPI api(m_server.origin(), nullptr, m_vault,
-            CloudEnvironment { &m_clock, std::make_shared<FixedDevice>(), std::nullopt, {} });
+            CloudEnvironment { &m_clock, std::make_shared<test::FixedDeviceInfo>(), std::nullopt, {} });
         m_server.onJson(QStringLiteral("/api/thing"), 200, R"({"a":1})");
 
         const CloudResult<QJsonValue> before = run(api.json(QStringLiteral("/api/thing"), "GET"));
@@ -434,7 +427,7 @@ private Q_SLOTS:
     void noServerIsATransferError()
     {
         CloudAPI api(QUrl(QStringLiteral("https://localhost:1")), nullptr, m_vault,
-            CloudEnvironment { &m_clock, std::make_shared<FixedDevice>(), m_server.authorities(), {} });
+            CloudEnvironment { &m_clock, std::make_shared<test::FixedDeviceInfo>(), m_server.authorities(), {} });
         const CloudResult<QJsonValue> result = run(api.json(QStringLiteral("/api/thing"), "GET"));
         QVERIFY(std::holds_alternative<TransferError>(result.error()));
     }
@@ -619,7 +612,7 @@ private Q_SLOTS:
     void signOutOffline()
     {
         CloudAPI offline(QUrl(QStringLiteral("https://localhost:1")), nullptr, m_vault,
-            CloudEnvironment { &m_clock, std::make_shared<FixedDevice>(), m_server.authorities(), {} });
+            CloudEnvironment { &m_clock, std::make_shared<test::FixedDeviceInfo>(), m_server.authorities(), {} });
         QVERIFY(offline.remember(CloudUser { QStringLiteral("u1") }));
         QVERIFY(run(offline.signOut()));
         QVERIFY(!offline.cachedUser());

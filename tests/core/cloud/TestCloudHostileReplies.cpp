@@ -3,11 +3,11 @@
 // bounded and nothing from them kept.
 #include "FakeClock.h"
 #include "HeldMemory.h"
+#include "InMemorySessionVault.h"
 #include "RunTask.h"
 #include "ScriptedServer.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -91,7 +91,7 @@ class TestCloudHostileReplies : public QObject {
         environment.maxExportBytes = exportLimit;
         environment.requestDeadline = deadline;
         return std::make_unique<CloudAPI>(
-            m_server.origin(), nullptr, std::make_shared<InMemorySessionVault>(), environment);
+            m_server.origin(), nullptr, std::make_shared<test::InMemorySessionVault>(), environment);
     }
 
 private Q_SLOTS:
@@ -232,7 +232,7 @@ private Q_SLOTS:
                 head += "Content-Encoding: " + encoding + "\r\n";
             socket->write(head + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         };
-        const auto vault = std::make_shared<InMemorySessionVault>();
+        const auto vault = std::make_shared<test::InMemorySessionVault>();
         CloudEnvironment environment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") };
         environment.requestDeadline = 10s;
         CloudAPI api(m_server.origin(), nullptr, vault, environment);
@@ -263,7 +263,7 @@ private Q_SLOTS:
         m_server.rawHandler = [](const test::ScriptedServer::Seen&, QTcpSocket* socket) {
             socket->write("HTTP/1.1 204 No Content\r\n\r\n");
         };
-        const auto vault = std::make_shared<InMemorySessionVault>();
+        const auto vault = std::make_shared<test::InMemorySessionVault>();
         CloudEnvironment environment { &m_clock, nullptr, m_server.authorities(), QStringLiteral("1.0.0") };
         CloudAPI api(m_server.origin(), nullptr, vault, environment);
         QVERIFY(api.remember(CloudUser { QStringLiteral("u1"), QStringLiteral("Ada"), {}, {}, true }));

@@ -1,12 +1,12 @@
 // The client's rules that need no server: addresses, headers, form encoding, callback errors,
 // PKCE, the device descriptor and the device and notification readers.
 #include "FakeClock.h"
+#include "FixedDeviceInfo.h"
+#include "InMemorySessionVault.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
 #include "cloud/DeviceDescriptor.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/Json.h"
-#include "platform/DeviceInfo.h"
 #include "platform/LinuxDeviceInfo.h"
 
 #include <QJsonDocument>
@@ -17,16 +17,15 @@ using namespace kavori;
 
 namespace {
 
-struct FixedDevice final : DeviceInfo {
-    QString model = QStringLiteral("MacBookAir10,1");
-    QString brand = QStringLiteral("Apple M2");
-    QString name = QStringLiteral("Studio desk");
-    QString system = QStringLiteral("macOS 14.5");
-    QString modelIdentifier() const override { return model; }
-    QString processorBrand() const override { return brand; }
-    QString computerName() const override { return name; }
-    QString systemText() const override { return system; }
-};
+// The machine the client names in these tests.
+std::shared_ptr<test::FixedDeviceInfo> studioDesk()
+{
+    auto device = std::make_shared<test::FixedDeviceInfo>();
+    device->model = QStringLiteral("MacBookAir10,1");
+    device->brand = QStringLiteral("Apple M2");
+    device->name = QStringLiteral("Studio desk");
+    return device;
+}
 
 QJsonObject object(const QByteArray& json)
 {
@@ -39,16 +38,15 @@ class TestCloudRules : public QObject {
     Q_OBJECT
 
     test::FakeClock m_clock;
-    std::shared_ptr<InMemorySessionVault> m_vault = std::make_shared<InMemorySessionVault>();
+    std::shared_ptr<test::InMemorySessionVault> m_vault = std::make_shared<test::InMemorySessionVault>();
     std::unique_ptr<CloudAPI> m_api;
 
 private Q_SLOTS:
     void init()
     {
-        m_vault = std::make_shared<InMemorySessionVault>();
+        m_vault = std::make_shared<test::InMemorySessionVault>();
         m_api = std::make_unique<CloudAPI>(QUrl(QStringLiteral("https://kavori.example")), nullptr, m_vault,
-            CloudEnvironment {
-                &m_clock, std::make_shared<FixedDevice>(), QList<QSslCertificate> {}, QStringLiteral(" 1.4.2 ") });
+            CloudEnvironment { &m_clock, studioDesk(), QList<QSslCertificate> {}, QStringLiteral(" 1.4.2 ") });
     }
 
     void requestAddresses_data()
@@ -103,7 +101,7 @@ private Q_SLOTS:
     void plainHttpOriginIsRefused()
     {
         CloudAPI api(QUrl(QStringLiteral("http://kavori.example")), nullptr, m_vault,
-            CloudEnvironment { &m_clock, std::make_shared<FixedDevice>(), QList<QSslCertificate> {}, {} });
+            CloudEnvironment { &m_clock, studioDesk(), QList<QSslCertificate> {}, {} });
         QVERIFY(!api.authorizedRequest(QStringLiteral("/api/tasks"), "GET", "application/json"));
     }
 
@@ -117,8 +115,7 @@ private Q_SLOTS:
             StoredCookie { "gone", "g", "/", m_clock.now() } };
         QVERIFY(m_vault->write(*json::encode(session)));
         CloudAPI api(QUrl(QStringLiteral("https://kavori.example")), nullptr, m_vault,
-            CloudEnvironment {
-                &m_clock, std::make_shared<FixedDevice>(), QList<QSslCertificate> {}, QStringLiteral("1.4.2") });
+            CloudEnvironment { &m_clock, studioDesk(), QList<QSslCertificate> {}, QStringLiteral("1.4.2") });
 
         const CloudResult<CloudAPI::Request> built
             = api.authorizedRequest(QStringLiteral("/api/tasks"), "PATCH", "text/event-stream");
@@ -154,11 +151,22 @@ private Q_SLOTS:
         QVERIFY(!m_api->network()->cache());
     }
 
+    // The client reads nothing of the machine itself: the application hands over the reader, and
+    // without one the machine is named from empty readings.
+    void clientWithoutAReaderReadsNothingOfTheMachine()
+    {
+        CloudAPI api(QUrl(QStringLiteral("https://kavori.example")), nullptr, m_vault,
+            CloudEnvironment { &m_clock, nullptr, QList<QSslCertificate> {}, QStringLiteral("1.4.2") });
+        test::FixedDeviceInfo nothing;
+        nothing.model = nothing.brand = nothing.name = nothing.system = QString();
+        QCOMPARE(api.deviceLabel(), DeviceDescriptor::currentLabel(nothing));
+        QCOMPARE(api.userAgent(), QStringLiteral("KavoriMac/1.4.2 (%1)").arg(DeviceDescriptor::currentLabel(nothing)));
+    }
+
     void userAgentFallsBackToDefaultVersion()
     {
         CloudAPI api(QUrl(QStringLiteral("https://kavori.example")), nullptr, m_vault,
-            CloudEnvironment {
-                &m_clock, std::make_shared<FixedDevice>(), QList<QSslCertificate> {}, QStringLiteral("   ") });
+            CloudEnvironment { &m_clock, studioDesk(), QList<QSslCertificate> {}, QStringLiteral("   ") });
         QVERIFY(api.userAgent().startsWith(QStringLiteral("KavoriMac/0.1.0 (")));
     }
 
@@ -382,7 +390,7 @@ private Q_SLOTS:
 
     void deviceLabel()
     {
-        FixedDevice device;
+        test::FixedDeviceInfo device;
         device.model = QStringLiteral("MacBookPro18,3");
         device.brand = QStringLiteral("Apple M3 Pro ");
         QCOMPARE(DeviceDescriptor::currentLabel(device), QStringLiteral("MacBook Pro M3 Pro · macOS 14.5"));

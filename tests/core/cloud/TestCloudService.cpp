@@ -8,7 +8,7 @@
 #include "TempDir.h"
 #include "Totp.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/FileSessionVault.h"
+#include "platform/FileSessionVault.h"
 
 #include <QCoroNetworkReply>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "RunTask.h"
 #include "ScriptedCloud.h"
 #include "TempDir.h"
-#include "cloud/InMemorySessionVault.h"
+#include "InMemorySessionVault.h"
 
 #include <QJsonDocument>
 #include <QTest>

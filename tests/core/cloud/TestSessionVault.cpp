@@ -2,13 +2,13 @@
 // vault failure blocks every request until the session is cleared.
 #include "FakeClock.h"
 #include "FileSizeLimit.h"
+#include "InMemorySessionVault.h"
 #include "LateSessionVault.h"
 #include "TempDir.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/FileSessionVault.h"
-#include "cloud/InMemorySessionVault.h"
 #include "kit/Json.h"
 #include "platform/DeviceInfo.h"
+#include "platform/FileSessionVault.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ public:
     bool failReads = false;
     bool failWrites = false;
     int writes = 0;
-    InMemorySessionVault inner;
+    test::InMemorySessionVault inner;
 
     CloudResult<std::optional<QByteArray>> read() override
     {
@@ -117,6 +117,9 @@ private Q_SLOTS:
         const CloudResult<void> written = vault.write(QByteArray("x"));
         QVERIFY(!written);
         QVERIFY(std::holds_alternative<VaultError>(written.error()));
+        // It names the folder it could not make.
+        QVERIFY(errorDescription(written.error())
+                    .contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("blocker/Kavori")))));
     }
 
     // A disk that fills up mid-write is reported, and the saved session stays whole.
@@ -150,7 +153,7 @@ private Q_SLOTS:
 
     void documentForm()
     {
-        auto vault = std::make_shared<InMemorySessionVault>();
+        auto vault = std::make_shared<test::InMemorySessionVault>();
         auto api = makeApi(vault);
         QVERIFY(api->remember(
             CloudUser { QStringLiteral("u1"), std::nullopt, QStringLiteral("a@b.c"), std::nullopt, std::nullopt }));
@@ -182,7 +185,7 @@ private Q_SLOTS:
     void unreadableDocumentBlocksUntilCleared()
     {
         QFETCH(QByteArray, document);
-        auto vault = std::make_shared<InMemorySessionVault>();
+        auto vault = std::make_shared<test::InMemorySessionVault>();
         QVERIFY(vault->write(document));
         auto api = makeApi(vault);
         QVERIFY(api->vaultFailure());

@@ -1,11 +1,11 @@
 // The app's vault chosen off the start path: whatever the bus and the keyring take to answer, the
 // vault is made and read at once; the chosen vault's first answer arrives late, and what was
 // written meanwhile wins over it.
+#include "InMemorySessionVault.h"
 #include "LateSessionVault.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "platform/DesktopSessionVault.h"
-#include "platform/KeychainSessionVault.h"
+#include "platform/SecretServiceSessionVault.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -37,7 +37,7 @@ struct HeldChoice {
                 return answer.get();
             } catch (const std::future_error&) {
                 // A test that failed before releasing it: an empty vault, and the thread ends.
-                return Choice { std::make_shared<InMemorySessionVault>() };
+                return Choice { std::make_shared<test::InMemorySessionVault>() };
             }
         };
     }
@@ -53,9 +53,9 @@ Choice chosen(std::shared_ptr<SessionVault> vault)
     return choice;
 }
 
-std::shared_ptr<InMemorySessionVault> holding(const std::optional<QByteArray>& bytes)
+std::shared_ptr<test::InMemorySessionVault> holding(const std::optional<QByteArray>& bytes)
 {
-    auto vault = std::make_shared<InMemorySessionVault>();
+    auto vault = std::make_shared<test::InMemorySessionVault>();
     (void)vault->write(bytes);
     return vault;
 }
@@ -88,10 +88,10 @@ private Q_SLOTS:
         DesktopSessionVault vault(held.choose());
         const Read first = vault.read();
         // Far below the keyring's own wait: nothing on this path waits for the choice.
-        QVERIFY2(timer.elapsed() < KeychainSessionVault::answerWait.count() / 2,
+        QVERIFY2(timer.elapsed() < SecretServiceSessionVault::answerWait.count() / 2,
             qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!first.ok());
-        QCOMPARE(errorDescription(first.error()), KeychainSessionVault::unlockMessage());
+        QCOMPARE(errorDescription(first.error()), SecretServiceSessionVault::unlockMessage());
         QVERIFY(vault.isReadPending());
         QVERIFY(!vault.canReadAgain());
         QTRY_VERIFY(*held.asked);

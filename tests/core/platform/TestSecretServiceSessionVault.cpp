@@ -6,7 +6,7 @@
 #include "PrivateSessionBus.h"
 #include "SecretServiceSecret.h"
 #include "TempDir.h"
-#include "cloud/FileSessionVault.h"
+#include "platform/FileSessionVault.h"
 #include "platform/SecretServiceSessionVault.h"
 
 #include <QDBusArgument>

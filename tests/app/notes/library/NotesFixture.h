@@ -3,11 +3,11 @@
 // A Notes screen's surroundings on test parts: a workspace in memory, a document library in a
 // temporary folder, and an account that answers as the test tells it.
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "NotesCloudLink.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "reader/QtPdfPageCounter.h"
 #include "workspace/Workspace.h"
@@ -129,7 +129,7 @@ struct NotesFixture {
         library->setPdfPageCounter(&QtPdfPageCounter::shared());
         cloud.workspace = workspace.get();
         api = std::make_unique<CloudAPI>(
-            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<InMemorySessionVault>());
+            QUrl(QStringLiteral("https://127.0.0.1:9")), &network, std::make_shared<test::InMemorySessionVault>());
         session = std::make_unique<AccountSession>(*api, *workspace);
     }
 

@@ -2,6 +2,7 @@
 // finds it on the Notes screen's shared shelf (only there), opens it from its owner, and cannot
 // write it, also after a restart; a share link opened in the app adds the notebook to the shelf
 // and opens it.
+#include "InMemorySessionVault.h"
 #include "NotebooksShelf.h"
 #include "NotesView.h"
 #include "RunTask.h"
@@ -14,7 +15,6 @@
 #include "account/AccountSession.h"
 #include "account/NotebookSync.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "notes/DocumentLibrary.h"
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
@@ -256,7 +256,7 @@ private Q_SLOTS:
         }
         Workspace restarted(file, m_service.clock);
         CloudAPI offline(
-            QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>());
+            QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<test::InMemorySessionVault>());
         AccountSession session(offline, restarted);
         NotesView view(restarted, library, session, NotesCloudLink::forSession(session), NotesViewHooks {});
         view.resize(1000, 700);

@@ -1,11 +1,11 @@
 #include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
+#include "InMemorySessionVault.h"
 #include "PaintRecorder.h"
 #include "PixelDifference.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "page/InkCanvas.h"
 #include "page/InkLayerCache.h"
 #include "page/NotebookPageView.h"
@@ -57,7 +57,7 @@ struct Fixture {
     FakeClock clock;
     std::unique_ptr<Workspace> ws;
     // Never reached: these tests replace the upload, and the refresh on opening fails quietly.
-    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<InMemorySessionVault>(),
+    CloudAPI api { QUrl(QStringLiteral("https://127.0.0.1:9")), nullptr, std::make_shared<test::InMemorySessionVault>(),
         CloudEnvironment { &clock } };
     std::unique_ptr<AccountSession> session;
     std::unique_ptr<NotebookPageView> view;

@@ -1,10 +1,10 @@
 // Renders the notebook page view to PNG files for looking at them, light and dark:
 // page_shots [out-dir]
 #include "FakeClock.h"
+#include "InMemorySessionVault.h"
 #include "TempDir.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/InMemorySessionVault.h"
 #include "page/NotebookPageView.h"
 #include "page/TextBoxEditorSheet.h"
 #include "ui/Appearance.h"
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     ws.addTextBox(other.id, 0, QStringLiteral("Moles and molar mass"));
 
     QNetworkAccessManager* network = nullptr;
-    CloudAPI api(QUrl(QStringLiteral("https://127.0.0.1:9")), network, std::make_shared<InMemorySessionVault>(),
+    CloudAPI api(QUrl(QStringLiteral("https://127.0.0.1:9")), network, std::make_shared<test::InMemorySessionVault>(),
         CloudEnvironment { &clock });
     AccountSession session(api, ws);
 

@@ -6,7 +6,7 @@
 
 namespace kavori {
 
-// Keeps the saved session in a file readable only by its owner.
+// Keeps the saved session in a file readable only by its owner: where the desktop has no keyring.
 class FileSessionVault final : public SessionVault {
 public:
     // Without a path the file is Kavori/session.vault in the user's data folder.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CloudError.h"
+#include "cloud/CloudError.h"
 
 #include <QByteArray>
 #include <chrono>
@@ -9,7 +9,7 @@
 
 namespace kavori {
 
-// Where the saved session's document is kept.
+// Where the saved session's document is kept: the desktop's keyring or a file of its own.
 class SessionVault {
 public:
     // The answer of a read that read() stopped waiting for.

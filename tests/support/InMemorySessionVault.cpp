@@ -2,7 +2,7 @@
 
 #include <QMutexLocker>
 
-namespace kavori {
+namespace kavori::test {
 
 CloudResult<std::optional<QByteArray>> InMemorySessionVault::read()
 {
@@ -17,4 +17,4 @@ CloudResult<void> InMemorySessionVault::write(const std::optional<QByteArray>& b
     return {};
 }
 
-} // namespace kavori
+} // namespace kavori::test

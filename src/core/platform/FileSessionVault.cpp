@@ -1,46 +1,21 @@
 #include "FileSessionVault.h"
 
+#include "DataFolder.h"
 #include "kit/AtomicFile.h"
-#include "platform/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringList>
 
 namespace kavori {
 
 namespace {
 
-constexpr QFile::Permissions ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-
 VaultError vaultError(const QString& what, const QString& path, const QString& reason)
 {
     return VaultError { QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason) };
-}
-
-// Creates the folder and any missing folders above it, each owner-only; folders that exist
-// keep their permissions.
-CloudResult<void> makeFolder(const QString& folder)
-{
-    QStringList missing;
-    QString current = QDir::cleanPath(folder);
-    while (!QFileInfo::exists(current)) {
-        missing.prepend(current);
-        const QString parent = QFileInfo(current).path();
-        if (parent == current)
-            break;
-        current = parent;
-    }
-    for (const QString& path : missing) {
-        // mkdir's permissions are narrowed by the umask; set them exactly afterwards.
-        if (!QDir().mkdir(path, ownerOnlyFolder) || !QFile::setPermissions(path, ownerOnlyFolder))
-            return vaultError(QCoreApplication::translate("CloudAPI", "Couldn’t create the folder"), path,
-                QCoreApplication::translate("CloudAPI", "permission denied or no space"));
-    }
-    return {};
 }
 
 } // namespace
@@ -78,10 +53,9 @@ CloudResult<void> FileSessionVault::write(const std::optional<QByteArray>& bytes
     }
 
     const QString folder = QFileInfo(m_path).path();
-    if (!QFileInfo::exists(folder)) {
-        if (CloudResult<void> made = makeFolder(folder); !made)
-            return made;
-    }
+    if (!QFileInfo::exists(folder) && !AtomicFile::makeOwnerOnlyFolder(folder))
+        return vaultError(QCoreApplication::translate("CloudAPI", "Couldn’t create the folder"), folder,
+            QCoreApplication::translate("CloudAPI", "permission denied or no space"));
 
     // The file holds the session's cookies: owner-only from before its first byte, and checked
     // on disk to the last byte before it replaces the old one.

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "SessionVault.h"
+#include "platform/SessionVault.h"
 
 #include <QMutex>
 
-namespace kavori {
+namespace kavori::test {
 
-// A vault that keeps the document in memory; never fails. For tests and tools.
+// A vault that keeps the document in memory; never fails.
 class InMemorySessionVault final : public SessionVault {
 public:
     CloudResult<std::optional<QByteArray>> read() override;
@@ -17,4 +17,4 @@ private:
     std::optional<QByteArray> m_storage;
 };
 
-} // namespace kavori
+} // namespace kavori::test
