@@ -28,7 +28,7 @@
 #include "ShellParts.h"
 #include "account/AccountSession.h"
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 #include "kit/Heap.h"
 #include "ui/Appearance.h"
 #include "ui/ApplicationTheme.h"

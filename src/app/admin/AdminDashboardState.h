@@ -2,7 +2,7 @@
 
 #include "AdminTab.h"
 #include "cloud/AdminSnapshot.h"
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 #include "cloud/SystemStatusSnapshot.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 
 #include "SettingsTab.h"
 #include "cloud/AccountStorageUsage.h"
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 #include "cloud/SystemStatusSnapshot.h"
 #include "cloud/TOTPStatusInfo.h"
 #include "platform/DeviceOwnerAuthenticator.h"

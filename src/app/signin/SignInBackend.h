@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cloud/CloudAPI.h"
-#include "cloud/CloudFailure.h"
+#include "kit/CloudFailure.h"
 
 #include <QCoroTask>
 #include <QObject>

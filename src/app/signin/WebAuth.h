@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/CloudFailure.h"
+#include "kit/CloudFailure.h"
 
 #include <QCoroTask>
 #include <QObject>

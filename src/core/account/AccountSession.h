@@ -5,7 +5,7 @@
 #include "UnsentWork.h"
 #include "cloud/AccountDevice.h"
 #include "cloud/AccountNotification.h"
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 #include "cloud/CloudUser.h"
 #include "kit/Async.h"
 #include "kit/Instant.h"

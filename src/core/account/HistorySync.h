@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/SessionLink.h"
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 #include "workspace/CloudStats.h"
 #include "workspace/PendingWrite.h"
 

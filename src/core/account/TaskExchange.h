@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/SessionLink.h"
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 #include "workspace/FocusTask.h"
 #include "workspace/PendingWrite.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/SessionLink.h"
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 #include "kit/Instant.h"
 #include "workspace/RemoteTimer.h"
 

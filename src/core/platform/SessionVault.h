@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 
 #include <QByteArray>
 #include <chrono>

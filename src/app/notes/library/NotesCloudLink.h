@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/CloudError.h"
+#include "kit/CloudError.h"
 #include "cloud/DocumentReadingPlace.h"
 #include "cloud/SharedNotebookSummary.h"
 #include "notes/Notebook.h"
