@@ -254,9 +254,12 @@ void FocusDial::secondChanged()
     QRect area;
     if (!arcMoving)
         area = arcChange(m_paintedFraction, now).toAlignedRect();
-    if (!timeRolling)
-        area |= timeBand();
-    update(area);
+    // A rolling time draws the arc's step with its first frame, in the same window update.
+    if (timeRolling) {
+        m_time->repaintWithNextFrame(area);
+        return;
+    }
+    update(area | timeBand());
 }
 
 QPointF FocusDial::dialPoint(const QPointF& p) const

@@ -39,6 +39,10 @@ public:
     void setText(const QString& text);
     // Where the characters that roll now were last painted, in the widget's coordinates.
     QRect rollingArea() const;
+    // Repaints `area` (widget coordinates) with the roll's next frame, as one rectangle with its
+    // cells, or at once when nothing rolls: what changes with the text's second (a ring's arc)
+    // then shares that frame's window update instead of sending one of its own 50 ms earlier.
+    void repaintWithNextFrame(const QRect& area);
 
     // Draws the text with digits of one width (drawFixedDigits()), its rolling characters on their
     // way, in the painter's font and pen.
@@ -53,6 +57,8 @@ private:
     QString m_text;
     QString m_previous;
     qreal m_progress = 1;
+    // What repaintWithNextFrame() left for the next frame.
+    QRect m_withNextFrame;
     // The roll's timeline: 0.2 s, eased, stepped by the shared clock.
     QVariantAnimation* m_roll;
     // Each character's cell at the last paint, in the widget's coordinates.
