@@ -125,7 +125,7 @@ const QPixmap& DigitRoll::glyph(const QPainter& painter, QChar c, const QSizeF& 
     return *m_glyphs.insert(c, picture);
 }
 
-void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment) const
+void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment, const QRegion& exposed) const
 {
     const QFont font = p.font();
     const qreal width = fixedDigitsWidth(font, m_text);
@@ -170,12 +170,15 @@ void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment) 
         if (m_previous.at(i) != m_text.at(i))
             rollingCells += cells.last().adjusted(-cellMargin, 0, cellMargin, 0).toAlignedRect();
     }
-    p.save();
     const QRect around
         = line.toAlignedRect().adjusted(-qCeil(lineHeight), -qCeil(lineHeight), qCeil(lineHeight), qCeil(lineHeight));
-    p.setClipRegion(QRegion(around) - rollingCells, Qt::IntersectClip);
-    drawFixedDigits(p, rect, alignment, m_text);
-    p.restore();
+    const QRegion staying = QRegion(around) - rollingCells;
+    if (!onWidget || exposed.isEmpty() || exposed.intersects(p.worldTransform().map(staying))) {
+        p.save();
+        p.setClipRegion(staying, Qt::IntersectClip);
+        drawFixedDigits(p, rect, alignment, m_text);
+        p.restore();
+    }
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         const QChar now = m_text.at(i);
         if (m_previous.at(i) == now)

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -45,8 +46,9 @@ public:
     void repaintWithNextFrame(const QRect& area);
 
     // Draws the text with digits of one width (drawFixedDigits()), its rolling characters on their
-    // way, in the painter's font and pen.
-    void paint(QPainter& painter, const QRectF& rect, Qt::Alignment alignment) const;
+    // way, in the painter's font and pen. Given the area the paint covers (in the widget's
+    // coordinates), a frame that covers only the rolling cells leaves the others undrawn.
+    void paint(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QRegion& exposed = {}) const;
 
 private:
     // A character as drawFixedDigits() draws it in a cell of this size, on a transparent picture.
