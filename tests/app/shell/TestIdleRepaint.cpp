@@ -793,9 +793,17 @@ private Q_SLOTS:
         QTRY_VERIFY(!shell.main->beneathSnapshot()->isVisible());
         QTest::qWait(100);
 
+        // The clocks under it do not roll: each frame would have it draw itself again over them.
+        auto* dial = qobject_cast<FocusDial*>(shell.clocks(Destination::focus).value(0));
+        QVERIFY(dial);
+        const QList<DigitRoll*> rolls { dial->timeRoll(), shell.focusRow()->badgeDigits() };
         for (int s = 0; s < 3; ++s) {
             ShellPaints paints(shell.ws());
             shell.clock.advance(std::chrono::seconds(1));
+            for (DigitRoll* roll : rolls) {
+                QCOMPARE(roll->text(), shell.ws().formattedRemaining());
+                QVERIFY(!roll->isRolling());
+            }
             QTest::qWait(60);
             QVERIFY2(paints.byWidget.value(desk) == 1, qPrintable(paints.painted()));
             QCOMPARE(paints.timeAtLastPaint.value(desk), shell.ws().formattedRemaining());
