@@ -751,7 +751,7 @@ private Q_SLOTS:
         shell.clock.advance(std::chrono::seconds(1));
         QTest::qWait(1200);
 
-        const int framesPerRoll = 200 / DigitRollClock::frameMs;
+        const int framesPerRoll = DigitRollClock::framesPerRoll;
         for (int s = 0; s < 3; ++s) {
             ShellPaints paints(shell.ws());
             WindowFrames frames(shell.app->window());
