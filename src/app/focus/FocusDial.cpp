@@ -254,9 +254,12 @@ void FocusDial::secondChanged()
     QRect area;
     if (!arcMoving)
         area = arcChange(m_paintedFraction, now).toAlignedRect();
-    if (!timeRolling)
-        area |= timeBand();
-    update(area);
+    // A rolling time draws the arc's step with its first frame, in the same window update.
+    if (timeRolling) {
+        m_time->repaintWithNextFrame(area);
+        return;
+    }
+    update(area | timeBand());
 }
 
 QPointF FocusDial::dialPoint(const QPointF& p) const
@@ -271,7 +274,19 @@ QRectF FocusDial::knobRect() const
     return QRectF(c.x() - 8, c.y() - 8, 16, 16);
 }
 
-void FocusDial::paintEvent(QPaintEvent*)
+bool FocusDial::reachesRing(const QRect& area) const
+{
+    // Half the 10-point line and its antialiasing either side of the ring.
+    const QPointF c((width() - dialSize) / 2 + dialSize / 2, (height() - dialSize) / 2 + dialSize / 2);
+    const QRectF r(area);
+    const qreal nearX = std::clamp(c.x(), r.left(), r.right()), nearY = std::clamp(c.y(), r.top(), r.bottom());
+    const qreal farX = std::max(std::abs(r.left() - c.x()), std::abs(r.right() - c.x()));
+    const qreal farY = std::max(std::abs(r.top() - c.y()), std::abs(r.bottom() - c.y()));
+    const qreal nearest = std::hypot(nearX - c.x(), nearY - c.y()), farthest = std::hypot(farX, farY);
+    return nearest <= ringDiameter / 2 + 7 && farthest >= ringDiameter / 2 - 7;
+}
+
+void FocusDial::paintEvent(QPaintEvent* event)
 {
     const Appearance& appearance = Appearance::shared();
     const ColorScheme scheme = appearance.scheme();
@@ -287,9 +302,13 @@ void FocusDial::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.translate((width() - dialSize) / 2, (height() - dialSize) / 2);
     const QPointF centre(dialSize / 2, dialSize / 2);
-    m_paintedFraction = shownFraction();
     m_paintedIdle = idle;
-    paintRingArc(p, centre, ringDiameter, 10, m_paintedFraction, ringColor);
+    // A frame of the time's roll covers its cells inside the ring alone: the arc there stays as
+    // drawn, and so does what the last paint drew of it.
+    if (reachesRing(event->rect())) {
+        m_paintedFraction = shownFraction();
+        paintRingArc(p, centre, ringDiameter, 10, m_paintedFraction, ringColor);
+    }
 
     if (idle) {
         const QRectF knob = knobRect();
@@ -310,7 +329,7 @@ void FocusDial::paintEvent(QPaintEvent*)
     // The time; the phase and the hint under it are on the face.
     p.setFont(m_timeFont);
     p.setPen(kavoriInk(scheme));
-    m_time->paint(p, column(idle).time, Qt::AlignHCenter | Qt::AlignVCenter);
+    m_time->paint(p, column(idle).time, Qt::AlignHCenter | Qt::AlignVCenter, event->region());
 }
 
 FocusDial::Column FocusDial::column(bool idle) const

@@ -71,6 +71,8 @@ private:
     QRectF arcChange(double from, double to) const;
     // The knob at this share with room for its largest scale and its shadow.
     QRectF knobArea(double fraction) const;
+    // Whether `area` (widget coordinates) reaches the ring's band, where the arc is drawn.
+    bool reachesRing(const QRect& area) const;
     // The time's line across the dial.
     QRect timeBand() const;
     // The share the arc and knob are drawn at now.

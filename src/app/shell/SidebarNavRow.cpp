@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +24,8 @@ SidebarNavRow::SidebarNavRow(Destination dest, QWidget* parent)
 {
     setAccessibleName(destination::title(dest));
     connect(m_ring, &AnimatedValue::valueChanged, this, [this] {
-        if (onScreen::isShowing(*this))
+        // A step at once is repainted by the values that made it (see setValues()).
+        if (!m_ringAtOnce && onScreen::isShowing(*this))
             update(badgeRect());
     });
 }
@@ -84,8 +86,10 @@ void SidebarNavRow::setValues(const Values& values)
     if (newSecond && values.showFocusBadge && onScreen::isShowing(*this)
         && ringStepVisible(m_ring->value(), fraction, ringDiameter, devicePixelRatioF()))
         m_ring->animateTo(fraction, KavoriMotion::tick(), Appearance::shared().reduceMotion());
-    else
+    else {
+        const QScopedValueRollback atOnce(m_ringAtOnce, true);
         m_ring->setImmediately(fraction);
+    }
     // A second of the round redraws the badge alone: the wash, symbol and title stay as drawn.
     m_badgeDigits->setText(values.showFocusBadge ? values.focusRemainingText : QString());
     const qreal width = badgeTextWidth(values.focusRemainingText);
@@ -96,8 +100,9 @@ void SidebarNavRow::setValues(const Values& values)
     // A minimised window is painted afresh, with these values, when it is shown again.
     if (!onScreen::isShowing(*this))
         return;
+    // The badge's ring steps with its rolling time's first frame, in the same window update.
     if (badgeOnly)
-        update(badgeRect());
+        m_badgeDigits->repaintWithNextFrame(badgeRect());
     else
         update();
 }

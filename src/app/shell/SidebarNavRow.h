@@ -63,6 +63,7 @@ private:
     Values m_values;
     qreal m_badgeTextWidth = 0;
     AnimatedValue* m_ring;
+    bool m_ringAtOnce = false;
     DigitRoll* m_badgeDigits;
 };
 

@@ -36,10 +36,10 @@ DigitRoll::DigitRoll(QWidget* widget, std::function<void(const QRect&)> repaint)
         m_progress = value.toReal();
         // A roll's start looks as the old text did: what changed the text repaints what it needs.
         if (m_roll->currentTime() > 0)
-            m_repaint(rollingArea());
+            m_repaint(rollingArea() | std::exchange(m_withNextFrame, QRect()));
     });
     connect(m_roll, &QVariantAnimation::finished, this, [this] {
-        const QRect area = rollingArea();
+        const QRect area = rollingArea() | std::exchange(m_withNextFrame, QRect());
         m_progress = 1;
         m_previous.clear();
         m_repaint(area);
@@ -57,11 +57,16 @@ void DigitRoll::setText(const QString& text)
         return;
     const QString old = std::exchange(m_text, text);
     // Only a change in place rolls: a new length or an unseen text simply shows the new one.
+    // Nor does one under an opaque sibling (the desk display over the window): its frames would
+    // have that sibling draw itself again over it.
     if (old.isEmpty() || old.size() != text.size() || !onScreen::isShowing(*m_widget)
-        || Appearance::shared().reduceMotion()) {
+        || Appearance::shared().reduceMotion() || m_widget->visibleRegion().isEmpty()) {
         m_roll->stop();
         m_previous.clear();
         m_progress = 1;
+        // What waited for a frame that will not come is drawn now.
+        if (!m_withNextFrame.isNull())
+            m_repaint(std::exchange(m_withNextFrame, QRect()));
         return;
     }
     m_previous = old;
@@ -71,6 +76,14 @@ void DigitRoll::setText(const QString& text)
     m_roll->start();
     m_roll->pause();
     DigitRollClock::shared().drive(m_roll);
+}
+
+void DigitRoll::repaintWithNextFrame(const QRect& area)
+{
+    if (isRolling())
+        m_withNextFrame |= area;
+    else
+        m_repaint(area);
 }
 
 QRect DigitRoll::rollingArea() const
@@ -112,7 +125,7 @@ const QPixmap& DigitRoll::glyph(const QPainter& painter, QChar c, const QSizeF& 
     return *m_glyphs.insert(c, picture);
 }
 
-void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment) const
+void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment, const QRegion& exposed) const
 {
     const QFont font = p.font();
     const qreal width = fixedDigitsWidth(font, m_text);
@@ -157,12 +170,15 @@ void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment) 
         if (m_previous.at(i) != m_text.at(i))
             rollingCells += cells.last().adjusted(-cellMargin, 0, cellMargin, 0).toAlignedRect();
     }
-    p.save();
     const QRect around
         = line.toAlignedRect().adjusted(-qCeil(lineHeight), -qCeil(lineHeight), qCeil(lineHeight), qCeil(lineHeight));
-    p.setClipRegion(QRegion(around) - rollingCells, Qt::IntersectClip);
-    drawFixedDigits(p, rect, alignment, m_text);
-    p.restore();
+    const QRegion staying = QRegion(around) - rollingCells;
+    if (!onWidget || exposed.isEmpty() || exposed.intersects(p.worldTransform().map(staying))) {
+        p.save();
+        p.setClipRegion(staying, Qt::IntersectClip);
+        drawFixedDigits(p, rect, alignment, m_text);
+        p.restore();
+    }
     for (qsizetype i = 0; i < m_text.size(); ++i) {
         const QChar now = m_text.at(i);
         if (m_previous.at(i) == now)

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -20,7 +21,7 @@ namespace kavori {
 // in from above), eased in and out over 0.2 s. Instant under reduce motion, when the length
 // changes or while its widget is not on screen (hidden, minimised); nothing runs between changes.
 // A roll repaints only the rolling characters' cells, at the frames of the shared DigitRollClock
-// (four over 0.2 s, with every other roll), from pictures of their glyphs drawn once per font,
+// (three over 0.2 s, with every other roll), from pictures of their glyphs drawn once per font,
 // colour and pixel density.
 class DigitRoll : public QObject {
     Q_OBJECT
@@ -39,10 +40,15 @@ public:
     void setText(const QString& text);
     // Where the characters that roll now were last painted, in the widget's coordinates.
     QRect rollingArea() const;
+    // Repaints `area` (widget coordinates) with the roll's next frame, as one rectangle with its
+    // cells, or at once when nothing rolls: what changes with the text's second (a ring's arc)
+    // then shares that frame's window update instead of sending one of its own 50 ms earlier.
+    void repaintWithNextFrame(const QRect& area);
 
     // Draws the text with digits of one width (drawFixedDigits()), its rolling characters on their
-    // way, in the painter's font and pen.
-    void paint(QPainter& painter, const QRectF& rect, Qt::Alignment alignment) const;
+    // way, in the painter's font and pen. Given the area the paint covers (in the widget's
+    // coordinates), a frame that covers only the rolling cells leaves the others undrawn.
+    void paint(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QRegion& exposed = {}) const;
 
 private:
     // A character as drawFixedDigits() draws it in a cell of this size, on a transparent picture.
@@ -53,6 +59,8 @@ private:
     QString m_text;
     QString m_previous;
     qreal m_progress = 1;
+    // What repaintWithNextFrame() left for the next frame.
+    QRect m_withNextFrame;
     // The roll's timeline: 0.2 s, eased, stepped by the shared clock.
     QVariantAnimation* m_roll;
     // Each character's cell at the last paint, in the widget's coordinates.

@@ -16,7 +16,7 @@ DigitRollClock& DigitRollClock::shared()
 DigitRollClock::DigitRollClock(QObject* parent)
     : QObject(parent)
 {
-    // Frames of a roll keep their rhythm: four evenly spaced steps read as one motion.
+    // Frames of a roll keep their rhythm: evenly spaced steps read as one motion.
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(frameMs);
     connect(&m_timer, &QTimer::timeout, this, &DigitRollClock::frame);

@@ -549,7 +549,8 @@ private Q_SLOTS:
         // The last digit's cell of the 60-point time, not the time's line across the dial.
         QVERIFY2(!rolling.isEmpty() && rolling.width() < 60 && rolling.height() < 100,
             qPrintable(QStringLiteral("%1x%2").arg(rolling.width()).arg(rolling.height())));
-        // The second's own paint (the ring's end), then the roll's frames inside the digit's cell.
+        // The roll's first frame carries the second's own step (the ring's end); the others stay
+        // inside the digit's cell.
         int outside = 0;
         int frames = 0;
         for (const QRegion& region : std::as_const(painted.regions)) {
@@ -560,7 +561,7 @@ private Q_SLOTS:
         }
         QVERIFY2(outside <= 1, qPrintable(QString::number(outside)));
         // 0.2 s at the rolls' frames, the last one settled; at the display's rate it were 13.
-        QVERIFY2(frames >= 2 && frames <= 1 + 200 / DigitRollClock::frameMs, qPrintable(QString::number(frames)));
+        QVERIFY2(frames >= 2 && frames <= 1 + DigitRollClock::framesPerRoll, qPrintable(QString::number(frames)));
 
         const QRect onWindow(dial->mapTo(&f.view, QPoint(0, 0)), dial->size());
         const QImage partial = f.view.screen()->grabWindow(f.view.winId()).toImage().copy(onWindow);

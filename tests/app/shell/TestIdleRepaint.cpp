@@ -41,6 +41,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(kavori::ColorScheme)
@@ -717,7 +718,12 @@ private Q_SLOTS:
         for (int s = 0; s < 3; ++s) {
             ShellPaints paints(shell.ws());
             shell.clock.advance(std::chrono::seconds(1));
-            QTest::qWait(60);
+            // A rolling clock draws the second's own step with its roll's first frame.
+            const auto allPainted = [&] {
+                return std::all_of(
+                    clocks.cbegin(), clocks.cend(), [&](QWidget* clock) { return paints.byWidget.value(clock) >= 1; });
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(allPainted(), 200);
             for (QWidget* clock : clocks) {
                 QVERIFY2(paints.byWidget.value(clock) >= 1, qPrintable(paints.painted()));
                 QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());
@@ -728,9 +734,10 @@ private Q_SLOTS:
     }
 
     // The dial's time and the sidebar's roll on the same second and draw their frames together,
-    // on the rolls' own clock: the window sends the display one update for the second and one per
-    // frame of the roll, however many clocks roll, and a long round's second (its rings move
-    // less than a pixel) never wakes the animation driver that runs at the display's rate.
+    // on the rolls' own clock: the window sends the display one update per frame of the roll,
+    // which carries the second's own step of the rings, however many clocks roll; a long round's
+    // second (its rings move less than a pixel) never wakes the animation driver that runs at the
+    // display's rate. Afterwards the screen shows what a whole drawing of the window shows.
     void clocksRollInTheSameWindowUpdates()
     {
         MotionSettingScope motion(false);
@@ -744,7 +751,7 @@ private Q_SLOTS:
         shell.clock.advance(std::chrono::seconds(1));
         QTest::qWait(1200);
 
-        const int framesPerRoll = 200 / DigitRollClock::frameMs;
+        const int framesPerRoll = DigitRollClock::framesPerRoll;
         for (int s = 0; s < 3; ++s) {
             ShellPaints paints(shell.ws());
             WindowFrames frames(shell.app->window());
@@ -754,13 +761,17 @@ private Q_SLOTS:
             QTRY_VERIFY(!rolls[0]->isRolling() && !rolls[1]->isRolling());
             QTest::qWait(60);
             for (QWidget* clock : clocks) {
-                // The second's own paint and the roll's frames.
+                // The roll's frames.
                 QVERIFY2(paints.byWidget.value(clock) >= 2, qPrintable(paints.painted()));
                 QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());
             }
-            QVERIFY2(frames.updates >= 2 && frames.updates <= 1 + framesPerRoll,
+            QVERIFY2(frames.updates >= 2 && frames.updates <= framesPerRoll,
                 qPrintable(QStringLiteral("%1 updates, %2").arg(frames.updates).arg(paints.painted())));
             QCOMPARE(frames.driverTicks, 0);
+            for (QWidget* clock : clocks) {
+                const ScreenPixels pixels = screenPixels(clock);
+                QVERIFY(pixels.shown == pixels.fresh);
+            }
         }
     }
 
@@ -782,9 +793,17 @@ private Q_SLOTS:
         QTRY_VERIFY(!shell.main->beneathSnapshot()->isVisible());
         QTest::qWait(100);
 
+        // The clocks under it do not roll: each frame would have it draw itself again over them.
+        auto* dial = qobject_cast<FocusDial*>(shell.clocks(Destination::focus).value(0));
+        QVERIFY(dial);
+        const QList<DigitRoll*> rolls { dial->timeRoll(), shell.focusRow()->badgeDigits() };
         for (int s = 0; s < 3; ++s) {
             ShellPaints paints(shell.ws());
             shell.clock.advance(std::chrono::seconds(1));
+            for (DigitRoll* roll : rolls) {
+                QCOMPARE(roll->text(), shell.ws().formattedRemaining());
+                QVERIFY(!roll->isRolling());
+            }
             QTest::qWait(60);
             QVERIFY2(paints.byWidget.value(desk) == 1, qPrintable(paints.painted()));
             QCOMPARE(paints.timeAtLastPaint.value(desk), shell.ws().formattedRemaining());
