@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QByteArray>
 

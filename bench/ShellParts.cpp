@@ -1,17 +1,17 @@
 #include "ShellParts.h"
 
-#include "BrowserWebAuth.h"
 #include "HeavyWorkspace.h"
-#include "InMemorySessionVault.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/SavedSession.h"
-#include "kit/Json.h"
-#include "notes/DocumentLibrary.h"
-#include "platform/DeviceOwnerAuthenticator.h"
-#include "platform/SessionVault.h"
-#include "updater/Updater.h"
-#include "workspace/Workspace.h"
+#include "app/platform/DeviceOwnerAuthenticator.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/SavedSession.h"
+#include "core/kit/Json.h"
+#include "core/notes/DocumentLibrary.h"
+#include "core/platform/SessionVault.h"
+#include "core/updater/Updater.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KavoriApp.h"
+#include "app/shell/KavoriApp.h"
 
 #include <functional>
 #include <optional>

@@ -6,15 +6,14 @@
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
 #include "HeavyWorkspace.h"
-#include "InMemorySessionVault.h"
-#include "LocalService.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "InMemorySessionVault.h"
-#include "kit/CloudHelpers.h"
-#include "kit/Json.h"
-#include "notes/CloudNotePayload.h"
-#include "workspace/Workspace.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Json.h"
+#include "core/notes/CloudNotePayload.h"
+#include "core/workspace/Workspace.h"
+#include "service/server/LocalService.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

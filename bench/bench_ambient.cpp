@@ -1,6 +1,6 @@
 // The ambient noise synthesis per second of audio: it runs on the audio thread and should cost
 // well under 1 % of one core.
-#include "AmbientRender.h"
+#include "app/focus/AmbientRender.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

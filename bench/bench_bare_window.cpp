@@ -3,7 +3,7 @@
 // display server has its first frame and prints the milliseconds from main() to then; started
 // through bench_exec, the milliseconds from exec go to stderr ("exec to first frame N ms").
 #include "FirstPaint.h"
-#include "KavoriFont.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

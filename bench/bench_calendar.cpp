@@ -1,13 +1,13 @@
 // The calendar tab's week view on 2,000 tasks of which 300 are scheduled this week: building
 // the blocks of one day (with the free-hour tests and the summary), painting the day timeline's
 // grid, and the whole view's refresh after a workspace change.
-#include "CalendarDay.h"
-#include "CalendarWeekView.h"
-#include "DayTimelineGrid.h"
-#include "kit/Uuid.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/planning/calendar/CalendarDay.h"
+#include "app/planning/calendar/CalendarWeekView.h"
+#include "app/planning/calendar/DayTimelineGrid.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/kit/Uuid.h"
+#include "core/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QImage>

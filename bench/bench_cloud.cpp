@@ -1,9 +1,9 @@
 // The service client's hot paths that run on every request or pull: choosing cookies, taking in
 // Set-Cookie lines, reading a task pull and a timer event, encoding a form.
-#include "cloud/CloudAPI.h"
-#include "cloud/CookieJar.h"
-#include "cloud/RecordConversion.h"
-#include "cloud/TimerWire.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/CookieJar.h"
+#include "core/cloud/RecordConversion.h"
+#include "core/cloud/TimerWire.h"
 
 #include <QJsonArray>
 #include <benchmark/benchmark.h>

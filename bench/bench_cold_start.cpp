@@ -25,22 +25,22 @@
 // with the loading of every library this program links. On a loaded machine the CPU times say
 // what the wall times cannot: a stall the main thread spent working (its own CPU time) or waiting
 // for a core, the disk or the display server (the rest).
-#include "AppWindow.h"
 #include "FirstPaint.h"
 #include "HeavyWorkspace.h"
-#include "InMemorySessionVault.h"
-#include "KavoriApp.h"
-#include "KavoriApplication.h"
-#include "MainWindowView.h"
 #include "ShellParts.h"
 #include "ThreadCpuClock.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/SavedSession.h"
-#include "kit/Json.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/KavoriApp.h"
+#include "app/shell/KavoriApplication.h"
+#include "app/shell/MainWindowView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/SavedSession.h"
+#include "core/kit/Json.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QApplication>
 #include <QDir>

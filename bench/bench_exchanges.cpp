@@ -1,13 +1,13 @@
 // The account session's exchanges: reading the shared-timer event stream (line splitting and the
 // line rule), and one notebook pull of a full first page from the in-process local service.
-#include "InMemorySessionVault.h"
-#include "LocalService.h"
-#include "account/LibrarySync.h"
-#include "account/NotebookSync.h"
-#include "account/TimerExchange.h"
-#include "cloud/CloudAPI.h"
-#include "kit/Clock.h"
-#include "workspace/Workspace.h"
+#include "core/account/LibrarySync.h"
+#include "core/account/NotebookSync.h"
+#include "core/account/TimerExchange.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/Clock.h"
+#include "core/workspace/Workspace.h"
+#include "service/server/LocalService.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

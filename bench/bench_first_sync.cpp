@@ -13,15 +13,14 @@
 //       first pass (signed_in_ms), the first tasks in the workspace (first_tasks_ms), the pass
 //       itself (pass_ms) and the main thread's CPU time (cpu_ms).
 #include "HeavyWorkspace.h"
-#include "InMemorySessionVault.h"
-#include "LocalService.h"
 #include "ThreadCpuClock.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "InMemorySessionVault.h"
-#include "kit/CloudHelpers.h"
-#include "notes/CloudNotePayload.h"
-#include "workspace/Workspace.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/notes/CloudNotePayload.h"
+#include "core/workspace/Workspace.h"
+#include "service/server/LocalService.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

@@ -17,23 +17,23 @@
 // process wrote (/proc/self/io) and those written to the workspace file, the sync passes with the
 // bytes they sent and received (online also per route and pass, headers included), and the
 // resident memory at the end with its parts. bench/idle.sh runs the usual cases.
-#include "AppNavigation.h"
-#include "AppWindow.h"
 #include "CountingDevice.h"
 #include "CountingNetwork.h"
-#include "InMemorySessionVault.h"
-#include "KavoriApp.h"
-#include "MainWindowView.h"
 #include "ResidentParts.h"
 #include "ShellParts.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "kit/CloudError.h"
-#include "kit/Heap.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/shell/AppNavigation.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/KavoriApp.h"
+#include "app/shell/MainWindowView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/CloudError.h"
+#include "core/kit/Heap.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QApplication>
 #include <QCoroTask>

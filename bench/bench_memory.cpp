@@ -14,24 +14,23 @@
 // Prints the resident memory (VmRSS) when the workspace is loaded, after the first sync (online),
 // after the idle pass (online) and at the end of the window, and the peak (VmHWM) up to the load
 // and after it (the sync, online).
-#include "AppNavigation.h"
-#include "AppWindow.h"
 #include "HeavyWorkspace.h"
-#include "InMemorySessionVault.h"
-#include "KavoriApp.h"
 #include "ResidentParts.h"
 #include "ShellParts.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "InMemorySessionVault.h"
-#include "kit/CloudHelpers.h"
-#include "kit/Heap.h"
-#include "kit/Json.h"
-#include "notes/CloudNotePayload.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/shell/AppNavigation.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/KavoriApp.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Heap.h"
+#include "core/kit/Json.h"
+#include "core/notes/CloudNotePayload.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QApplication>
 #include <QCoroTask>

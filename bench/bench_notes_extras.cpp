@@ -1,7 +1,7 @@
 // The maths pictures are drawn and encoded on the main thread before the request leaves, so
 // they must stay well under a frame budget's worth of stutter: the ink snapshot of a full page
 // and the typed-expression picture, each to Base64 PNG.
-#include "MathPictures.h"
+#include "app/notes/extras/MathPictures.h"
 
 #include <QGuiApplication>
 #include <QtMath>

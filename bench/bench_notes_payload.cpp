@@ -1,9 +1,9 @@
 // The notebook upload body and its reading on a large notebook (the account session builds one
 // per page edit), and the strict text decoding of a document at the import limit.
 
-#include "kit/Uuid.h"
-#include "notes/CloudNotePayload.h"
-#include "notes/DocumentLibrary.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/CloudNotePayload.h"
+#include "core/notes/DocumentLibrary.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

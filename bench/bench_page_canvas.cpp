@@ -3,9 +3,9 @@
 // again, a page turned to, a stroke added, repaint from the cache, how paint time grows with
 // strokes, and the export of a ten-page notebook; a notebook opened by a click whose press
 // started drawing its page. Run with QT_SCALE_FACTOR=2 for a 2x display.
-#include "page/InkCanvas.h"
-#include "page/InkLayerCache.h"
-#include "page/NotebookPDFExporter.h"
+#include "app/notes/page/InkCanvas.h"
+#include "app/notes/page/InkLayerCache.h"
+#include "app/notes/page/NotebookPDFExporter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

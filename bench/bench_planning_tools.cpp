@@ -3,15 +3,15 @@
 // editor, the parse, the model and the painted sheet) or after picking the file, and one
 // keystroke typed into that paste (the parse waits for the pause in typing, so the keystroke
 // pays only for the editor).
-#include "CsvFilePicker.h"
 #include "HeavyWorkspace.h"
-#include "ImportPreviewModel.h"
-#include "TaskImportRules.h"
-#include "TaskImportSheet.h"
-#include "kit/SystemClock.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/planning/tools/CsvFilePicker.h"
+#include "app/planning/tools/ImportPreviewModel.h"
+#include "app/planning/tools/TaskImportRules.h"
+#include "app/planning/tools/TaskImportSheet.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/kit/SystemClock.h"
+#include "core/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // The Progress screen on a long history: the heatmap's 24 weeks, the month grid and the subjects
 // card computed from 10,000 focus rounds over 400 days (and 4× that, to see how they grow), and
 // the whole screen's first paint. Runs offscreen unless a platform is named.
-#include "ProgressFigures.h"
-#include "ProgressView.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/progress/ProgressFigures.h"
+#include "app/progress/ProgressView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QPixmap>

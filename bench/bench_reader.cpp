@@ -1,15 +1,15 @@
 // The document reader on large documents: a 300-page PDF (first page visible after open, a find
 // of a word on every page, scrolling page to page) and a 5 MB Markdown file (open to first paint,
 // filtering by one typed character). Targets: 150 ms, 1 s, no blank frame, 200 ms, 50 ms.
-#include "PdfFixture.h"
-#include "notes/DocumentLibrary.h"
-#include "reader/DocumentReaderView.h"
-#include "reader/FindCapsule.h"
-#include "reader/PdfDocumentView.h"
-#include "reader/PdfTextFinder.h"
-#include "reader/TextDocumentPage.h"
-#include "reader/TextPageView.h"
-#include "ui/KavoriFont.h"
+#include "app/notes/reader/DocumentReaderView.h"
+#include "app/notes/reader/FindCapsule.h"
+#include "app/notes/reader/PdfDocumentView.h"
+#include "app/notes/reader/PdfTextFinder.h"
+#include "app/notes/reader/TextDocumentPage.h"
+#include "app/notes/reader/TextPageView.h"
+#include "app/ui/KavoriFont.h"
+#include "core/notes/DocumentLibrary.h"
+#include "tests/app/notes/reader/PdfFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

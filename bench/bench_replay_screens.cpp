@@ -6,15 +6,15 @@
 // time in ms of the 500 changes and a full repaint after them.
 //
 //   bench_replay_screens [ROUNDS]
-#include "AppNavigation.h"
-#include "AppWindow.h"
-#include "KavoriApp.h"
 #include "ShellParts.h"
 #include "ThreadCpuClock.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/shell/AppNavigation.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/KavoriApp.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // The local account service's per-request costs that do not depend on the network: the password
 // hash (deliberately slow), the session lookup every authorised request makes, and an
 // authenticator-code check.
-#include "AccountStore.h"
-#include "Database.h"
-#include "Passwords.h"
-#include "Totp.h"
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
+#include "service/host/AccountStore.h"
+#include "service/host/Database.h"
+#include "service/host/Passwords.h"
+#include "service/host/Totp.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 // Task tools on realistic inputs: importing a large Todoist CSV export and a long pasted list,
 // and the focus statistics and weekly review on the heavy workspace.
 #include "HeavyWorkspace.h"
-#include "tasks/QuickTaskParser.h"
-#include "tasks/TaskImporter.h"
-#include "workspace/FocusStatistics.h"
-#include "workspace/WeeklyReview.h"
+#include "core/tasks/QuickTaskParser.h"
+#include "core/tasks/TaskImporter.h"
+#include "core/workspace/FocusStatistics.h"
+#include "core/workspace/WeeklyReview.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

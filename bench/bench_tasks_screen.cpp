@@ -3,15 +3,15 @@
 // task is toggled (the workspace change, the list refresh and the repaint), against the
 // workspace change alone.
 #include "HeavyWorkspace.h"
-#include "InMemorySessionVault.h"
-#include "TasksView.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "kit/DayKey.h"
-#include "kit/SystemClock.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/tasks/TasksView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/SystemClock.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,13 +4,13 @@
 // (16 ms). Today's date is later than every heavy task's due day, so every task lands in the
 // Today lists: the largest lists the screen can meet.
 #include "HeavyWorkspace.h"
-#include "InMemorySessionVault.h"
-#include "TodayView.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/today/TodayView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 // The updater's own work on a release: hashing the download and unpacking it.
-#include "platform/LinuxUpdatePlatform.h"
-#include "updater/Updater.h"
+#include "core/platform/LinuxUpdatePlatform.h"
+#include "core/updater/Updater.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 // QSaveFile gives), and loading against `python3 -c 'import json; json.load(open(F))'`.
 
 #include "HeavyWorkspace.h"
-#include "kit/Json.h"
-#include "workspace/Workspace.h"
+#include "core/kit/Json.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // re-encodes and rewrites the whole file). BM_PersistOnly is the save alone, for comparison.
 
 #include "HeavyWorkspace.h"
-#include "kit/Json.h"
-#include "workspace/Workspace.h"
+#include "core/kit/Json.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "Check.h"
 #include "FixedClock.h"
 #include "QuietLogging.h"
-#include "kit/Json.h"
-#include "notes/CloudNotePayload.h"
+#include "core/kit/Json.h"
+#include "core/notes/CloudNotePayload.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

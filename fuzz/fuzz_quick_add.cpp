@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "FixedClock.h"
 #include "QuietLogging.h"
-#include "tasks/QuickTaskParser.h"
+#include "core/tasks/QuickTaskParser.h"
 
 #include <cstdint>
 

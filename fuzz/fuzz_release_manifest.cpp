@@ -2,8 +2,8 @@
 // that reads writes out and reads back as the same manifest.
 #include "Check.h"
 #include "QuietLogging.h"
-#include "kit/Json.h"
-#include "updater/Updater.h"
+#include "core/kit/Json.h"
+#include "core/updater/Updater.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "FixedClock.h"
 #include "QuietLogging.h"
-#include "tasks/TaskImporter.h"
+#include "core/tasks/TaskImporter.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "Check.h"
 #include "FixedClock.h"
 #include "QuietLogging.h"
-#include "account/TimerExchange.h"
+#include "core/account/TimerExchange.h"
 
 #include <cstdint>
 #include <vector>

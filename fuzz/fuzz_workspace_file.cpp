@@ -4,8 +4,8 @@
 #include "Check.h"
 #include "FixedClock.h"
 #include "QuietLogging.h"
-#include "kit/Json.h"
-#include "workspace/Workspace.h"
+#include "core/kit/Json.h"
+#include "core/workspace/Workspace.h"
 
 #include <QDir>
 #include <QFile>

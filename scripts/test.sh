@@ -7,6 +7,8 @@ bash scripts/deps.sh
 bash scripts/check-format.sh
 # So is a function over 150 lines, or a class over 1,000 that does not say why it stays one.
 python3 scripts/long-code.py
+# And an include that does not name its side, or one that runs back up between folders.
+python3 scripts/check-layers.py
 # Its own build folder, set up for a cheap clean build: unity batches parse each library's
 # headers once, line tables are enough for a readable backtrace, the test programs' own code is
 # optimised less than the product it tests, and the programs that only measure or take

@@ -1,5 +1,5 @@
 // kavori-service: the local account service on loopback.
-#include "LocalService.h"
+#include "service/server/LocalService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

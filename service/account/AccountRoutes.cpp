@@ -1,10 +1,10 @@
 // Account endpoints: profile, plan, devices (the account's signed-in sessions), notifications and
 // the data export.
-#include "DataExport.h"
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
+#include "service/host/DataExport.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 // Settings endpoints: two-step sign-in set-up, enabling, disabling and backup codes; account
 // deletion; storage usage; the service's status page.
-#include "BackupCodes.h"
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
-#include "Totp.h"
+#include "service/host/BackupCodes.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/host/Totp.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The web pages the app opens in the browser ("/home" after a Discord sign-in, "/premium" for
 // the plans). The local service has no web site: each answers with a short plain page saying so,
 // instead of an error.
-#include "Routes.h"
-#include "ServiceContext.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
 
 #include <QHttpServer>
 

@@ -1,11 +1,11 @@
 // The administrator reads: today's numbers, live timers, the latest users and a health check.
 // Only accounts marked admin (kavori-service --add-user … --admin) may read them; every other
 // signed-in account gets 403 on every admin path.
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
-#include "UserDocuments.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/host/UserDocuments.h"
+#include "service/http/Http.h"
 
 #include <QDir>
 #include <QHttpServer>

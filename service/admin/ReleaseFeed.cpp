@@ -1,7 +1,7 @@
 #include "ReleaseFeed.h"
 
-#include "Http.h"
-#include "OffThreadWork.h"
+#include "service/host/OffThreadWork.h"
+#include "service/http/Http.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

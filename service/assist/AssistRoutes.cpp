@@ -3,10 +3,10 @@
 // person running it names, and turns the model's words into the reply shapes the client reads.
 #include "AssistRoutes.h"
 
-#include "Http.h"
 #include "ModelExchange.h"
-#include "Routes.h"
-#include "ServiceContext.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QHttpServerResponder>

@@ -1,13 +1,13 @@
 // Sign-in and session endpoints: CSRF token, session, e-mail codes, sign-up, code and password
 // sign-in callbacks, sign-out.
 #include "AddressThrottle.h"
-#include "Http.h"
-#include "Passwords.h"
-#include "Routes.h"
-#include "ServiceContext.h"
 #include "ThrottledRoute.h"
-#include "Totp.h"
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
+#include "service/host/Passwords.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/Totp.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonObject>

@@ -4,12 +4,12 @@
 // vouches only for verified addresses) completes it and sends the browser to the app's
 // kavori://discord callback, and /api/discord/exchange signs in only with the verifier whose
 // SHA-256 is the recorded challenge.
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
 #include "ThrottledRoute.h"
-#include "Totp.h"
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/Totp.h"
+#include "service/http/Http.h"
 
 #include <QCryptographicHash>
 #include <QHttpServer>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AddressThrottle.h"
-#include "Http.h"
-#include "ServiceContext.h"
+#include "service/host/ServiceContext.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiceContext.h"
+#include "service/host/ServiceContext.h"
 
 #include <QDate>
 #include <QHttpServerRequest>

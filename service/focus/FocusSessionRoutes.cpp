@@ -1,12 +1,12 @@
 // Focus-session endpoints: saving a finished round (idempotent by "clientSessionId"), the recent
 // list and the statistics computed from them.
-#include "DataExport.h"
-#include "EntityTag.h"
 #include "FocusFigures.h"
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
+#include "service/host/DataExport.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/http/EntityTag.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonArray>

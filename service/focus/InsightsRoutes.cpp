@@ -1,11 +1,11 @@
 // Insights: the focus figures of the progress screens in the caller's time zone — today's
 // minutes, the streak, a year of heatmap and a focus score for the last seven days.
-#include "EntityTag.h"
 #include "FocusFigures.h"
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/http/EntityTag.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonArray>

@@ -1,12 +1,12 @@
 // The shared focus timer: PUT stores a device's state, GET returns it, and the event stream sends
 // every change to each connected device of the account as one "data:" line of JSON, the sending
 // device's own change included (it carries that device's id, so the device can skip it).
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
-#include "UserDocuments.h"
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/host/UserDocuments.h"
+#include "service/http/Http.h"
 
 #include <QElapsedTimer>
 #include <QHttpServer>

@@ -1,10 +1,10 @@
 // Streak freezes: spending one protects yesterday in the caller's time zone (the zone the
 // signed-in device reported, else UTC). The balance travels with the focus statistics.
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
 #include "StreakFreezes.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonObject>

@@ -2,11 +2,11 @@
 
 #include "BackupCodes.h"
 #include "Database.h"
-#include "Http.h"
 #include "Passwords.h"
 #include "Totp.h"
-#include "kit/Clock.h"
-#include "kit/Digits.h"
+#include "core/kit/Clock.h"
+#include "core/kit/Digits.h"
+#include "service/http/Http.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #include "BackupCodes.h"
 
 #include "Database.h"
-#include "Http.h"
-#include "kit/Digits.h"
+#include "core/kit/Digits.h"
+#include "service/http/Http.h"
 
 #include <QRandomGenerator>
 #include <QSqlQuery>

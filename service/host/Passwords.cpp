@@ -1,6 +1,6 @@
 #include "Passwords.h"
 
-#include "Http.h"
+#include "service/http/Http.h"
 
 #include <QRandomGenerator>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "ServiceContext.h"
 
-#include "Http.h"
-#include "kit/AtomicFile.h"
-#include "kit/Clock.h"
+#include "core/kit/AtomicFile.h"
+#include "core/kit/Clock.h"
+#include "service/http/Http.h"
 
 #include <QDir>
 #include <QFile>

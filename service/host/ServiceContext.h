@@ -2,8 +2,8 @@
 
 #include "AccountStore.h"
 #include "Database.h"
-#include "Http.h"
 #include "OffThreadWork.h"
+#include "service/http/Http.h"
 
 #include <QDateTime>
 #include <QHash>

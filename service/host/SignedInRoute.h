@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Http.h"
 #include "ServiceContext.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonObject>

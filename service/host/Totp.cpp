@@ -1,7 +1,7 @@
 #include "Totp.h"
 
-#include "Http.h"
-#include "kit/Digits.h"
+#include "core/kit/Digits.h"
+#include "service/http/Http.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 #include "CertificateAuthority.h"
 
-#include "kit/AtomicFile.h"
+#include "core/kit/AtomicFile.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,15 +1,15 @@
 // The records kept beside the task list: habits and exams (the hub, merged item by item), the
 // next exam, the day's distractions and the shared preferences.
-#include "DataExport.h"
-#include "EntityTag.h"
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
-#include "UserDocuments.h"
-#include "kit/Clock.h"
-#include "kit/CloudHelpers.h"
-#include "kit/Uuid.h"
+#include "core/kit/Clock.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Uuid.h"
+#include "service/host/DataExport.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/host/UserDocuments.h"
+#include "service/http/EntityTag.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonArray>

@@ -1,15 +1,15 @@
 // Notebook endpoints: whole notebooks saved against a base revision (a stale one is refused with
 // 409 and the current revision), notebooks shared with other accounts, the trash, and the library
 // register of folders and placements, each path versioned on its own.
-#include "DataExport.h"
-#include "EntityTag.h"
-#include "Http.h"
 #include "NotebookWithoutPages.h"
 #include "PageHistory.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
-#include "kit/Json.h"
+#include "core/kit/Json.h"
+#include "service/host/DataExport.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/http/EntityTag.h"
+#include "service/http/Http.h"
 
 #include <QHash>
 #include <QHttpServer>

@@ -2,12 +2,12 @@
 // place of each notebook, revoking share links, and the read-only page a share link opens in a
 // browser. Every read is checked per account: a notebook of another account is reachable only
 // through a share given to the caller, or, for the web page, through a live link.
-#include "Http.h"
 #include "PageHistory.h"
-#include "Routes.h"
-#include "ServiceContext.h"
 #include "SharedNotebookPage.h"
-#include "SignedInRoute.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/http/Http.h"
 
 #include <QCache>
 #include <QHttpServer>

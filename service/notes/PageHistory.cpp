@@ -1,7 +1,7 @@
 #include "PageHistory.h"
 
-#include "Http.h"
-#include "ServiceContext.h"
+#include "service/host/ServiceContext.h"
+#include "service/http/Http.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

@@ -1,16 +1,16 @@
 #include "LocalService.h"
 
-#include "AssistRoutes.h"
-#include "BodyBudget.h"
-#include "CertificateAuthority.h"
-#include "ConnectionLimits.h"
-#include "GuardedTlsServer.h"
-#include "Http.h"
-#include "Passwords.h"
-#include "ReleaseFeed.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
+#include "service/admin/ReleaseFeed.h"
+#include "service/assist/AssistRoutes.h"
+#include "service/host/Passwords.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/http/BodyBudget.h"
+#include "service/http/CertificateAuthority.h"
+#include "service/http/ConnectionLimits.h"
+#include "service/http/GuardedTlsServer.h"
+#include "service/http/Http.h"
 
 #include <QDir>
 #include <QHostAddress>

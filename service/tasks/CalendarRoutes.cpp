@@ -1,10 +1,10 @@
 // The user's calendar of focus blocks: the desktop's timeline asks for a task (by its service id)
 // to be placed from a start for a number of minutes. One block per account and task; placing the
 // task again moves its block.
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 // Task endpoints. Every task carries a revision, its "updatedAt" text: a write that names an older
 // one is refused with 409, and a create that repeats a "clientTaskId" returns the task it made
 // before instead of a second one.
-#include "DataExport.h"
-#include "Http.h"
-#include "Routes.h"
-#include "ServiceContext.h"
-#include "SignedInRoute.h"
+#include "service/host/DataExport.h"
+#include "service/host/Routes.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/SignedInRoute.h"
+#include "service/http/Http.h"
 
 #include <QHttpServer>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // The kavori executable: sets up the application and hands over to the shell.
-#include "KavoriApplication.h"
-#include "kit/Heap.h"
+#include "app/shell/KavoriApplication.h"
+#include "core/kit/Heap.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 // kavori-install-swap: the install script's helper that puts a new install in place of the old
 // one in one step, so a kill at any moment leaves an install that starts. Plain QtCore: it runs
 // while no Kavori is running, from the install it replaces.
-#include "updater/InstallSwap.h"
+#include "core/updater/InstallSwap.h"
 
 #include <QStringList>
 

@@ -1,5 +1,5 @@
-#include "CertificateAuthority.h"
-#include "TempDir.h"
+#include "service/http/CertificateAuthority.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QSslCertificateExtension>

@@ -2,12 +2,12 @@
 // read-only reaches the other account's shared list and refuses its writes with the service's
 // words; reading places and page history come back through the client's calls; and the share
 // link opens in a plain browser GET as an escaped, read-only page.
-#include "InMemorySessionVault.h"
-#include "RunTask.h"
-#include "ServiceAccounts.h"
-#include "ServiceFixture.h"
-#include "cloud/CloudAPI.h"
-#include "notes/CloudNotePayload.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/notes/CloudNotePayload.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceAccounts.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QCoroNetworkReply>
 #include <QDateTime>

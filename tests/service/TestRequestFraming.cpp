@@ -1,6 +1,6 @@
 // How the service follows requests on a connection: where each ends and what it is judged, the
 // same whether the bytes come whole or one at a time.
-#include "RequestFraming.h"
+#include "service/http/RequestFraming.h"
 
 #include <QTest>
 

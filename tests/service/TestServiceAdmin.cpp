@@ -1,9 +1,9 @@
 // The administrator reads of the local service: real figures from its own data for an account
 // marked admin, 403 on every admin path for everyone else.
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>

@@ -1,13 +1,13 @@
 // The AI routes as the client sees them, forwarding to a fake model endpoint on loopback.
-#include "AssistRoutes.h"
-#include "CertificateAuthority.h"
-#include "FakeModelEndpoint.h"
-#include "HeldMemory.h"
-#include "RawModelServer.h"
-#include "RunTask.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
-#include "cloud/CloudAPI.h"
+#include "core/cloud/CloudAPI.h"
+#include "service/assist/AssistRoutes.h"
+#include "service/http/CertificateAuthority.h"
+#include "tests/support/FakeModelEndpoint.h"
+#include "tests/support/HeldMemory.h"
+#include "tests/support/RawModelServer.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
-#include "FakeClock.h"
-#include "Http.h"
-#include "LocalService.h"
-#include "ServiceContext.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
-#include "Totp.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/Totp.h"
+#include "service/http/Http.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Every route of the service given missing, empty and ill-typed input: each answers with a
 // refusal of the request (4xx) or takes it, and never fails inside (5xx).
-#include "ServiceFixture.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 // The calendar of focus blocks at the service: a block is stored per account and task, placing a
 // task again moves its block, and requests that name no task of the caller or carry a bad start
 // or length are refused.
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>

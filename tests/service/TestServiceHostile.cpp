@@ -3,15 +3,15 @@
 // live timer streams that outlive their session or stop reading, a model that answers without
 // end, and guesses at codes and passwords. Where memory is the fault, the service runs as a
 // program of its own and its memory is read from /proc.
-#include "HeavyNotebook.h"
-#include "LocalService.h"
-#include "RawModelServer.h"
-#include "Sanitizers.h"
-#include "ServiceFixture.h"
-#include "ServingThreadTurns.h"
-#include "TempDir.h"
-#include "Totp.h"
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
+#include "service/host/Totp.h"
+#include "service/server/LocalService.h"
+#include "tests/support/HeavyNotebook.h"
+#include "tests/support/RawModelServer.h"
+#include "tests/support/Sanitizers.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/ServingThreadTurns.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // The service under heavy input on loopback: bodies far above any route's limit are refused
 // unread, and connections that never speak TLS neither pile up nor hold back other callers.
-#include "HeavyNotebook.h"
-#include "HeldMemory.h"
-#include "ServiceFixture.h"
-#include "ServingThreadTurns.h"
+#include "tests/support/HeavyNotebook.h"
+#include "tests/support/HeldMemory.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/ServingThreadTurns.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // The notebook, library, hub, preferences and shared-timer endpoints as a client sees them.
-#include "NotebookWithoutPages.h"
-#include "ServiceFixture.h"
-#include "kit/CloudHelpers.h"
-#include "kit/Json.h"
-#include "kit/Uuid.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
+#include "service/notes/NotebookWithoutPages.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // Page history, reading places, share roles and the share link's web page, as clients and a
 // browser see them: each account reaches another's notebook only through a share or a live link.
-#include "ServiceFixture.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The kavori-service program itself: --add-user and what it prints on start.
-#include "LocalService.h"
-#include "ServiceTestClient.h"
-#include "TempDir.h"
+#include "service/server/LocalService.h"
+#include "tests/support/ServiceTestClient.h"
+#include "tests/support/TempDir.h"
 
 #include <QProcess>
 #include <QTcpServer>

@@ -1,7 +1,7 @@
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
 // Authenticator codes and password hashes of the service.
-#include "Passwords.h"
-#include "Totp.h"
+#include "service/host/Passwords.h"
+#include "service/host/Totp.h"
 
 #include <QTest>
 

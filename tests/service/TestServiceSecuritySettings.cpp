@@ -1,11 +1,11 @@
 // Two-step sign-in settings and account deletion as someone holding only a session cookie would
 // try them: codes cannot be guessed, and the changes that take an account over ask for a fresh proof.
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "ServiceContext.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
-#include "Totp.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/Totp.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 // Streak freezes at the service: the monthly allowance, the day a freeze covers, how it keeps a
 // streak running, and the refusals.
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>

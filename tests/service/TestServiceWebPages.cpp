@@ -1,8 +1,8 @@
 // What the local service answers where the app sends the browser ("/home", "/premium") and where
 // it checks for updates and downloads them.
-#include "ServiceFixture.h"
-#include "ServingThreadTurns.h"
-#include "updater/Updater.h"
+#include "core/updater/Updater.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/ServingThreadTurns.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemdUserTimers.h"
+#include "core/platform/SystemdUserTimers.h"
 
 #include <QList>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DeviceInfo.h"
+#include "core/platform/DeviceInfo.h"
 
 namespace kavori::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Requests a later start hands over, built for the tests' tables.
-#include "platform/InstanceRequest.h"
+#include "core/platform/InstanceRequest.h"
 
 #include <QMetaType>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SessionVault.h"
+#include "core/platform/SessionVault.h"
 
 #include <QString>
 

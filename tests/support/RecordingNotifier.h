@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DesktopNotifier.h"
+#include "app/platform/DesktopNotifier.h"
 
 #include <utility>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "FakeClock.h"
 #include "ScriptedServer.h"
-#include "cloud/CloudAPI.h"
+#include "core/cloud/CloudAPI.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ScriptedServer.h"
 
-#include "CertificateAuthority.h"
+#include "service/http/CertificateAuthority.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>

@@ -2,8 +2,8 @@
 
 #include "FixedDeviceInfo.h"
 #include "InMemorySessionVault.h"
-#include "LocalService.h"
 #include "RunTask.h"
+#include "service/server/LocalService.h"
 
 #include <QFile>
 

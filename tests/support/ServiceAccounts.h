@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/CloudAPI.h"
+#include "core/cloud/CloudAPI.h"
 
 #include <QList>
 #include <QSslCertificate>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FakeClock.h"
-#include "LocalService.h"
 #include "ServiceAccounts.h"
 #include "ServiceTestClient.h"
 #include "TempDir.h"
+#include "service/server/LocalService.h"
 
 #include <QList>
 #include <QSslCertificate>

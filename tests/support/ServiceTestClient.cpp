@@ -1,7 +1,7 @@
 #include "ServiceTestClient.h"
 
-#include "LocalService.h"
 #include "Sanitizers.h"
+#include "service/server/LocalService.h"
 
 #include <QJsonDocument>
 #include <QNetworkRequest>

@@ -1,7 +1,7 @@
 #include "WorkspaceProbe.h"
 
-#include "kit/Json.h"
-#include "kit/Uuid.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "FakeClock.h"
 #include "TempDir.h"
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QMap>
 #include <QStringList>

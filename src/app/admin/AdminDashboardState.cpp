@@ -1,6 +1,6 @@
 #include "AdminDashboardState.h"
 
-#include "cloud/CloudAPI.h"
+#include "core/cloud/CloudAPI.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AdminTab.h"
-#include "cloud/AdminSnapshot.h"
-#include "kit/CloudError.h"
-#include "cloud/SystemStatusSnapshot.h"
+#include "core/cloud/AdminSnapshot.h"
+#include "core/cloud/SystemStatusSnapshot.h"
+#include "core/kit/CloudError.h"
 
 #include <QCoroTask>
 #include <QDateTime>

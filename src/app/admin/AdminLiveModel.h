@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/AdminSnapshot.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/cloud/AdminSnapshot.h"
 
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>

@@ -1,6 +1,6 @@
 #include "AdminRules.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 #include <QCoreApplication>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cloud/AdminSnapshot.h"
-#include "cloud/SystemStatusSnapshot.h"
-#include "ui/Colors.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/cloud/AdminSnapshot.h"
+#include "core/cloud/SystemStatusSnapshot.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AdminDashboardState.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QWidget>
 

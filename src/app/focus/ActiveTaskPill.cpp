@@ -1,13 +1,13 @@
 #include "ActiveTaskPill.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
-#include "ui/PopupPlacement.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/PopupPlacement.h"
+#include "core/workspace/Workspace.h"
 
 #include <QMenu>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "AlertToneSound.h"
 
-#include "workspace/KavoriAlertTone.h"
+#include "core/workspace/KavoriAlertTone.h"
 
 // Resource initialisers live outside any namespace.
 static void initSoundResources()

@@ -2,12 +2,12 @@
 
 #include "AmbientAudioEngine.h"
 #include "FocusFormulas.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
+#include "core/workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

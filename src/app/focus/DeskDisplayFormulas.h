@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "workspace/FocusTask.h"
+#include "core/kit/Instant.h"
+#include "core/workspace/FocusTask.h"
 
 #include <QColor>
 #include <QPoint>

@@ -1,11 +1,11 @@
 #include "DeskDisplayView.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/OnScreen.h"
-#include "ui/Painting.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/OnScreen.h"
+#include "app/ui/Painting.h"
+#include "core/workspace/Workspace.h"
 
 #include <QBackingStore>
 #include <QHelpEvent>

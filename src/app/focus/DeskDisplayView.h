@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DeskDisplayFormulas.h"
-#include "kit/Instant.h"
+#include "core/kit/Instant.h"
 
 #include <QFont>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "FocusBloom.h"
 
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriMotion.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriMotion.h"
 
 #include <QPainter>
 

@@ -1,14 +1,14 @@
 #include "FocusDial.h"
 
 #include "FocusFormulas.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/DigitRoll.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriMotion.h"
-#include "ui/OnScreen.h"
-#include "workspace/Workspace.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/DigitRoll.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriMotion.h"
+#include "app/ui/OnScreen.h"
+#include "core/workspace/Workspace.h"
 
 #include <QMouseEvent>
 #include <QPainter>

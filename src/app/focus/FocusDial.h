@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/KavoriDialTicks.h"
+#include "app/ui/KavoriDialTicks.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "FocusFormulas.h"
 
 #include "AmbientAudioEngine.h"
-#include "kit/Numbers.h"
-#include "workspace/Workspace.h"
+#include "core/kit/Numbers.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/CompletedRoundDraft.h"
-#include "workspace/SessionSuggestion.h"
+#include "core/workspace/CompletedRoundDraft.h"
+#include "core/workspace/SessionSuggestion.h"
 
 #include <QPointF>
 #include <QString>

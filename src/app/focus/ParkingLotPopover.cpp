@@ -1,12 +1,12 @@
 #include "ParkingLotPopover.h"
 
-#include "kit/Text.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriWell.h"
-#include "ui/PlainText.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriWell.h"
+#include "app/ui/PlainText.h"
+#include "core/kit/Text.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

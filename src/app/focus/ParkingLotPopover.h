@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/KeptRows.h"
-#include "workspace/ParkingLotItem.h"
+#include "app/ui/KeptRows.h"
+#include "core/workspace/ParkingLotItem.h"
 
 #include <QFrame>
 #include <vector>

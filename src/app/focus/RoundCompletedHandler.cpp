@@ -2,8 +2,8 @@
 
 #include "AmbientAudioEngine.h"
 #include "RoundAlerts.h"
-#include "platform/DesktopNotifier.h"
-#include "workspace/Workspace.h"
+#include "app/platform/DesktopNotifier.h"
+#include "core/workspace/Workspace.h"
 
 #include <QPointer>
 

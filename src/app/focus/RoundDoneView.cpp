@@ -2,16 +2,16 @@
 
 #include "FocusBloom.h"
 #include "FocusFormulas.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/MotionEffect.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
-#include "workspace/Workspace.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/MotionEffect.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "HelpLoader.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 #include <QDir>
 #include <QFile>

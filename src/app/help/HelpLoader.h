@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HelpTopic.h"
-#include "workspace/AppLanguage.h"
+#include "core/workspace/AppLanguage.h"
 
 #include <QByteArray>
 #include <QString>

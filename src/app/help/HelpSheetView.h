@@ -2,8 +2,8 @@
 
 #include "HelpTopic.h"
 #include "HelpTopicCard.h"
-#include "ui/KeptRows.h"
-#include "workspace/AppLanguage.h"
+#include "app/ui/KeptRows.h"
+#include "core/workspace/AppLanguage.h"
 
 #include <QWidget>
 #include <functional>

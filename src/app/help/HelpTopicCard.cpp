@@ -1,7 +1,7 @@
 #include "HelpTopicCard.h"
 
-#include "ui/KavoriFont.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QVBoxLayout>
 

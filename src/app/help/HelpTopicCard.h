@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HelpTopic.h"
-#include "ui/KavoriCard.h"
+#include "app/ui/KavoriCard.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Clock.h"
-#include "platform/NotificationSchedule.h"
+#include "core/kit/Clock.h"
+#include "core/platform/NotificationSchedule.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/AppLanguage.h"
+#include "core/workspace/AppLanguage.h"
 
 #include <QLocale>
 #include <QString>

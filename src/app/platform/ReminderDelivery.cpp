@@ -1,7 +1,7 @@
 #include "ReminderDelivery.h"
 
 #include "FreedesktopNotifier.h"
-#include "platform/SystemdUserTimers.h"
+#include "core/platform/SystemdUserTimers.h"
 
 namespace kavori {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "InProcessNotificationSchedule.h"
-#include "kit/Clock.h"
-#include "platform/NotificationSchedule.h"
+#include "core/kit/Clock.h"
+#include "core/platform/NotificationSchedule.h"
 
 #include <QDateTime>
 

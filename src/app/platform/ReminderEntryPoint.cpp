@@ -1,7 +1,7 @@
 #include "ReminderEntryPoint.h"
 
 #include "FreedesktopNotifier.h"
-#include "platform/SystemdUserTimers.h"
+#include "core/platform/SystemdUserTimers.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -2,8 +2,8 @@
 
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

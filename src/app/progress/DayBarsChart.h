@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DayPickerChart.h"
-#include "workspace/FocusStatistics.h"
+#include "core/workspace/FocusStatistics.h"
 
 #include <optional>
 #include <vector>

@@ -3,10 +3,10 @@
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
 #include "SessionListView.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

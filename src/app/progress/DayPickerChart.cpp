@@ -1,8 +1,8 @@
 #include "DayPickerChart.h"
 
 #include "ProgressPaint.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

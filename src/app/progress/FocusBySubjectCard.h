@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ProgressFigures.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriCard.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriCard.h"
 
 class QLabel;
 

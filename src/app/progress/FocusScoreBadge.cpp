@@ -1,8 +1,8 @@
 #include "FocusScoreBadge.h"
 
 #include "ProgressPaint.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 #include <algorithm>

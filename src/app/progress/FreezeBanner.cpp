@@ -1,9 +1,9 @@
 #include "FreezeBanner.h"
 
 #include "ProgressPaint.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

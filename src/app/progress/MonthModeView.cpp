@@ -4,10 +4,10 @@
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
 #include "SummaryTile.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

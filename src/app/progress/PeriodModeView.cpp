@@ -2,10 +2,10 @@
 
 #include "DayDetailPanel.h"
 #include "ProgressPaint.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriInsetDivider.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriInsetDivider.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "ProgressFigures.h"
 
-#include "kit/DayKey.h"
-#include "kit/Numbers.h"
-#include "ui/LocaleDates.h"
+#include "app/ui/LocaleDates.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Numbers.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

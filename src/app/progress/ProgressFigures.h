@@ -1,10 +1,10 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "tasks/DayCalendar.h"
-#include "workspace/FocusRecord.h"
-#include "workspace/FocusStatistics.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/kit/Instant.h"
+#include "core/tasks/DayCalendar.h"
+#include "core/workspace/FocusRecord.h"
+#include "core/workspace/FocusStatistics.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Colors.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QFont>
 #include <QRectF>

@@ -7,11 +7,11 @@
 #include "StreakFreezeFlow.h"
 #include "StreakFreezePill.h"
 #include "WeekModeView.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/PillSegments.h"
-#include "ui/PlainText.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/PillSegments.h"
+#include "app/ui/PlainText.h"
+#include "core/workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
 #include "SessionListView.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriCard.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriCard.h"
 
 class QLabel;
 

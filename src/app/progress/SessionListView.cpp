@@ -1,7 +1,7 @@
 #include "SessionListView.h"
 
 #include "ProgressPaint.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

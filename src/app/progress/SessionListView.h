@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ProgressFigures.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "StreakFreezeFlow.h"
 
 #include "ProgressFigures.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
 
 namespace kavori {
 

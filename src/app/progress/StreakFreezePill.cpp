@@ -2,10 +2,10 @@
 
 #include "ProgressFigures.h"
 #include "ProgressPaint.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/Painting.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/Painting.h"
 
 #include <QAbstractButton>
 #include <QPainter>

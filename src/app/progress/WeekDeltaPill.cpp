@@ -1,8 +1,8 @@
 #include "WeekDeltaPill.h"
 
 #include "ProgressPaint.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 

@@ -7,11 +7,11 @@
 #include "ProgressPaint.h"
 #include "RecentSessionsCard.h"
 #include "WeekDeltaPill.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "core/workspace/Workspace.h"
 
 #include <QBoxLayout>
 #include <QLabel>

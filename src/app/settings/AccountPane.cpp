@@ -2,13 +2,13 @@
 
 #include "SettingsRules.h"
 #include "SettingsState.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/ServicePage.h"
-#include "ui/AccountAvatarView.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/AccountAvatarView.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/TokenLabel.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/ServicePage.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "AppearancePane.h"
 
 #include "SettingsState.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriComboBox.h"
-#include "ui/PillSegments.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriComboBox.h"
+#include "app/ui/PillSegments.h"
+#include "core/workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

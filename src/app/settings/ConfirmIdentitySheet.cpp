@@ -1,10 +1,10 @@
 #include "ConfirmIdentitySheet.h"
 
 #include "SettingsState.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "ConfirmIdentitySheet.h"
 #include "SettingsState.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 
 #include "SettingsRules.h"
 #include "SettingsState.h"
-#include "ui/KavoriButton.h"
-#include "updater/Updater.h"
+#include "app/ui/KavoriButton.h"
+#include "core/updater/Updater.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

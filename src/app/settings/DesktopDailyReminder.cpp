@@ -1,6 +1,6 @@
 #include "DesktopDailyReminder.h"
 
-#include "platform/ReminderDelivery.h"
+#include "app/platform/ReminderDelivery.h"
 
 namespace kavori {
 

@@ -2,11 +2,11 @@
 
 #include "SettingsState.h"
 #include "SettingsStepper.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriComboBox.h"
-#include "ui/KavoriSwitch.h"
-#include "workspace/KavoriAlertTone.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriComboBox.h"
+#include "app/ui/KavoriSwitch.h"
+#include "core/workspace/KavoriAlertTone.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -3,13 +3,13 @@
 #include "SettingsRules.h"
 #include "SettingsState.h"
 #include "SettingsStepper.h"
-#include "account/AccountSession.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriSwitch.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriSwitch.h"
+#include "app/ui/TokenLabel.h"
+#include "core/account/AccountSession.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,13 +2,13 @@
 
 #include "SettingsRules.h"
 #include "SettingsState.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/KavoriSwitch.h"
-#include "ui/PlatformTexts.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/KavoriSwitch.h"
+#include "app/ui/PlatformTexts.h"
+#include "app/ui/TokenLabel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "SettingsPane.h"
 
 #include "SettingsState.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriPanel.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriPanel.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QAbstractButton>
 #include <QEvent>

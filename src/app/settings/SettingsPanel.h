@@ -2,7 +2,7 @@
 
 #include "SettingsPane.h"
 #include "SettingsState.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QPointer>
 #include <QUrl>

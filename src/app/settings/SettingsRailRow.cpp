@@ -1,10 +1,10 @@
 #include "SettingsRailRow.h"
 
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

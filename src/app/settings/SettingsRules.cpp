@@ -1,8 +1,8 @@
 #include "SettingsRules.h"
 
-#include "account/AccountSession.h"
-#include "kit/Digits.h"
-#include "kit/Text.h"
+#include "core/account/AccountSession.h"
+#include "core/kit/Digits.h"
+#include "core/kit/Text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/SyncState.h"
-#include "cloud/AccountStorageUsage.h"
-#include "ui/Colors.h"
-#include "updater/UpdateState.h"
+#include "app/ui/Colors.h"
+#include "core/account/SyncState.h"
+#include "core/cloud/AccountStorageUsage.h"
+#include "core/updater/UpdateState.h"
 
 #include <QColor>
 #include <QLocale>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "SettingsTab.h"
-#include "cloud/AccountStorageUsage.h"
-#include "kit/CloudError.h"
-#include "cloud/SystemStatusSnapshot.h"
-#include "cloud/TOTPStatusInfo.h"
-#include "platform/DeviceOwnerAuthenticator.h"
-#include "workspace/AppLanguage.h"
-#include "workspace/ThemeMode.h"
+#include "app/platform/DeviceOwnerAuthenticator.h"
+#include "core/cloud/AccountStorageUsage.h"
+#include "core/cloud/SystemStatusSnapshot.h"
+#include "core/cloud/TOTPStatusInfo.h"
+#include "core/kit/CloudError.h"
+#include "core/workspace/AppLanguage.h"
+#include "core/workspace/ThemeMode.h"
 
 #include <QCoroTask>
 #include <QObject>

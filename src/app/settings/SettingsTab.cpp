@@ -1,6 +1,6 @@
 #include "SettingsTab.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 #include <QCoreApplication>
 

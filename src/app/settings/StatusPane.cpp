@@ -2,8 +2,8 @@
 
 #include "SettingsRules.h"
 #include "SettingsState.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "SettingsRules.h"
 #include "SettingsState.h"
-#include "account/AccountSession.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/PlainText.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/TokenLabel.h"
+#include "core/account/AccountSession.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

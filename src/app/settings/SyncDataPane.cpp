@@ -2,12 +2,12 @@
 
 #include "SettingsRules.h"
 #include "SettingsState.h"
-#include "account/AccountSession.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/SyncConflictBanner.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/SyncConflictBanner.h"
+#include "core/account/AccountSession.h"
+#include "core/workspace/Workspace.h"
 
 #include <QDir>
 #include <QFileDialog>

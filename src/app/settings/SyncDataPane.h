@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SettingsPane.h"
-#include "workspace/TaskConflict.h"
+#include "core/workspace/TaskConflict.h"
 
 #include <vector>
 

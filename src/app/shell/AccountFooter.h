@@ -1,8 +1,8 @@
 #pragma once
 
-#include "account/SyncState.h"
-#include "ui/Colors.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/account/SyncState.h"
 
 #include <QLocale>
 #include <QTime>

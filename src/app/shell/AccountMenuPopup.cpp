@@ -2,17 +2,17 @@
 
 #include "AccountFooter.h"
 #include "AccountMenuRow.h"
-#include "account/AccountSession.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/MotionTransition.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
-#include "ui/PlatformTexts.h"
-#include "workspace/AppLanguage.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/MotionTransition.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/PlatformTexts.h"
+#include "core/account/AccountSession.h"
+#include "core/workspace/AppLanguage.h"
+#include "core/workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "AppMenus.h"
 
 #include "NotificationCenter.h"
-#include "ui/PlainText.h"
+#include "app/ui/PlainText.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShellNavigation.h"
-#include "updater/UpdateState.h"
+#include "core/updater/UpdateState.h"
 
 #include <QHash>
 #include <QKeySequence>

@@ -1,14 +1,14 @@
 #include "CommandPaletteView.h"
 
 #include "PaletteRowDelegate.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
+#include "core/workspace/Workspace.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>

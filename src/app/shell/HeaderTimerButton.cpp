@@ -1,15 +1,15 @@
 #include "HeaderTimerButton.h"
 
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/DigitRoll.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/KavoriMotion.h"
-#include "ui/OnScreen.h"
-#include "ui/Painting.h"
-#include "workspace/Workspace.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/DigitRoll.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/KavoriMotion.h"
+#include "app/ui/OnScreen.h"
+#include "app/ui/Painting.h"
+#include "core/workspace/Workspace.h"
 
 #include <QEvent>
 #include <QPaintEvent>

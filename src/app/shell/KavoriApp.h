@@ -2,7 +2,7 @@
 
 #include "AppNavigation.h"
 #include "ShellNavigation.h"
-#include "platform/FreedesktopNotifier.h"
+#include "app/platform/FreedesktopNotifier.h"
 
 #include <QObject>
 #include <QPointer>

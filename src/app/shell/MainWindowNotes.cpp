@@ -1,11 +1,11 @@
 // The main window's Notes destination.
 #include "MainWindowView.h"
 #include "NotificationCenter.h"
-#include "library/NotesView.h"
-#include "notes/DocumentLibrary.h"
-#include "ui/KavoriAccent.h"
-#include "ui/OnScreen.h"
-#include "workspace/Workspace.h"
+#include "app/notes/library/NotesView.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/OnScreen.h"
+#include "core/notes/DocumentLibrary.h"
+#include "core/workspace/Workspace.h"
 
 namespace kavori {
 

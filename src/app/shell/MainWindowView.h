@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Destination.h"
-#include "cloud/SharedNotebookSummary.h"
+#include "core/cloud/SharedNotebookSummary.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "ModalPanel.h"
 
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/Painting.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 

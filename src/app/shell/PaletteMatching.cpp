@@ -1,6 +1,6 @@
 #include "PaletteMatching.h"
 
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 namespace kavori::palette {
 

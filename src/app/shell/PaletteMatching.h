@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/Notebook.h"
-#include "workspace/FocusTask.h"
+#include "core/notes/Notebook.h"
+#include "core/workspace/FocusTask.h"
 
 #include <QString>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "PaletteRowDelegate.h"
 
 #include "PaletteResultsModel.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "PlaceholderScreen.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QLabel>
 #include <QPainter>

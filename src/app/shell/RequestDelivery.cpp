@@ -4,7 +4,7 @@
 #include "ShortcutHandler.h"
 #include "UrlRouter.h"
 #include "WindowActivation.h"
-#include "platform/InstanceRequest.h"
+#include "core/platform/InstanceRequest.h"
 
 namespace kavori::requestDelivery {
 

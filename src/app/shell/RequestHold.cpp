@@ -1,6 +1,6 @@
 #include "RequestHold.h"
 
-#include "cloud/CloudAPI.h"
+#include "core/cloud/CloudAPI.h"
 
 namespace kavori {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InstanceRequest.h"
+#include "core/platform/InstanceRequest.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ShareInviteHandler.h"
 
-#include "cloud/CloudAPI.h"
+#include "core/cloud/CloudAPI.h"
 
 #include <QPointer>
 

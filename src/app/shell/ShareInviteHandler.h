@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/CloudError.h"
-#include "cloud/SharedNotebookSummary.h"
+#include "core/cloud/SharedNotebookSummary.h"
+#include "core/kit/CloudError.h"
 
 #include <QCoroTask>
 #include <QObject>

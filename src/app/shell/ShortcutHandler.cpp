@@ -1,7 +1,7 @@
 #include "ShortcutHandler.h"
 
 #include "NotificationCenter.h"
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 namespace kavori {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShellNavigation.h"
-#include "platform/ShortcutsDBusService.h"
+#include "app/platform/ShortcutsDBusService.h"
 
 #include <QObject>
 #include <functional>

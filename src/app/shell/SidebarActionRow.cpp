@@ -1,8 +1,8 @@
 #include "SidebarActionRow.h"
 
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/PlatformTexts.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/PlatformTexts.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 #include "SidebarNavRow.h"
 
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/DigitRoll.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/KavoriMotion.h"
-#include "ui/OnScreen.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/DigitRoll.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/KavoriMotion.h"
+#include "app/ui/OnScreen.h"
 
 #include <QEvent>
 #include <QPainter>

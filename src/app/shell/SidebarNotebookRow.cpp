@@ -1,7 +1,7 @@
 #include "SidebarNotebookRow.h"
 
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 

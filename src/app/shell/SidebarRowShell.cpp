@@ -1,9 +1,9 @@
 #include "SidebarRowShell.h"
 
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriMotion.h"
-#include "ui/Painting.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriMotion.h"
+#include "app/ui/Painting.h"
 
 #include <QEvent>
 #include <QPaintEvent>

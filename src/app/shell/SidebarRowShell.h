@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Colors.h"
+#include "app/ui/Colors.h"
 
 #include <QAbstractButton>
 

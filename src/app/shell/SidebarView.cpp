@@ -5,14 +5,14 @@
 #include "SidebarActionRow.h"
 #include "SidebarNavRow.h"
 #include "SidebarNotebookRow.h"
-#include "account/AccountSession.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/PlainText.h"
-#include "ui/PlatformTexts.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/PlatformTexts.h"
+#include "core/account/AccountSession.h"
+#include "core/workspace/Workspace.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,15 +1,15 @@
 #include "SignedInDeviceRow.h"
 
 #include "SignedInDevicesSheet.h"
-#include "account/AccountSession.h"
-#include "ui/CapsuleBadge.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriInsetDivider.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/PlatformTexts.h"
-#include "ui/TokenLabel.h"
-#include "ui/TokenSymbol.h"
+#include "app/ui/CapsuleBadge.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriInsetDivider.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/PlatformTexts.h"
+#include "app/ui/TokenLabel.h"
+#include "app/ui/TokenSymbol.h"
+#include "core/account/AccountSession.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

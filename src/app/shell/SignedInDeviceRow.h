@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/AccountDevice.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/cloud/AccountDevice.h"
 
 #include <QWidget>
 

@@ -1,16 +1,16 @@
 #include "SignedInDevicesSheet.h"
 
-#include "account/AccountSession.h"
-#include "kit/Text.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
-#include "ui/PlatformTexts.h"
-#include "ui/SignOutQuestion.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/PlatformTexts.h"
+#include "app/ui/SignOutQuestion.h"
+#include "app/ui/TokenLabel.h"
+#include "core/account/AccountSession.h"
+#include "core/kit/Text.h"
 
 #include <QHBoxLayout>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "SignedInDeviceRow.h"
-#include "cloud/AccountDevice.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KeptRows.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KeptRows.h"
+#include "core/cloud/AccountDevice.h"
 
 #include <QCoroTask>
 #include <QMessageBox>

@@ -3,12 +3,12 @@
 #include "AppNavigation.h"
 #include "HeaderTimerButton.h"
 #include "UpdatePill.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/PlainText.h"
-#include "ui/PlatformTexts.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/PlatformTexts.h"
+#include "core/workspace/Workspace.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

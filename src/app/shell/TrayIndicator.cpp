@@ -2,11 +2,11 @@
 
 #include "TrayLockedView.h"
 #include "TrayRing.h"
-#include "platform/TrayIcon.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriIcons.h"
-#include "ui/PlainText.h"
-#include "workspace/Workspace.h"
+#include "app/platform/TrayIcon.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/PlainText.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCursor>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TrayLabel.h"
-#include "ui/Colors.h"
+#include "app/ui/Colors.h"
 
 #include <QColor>
 #include <QIcon>

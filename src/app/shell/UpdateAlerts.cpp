@@ -1,8 +1,8 @@
 #include "UpdateAlerts.h"
 
-#include "kit/Async.h"
-#include "ui/PlainText.h"
-#include "updater/Updater.h"
+#include "app/ui/PlainText.h"
+#include "core/kit/Async.h"
+#include "core/updater/Updater.h"
 
 #include <QCoroTask>
 #include <QMessageBox>

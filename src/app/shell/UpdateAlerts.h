@@ -1,6 +1,6 @@
 #pragma once
 
-#include "updater/UpdateState.h"
+#include "core/updater/UpdateState.h"
 
 #include <QObject>
 #include <functional>

@@ -1,15 +1,15 @@
 #include "UpdatePill.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/MotionTransition.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
-#include "updater/Updater.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/MotionTransition.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
+#include "core/updater/Updater.h"
+#include "core/workspace/Workspace.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "WindowSettingsServices.h"
 
-#include "SettingsPanel.h"
-#include "focus/SoundPlayer.h"
-#include "help/HelpSheetView.h"
-#include "platform/DeviceOwnerAuthenticator.h"
-#include "workspace/Workspace.h"
+#include "app/focus/SoundPlayer.h"
+#include "app/help/HelpSheetView.h"
+#include "app/platform/DeviceOwnerAuthenticator.h"
+#include "app/settings/SettingsPanel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoroTask>
 #include <QPointer>

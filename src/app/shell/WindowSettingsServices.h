@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsState.h"
+#include "app/settings/SettingsState.h"
 
 namespace kavori {
 

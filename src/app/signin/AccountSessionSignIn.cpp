@@ -1,6 +1,6 @@
 #include "AccountSessionSignIn.h"
 
-#include "account/AccountSession.h"
+#include "core/account/AccountSession.h"
 
 namespace kavori {
 

@@ -3,14 +3,14 @@
 #include "SignInField.h"
 #include "SignInLinkButton.h"
 #include "SignInPaint.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriPanel.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/MotionTransition.h"
-#include "ui/Painting.h"
-#include "ui/PlatformTexts.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriPanel.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/MotionTransition.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlatformTexts.h"
 
 #include <QCoroSignal>
 #include <QGraphicsDropShadowEffect>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DeviceOwnerAuthenticator.h"
-#include "ui/KavoriAccent.h"
+#include "app/platform/DeviceOwnerAuthenticator.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QCoroTask>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "BrowserWebAuth.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QApplication>
 #include <QCoreApplication>

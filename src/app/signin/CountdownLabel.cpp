@@ -1,9 +1,9 @@
 #include "CountdownLabel.h"
 
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriMotion.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriMotion.h"
 
 #include <QPainter>
 #include <algorithm>

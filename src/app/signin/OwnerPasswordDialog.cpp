@@ -1,7 +1,7 @@
 #include "OwnerPasswordDialog.h"
 
-#include "ui/DialogAnswer.h"
-#include "ui/PlatformTexts.h"
+#include "app/ui/DialogAnswer.h"
+#include "app/ui/PlatformTexts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/CloudAPI.h"
-#include "kit/CloudFailure.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/CloudFailure.h"
 
 #include <QCoroTask>
 #include <QObject>

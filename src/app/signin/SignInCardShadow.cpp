@@ -1,6 +1,6 @@
 #include "SignInCardShadow.h"
 
-#include "ui/Painting.h"
+#include "app/ui/Painting.h"
 
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>

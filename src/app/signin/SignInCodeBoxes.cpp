@@ -1,9 +1,9 @@
 #include "SignInCodeBoxes.h"
 
 #include "SignInPaint.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "SignInBackend.h"
 #include "WebAuth.h"
-#include "kit/Clock.h"
-#include "kit/Text.h"
+#include "core/kit/Clock.h"
+#include "core/kit/Text.h"
 
 #include <QPointer>
 

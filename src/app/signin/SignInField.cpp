@@ -1,10 +1,10 @@
 #include "SignInField.h"
 
 #include "SignInPaint.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "SignInLinkButton.h"
 
 #include "SignInPaint.h"
-#include "ui/Colors.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 #include "SignInPaint.h"
 
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/KavoriImages.h"
-#include "ui/KavoriMark.h"
-#include "ui/Painting.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/KavoriImages.h"
+#include "app/ui/KavoriMark.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 #include <algorithm>

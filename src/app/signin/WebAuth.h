@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/CloudFailure.h"
+#include "core/kit/CloudFailure.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "AddField.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "HabitRow.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCheckCircle.h"
-#include "ui/MotionTransition.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCheckCircle.h"
+#include "app/ui/MotionTransition.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/Habit.h"
+#include "core/tasks/Habit.h"
 
 #include <QColor>
 #include <QWidget>

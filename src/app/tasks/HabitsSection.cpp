@@ -2,10 +2,10 @@
 
 #include "AddField.h"
 #include "HabitRow.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriInsetDivider.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriInsetDivider.h"
+#include "app/ui/TokenLabel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/FocusTask.h"
-#include "workspace/TaskEdit.h"
+#include "core/workspace/FocusTask.h"
+#include "core/workspace/TaskEdit.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "SubjectCard.h"
 
-#include "ui/Appearance.h"
-#include "ui/HoverLift.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriWell.h"
-#include "ui/MotionEffect.h"
-#include "ui/PlainText.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/HoverLift.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriWell.h"
+#include "app/ui/MotionEffect.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

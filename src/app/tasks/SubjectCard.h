@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SubjectCardContent.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriCard.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriCard.h"
 
 #include <QUuid>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/kit/Instant.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QString>
 #include <QUuid>

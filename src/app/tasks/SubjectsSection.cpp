@@ -2,10 +2,10 @@
 
 #include "SubjectCard.h"
 #include "SubjectCardContent.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/TokenLabel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

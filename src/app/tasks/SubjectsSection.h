@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QUuid>
 #include <QWidget>

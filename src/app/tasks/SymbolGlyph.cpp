@@ -1,7 +1,7 @@
 #include "SymbolGlyph.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriIcons.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriIcons.h"
 
 #include <QPainter>
 #include <cmath>

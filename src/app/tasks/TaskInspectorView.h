@@ -2,8 +2,8 @@
 
 #include "InspectorDraft.h"
 #include "TasksRules.h"
-#include "ui/KavoriAccent.h"
-#include "workspace/FocusTask.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/workspace/FocusTask.h"
 
 #include <QCoroTask>
 #include <QPointer>

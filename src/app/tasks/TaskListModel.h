@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/RowListModel.h"
-#include "workspace/FocusTask.h"
+#include "app/ui/RowListModel.h"
+#include "core/workspace/FocusTask.h"
 
 namespace kavori {
 

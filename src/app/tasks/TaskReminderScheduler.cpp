@@ -1,13 +1,13 @@
 #include "TaskReminderScheduler.h"
 
 #include "TasksRules.h"
-#include "kit/AtomicFile.h"
-#include "platform/DataFolder.h"
-#include "platform/DesktopNotifier.h"
-#include "platform/InProcessNotificationSchedule.h"
-#include "platform/NotificationSchedule.h"
-#include "platform/ReminderDelivery.h"
-#include "workspace/Workspace.h"
+#include "app/platform/DesktopNotifier.h"
+#include "app/platform/InProcessNotificationSchedule.h"
+#include "app/platform/ReminderDelivery.h"
+#include "core/kit/AtomicFile.h"
+#include "core/platform/DataFolder.h"
+#include "core/platform/NotificationSchedule.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
 
 #include <QHash>
 #include <QObject>

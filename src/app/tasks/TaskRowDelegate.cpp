@@ -1,9 +1,9 @@
 #include "TaskRowDelegate.h"
 
 #include "TaskListModel.h"
-#include "ui/Appearance.h"
-#include "ui/TaskRowAnimations.h"
-#include "ui/TaskRowPainter.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/TaskRowAnimations.h"
+#include "app/ui/TaskRowPainter.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TaskRowPainter.h"
+#include "app/ui/TaskRowPainter.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>

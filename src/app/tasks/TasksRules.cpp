@@ -1,9 +1,9 @@
 #include "TasksRules.h"
 
-#include "kit/DayKey.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "workspace/Workspace.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

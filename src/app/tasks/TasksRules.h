@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "notes/Notebook.h"
-#include "workspace/FocusTask.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/kit/Instant.h"
+#include "core/notes/Notebook.h"
+#include "core/workspace/FocusTask.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QLocale>
 #include <QString>

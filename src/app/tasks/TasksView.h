@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TasksRules.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QUuid>
 #include <QWidget>

@@ -2,12 +2,12 @@
 
 #include "TodayLabel.h"
 #include "TodayPieces.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "workspace/Workspace.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "core/workspace/Workspace.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

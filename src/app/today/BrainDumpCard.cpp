@@ -2,11 +2,11 @@
 
 #include "TodayLabel.h"
 #include "TodayPieces.h"
-#include "kit/Text.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/PlainText.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/PlainText.h"
+#include "core/kit/Text.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TodayCard.h"
-#include "workspace/ParkingLotItem.h"
+#include "core/workspace/ParkingLotItem.h"
 
 #include <vector>
 

@@ -2,12 +2,12 @@
 
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCheckCircle.h"
-#include "ui/KavoriFont.h"
-#include "ui/PlainText.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCheckCircle.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/PlainText.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "FocusFigures.h"
 
-#include "workspace/FocusStatistics.h"
-#include "workspace/WeeklyReview.h"
+#include "core/workspace/FocusStatistics.h"
+#include "core/workspace/WeeklyReview.h"
 
 namespace kavori {
 

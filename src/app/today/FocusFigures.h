@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tasks/WeeklyReviewSummary.h"
-#include "ui/WeekSummary.h"
-#include "workspace/Workspace.h"
+#include "app/ui/WeekSummary.h"
+#include "core/tasks/WeeklyReviewSummary.h"
+#include "core/workspace/Workspace.h"
 
 #include <QDateTime>
 #include <QObject>

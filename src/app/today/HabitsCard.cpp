@@ -1,10 +1,10 @@
 #include "HabitsCard.h"
 
 #include "TodayLabel.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriCheckCircle.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriCheckCircle.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "NoteToSelfDraft.h"
 
-#include "kit/Text.h"
-#include "workspace/Workspace.h"
+#include "core/kit/Text.h"
+#include "core/workspace/Workspace.h"
 
 namespace kavori {
 

@@ -1,9 +1,9 @@
 #include "TodayCard.h"
 
 #include "TodayLabel.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/Colors.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriCard.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriCard.h"
 
 #include <functional>
 #include <optional>

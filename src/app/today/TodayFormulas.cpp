@@ -1,8 +1,8 @@
 #include "TodayFormulas.h"
 
-#include "kit/Text.h"
-#include "ui/LocaleDates.h"
-#include "workspace/Workspace.h"
+#include "app/ui/LocaleDates.h"
+#include "core/kit/Text.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCollator>
 #include <QCoreApplication>

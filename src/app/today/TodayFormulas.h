@@ -1,12 +1,12 @@
 #pragma once
 
-#include "cloud/CloudUser.h"
-#include "kit/Instant.h"
-#include "notes/Notebook.h"
-#include "tasks/Exam.h"
-#include "tasks/WeeklyReviewSummary.h"
-#include "workspace/FocusTask.h"
-#include "workspace/TodayCardKind.h"
+#include "core/cloud/CloudUser.h"
+#include "core/kit/Instant.h"
+#include "core/notes/Notebook.h"
+#include "core/tasks/Exam.h"
+#include "core/tasks/WeeklyReviewSummary.h"
+#include "core/workspace/FocusTask.h"
+#include "core/workspace/TodayCardKind.h"
 
 #include <QLocale>
 #include <QString>

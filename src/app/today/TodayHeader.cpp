@@ -4,10 +4,10 @@
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
 #include "TodayPieces.h"
-#include "account/AccountSession.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

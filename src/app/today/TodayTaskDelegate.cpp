@@ -2,10 +2,10 @@
 
 #include "TodayTaskList.h"
 #include "TodayTaskListModel.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/TaskRowAnimations.h"
-#include "ui/TaskRowPainter.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/TaskRowAnimations.h"
+#include "app/ui/TaskRowPainter.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

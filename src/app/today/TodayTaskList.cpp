@@ -2,9 +2,9 @@
 
 #include "TodayTaskDelegate.h"
 #include "TodayTaskListModel.h"
-#include "ui/ActivationLook.h"
-#include "ui/Appearance.h"
-#include "ui/TaskRowAnimations.h"
+#include "app/ui/ActivationLook.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/TaskRowAnimations.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "TodayFormulas.h"
-#include "ui/KavoriAccent.h"
-#include "ui/TaskRowPainter.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/TaskRowPainter.h"
 
 #include <QListView>
 #include <QUuid>

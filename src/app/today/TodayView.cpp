@@ -17,12 +17,12 @@
 #include "UpNextCard.h"
 #include "WeekCard.h"
 #include "WeeklyReviewCard.h"
-#include "account/AccountSession.h"
-#include "tasks/DayCalendar.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/TaskUndoToast.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/TaskUndoToast.h"
+#include "core/account/AccountSession.h"
+#include "core/tasks/DayCalendar.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

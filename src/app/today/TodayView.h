@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/TodayCardKind.h"
+#include "core/workspace/TodayCardKind.h"
 
 #include <QDateTime>
 #include <QPointer>

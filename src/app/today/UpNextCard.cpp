@@ -2,9 +2,9 @@
 
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
 
 #include <QVBoxLayout>
 

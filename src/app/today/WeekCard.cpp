@@ -3,12 +3,12 @@
 #include "FocusFigures.h"
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "ui/WeekSummary.h"
-#include "workspace/Workspace.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "app/ui/WeekSummary.h"
+#include "core/workspace/Workspace.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

@@ -3,8 +3,8 @@
 #include "FocusFigures.h"
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

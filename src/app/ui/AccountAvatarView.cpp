@@ -1,8 +1,8 @@
 #include "AccountAvatarView.h"
 
 #include "AvatarImageLoader.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QPainter>
 #include <QPainterPath>

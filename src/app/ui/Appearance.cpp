@@ -1,6 +1,6 @@
 #include "Appearance.h"
 
-#include "platform/DesktopAppearance.h"
+#include "app/platform/DesktopAppearance.h"
 
 #include <QEvent>
 #include <QGuiApplication>

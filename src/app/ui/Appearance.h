@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Colors.h"
-#include "platform/DesktopAppearance.h"
-#include "workspace/ThemeMode.h"
+#include "app/platform/DesktopAppearance.h"
+#include "core/workspace/ThemeMode.h"
 
 #include <QObject>
 #include <QPointer>

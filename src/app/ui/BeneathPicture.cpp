@@ -1,9 +1,9 @@
 #include "BeneathPicture.h"
 
-#include "ui/Appearance.h"
-#include "ui/BeneathTap.h"
-#include "ui/Colors.h"
-#include "ui/MotionEffect.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/BeneathTap.h"
+#include "app/ui/Colors.h"
+#include "app/ui/MotionEffect.h"
 
 #include <QApplication>
 #include <QBackingStore>

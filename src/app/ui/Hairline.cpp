@@ -1,7 +1,7 @@
 #include "Hairline.h"
 
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
 
 #include <QPainter>
 

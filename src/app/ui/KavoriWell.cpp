@@ -1,7 +1,7 @@
 #include "KavoriWell.h"
 
-#include "ui/Appearance.h"
-#include "ui/Painting.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Painting.h"
 
 #include <QEvent>
 #include <QPainter>

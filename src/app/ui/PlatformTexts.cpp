@@ -1,6 +1,6 @@
 #include "PlatformTexts.h"
 
-#include "platform/DeviceOwnerAuthenticator.h"
+#include "app/platform/DeviceOwnerAuthenticator.h"
 
 namespace kavori {
 

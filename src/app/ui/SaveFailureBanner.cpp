@@ -6,7 +6,7 @@
 #include "KavoriFont.h"
 #include "Painting.h"
 #include "SaveFailureText.h"
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

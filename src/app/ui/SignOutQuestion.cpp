@@ -2,8 +2,8 @@
 
 #include "DialogAnswer.h"
 #include "PlainText.h"
-#include "account/AccountSession.h"
-#include "kit/Async.h"
+#include "core/account/AccountSession.h"
+#include "core/kit/Async.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/UnsentWork.h"
+#include "core/account/UnsentWork.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>

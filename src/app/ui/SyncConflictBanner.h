@@ -2,7 +2,7 @@
 
 #include "KavoriAccent.h"
 #include "KeptRows.h"
-#include "workspace/TaskConflict.h"
+#include "core/workspace/TaskConflict.h"
 
 #include <QCoroTask>
 #include <QUuid>

@@ -7,7 +7,7 @@
 #include "MotionEffect.h"
 #include "MotionTransition.h"
 #include "Painting.h"
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

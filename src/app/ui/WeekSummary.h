@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "workspace/CloudStats.h"
-#include "workspace/FocusRecord.h"
+#include "core/kit/Instant.h"
+#include "core/workspace/CloudStats.h"
+#include "core/workspace/FocusRecord.h"
 
 #include <QLocale>
 #include <QString>

@@ -7,8 +7,8 @@
 #include "NotebookSync.h"
 #include "TaskExchange.h"
 #include "TimerExchange.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QPointer>

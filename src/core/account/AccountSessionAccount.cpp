@@ -2,11 +2,11 @@
 // operations of the account session.
 #include "AccountSession.h"
 #include "TaskExchange.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/RecordConversion.h"
-#include "kit/Text.h"
-#include "workspace/SampleWorkspace.h"
-#include "workspace/Workspace.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/RecordConversion.h"
+#include "core/kit/Text.h"
+#include "core/workspace/SampleWorkspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QIODevice>

@@ -1,10 +1,10 @@
 #include "HistorySync.h"
 
-#include "cloud/CloudAPI.h"
-#include "cloud/RecordConversion.h"
-#include "kit/Clock.h"
-#include "kit/CloudHelpers.h"
-#include "workspace/Workspace.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/RecordConversion.h"
+#include "core/kit/Clock.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,15 +1,15 @@
 #include "HubSync.h"
 
-#include "cloud/CloudAPI.h"
-#include "cloud/ReplyReading.h"
-#include "kit/Clock.h"
-#include "kit/CloudHelpers.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "kit/Wakeup.h"
-#include "tasks/HubPayload.h"
-#include "workspace/Workspace.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/ReplyReading.h"
+#include "core/kit/Clock.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/kit/Wakeup.h"
+#include "core/tasks/HubPayload.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/SessionLink.h"
-#include "tasks/Exam.h"
-#include "tasks/Habit.h"
-#include "workspace/ParkingLotItem.h"
+#include "core/account/SessionLink.h"
+#include "core/tasks/Exam.h"
+#include "core/tasks/Habit.h"
+#include "core/workspace/ParkingLotItem.h"
 
 #include <QCoroTask>
 #include <QTimeZone>

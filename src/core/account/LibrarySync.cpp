@@ -1,9 +1,9 @@
 #include "LibrarySync.h"
 
-#include "cloud/CloudAPI.h"
-#include "notes/LibraryRegister.h"
-#include "notes/NoteNormalization.h"
-#include "workspace/Workspace.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/notes/LibraryRegister.h"
+#include "core/notes/NoteNormalization.h"
+#include "core/workspace/Workspace.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/SessionLink.h"
+#include "core/account/SessionLink.h"
 
 #include <QCoroTask>
 #include <memory>

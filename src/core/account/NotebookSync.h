@@ -1,10 +1,10 @@
 #pragma once
 
-#include "account/SessionLink.h"
-#include "kit/Async.h"
-#include "notes/Notebook.h"
-#include "notes/NotebookMerge.h"
-#include "tasks/Flashcard.h"
+#include "core/account/SessionLink.h"
+#include "core/kit/Async.h"
+#include "core/notes/Notebook.h"
+#include "core/notes/NotebookMerge.h"
+#include "core/tasks/Flashcard.h"
 
 #include <QCoroTask>
 #include <QHash>

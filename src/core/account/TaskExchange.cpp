@@ -1,13 +1,13 @@
 #include "TaskExchange.h"
 
 #include "HistorySync.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/RecordConversion.h"
-#include "kit/CloudHelpers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "workspace/ReceiptText.h"
-#include "workspace/Workspace.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/RecordConversion.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/workspace/ReceiptText.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QHash>

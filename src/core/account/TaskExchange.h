@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/SessionLink.h"
-#include "kit/CloudError.h"
-#include "workspace/FocusTask.h"
-#include "workspace/PendingWrite.h"
+#include "core/account/SessionLink.h"
+#include "core/kit/CloudError.h"
+#include "core/workspace/FocusTask.h"
+#include "core/workspace/PendingWrite.h"
 
 #include <QCoroTask>
 #include <QHash>

@@ -1,10 +1,10 @@
 #include "TimerExchange.h"
 
-#include "cloud/CloudAPI.h"
-#include "cloud/TimerWire.h"
-#include "kit/Async.h"
-#include "kit/Clock.h"
-#include "workspace/Workspace.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/TimerWire.h"
+#include "core/kit/Async.h"
+#include "core/kit/Clock.h"
+#include "core/workspace/Workspace.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

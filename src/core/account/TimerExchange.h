@@ -1,9 +1,9 @@
 #pragma once
 
-#include "account/SessionLink.h"
-#include "kit/CloudError.h"
-#include "kit/Instant.h"
-#include "workspace/RemoteTimer.h"
+#include "core/account/SessionLink.h"
+#include "core/kit/CloudError.h"
+#include "core/kit/Instant.h"
+#include "core/workspace/RemoteTimer.h"
 
 #include <QByteArray>
 #include <QCoroTask>

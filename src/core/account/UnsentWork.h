@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/TaskConflict.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/workspace/TaskConflict.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QString>
 #include <functional>

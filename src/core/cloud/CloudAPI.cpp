@@ -3,11 +3,11 @@
 #include "CookieJar.h"
 #include "DeviceDescriptor.h"
 #include "ReplyReading.h"
-#include "kit/Clock.h"
-#include "kit/CloudHelpers.h"
-#include "kit/Json.h"
-#include "kit/Wakeup.h"
-#include "platform/DeviceInfo.h"
+#include "core/kit/Clock.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Json.h"
+#include "core/kit/Wakeup.h"
+#include "core/platform/DeviceInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,7 +4,6 @@
 #include "AccountNotification.h"
 #include "AccountStorageUsage.h"
 #include "AdminSnapshot.h"
-#include "CloudError.h"
 #include "CloudUser.h"
 #include "DocumentReadingPlace.h"
 #include "NotePageVersion.h"
@@ -12,7 +11,8 @@
 #include "SharedNotebookSummary.h"
 #include "SystemStatusSnapshot.h"
 #include "TOTPStatusInfo.h"
-#include "platform/SessionVault.h"
+#include "core/kit/CloudError.h"
+#include "core/platform/SessionVault.h"
 
 #include <QCoroTask>
 #include <QJsonArray>

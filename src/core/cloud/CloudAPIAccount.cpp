@@ -1,11 +1,11 @@
 // Account, device and notification calls of CloudAPI.
 #include "CloudAPI.h"
 #include "ReplyReading.h"
-#include "kit/AtomicFile.h"
-#include "kit/Clock.h"
-#include "kit/CloudHelpers.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
+#include "core/kit/AtomicFile.h"
+#include "core/kit/Clock.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
 
 #include <QCoreApplication>
 #include <QCoroNetworkReply>

@@ -2,9 +2,9 @@
 #include "AdminSnapshot.h"
 #include "CloudAPI.h"
 #include "ReplyReading.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <QCoreApplication>
 

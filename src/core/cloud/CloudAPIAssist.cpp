@@ -2,7 +2,7 @@
 // member, so a reply of an unexpected shape gives an empty result rather than a failure.
 #include "CloudAPI.h"
 #include "ReplyReading.h"
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 #include <QCoreApplication>
 

@@ -7,8 +7,8 @@
 
 #include "CloudAPI.h"
 #include "ReplyReading.h"
-#include "kit/Digits.h"
-#include "kit/Text.h"
+#include "core/kit/Digits.h"
+#include "core/kit/Text.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

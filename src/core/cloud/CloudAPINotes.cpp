@@ -3,9 +3,9 @@
 // member, so a reply of an unexpected shape gives empty lists rather than a failure.
 #include "CloudAPI.h"
 #include "ReplyReading.h"
-#include "kit/Clock.h"
-#include "kit/Text.h"
-#include "notes/NoteNormalization.h"
+#include "core/kit/Clock.h"
+#include "core/kit/Text.h"
+#include "core/notes/NoteNormalization.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
 // Two-step sign-in, account deletion, storage usage and service status calls of CloudAPI.
 #include "CloudAPI.h"
 #include "ReplyReading.h"
-#include "kit/Digits.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/Digits.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The sign-in and sign-out calls of CloudAPI.
 #include "CloudAPI.h"
 #include "ReplyReading.h"
-#include "kit/Digits.h"
+#include "core/kit/Digits.h"
 
 #include <QCoreApplication>
 

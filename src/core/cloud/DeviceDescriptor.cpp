@@ -1,7 +1,7 @@
 #include "DeviceDescriptor.h"
 
-#include "kit/Text.h"
-#include "platform/DeviceInfo.h"
+#include "core/kit/Text.h"
+#include "core/platform/DeviceInfo.h"
 
 #include <QCoreApplication>
 

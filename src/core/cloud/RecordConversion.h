@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CloudError.h"
-#include "tasks/FocusSubtask.h"
-#include "workspace/CloudStats.h"
-#include "workspace/FocusRecord.h"
-#include "workspace/FocusTask.h"
-#include "workspace/TaskPageLink.h"
-#include "workspace/WriteOutcome.h"
+#include "core/kit/CloudError.h"
+#include "core/tasks/FocusSubtask.h"
+#include "core/workspace/CloudStats.h"
+#include "core/workspace/FocusRecord.h"
+#include "core/workspace/FocusTask.h"
+#include "core/workspace/TaskPageLink.h"
+#include "core/workspace/WriteOutcome.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

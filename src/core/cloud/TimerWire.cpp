@@ -1,9 +1,9 @@
 #include "TimerWire.h"
 
 #include "ReplyReading.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <cmath>
 

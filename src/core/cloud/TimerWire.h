@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "workspace/RemoteTimer.h"
+#include "core/kit/Instant.h"
+#include "core/workspace/RemoteTimer.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "CloudHelpers.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Instant.h"
+#include "core/kit/Instant.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,12 +1,12 @@
 #include "CloudNotePayload.h"
 
-#include "kit/Clock.h"
-#include "kit/CloudHelpers.h"
-#include "kit/DayKey.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "notes/NoteNormalization.h"
+#include "core/kit/Clock.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/NoteNormalization.h"
 
 #include <QJsonArray>
 #include <QSet>

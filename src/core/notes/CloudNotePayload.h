@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/Notebook.h"
-#include "tasks/Flashcard.h"
+#include "core/notes/Notebook.h"
+#include "core/tasks/Flashcard.h"
 
 #include <QJsonObject>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "Document.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 namespace kavori {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "kit/Json.h"
+#include "core/kit/Instant.h"
+#include "core/kit/Json.h"
 
 #include <QString>
 #include <QUuid>

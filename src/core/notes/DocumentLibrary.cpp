@@ -1,11 +1,11 @@
 #include "DocumentLibrary.h"
 
-#include "kit/AtomicFile.h"
-#include "kit/Clock.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "notes/PdfPageCounter.h"
-#include "platform/DataFolder.h"
+#include "core/kit/AtomicFile.h"
+#include "core/kit/Clock.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/PdfPageCounter.h"
+#include "core/platform/DataFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "InkStroke.h"
 
-#include "kit/Numbers.h"
+#include "core/kit/Numbers.h"
 
 namespace kavori {
 

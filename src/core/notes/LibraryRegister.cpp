@@ -1,9 +1,9 @@
 #include "LibraryRegister.h"
 
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "notes/NoteNormalization.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/NoteNormalization.h"
 
 #include <QCollator>
 #include <algorithm>

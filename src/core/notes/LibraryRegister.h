@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/NoteFolder.h"
+#include "core/notes/NoteFolder.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
 #include "NoteNormalization.h"
 
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <QTextBoundaryFinder>
 #include <array>

@@ -1,6 +1,6 @@
 #include "NotePage.h"
 
-#include "kit/Uuid.h"
+#include "core/kit/Uuid.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "notes/InkStroke.h"
-#include "notes/NoteLive.h"
-#include "notes/NoteTable.h"
-#include "notes/TextBox.h"
+#include "core/notes/InkStroke.h"
+#include "core/notes/NoteLive.h"
+#include "core/notes/NoteTable.h"
+#include "core/notes/TextBox.h"
 
 #include <QString>
 #include <optional>

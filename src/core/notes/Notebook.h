@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "notes/NotePage.h"
+#include "core/kit/Instant.h"
+#include "core/notes/NotePage.h"
 
 #include <QString>
 #include <optional>

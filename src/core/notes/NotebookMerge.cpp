@@ -1,8 +1,8 @@
 #include "NotebookMerge.h"
 
-#include "kit/Clock.h"
-#include "notes/CloudNotePayload.h"
-#include "notes/NoteNormalization.h"
+#include "core/kit/Clock.h"
+#include "core/notes/CloudNotePayload.h"
+#include "core/notes/NoteNormalization.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "notes/NoteFolder.h"
-#include "notes/Notebook.h"
+#include "core/kit/Instant.h"
+#include "core/notes/NoteFolder.h"
+#include "core/notes/Notebook.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "DataFolder.h"
 
-#include "kit/AtomicFile.h"
+#include "core/kit/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "FileSessionVault.h"
 #include "SecretServiceSessionVault.h"
-#include "kit/Async.h"
+#include "core/kit/Async.h"
 
 #include <QCoroFuture>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 #include "FileSessionVault.h"
 
 #include "DataFolder.h"
-#include "kit/AtomicFile.h"
+#include "core/kit/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

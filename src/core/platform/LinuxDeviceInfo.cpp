@@ -1,6 +1,6 @@
 #include "LinuxDeviceInfo.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 #include <QFile>
 #include <QSysInfo>

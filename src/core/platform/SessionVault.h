@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/CloudError.h"
+#include "core/kit/CloudError.h"
 
 #include <QByteArray>
 #include <chrono>

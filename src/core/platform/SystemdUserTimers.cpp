@@ -1,8 +1,8 @@
 #include "SystemdUserTimers.h"
 
 #include "DataFolder.h"
-#include "kit/Async.h"
-#include "kit/AtomicFile.h"
+#include "core/kit/Async.h"
+#include "core/kit/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QCoroProcess>

@@ -1,6 +1,6 @@
 #include "DayCalendar.h"
 
-#include "kit/DayKey.h"
+#include "core/kit/DayKey.h"
 
 namespace kavori {
 

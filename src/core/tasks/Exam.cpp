@@ -1,7 +1,7 @@
 #include "Exam.h"
 
-#include "kit/DayKey.h"
-#include "kit/Numbers.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Numbers.h"
 
 namespace kavori {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "tasks/Habit.h"
+#include "core/kit/Instant.h"
+#include "core/tasks/Habit.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,6 +1,6 @@
 #include "Flashcard.h"
 
-#include "kit/Numbers.h"
+#include "core/kit/Numbers.h"
 
 #include <QDateTime>
 

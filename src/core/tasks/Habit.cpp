@@ -1,7 +1,7 @@
 #include "Habit.h"
 
-#include "kit/Clock.h"
-#include "kit/Numbers.h"
+#include "core/kit/Clock.h"
+#include "core/kit/Numbers.h"
 
 #include <algorithm>
 

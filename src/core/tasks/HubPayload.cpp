@@ -1,9 +1,9 @@
 #include "HubPayload.h"
 
-#include "kit/CloudHelpers.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/Exam.h"
-#include "tasks/Habit.h"
+#include "core/tasks/Exam.h"
+#include "core/tasks/Habit.h"
 
 #include <QJsonObject>
 #include <vector>

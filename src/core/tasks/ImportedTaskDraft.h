@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/FocusSubtask.h"
+#include "core/tasks/FocusSubtask.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,6 +1,6 @@
 #include "QuickTaskParser.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 #include <QStringList>
 

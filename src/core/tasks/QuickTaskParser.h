@@ -2,7 +2,7 @@
 
 #include "DayCalendar.h"
 #include "ParsedQuickTask.h"
-#include "kit/Instant.h"
+#include "core/kit/Instant.h"
 
 #include <QString>
 #include <optional>

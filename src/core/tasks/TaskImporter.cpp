@@ -1,9 +1,9 @@
 #include "TaskImporter.h"
 
 #include "QuickTaskParser.h"
-#include "kit/DayKey.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "DayCalendar.h"
 #include "ImportedTaskDraft.h"
-#include "kit/Instant.h"
+#include "core/kit/Instant.h"
 
 #include <QSet>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "InstallAttempts.h"
 
-#include "kit/AtomicFile.h"
-#include "updater/Updater.h"
+#include "core/kit/AtomicFile.h"
+#include "core/updater/Updater.h"
 
 #include <QFile>
 #include <QFileInfo>

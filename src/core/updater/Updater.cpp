@@ -1,13 +1,13 @@
 #include "Updater.h"
 
-#include "cloud/CloudAPI.h"
-#include "kit/AtomicFile.h"
-#include "kit/Clock.h"
-#include "kit/Json.h"
-#include "kit/Uuid.h"
-#include "platform/DataFolder.h"
-#include "platform/UpdatePlatform.h"
-#include "updater/InstallSwap.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/AtomicFile.h"
+#include "core/kit/Clock.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
+#include "core/platform/DataFolder.h"
+#include "core/platform/UpdatePlatform.h"
+#include "core/updater/InstallSwap.h"
 
 #include <QCoreApplication>
 #include <QCoroFuture>

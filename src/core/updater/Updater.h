@@ -1,9 +1,9 @@
 #pragma once
 
-#include "updater/InstallAttempts.h"
-#include "updater/ReleaseManifest.h"
-#include "updater/UpdateState.h"
-#include "updater/UpdaterError.h"
+#include "core/updater/InstallAttempts.h"
+#include "core/updater/ReleaseManifest.h"
+#include "core/updater/UpdateState.h"
+#include "core/updater/UpdaterError.h"
 
 #include <QCoroTask>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "AppLanguage.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 namespace kavori::appLanguage {
 

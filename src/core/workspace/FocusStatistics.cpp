@@ -1,8 +1,8 @@
 #include "FocusStatistics.h"
 
-#include "kit/DayKey.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "tasks/DayCalendar.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/kit/Instant.h"
+#include "core/tasks/DayCalendar.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QLocale>
 #include <QString>

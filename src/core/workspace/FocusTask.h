@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "tasks/FocusSubtask.h"
-#include "workspace/TaskPageLink.h"
+#include "core/kit/Instant.h"
+#include "core/tasks/FocusSubtask.h"
+#include "core/workspace/TaskPageLink.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "kit/Json.h"
-#include "tasks/FocusSubtask.h"
-#include "workspace/TaskPageLink.h"
+#include "core/kit/Instant.h"
+#include "core/kit/Json.h"
+#include "core/tasks/FocusSubtask.h"
+#include "core/workspace/TaskPageLink.h"
 
 #include <QString>
 #include <QUuid>

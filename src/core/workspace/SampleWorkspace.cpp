@@ -1,8 +1,8 @@
 #include "SampleWorkspace.h"
 
-#include "kit/Numbers.h"
-#include "kit/Uuid.h"
-#include "notes/SampleNotebooks.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/SampleNotebooks.h"
 
 #include <array>
 

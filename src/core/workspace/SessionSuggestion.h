@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/FocusTask.h"
+#include "core/workspace/FocusTask.h"
 
 #include <QString>
 #include <optional>

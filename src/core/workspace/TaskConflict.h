@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "workspace/PendingWrite.h"
+#include "core/kit/Instant.h"
+#include "core/workspace/PendingWrite.h"
 
 #include <QString>
 #include <QUuid>

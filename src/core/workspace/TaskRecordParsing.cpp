@@ -1,6 +1,6 @@
 #include "TaskRecordParsing.h"
 
-#include "kit/Uuid.h"
+#include "core/kit/Uuid.h"
 
 #include <QJsonObject>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/FocusSubtask.h"
-#include "workspace/TaskPageLink.h"
+#include "core/tasks/FocusSubtask.h"
+#include "core/workspace/TaskPageLink.h"
 
 #include <QJsonValue>
 #include <optional>

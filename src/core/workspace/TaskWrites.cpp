@@ -1,7 +1,7 @@
 #include "TaskWrites.h"
 
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 namespace kavori::taskwrites {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workspace/FocusTask.h"
-#include "workspace/PendingWrite.h"
+#include "core/workspace/FocusTask.h"
+#include "core/workspace/PendingWrite.h"
 
 #include <QString>
 #include <QUuid>

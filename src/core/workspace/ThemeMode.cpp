@@ -1,6 +1,6 @@
 #include "ThemeMode.h"
 
-#include "kit/Text.h"
+#include "core/kit/Text.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Json.h"
+#include "core/kit/Json.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
 #include "WeeklyReview.h"
 
-#include "kit/DayKey.h"
-#include "kit/Numbers.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Numbers.h"
 
 #include <QLocale>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "tasks/DayCalendar.h"
-#include "tasks/WeeklyReviewSummary.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/kit/Instant.h"
+#include "core/tasks/DayCalendar.h"
+#include "core/tasks/WeeklyReviewSummary.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 namespace kavori {
 

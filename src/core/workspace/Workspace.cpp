@@ -1,13 +1,13 @@
 #include "Workspace.h"
 
-#include "kit/AtomicFile.h"
-#include "kit/DayKey.h"
-#include "kit/Heap.h"
-#include "kit/Json.h"
-#include "kit/Numbers.h"
-#include "platform/DataFolder.h"
-#include "workspace/SampleWorkspace.h"
-#include "workspace/WorkspaceFile.h"
+#include "core/kit/AtomicFile.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Heap.h"
+#include "core/kit/Json.h"
+#include "core/kit/Numbers.h"
+#include "core/platform/DataFolder.h"
+#include "core/workspace/SampleWorkspace.h"
+#include "core/workspace/WorkspaceFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "WorkspaceFile.h"
 
-#include "kit/AtomicFile.h"
+#include "core/kit/AtomicFile.h"
 
 #include <QFile>
 #include <QHash>

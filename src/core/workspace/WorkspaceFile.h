@@ -1,7 +1,7 @@
 #pragma once
 
 #include "WorkspaceSnapshot.h"
-#include "kit/Json.h"
+#include "core/kit/Json.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // Parking lot, habits, exams and flashcards.
 #include "Workspace.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <algorithm>
 

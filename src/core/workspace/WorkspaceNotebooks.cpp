@@ -1,10 +1,10 @@
 // Notebooks, pages, text boxes, tables, living pages and folders. Operations look notebooks up
 // through loadedNotebook(), which first reads the whole workspace if start-up read only its head.
 #include "Workspace.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "workspace/FocusStatistics.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/workspace/FocusStatistics.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The step-list write and the workspace's side of task conflicts.
 #include "Workspace.h"
-#include "workspace/TaskWrites.h"
+#include "core/workspace/TaskWrites.h"
 
 #include <algorithm>
 

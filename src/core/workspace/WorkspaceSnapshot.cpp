@@ -1,6 +1,6 @@
 #include "WorkspaceSnapshot.h"
 
-#include "kit/Uuid.h"
+#include "core/kit/Uuid.h"
 
 namespace kavori {
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "notes/NoteFolder.h"
-#include "notes/Notebook.h"
-#include "tasks/Exam.h"
-#include "tasks/Flashcard.h"
-#include "tasks/Habit.h"
-#include "workspace/CloudStats.h"
-#include "workspace/FocusRecord.h"
-#include "workspace/FocusTask.h"
-#include "workspace/ParkingLotItem.h"
-#include "workspace/PendingWrite.h"
-#include "workspace/TaskConflict.h"
+#include "core/notes/NoteFolder.h"
+#include "core/notes/Notebook.h"
+#include "core/tasks/Exam.h"
+#include "core/tasks/Flashcard.h"
+#include "core/tasks/Habit.h"
+#include "core/workspace/CloudStats.h"
+#include "core/workspace/FocusRecord.h"
+#include "core/workspace/FocusTask.h"
+#include "core/workspace/ParkingLotItem.h"
+#include "core/workspace/PendingWrite.h"
+#include "core/workspace/TaskConflict.h"
 
 #include <QString>
 #include <optional>

@@ -1,12 +1,12 @@
 // Task lists, task edits, steps, scheduling, reminders, page links and import.
 #include "Workspace.h"
-#include "kit/CloudHelpers.h"
-#include "kit/DayKey.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "tasks/QuickTaskParser.h"
-#include "workspace/TaskWrites.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/tasks/QuickTaskParser.h"
+#include "core/workspace/TaskWrites.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,9 +1,9 @@
 // The focus timer: rounds and breaks counted against a wall-clock end instant.
 #include "ReceiptText.h"
 #include "Workspace.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <QCoreApplication>
 #include <algorithm>

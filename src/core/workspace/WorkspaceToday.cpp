@@ -1,9 +1,9 @@
 // The Today card rail, the greeting and one-level undo of a completion.
 #include "Workspace.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "workspace/FocusStatistics.h"
-#include "workspace/TaskWrites.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/workspace/FocusStatistics.h"
+#include "core/workspace/TaskWrites.h"
 
 #include <QCoreApplication>
 #include <QSet>

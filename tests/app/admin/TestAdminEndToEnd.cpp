@@ -1,11 +1,11 @@
 // The dashboard against the in-process local service: an administrator sees the figures of two
 // other accounts that ran focus rounds; an account without admin rights is refused on every
 // admin read and the dashboard says so.
-#include "AdminView.h"
-#include "RunTask.h"
-#include "ServiceFixture.h"
-#include "account/AccountSession.h"
-#include "workspace/Workspace.h"
+#include "app/admin/AdminView.h"
+#include "core/account/AccountSession.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QHttpServer>
 #include <QNetworkAccessManager>

@@ -1,8 +1,8 @@
 // The dashboard's rules: metric cards, status words and colours, live kinds, people cells and
 // the running section's status for every health state.
-#include "AdminRules.h"
-#include "AdminTab.h"
-#include "ui/KavoriIcons.h"
+#include "app/admin/AdminRules.h"
+#include "app/admin/AdminTab.h"
+#include "app/ui/KavoriIcons.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The dashboard over scripted reads: the first load, failures of either read, refresh, tab
 // switching and what each section shows.
-#include "AdminLiveModel.h"
-#include "AdminView.h"
-#include "ui/Appearance.h"
-#include "ui/CapsuleBadge.h"
-#include "ui/KavoriButton.h"
-#include "ui/PillSegments.h"
-#include "ui/TokenSymbol.h"
+#include "app/admin/AdminLiveModel.h"
+#include "app/admin/AdminView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/CapsuleBadge.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/PillSegments.h"
+#include "app/ui/TokenSymbol.h"
 
 #include <QCoroSignal>
 #include <QLabel>

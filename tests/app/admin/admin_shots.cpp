@@ -1,16 +1,16 @@
 // Not a test: renders the admin dashboard's four tabs, the help sheet and the signed-in devices
 // sheet, light and dark, to PNG files for looking at them. Usage: admin_shots [folder]
 // (default /tmp/admin-shots).
-#include "AccountFooter.h"
-#include "AccountMenuPopup.h"
-#include "AccountMenuRow.h"
-#include "AdminView.h"
-#include "MainWindowView.h"
-#include "ShellFixture.h"
-#include "SidebarView.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
+#include "app/admin/AdminView.h"
+#include "app/shell/AccountFooter.h"
+#include "app/shell/AccountMenuPopup.h"
+#include "app/shell/AccountMenuRow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/SidebarView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "tests/app/shell/ShellFixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AmbientAudioBackend.h"
+#include "app/focus/AmbientAudioBackend.h"
 
 #include <memory>
 #include <vector>

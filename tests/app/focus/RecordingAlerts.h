@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RoundAlerts.h"
-#include "platform/DesktopNotifier.h"
+#include "app/focus/RoundAlerts.h"
+#include "app/platform/DesktopNotifier.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
-#include "AlertToneSound.h"
-#include "AmbientAudioEngine.h"
 #include "FakeAmbientBackend.h"
 #include "RecordingAlerts.h"
-#include "RoundCompletedHandler.h"
-#include "SoundPlayer.h"
-#include "WorkspaceProbe.h"
-#include "platform/DesktopNotifications.h"
-#include "platform/FreedesktopNotifier.h"
-#include "workspace/KavoriAlertTone.h"
+#include "app/focus/AlertToneSound.h"
+#include "app/focus/AmbientAudioEngine.h"
+#include "app/focus/RoundCompletedHandler.h"
+#include "app/focus/SoundPlayer.h"
+#include "app/platform/DesktopNotifications.h"
+#include "app/platform/FreedesktopNotifier.h"
+#include "core/workspace/KavoriAlertTone.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QFile>
 #include <QSoundEffect>

@@ -1,6 +1,6 @@
-#include "AmbientAudioEngine.h"
 #include "FakeAmbientBackend.h"
-#include "QtAmbientBackend.h"
+#include "app/focus/AmbientAudioEngine.h"
+#include "app/focus/QtAmbientBackend.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "AmbientRender.h"
+#include "app/focus/AmbientRender.h"
 
 #include <QTest>
 #include <bit>

@@ -1,5 +1,5 @@
-#include "DeskDisplayFormulas.h"
-#include "WorkspaceProbe.h"
+#include "app/focus/DeskDisplayFormulas.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
 

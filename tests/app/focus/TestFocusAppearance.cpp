@@ -1,16 +1,16 @@
 // The Focus screen and its popovers in light and dark, whatever palette the system lends the
 // standard widgets, and after switching at run time; the parking lot's rows, focus and place.
-#include "AmbientAudioEngine.h"
-#include "AmbientPopover.h"
 #include "FakeAmbientBackend.h"
-#include "FocusDial.h"
-#include "FocusView.h"
-#include "ParkingLotPopover.h"
-#include "RoundDoneView.h"
-#include "WorkspaceProbe.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriButton.h"
+#include "app/focus/AmbientAudioEngine.h"
+#include "app/focus/AmbientPopover.h"
+#include "app/focus/FocusDial.h"
+#include "app/focus/FocusView.h"
+#include "app/focus/ParkingLotPopover.h"
+#include "app/focus/RoundDoneView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriButton.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QApplication>
 #include <QLabel>

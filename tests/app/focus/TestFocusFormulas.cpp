@@ -1,5 +1,5 @@
-#include "AmbientSoundKind.h"
-#include "FocusFormulas.h"
+#include "app/focus/AmbientSoundKind.h"
+#include "app/focus/FocusFormulas.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Desktop notifications against a stand-in notification server on a private session bus: the
 // body is escaped only for a server that reads markup, every notification names the app's icon,
 // and a task reminder takes the place of the one before it with the same identifier.
-#include "PrivateSessionBus.h"
-#include "platform/DesktopNotifications.h"
-#include "platform/FreedesktopNotifier.h"
+#include "app/platform/DesktopNotifications.h"
+#include "app/platform/FreedesktopNotifier.h"
+#include "tests/support/PrivateSessionBus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,7 +1,7 @@
 // The help files: how a language finds its file, which shapes are usable, how a topic's body is
 // made, and the search over the topics.
-#include "HelpLoader.h"
-#include "TempDir.h"
+#include "app/help/HelpLoader.h"
+#include "tests/support/TempDir.h"
 
 #include <QTest>
 

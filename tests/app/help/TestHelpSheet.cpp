@@ -1,8 +1,8 @@
 // The help sheet: its cards, the search field, closing by Done and Escape, and the mirrored
 // layout for Arabic.
-#include "HelpSheetView.h"
-#include "TempDir.h"
-#include "ui/KavoriButton.h"
+#include "app/help/HelpSheetView.h"
+#include "app/ui/KavoriButton.h"
+#include "tests/support/TempDir.h"
 
 #include <QLabel>
 #include <QLineEdit>

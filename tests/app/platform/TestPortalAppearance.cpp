@@ -1,5 +1,5 @@
-#include "PrivateSessionBus.h"
-#include "platform/PortalDesktopAppearance.h"
+#include "app/platform/PortalDesktopAppearance.h"
+#include "tests/support/PrivateSessionBus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

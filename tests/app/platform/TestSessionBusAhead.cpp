@@ -1,11 +1,11 @@
 // The session bus connected ahead on a pooled thread, as start-up does, against a private bus:
 // the objects of the main thread still get their replies, signals and calls on it.
-#include "NotificationCenter.h"
-#include "PrivateSessionBus.h"
-#include "ShortcutHandler.h"
-#include "platform/PortalDesktopAppearance.h"
-#include "platform/SessionBusAhead.h"
-#include "platform/ShortcutsDBusService.h"
+#include "app/platform/PortalDesktopAppearance.h"
+#include "app/platform/SessionBusAhead.h"
+#include "app/platform/ShortcutsDBusService.h"
+#include "app/shell/NotificationCenter.h"
+#include "app/shell/ShortcutHandler.h"
+#include "tests/support/PrivateSessionBus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "WorkspaceProbe.h"
-#include "kit/Uuid.h"
-#include "tasks/DayCalendar.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/kit/Uuid.h"
+#include "core/tasks/DayCalendar.h"
+#include "core/workspace/WorkspaceSnapshot.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -1,9 +1,9 @@
 // The Progress screen's figures and texts: one history (ProgressFixture.h) and a table of
 // expected figures per function.
-#include "ProgressFigures.h"
 #include "ProgressFixture.h"
-#include "PseudoTranslator.h"
-#include "platform/InterfaceLanguage.h"
+#include "app/platform/InterfaceLanguage.h"
+#include "app/progress/ProgressFigures.h"
+#include "tests/app/ui/PseudoTranslator.h"
 
 #include <QScopeGuard>
 #include <QTest>

@@ -1,16 +1,16 @@
 // Spending a streak freeze with the real account session against the in-process local service:
 // the balance drops, the banner reads the outcome and a sync pass follows; a refusal shows the
 // service's words; one attempt at a time; the attempt finishes without the screen.
-#include "FakeClock.h"
-#include "FreezeBanner.h"
-#include "ProgressFigures.h"
-#include "ProgressView.h"
-#include "ServiceFixture.h"
-#include "StreakFreezeFlow.h"
-#include "StreakFreezePill.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "app/progress/FreezeBanner.h"
+#include "app/progress/ProgressFigures.h"
+#include "app/progress/ProgressView.h"
+#include "app/progress/StreakFreezeFlow.h"
+#include "app/progress/StreakFreezePill.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

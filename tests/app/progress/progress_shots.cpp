@@ -1,17 +1,17 @@
 // Not a test: renders the Progress screen with the sample workspace to PNG files for looking at
 // them — week and month mode, wide and compact, light and dark, a selected day, both banners.
 // Usage: progress_shots [folder] (default /tmp/progress-shots).
-#include "DayBarsChart.h"
-#include "FreezeBanner.h"
-#include "MonthModeView.h"
-#include "MonthRingGrid.h"
-#include "ProgressView.h"
-#include "StreakFreezeFlow.h"
-#include "WeekModeView.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/SampleWorkspace.h"
-#include "workspace/Workspace.h"
+#include "app/progress/DayBarsChart.h"
+#include "app/progress/FreezeBanner.h"
+#include "app/progress/MonthModeView.h"
+#include "app/progress/MonthRingGrid.h"
+#include "app/progress/ProgressView.h"
+#include "app/progress/StreakFreezeFlow.h"
+#include "app/progress/WeekModeView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/SampleWorkspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DailyReminderScheduler.h"
+#include "app/settings/DailyReminderScheduler.h"
 
 #include <QMap>
 

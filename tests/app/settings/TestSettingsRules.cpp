@@ -1,8 +1,8 @@
 // The settings panel's widget-free rules: search and auto-selection, the sync badge, storage
 // figures, status words, update subtitles, device dates, the deletion phrase, the code field,
 // the name-change rule and the reminder hour.
-#include "SettingsRules.h"
-#include "SettingsTab.h"
+#include "app/settings/SettingsRules.h"
+#include "app/settings/SettingsTab.h"
 
 #include <QTest>
 

@@ -1,18 +1,18 @@
 // The settings state's local preferences: the evening reminder, the weekly goal, focus and
 // break lengths, the tone preview, the switches, search selection and the daily reminder timer.
-#include "DesktopDailyReminder.h"
-#include "EveningNoteReminder.h"
-#include "FakeClock.h"
 #include "FakeReminderScheduler.h"
-#include "FakeSystemctl.h"
-#include "InMemorySessionVault.h"
-#include "RecordingNotifier.h"
-#include "SettingsState.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "platform/ReminderDelivery.h"
-#include "workspace/Workspace.h"
+#include "app/platform/ReminderDelivery.h"
+#include "app/settings/DesktopDailyReminder.h"
+#include "app/settings/EveningNoteReminder.h"
+#include "app/settings/SettingsState.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeSystemctl.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/RecordingNotifier.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QJsonDocument>

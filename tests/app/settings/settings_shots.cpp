@@ -1,14 +1,14 @@
 // Not a test: renders every settings pane (light and dark) against the in-process local service
 // to PNG files for looking at them. Usage: settings_shots [folder] (default /tmp/settings-shots).
-#include "ConfirmIdentitySheet.h"
-#include "ServiceFixture.h"
-#include "SettingsPanel.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/settings/ConfirmIdentitySheet.h"
+#include "app/settings/SettingsPanel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,18 +4,18 @@
 // nothing listens on with a session vault in memory, a library and updater in a temporary folder
 // and an authenticator that answers as told. Nothing reaches the network unless the window is
 // shown.
-#include "BrowserWebAuth.h"
-#include "InMemorySessionVault.h"
-#include "KavoriApp.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/SavedSession.h"
-#include "kit/Json.h"
-#include "notes/DocumentLibrary.h"
-#include "platform/DeviceOwnerAuthenticator.h"
-#include "updater/Updater.h"
-#include "workspace/Workspace.h"
+#include "app/platform/DeviceOwnerAuthenticator.h"
+#include "app/shell/KavoriApp.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/SavedSession.h"
+#include "core/kit/Json.h"
+#include "core/notes/DocumentLibrary.h"
+#include "core/updater/Updater.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/TempDir.h"
 
 #include <QNetworkAccessManager>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotificationCenter.h"
-#include "ShellNavigation.h"
+#include "app/shell/NotificationCenter.h"
+#include "app/shell/ShellNavigation.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -3,14 +3,14 @@
 // screen that shows, the sidebar and the header stay as they were drawn, and a focus ring that
 // shows only while the window is active is drawn again alone. Paints are counted as the widgets
 // receive them.
-#include "AppWindow.h"
-#include "MainWindowView.h"
-#include "PaintCounts.h"
-#include "ScreenPixels.h"
 #include "ShellFixture.h"
-#include "library/NotesView.h"
-#include "library/NotesViewState.h"
-#include "notes/DocumentLibrary.h"
+#include "app/notes/library/NotesView.h"
+#include "app/notes/library/NotesViewState.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "core/notes/DocumentLibrary.h"
+#include "tests/app/ui/PaintCounts.h"
+#include "tests/app/ui/ScreenPixels.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -1,11 +1,11 @@
-#include "AppMenus.h"
-#include "CountingPaintDevice.h"
-#include "NotificationCenter.h"
-#include "PseudoTranslator.h"
 #include "ShellRecorder.h"
-#include "UpdateAlerts.h"
-#include "ui/ApplicationStyle.h"
-#include "ui/PlatformTexts.h"
+#include "app/shell/AppMenus.h"
+#include "app/shell/NotificationCenter.h"
+#include "app/shell/UpdateAlerts.h"
+#include "app/ui/ApplicationStyle.h"
+#include "app/ui/PlatformTexts.h"
+#include "tests/app/ui/CountingPaintDevice.h"
+#include "tests/app/ui/PseudoTranslator.h"
 
 #include <QAction>
 #include <QMainWindow>

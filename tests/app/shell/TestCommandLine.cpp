@@ -1,7 +1,7 @@
 // The program's command line on a real X11 platform: "--title" reaches quick-add although Qt's
 // X11 platform takes it out of argv, and the help text lists the options. Run under Xvfb (see
 // CMakeLists.txt); without an X server the X11 case is skipped.
-#include "platform/InstanceRequest.h"
+#include "core/platform/InstanceRequest.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "CommandPaletteView.h"
-#include "PaletteMatching.h"
-#include "WorkspaceProbe.h"
-#include "ui/KavoriButton.h"
+#include "app/shell/CommandPaletteView.h"
+#include "app/shell/PaletteMatching.h"
+#include "app/ui/KavoriButton.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QAbstractItemView>
 #include <QLabel>

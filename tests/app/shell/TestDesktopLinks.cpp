@@ -2,19 +2,19 @@
 // link handler (in temporary XDG folders, never the real ones), and a Discord sign-in finishes
 // when the browser's redirect is opened with xdg-open, which starts the built program, which
 // hands the link to the running instance.
-#include "AccountSessionSignIn.h"
-#include "BrowserWebAuth.h"
-#include "FakeClock.h"
-#include "InMemorySessionVault.h"
-#include "NotificationCenter.h"
-#include "SignInController.h"
-#include "SignInStack.h"
-#include "TempDir.h"
-#include "UrlRouter.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "platform/LocalInstanceChannel.h"
-#include "workspace/Workspace.h"
+#include "app/shell/NotificationCenter.h"
+#include "app/shell/UrlRouter.h"
+#include "app/signin/AccountSessionSignIn.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInController.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/platform/LocalInstanceChannel.h"
+#include "core/workspace/Workspace.h"
+#include "tests/app/signin/SignInStack.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>

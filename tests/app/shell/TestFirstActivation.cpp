@@ -1,8 +1,8 @@
 // The window's first activation often arrives just after its first paint, while the file's heavy
 // parts are still being read on their own thread. It must not start a sync pass then: the pass
 // would read and save the whole file on the main thread and freeze the new window.
-#include "MainWindowView.h"
 #include "ShellFixture.h"
+#include "app/shell/MainWindowView.h"
 
 #include <QElapsedTimer>
 #include <QFile>

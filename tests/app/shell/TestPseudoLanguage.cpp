@@ -3,17 +3,17 @@
 // fixed English text left unwrapped. Texts computed at run time (the workspace's titles, names,
 // numbers, dates) and the few the interface keeps verbatim are told apart from fixed texts by
 // taking every known value out of a text first.
-#include "AccountFooter.h"
-#include "AppWindow.h"
-#include "MainWindowView.h"
-#include "PseudoTranslator.h"
-#include "SettingsPanel.h"
-#include "SettingsState.h"
 #include "ShellFixture.h"
-#include "SidebarView.h"
-#include "focus/AmbientAudioEngine.h"
-#include "focus/TrayTimerView.h"
-#include "today/TodayLabel.h"
+#include "app/focus/AmbientAudioEngine.h"
+#include "app/focus/TrayTimerView.h"
+#include "app/settings/SettingsPanel.h"
+#include "app/settings/SettingsState.h"
+#include "app/shell/AccountFooter.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/SidebarView.h"
+#include "app/today/TodayLabel.h"
+#include "tests/app/ui/PseudoTranslator.h"
 
 #include <QAbstractButton>
 #include <QLabel>

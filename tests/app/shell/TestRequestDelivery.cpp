@@ -1,17 +1,17 @@
 // A request handed over by a later start, carried out in the running app, and the start's own
 // request, which waits for the window when it comes before the saved sign-in is known.
-#include "AppWindow.h"
-#include "FakeInstanceChannel.h"
-#include "InstanceRequests.h"
-#include "LateSessionVault.h"
-#include "MainWindowView.h"
-#include "RequestDelivery.h"
-#include "RequestHold.h"
 #include "ShellFixture.h"
 #include "ShellRecorder.h"
-#include "ShortcutHandler.h"
-#include "TasksView.h"
-#include "UrlRouter.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/RequestDelivery.h"
+#include "app/shell/RequestHold.h"
+#include "app/shell/ShortcutHandler.h"
+#include "app/shell/UrlRouter.h"
+#include "app/tasks/TasksView.h"
+#include "tests/support/FakeInstanceChannel.h"
+#include "tests/support/InstanceRequests.h"
+#include "tests/support/LateSessionVault.h"
 
 #include <QApplication>
 #include <QLineEdit>

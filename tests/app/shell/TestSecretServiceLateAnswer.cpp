@@ -4,16 +4,16 @@
 // are made without waiting for the bus or the keyring, and the late answer is taken up; a failed
 // one is asked again by the next sign-in attempt. Writes never wait for the keyring, and the
 // app's end waits for them only a while.
-#include "KavoriApp.h"
-#include "PrivateSessionBus.h"
-#include "SecretServiceSecret.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "kit/Async.h"
-#include "platform/FileSessionVault.h"
-#include "platform/SecretServiceSessionVault.h"
-#include "workspace/Workspace.h"
+#include "app/shell/KavoriApp.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/Async.h"
+#include "core/platform/FileSessionVault.h"
+#include "core/platform/SecretServiceSessionVault.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/PrivateSessionBus.h"
+#include "tests/support/SecretServiceSecret.h"
+#include "tests/support/TempDir.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

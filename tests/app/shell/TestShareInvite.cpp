@@ -3,11 +3,11 @@
 // Shared shelf gain the notebook (and the owner see the reader); the owner's own link, a revoked
 // or unknown link, a signed-out or locked app and an address that is no share link each end in a
 // message and change nothing.
-#include "RunTask.h"
-#include "ServiceFixture.h"
-#include "ShareInviteHandler.h"
-#include "cloud/CloudAPI.h"
-#include "notes/CloudNotePayload.h"
+#include "app/shell/ShareInviteHandler.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/notes/CloudNotePayload.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,16 +1,16 @@
 // The help and devices sheets as the main window opens them, and the devices sheet against the
 // in-process local service: a second device is listed and removed, then every session ends.
-#include "AccountFooter.h"
-#include "AccountMenuPopup.h"
-#include "AccountMenuRow.h"
-#include "MainWindowView.h"
-#include "RunTask.h"
-#include "ServiceFixture.h"
 #include "ShellFixture.h"
-#include "SidebarView.h"
-#include "SignedInDevicesSheet.h"
-#include "help/HelpSheetView.h"
-#include "ui/KavoriButton.h"
+#include "app/help/HelpSheetView.h"
+#include "app/shell/AccountFooter.h"
+#include "app/shell/AccountMenuPopup.h"
+#include "app/shell/AccountMenuRow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/SidebarView.h"
+#include "app/shell/SignedInDevicesSheet.h"
+#include "app/ui/KavoriButton.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,20 +1,20 @@
 // The main window as a desktop app: Space on the Focus screen wherever the
 // last click went, the account menu inside the window, the idle Focus screen without scrolling,
 // and the sync time in hours and minutes.
-#include "AccountFooter.h"
-#include "AccountMenuPopup.h"
-#include "AccountMenuRow.h"
-#include "AppWindow.h"
-#include "CountingPaintDevice.h"
-#include "MainWindowView.h"
 #include "ShellFixture.h"
-#include "SidebarView.h"
-#include "TopHeaderView.h"
-#include "focus/ActiveTaskPill.h"
-#include "focus/FocusView.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriButton.h"
+#include "app/focus/ActiveTaskPill.h"
+#include "app/focus/FocusView.h"
+#include "app/shell/AccountFooter.h"
+#include "app/shell/AccountMenuPopup.h"
+#include "app/shell/AccountMenuRow.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/SidebarView.h"
+#include "app/shell/TopHeaderView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriButton.h"
+#include "tests/app/ui/CountingPaintDevice.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>

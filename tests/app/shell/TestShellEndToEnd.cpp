@@ -2,16 +2,16 @@
 // screen, signing up with the e-mail code switches it to the main window, showing it boots the
 // session (which confirms the user with the service), and logging out from the account menu
 // brings the sign-in screen back.
-#include "AccountFooter.h"
-#include "AccountMenuPopup.h"
-#include "AccountMenuRow.h"
-#include "AppWindow.h"
-#include "BrowserWebAuth.h"
-#include "MainWindowView.h"
-#include "ServiceFixture.h"
 #include "ShellFixture.h"
-#include "SidebarView.h"
-#include "SignInView.h"
+#include "app/shell/AccountFooter.h"
+#include "app/shell/AccountMenuPopup.h"
+#include "app/shell/AccountMenuRow.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/SidebarView.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInView.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "FakeDesktopAppearance.h"
-#include "FakeTrayIcon.h"
-#include "TrayIndicator.h"
-#include "TrayLockedView.h"
-#include "TrayRing.h"
-#include "WorkspaceProbe.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/PlainText.h"
+#include "app/shell/TrayIndicator.h"
+#include "app/shell/TrayLockedView.h"
+#include "app/shell/TrayRing.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/PlainText.h"
+#include "tests/app/ui/FakeDesktopAppearance.h"
+#include "tests/app/ui/FakeTrayIcon.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QFrame>
 #include <QHash>
@@ -323,8 +323,9 @@ private Q_SLOTS:
                 = [panel]() -> std::optional<QColor> { return panel.isValid() ? std::optional(panel) : std::nullopt; };
             FakeTrayIcon tray;
             TrayIndicator extra(probe.ws(), tray, inputs);
-            QCOMPARE(
-                TrayIndicator::trayInk(Appearance::schemeOf(desk.colorScheme()), panel.isValid() ? std::optional(panel) : std::nullopt), ink);
+            QCOMPARE(TrayIndicator::trayInk(Appearance::schemeOf(desk.colorScheme()),
+                         panel.isValid() ? std::optional(panel) : std::nullopt),
+                ink);
             QCOMPARE(inkOf(tray.icon), ink);
             // The desktop turns the other way: the glyph follows at once.
             desk.set(desktop == int(ColorScheme::light) ? ColorScheme::dark : ColorScheme::light, false);

@@ -1,9 +1,9 @@
-#include "PrivateSessionBus.h"
 #include "ShellRecorder.h"
-#include "ShortcutHandler.h"
-#include "UrlRouter.h"
-#include "WorkspaceProbe.h"
-#include "platform/ShortcutsDBusService.h"
+#include "app/platform/ShortcutsDBusService.h"
+#include "app/shell/ShortcutHandler.h"
+#include "app/shell/UrlRouter.h"
+#include "tests/support/PrivateSessionBus.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

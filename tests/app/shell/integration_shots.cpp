@@ -1,17 +1,17 @@
 // Not a test: renders the command palette, the tray panels and the tray ring to PNG files for
 // looking at them. Usage: shell_integration_shots [folder] (default /tmp/shell-shots).
 
-#include "AmbientAudioEngine.h"
-#include "CommandPaletteView.h"
-#include "FakeAmbientBackend.h"
-#include "TrayIndicator.h"
-#include "TrayRing.h"
-#include "TrayTimerView.h"
-#include "WorkspaceProbe.h"
-#include "platform/LinuxTrayIcon.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriFont.h"
+#include "app/focus/AmbientAudioEngine.h"
+#include "app/focus/TrayTimerView.h"
+#include "app/platform/LinuxTrayIcon.h"
+#include "app/shell/CommandPaletteView.h"
+#include "app/shell/TrayIndicator.h"
+#include "app/shell/TrayRing.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriFont.h"
+#include "tests/app/focus/FakeAmbientBackend.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 // in an interface language, light and dark, at three widths, to PNG files for looking at them.
 // Usage: language_shots LANGUAGE [folder] (LANGUAGE is a raw value such as ar or de, or "pseudo"
 // for every translated text wrapped; default folder /tmp/language-shots).
-#include "AppWindow.h"
-#include "MainWindowView.h"
-#include "PseudoTranslator.h"
 #include "ShellFixture.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
+#include "tests/app/ui/PseudoTranslator.h"
 
 #include <QApplication>
 #include <QDir>

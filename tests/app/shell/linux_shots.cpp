@@ -2,18 +2,18 @@
 // palette installed as the program installs it: the Focus screen (idle, running, round done,
 // parking lot open, ambient popover), the sign-in card, the account menu with its language list,
 // and the standard widgets. Usage: linux_shots [folder] (default /tmp/linux-shots).
-#include "AccountFooter.h"
-#include "AccountMenuPopup.h"
-#include "AppWindow.h"
-#include "MainWindowView.h"
 #include "ShellFixture.h"
-#include "SidebarView.h"
-#include "focus/AmbientPopover.h"
-#include "focus/FocusView.h"
-#include "focus/ParkingLotPopover.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
+#include "app/focus/AmbientPopover.h"
+#include "app/focus/FocusView.h"
+#include "app/focus/ParkingLotPopover.h"
+#include "app/shell/AccountFooter.h"
+#include "app/shell/AccountMenuPopup.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/SidebarView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -3,12 +3,12 @@
 // render of the whole window, and the difference between them — after running, and after a
 // minimise and restore. Light and dark, the Focus screen and Today.
 // Usage (under xvfb-run, QT_QPA_PLATFORM=xcb): live_frame_shots [folder]
-#include "AppWindow.h"
-#include "MainWindowView.h"
 #include "ShellFixture.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 // Not a test: renders the main window (light and dark, two accents, sidebar hidden, account menu
 // open, a running round) to PNG files for looking at them. Usage: main_window_shots [folder]
 // (default /tmp/shell-shots).
-#include "AccountFooter.h"
-#include "AppWindow.h"
-#include "MainWindowView.h"
 #include "ShellFixture.h"
-#include "SidebarView.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
+#include "app/shell/AccountFooter.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/SidebarView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,19 +1,19 @@
 // Not a test: frames of the overlays' entrances and of the undo toast's exit, held at moments of
 // their springs, light and dark, at a wide and a narrow window, as PNG files for looking at them.
 // Usage: motion_shots [folder] (default /tmp/motion-shots).
-#include "AppNavigation.h"
-#include "AppWindow.h"
-#include "MainWindowView.h"
-#include "SettingsPanel.h"
 #include "ShellFixture.h"
-#include "focus/FocusView.h"
-#include "today/TodayTaskColumn.h"
-#include "today/TodayTaskList.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
-#include "ui/MotionTransition.h"
-#include "ui/TaskUndoToast.h"
+#include "app/focus/FocusView.h"
+#include "app/settings/SettingsPanel.h"
+#include "app/shell/AppNavigation.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/today/TodayTaskColumn.h"
+#include "app/today/TodayTaskList.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/MotionTransition.h"
+#include "app/ui/TaskUndoToast.h"
 
 #include <QApplication>
 #include <QDir>

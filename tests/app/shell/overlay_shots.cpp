@@ -1,18 +1,18 @@
 // Not a test: renders the main window's settings card (every pane and a search), the help sheet
 // and the devices sheet, light and dark, at a wide and a narrow window, to PNG files for looking
 // at them. Usage: overlay_shots [folder] (default /tmp/overlay-shots).
-#include "AccountFooter.h"
-#include "AccountMenuPopup.h"
-#include "AppWindow.h"
-#include "MainWindowView.h"
-#include "SettingsPanel.h"
 #include "ShellFixture.h"
-#include "SidebarView.h"
-#include "SignedInDevicesSheet.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
+#include "app/settings/SettingsPanel.h"
+#include "app/shell/AccountFooter.h"
+#include "app/shell/AccountMenuPopup.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/shell/SidebarView.h"
+#include "app/shell/SignedInDevicesSheet.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>

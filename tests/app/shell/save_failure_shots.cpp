@@ -1,12 +1,12 @@
 // Not a test: renders the main window while saves fail (light and dark) to PNG files for looking
 // at them. Usage: save_failure_shots [folder] (default /tmp/shell-shots).
-#include "AppWindow.h"
-#include "FailingDevice.h"
-#include "MainWindowView.h"
 #include "ShellFixture.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/SaveFailureBanner.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/SaveFailureBanner.h"
+#include "tests/support/FailingDevice.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,21 +3,21 @@
 // folder, Settings › Security and the sign-in card with an error — in light and dark, 1120 and
 // 900 points wide, and saves each as a PNG for looking at it.
 // Usage: walkthrough_shots [folder] (default /tmp/walkthrough-shots).
-#include "AppWindow.h"
-#include "MainWindowView.h"
-#include "SettingsPanel.h"
-#include "SettingsState.h"
 #include "ShellFixture.h"
-#include "SignInView.h"
-#include "TasksView.h"
-#include "library/NotesView.h"
-#include "library/NotesViewState.h"
-#include "today/ArrangeTodayPopover.h"
-#include "today/TodayView.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/notes/library/NotesView.h"
+#include "app/notes/library/NotesViewState.h"
+#include "app/settings/SettingsPanel.h"
+#include "app/settings/SettingsState.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/signin/SignInView.h"
+#include "app/tasks/TasksView.h"
+#include "app/today/ArrangeTodayPopover.h"
+#include "app/today/TodayView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SignInBackend.h"
+#include "app/signin/SignInBackend.h"
 
 #include <QCoroSignal>
 #include <QList>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BrowserWebAuth.h"
-#include "FakeClock.h"
 #include "FakeSignInBackend.h"
-#include "SignInController.h"
-#include "SignInView.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInController.h"
+#include "app/signin/SignInView.h"
+#include "tests/support/FakeClock.h"
 
 namespace kavori::test {
 

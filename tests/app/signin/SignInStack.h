@@ -2,14 +2,14 @@
 
 // The sign-in screen's controller wired to a real account session against the in-process local
 // service, and the user's browser on the service's pages: what the end-to-end sign-in tests share.
-#include "AccountSessionSignIn.h"
-#include "BrowserWebAuth.h"
-#include "FakeClock.h"
-#include "ServiceFixture.h"
-#include "SignInController.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "app/signin/AccountSessionSignIn.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInController.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>

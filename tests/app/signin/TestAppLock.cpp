@@ -1,15 +1,15 @@
 // The lock screen with a scripted owner check, and the Linux owner check with stand-in polkit
 // programs (no agent needed) and its password fallback.
-#include "AppLockView.h"
-#include "FakeDesktopAppearance.h"
-#include "SignInField.h"
-#include "TempDir.h"
-#include "platform/LinuxDeviceOwnerAuthenticator.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
+#include "app/platform/LinuxDeviceOwnerAuthenticator.h"
+#include "app/signin/AppLockView.h"
+#include "app/signin/SignInField.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/MotionEffect.h"
+#include "app/ui/MotionTransition.h"
+#include "tests/app/ui/FakeDesktopAppearance.h"
+#include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QCoroSignal>

@@ -1,14 +1,14 @@
 // The sign-in card's shadow drawn from pieces blurred once: it looks as the whole card blurred
 // at once would, falls around the card at twice the density too, and a step that changes the
 // card's height blurs nothing again. Run at a device scale of 2.
-#include "BrowserWebAuth.h"
-#include "FakeClock.h"
 #include "FakeSignInBackend.h"
-#include "PixelDifference.h"
 #include "ShownSignInScreen.h"
-#include "SignInCardShadow.h"
-#include "SignInView.h"
-#include "ui/MotionTransition.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInCardShadow.h"
+#include "app/signin/SignInView.h"
+#include "app/ui/MotionTransition.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/PixelDifference.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // The sign-in step machine against a scripted session and the browser sign-in with a stand-in
 // browser: validation, steps, focus, shakes, the resend countdown, two-step sign-in, the Discord
 // flow and its callbacks, and results that arrive after the user moved on.
-#include "BrowserWebAuth.h"
-#include "FakeClock.h"
 #include "FakeSignInBackend.h"
-#include "SignInController.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInController.h"
+#include "tests/support/FakeClock.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,17 +1,17 @@
 // The sign-in screen's step machine driving the real account session against the in-process
 // local service: sign-up and e-mail code, password with two-step, Discord through the service's
 // authorize page with the callback forwarded by the application, and a wrong code.
-#include "AccountSessionSignIn.h"
-#include "BrowserWebAuth.h"
-#include "FakeClock.h"
-#include "InMemorySessionVault.h"
-#include "SignInController.h"
 #include "SignInStack.h"
-#include "TempDir.h"
-#include "Totp.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "app/signin/AccountSessionSignIn.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInController.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "service/host/Totp.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoroNetworkReply>
 #include <QDateTime>

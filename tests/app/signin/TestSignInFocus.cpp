@@ -1,16 +1,16 @@
 // Where the keyboard goes on the sign-in card and the lock screen: a click on a field's label or
 // padding, "Resend code", and a mistyped computer password.
-#include "AppLockView.h"
-#include "BrowserWebAuth.h"
-#include "FakeClock.h"
 #include "FakeSignInBackend.h"
-#include "SignInCodeBoxes.h"
-#include "SignInField.h"
-#include "SignInLinkButton.h"
-#include "SignInLogoButton.h"
-#include "SignInView.h"
-#include "ui/KavoriButton.h"
-#include "ui/PlatformTexts.h"
+#include "app/signin/AppLockView.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInCodeBoxes.h"
+#include "app/signin/SignInField.h"
+#include "app/signin/SignInLinkButton.h"
+#include "app/signin/SignInLogoButton.h"
+#include "app/signin/SignInView.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/PlatformTexts.h"
+#include "tests/support/FakeClock.h"
 
 #include <QApplication>
 #include <QCoroSignal>

@@ -1,23 +1,23 @@
 // The sign-in card's artwork and what it draws from the step machine: the code boxes' filter,
 // caret and error state, headings and subtitles, busy titles, the countdown and the masked
 // password.
-#include "BrowserWebAuth.h"
-#include "CountdownLabel.h"
-#include "FakeClock.h"
-#include "FakeDesktopAppearance.h"
 #include "FakeSignInBackend.h"
-#include "PaintRecorder.h"
-#include "ScreenPixels.h"
 #include "ShownSignInScreen.h"
-#include "SignInCodeBoxes.h"
-#include "SignInLogoButton.h"
-#include "SignInPaint.h"
-#include "SignInView.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/LeavingPicture.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/CountdownLabel.h"
+#include "app/signin/SignInCodeBoxes.h"
+#include "app/signin/SignInLogoButton.h"
+#include "app/signin/SignInPaint.h"
+#include "app/signin/SignInView.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/LeavingPicture.h"
+#include "app/ui/MotionEffect.h"
+#include "app/ui/MotionTransition.h"
+#include "tests/app/ui/FakeDesktopAppearance.h"
+#include "tests/app/ui/PaintRecorder.h"
+#include "tests/app/ui/ScreenPixels.h"
+#include "tests/support/FakeClock.h"
 
 #include <QApplication>
 #include <QLabel>

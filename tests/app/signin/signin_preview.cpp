@@ -1,16 +1,16 @@
 // Not a test: the sign-in screen against a running account service (the compiled-in origin,
 // https://localhost:8443 unless configured), for trying it by hand before the application
 // window arrives. Quits once signed in. The session is kept in memory only.
-#include "AccountSessionSignIn.h"
-#include "BrowserWebAuth.h"
-#include "InMemorySessionVault.h"
-#include "SignInController.h"
-#include "SignInView.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "kit/Clock.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/signin/AccountSessionSignIn.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/SignInController.h"
+#include "app/signin/SignInView.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/Clock.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/InMemorySessionVault.h"
 
 #include <QApplication>
 #include <QTextStream>

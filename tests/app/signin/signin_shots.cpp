@@ -1,16 +1,16 @@
 // Not a test: renders every step of the sign-in card, light and dark, to PNG files for looking
 // at them (default folder /tmp/signin-shots).
-#include "AppLockView.h"
-#include "BrowserWebAuth.h"
-#include "CountdownLabel.h"
-#include "FakeClock.h"
 #include "FakeSignInBackend.h"
-#include "SignInCodeBoxes.h"
-#include "SignInView.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/MotionTransition.h"
+#include "app/signin/AppLockView.h"
+#include "app/signin/BrowserWebAuth.h"
+#include "app/signin/CountdownLabel.h"
+#include "app/signin/SignInCodeBoxes.h"
+#include "app/signin/SignInView.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/MotionTransition.h"
+#include "tests/support/FakeClock.h"
 
 #include <QApplication>
 #include <QCoroSignal>

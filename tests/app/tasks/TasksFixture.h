@@ -1,15 +1,15 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "InMemorySessionVault.h"
-#include "RecordingNotifier.h"
-#include "TaskReminderScheduler.h"
-#include "WorkspaceProbe.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "kit/DayKey.h"
-#include "platform/ReminderDelivery.h"
-#include "workspace/Workspace.h"
+#include "app/platform/ReminderDelivery.h"
+#include "app/tasks/TaskReminderScheduler.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/DayKey.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/RecordingNotifier.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>

@@ -2,13 +2,13 @@
 // per reminder in a temporary configuration folder (systemctl is a stand-in), gone with the
 // reminder, its task or the sign-in; and the program's entry that a timer runs, showing the
 // notification.
-#include "FakeSystemctl.h"
-#include "FileSizeLimit.h"
-#include "RunTask.h"
 #include "TasksFixture.h"
-#include "TasksRules.h"
-#include "TempDir.h"
-#include "platform/ReminderEntryPoint.h"
+#include "app/platform/ReminderEntryPoint.h"
+#include "app/tasks/TasksRules.h"
+#include "tests/support/FakeSystemctl.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QTest>

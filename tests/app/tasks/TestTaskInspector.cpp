@@ -1,15 +1,15 @@
 // The task inspector: loading and saving the working copy, the outside-edit mend, due date,
 // reminders, steps, the consent card and the notebook page link.
-#include "DuePill.h"
-#include "TaskInspectorView.h"
 #include "TasksFixture.h"
-#include "TasksRules.h"
-#include "platform/InterfaceLanguage.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCheckCircle.h"
-#include "ui/KavoriFont.h"
-#include "ui/PillSegments.h"
-#include "ui/TokenLabel.h"
+#include "app/platform/InterfaceLanguage.h"
+#include "app/tasks/DuePill.h"
+#include "app/tasks/TaskInspectorView.h"
+#include "app/tasks/TasksRules.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCheckCircle.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/PillSegments.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // when cleared, replaced, or when its task is deleted or completed. One missed while the
 // application was not running arrives once, late, at the next start.
 #include "TasksFixture.h"
-#include "TasksRules.h"
-#include "TempDir.h"
-#include "platform/FreedesktopNotifier.h"
+#include "app/platform/FreedesktopNotifier.h"
+#include "app/tasks/TasksRules.h"
+#include "tests/support/TempDir.h"
 
 #include <QLocale>
 #include <QTest>

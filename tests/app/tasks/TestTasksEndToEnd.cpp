@@ -1,12 +1,12 @@
 // Step suggestions from the inspector through the in-process local service to a fake model
 // endpoint on loopback: consent, steps, failures, and a task switched while the request runs.
-#include "FakeModelEndpoint.h"
-#include "RunTask.h"
-#include "ServiceFixture.h"
-#include "TaskInspectorView.h"
 #include "TasksFixture.h"
-#include "ui/KavoriButton.h"
-#include "ui/TokenLabel.h"
+#include "app/tasks/TaskInspectorView.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/TokenLabel.h"
+#include "tests/support/FakeModelEndpoint.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QCoroTask>
 #include <QLineEdit>

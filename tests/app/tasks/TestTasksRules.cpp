@@ -1,8 +1,8 @@
 // The Tasks screen's rules, without painting: lists, subjects, keys, countdowns, due keys,
 // reminder presets and labels, and the page-link menu.
-#include "SubjectCardContent.h"
 #include "TasksFixture.h"
-#include "TasksRules.h"
+#include "app/tasks/SubjectCardContent.h"
+#include "app/tasks/TasksRules.h"
 
 #include <QTest>
 

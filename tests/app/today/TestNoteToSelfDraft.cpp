@@ -1,6 +1,6 @@
-#include "FakeClock.h"
-#include "NoteToSelfDraft.h"
-#include "workspace/Workspace.h"
+#include "app/today/NoteToSelfDraft.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "FakeClock.h"
-#include "TodayFormulas.h"
-#include "WorkspaceProbe.h"
-#include "workspace/Workspace.h"
+#include "app/today/TodayFormulas.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
 

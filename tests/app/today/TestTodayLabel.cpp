@@ -1,9 +1,9 @@
 // A label given the colour it lies on copies its text from a picture drawn onto that colour: it
 // looks exactly as the text drawn in place, follows its text and its width, and a repaint draws
 // no glyph again.
-#include "CountingPaintDevice.h"
-#include "TodayLabel.h"
-#include "ui/KavoriFont.h"
+#include "app/today/TodayLabel.h"
+#include "app/ui/KavoriFont.h"
+#include "tests/app/ui/CountingPaintDevice.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,15 +1,15 @@
 // Not a test: renders the Today screen in the main window (light and dark, wide and narrow, an
 // empty workspace and the sample one, the arrange panel open) to PNG files for looking at them.
 // Usage: today_gallery [folder] (default /tmp/today-shots).
-#include "AppWindow.h"
-#include "ArrangeTodayPopover.h"
-#include "MainWindowView.h"
-#include "ShellFixture.h"
-#include "TodayHeader.h"
-#include "TodayView.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/today/ArrangeTodayPopover.h"
+#include "app/today/TodayHeader.h"
+#include "app/today/TodayView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "tests/app/shell/ShellFixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 // Reading what a widget draws: the widget rendered onto the app's paper at a device scale, and
 // the pixels of that picture by logical position.
-#include "ui/Colors.h"
+#include "app/ui/Colors.h"
 
 #include <QColor>
 #include <QImage>

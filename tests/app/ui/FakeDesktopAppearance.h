@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DesktopAppearance.h"
-#include "ui/Appearance.h"
+#include "app/platform/DesktopAppearance.h"
+#include "app/ui/Appearance.h"
 
 namespace kavori {
 

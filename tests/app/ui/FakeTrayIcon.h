@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TrayIcon.h"
+#include "app/platform/TrayIcon.h"
 
 namespace kavori::test {
 

@@ -1,6 +1,6 @@
 #include "FakeDesktopAppearance.h"
-#include "platform/DesktopAppearance.h"
-#include "ui/Appearance.h"
+#include "app/platform/DesktopAppearance.h"
+#include "app/ui/Appearance.h"
 
 #include <QApplication>
 #include <QDBusVariant>

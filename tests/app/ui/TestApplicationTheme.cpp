@@ -3,14 +3,14 @@
 // in dark.
 #include "DrawnPixels.h"
 #include "FakeDesktopAppearance.h"
-#include "platform/SecretServiceSessionVault.h"
-#include "ui/AppIcon.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationStyle.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/PlatformTexts.h"
-#include "ui/PopupPlacement.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/AppIcon.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationStyle.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/PlatformTexts.h"
+#include "app/ui/PopupPlacement.h"
+#include "app/ui/TokenLabel.h"
+#include "core/platform/SecretServiceSessionVault.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // A card's shadow placed from nine cached pieces: it looks as a drop shadow blurred from the whole
 // card does, and the blur is made again only for a new radius, blur, colour or device scale.
-#include "PixelDifference.h"
-#include "ui/CardShadow.h"
-#include "ui/Painting.h"
+#include "app/ui/CardShadow.h"
+#include "app/ui/Painting.h"
+#include "tests/support/PixelDifference.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>

@@ -2,9 +2,9 @@
 // a focus frame keyboard users can see, and still driven by the keyboard as any list box is.
 #include "DrawnPixels.h"
 #include "FakeDesktopAppearance.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriComboBox.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriComboBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "FakeDesktopAppearance.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriInsetDivider.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/SyncConflictBanner.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriInsetDivider.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/SyncConflictBanner.h"
 
 #include <QApplication>
 #include <QCoroSignal>

@@ -2,10 +2,10 @@
 // a change of scheme, opened from the keyboard and kept on the screen near its edges.
 #include "DrawnPixels.h"
 #include "FakeDesktopAppearance.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriCalendar.h"
-#include "ui/KavoriDateField.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriCalendar.h"
+#include "app/ui/KavoriDateField.h"
 
 #include <QAbstractButton>
 #include <QApplication>

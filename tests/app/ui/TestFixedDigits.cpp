@@ -1,4 +1,4 @@
-#include "ui/KavoriFont.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "ui/AnimatedValue.h"
-#include "ui/KavoriMotion.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/KavoriMotion.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,9 +2,9 @@
 // state from the first frame, nothing running once settled, and instant under reduced motion.
 #include "FakeDesktopAppearance.h"
 #include "PaintRecorder.h"
-#include "ui/Appearance.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/MotionEffect.h"
+#include "app/ui/MotionTransition.h"
 
 #include <QBackingStore>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The memory of large pictures is used again by the next picture of about its size instead of
 // being faulted in anew, and returned to the system once unused for a while.
-#include "ui/PictureMemory.h"
+#include "app/ui/PictureMemory.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/PlainText.h"
+#include "app/ui/PlainText.h"
 
 #include <QAction>
 #include <QApplication>

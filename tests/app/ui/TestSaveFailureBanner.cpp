@@ -1,10 +1,10 @@
-#include "FailingDevice.h"
-#include "FakeClock.h"
-#include "TempDir.h"
-#include "ui/Appearance.h"
-#include "ui/SaveFailureBanner.h"
-#include "ui/SaveFailureText.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/SaveFailureBanner.h"
+#include "app/ui/SaveFailureText.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FailingDevice.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The shared spinner: it turns only while it can be seen, holds still under reduced motion, and
 // a busy button shows it in its symbol's place without changing size.
 #include "FakeDesktopAppearance.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriSpinner.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriSpinner.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 #include "CountingPaintDevice.h"
 #include "FakeDesktopAppearance.h"
-#include "PixelDifference.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
-#include "ui/TaskRowPainter.h"
-#include "ui/TextWidthCache.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
+#include "app/ui/TaskRowPainter.h"
+#include "app/ui/TextWidthCache.h"
+#include "tests/support/PixelDifference.h"
 
 #include <QApplication>
 #include <QEnterEvent>

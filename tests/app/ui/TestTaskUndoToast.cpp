@@ -1,12 +1,12 @@
-#include "FakeClock.h"
 #include "FakeDesktopAppearance.h"
 #include "ScreenPixels.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/MotionEffect.h"
-#include "ui/MotionTransition.h"
-#include "ui/TaskUndoToast.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/MotionEffect.h"
+#include "app/ui/MotionTransition.h"
+#include "app/ui/TaskUndoToast.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
 
 #include <QTest>
 #include <QVariantAnimation>

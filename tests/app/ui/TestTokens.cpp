@@ -1,8 +1,8 @@
-#include "ui/Colors.h"
-#include "ui/KavoriAccent.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriDialTicks.h"
-#include "ui/PillSegments.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriAccent.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriDialTicks.h"
+#include "app/ui/PillSegments.h"
 
 #include <QTest>
 #include <cmath>

@@ -2,8 +2,8 @@
 // translation non-empty, with the same placeholders and %n, ending in the same kind of ellipsis or
 // colon), the compiled file embedded in the program giving those same translations, and no entry
 // left unfinished.
-#include "platform/InterfaceLanguage.h"
-#include "workspace/AppLanguage.h"
+#include "app/platform/InterfaceLanguage.h"
+#include "core/workspace/AppLanguage.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "TempDir.h"
-#include "ui/KavoriImages.h"
-#include "ui/WeekSummary.h"
+#include "app/ui/KavoriImages.h"
+#include "app/ui/WeekSummary.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QTest>

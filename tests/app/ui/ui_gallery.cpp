@@ -2,11 +2,11 @@
 // ui_gallery <output folder>
 #include "FakeDesktopAppearance.h"
 #include "Gallery.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriCheckCircle.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/PillSegments.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriCheckCircle.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/PillSegments.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,21 +6,19 @@
 // devices share one controllable clock. After a run the fleet is brought to rest with faults off
 // and checked for convergence: every device and the service hold the same data, nothing lost and
 // nothing doubled.
-#include "FakeClock.h"
-#include "FaultyNetwork.h"
-#include "LocalService.h"
-#include "ServiceFixture.h"
 #include "SessionHarness.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "account/NotebookSync.h"
-#include "platform/FileSessionVault.h"
-#include "kit/CloudHelpers.h"
-#include "cloud/RecordConversion.h"
-#include "kit/CloudHelpers.h"
-#include "notes/CloudNotePayload.h"
-#include "platform/FileSessionVault.h"
-#include "workspace/Workspace.h"
+#include "core/account/AccountSession.h"
+#include "core/account/NotebookSync.h"
+#include "core/cloud/RecordConversion.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/notes/CloudNotePayload.h"
+#include "core/platform/FileSessionVault.h"
+#include "core/workspace/Workspace.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FaultyNetwork.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "InMemorySessionVault.h"
-#include "LocalService.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
-#include "account/SessionLink.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "core/account/SessionLink.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QBuffer>
 #include <QCoroTask>

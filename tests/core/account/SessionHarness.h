@@ -1,14 +1,14 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "FaultyNetwork.h"
-#include "ScriptedServer.h"
-#include "FixedDeviceInfo.h"
-#include "InMemorySessionVault.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FaultyNetwork.h"
+#include "tests/support/FixedDeviceInfo.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoroTask>
 #include <QJsonDocument>

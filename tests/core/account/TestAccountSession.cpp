@@ -1,9 +1,9 @@
 // The account session against a scripted service: its state, boot, sign-in and sign-out, the
 // profile and account lists, and the workspace callbacks.
-#include "LateSessionVault.h"
 #include "SessionHarness.h"
-#include "kit/Json.h"
-#include "workspace/SampleWorkspace.h"
+#include "core/kit/Json.h"
+#include "core/workspace/SampleWorkspace.h"
+#include "tests/support/LateSessionVault.h"
 
 #include <QFile>
 #include <QSignalSpy>

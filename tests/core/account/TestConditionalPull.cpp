@@ -3,13 +3,13 @@
 // still brings the service's list. It also names the notebooks held here with their revisions,
 // and the service leaves out the pages this device keeps anyway.
 #include "ExchangeHarness.h"
-#include "ScriptedServer.h"
-#include "account/HubSync.h"
-#include "account/LibrarySync.h"
-#include "account/NotebookSync.h"
-#include "kit/Uuid.h"
-#include "notes/CloudNotePayload.h"
-#include "tasks/HubPayload.h"
+#include "core/account/HubSync.h"
+#include "core/account/LibrarySync.h"
+#include "core/account/NotebookSync.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/CloudNotePayload.h"
+#include "core/tasks/HubPayload.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

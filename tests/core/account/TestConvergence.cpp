@@ -3,8 +3,8 @@
 // and checks that all devices and the service hold the same tasks, records, focus minutes,
 // notebooks, folders, habits, exams and timer, nothing lost and nothing doubled.
 #include "ConvergenceHarness.h"
-#include "WorkspaceProbe.h"
-#include "workspace/FocusStatistics.h"
+#include "core/workspace/FocusStatistics.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

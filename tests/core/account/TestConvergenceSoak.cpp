@@ -1,7 +1,7 @@
 // The seeded soak: random operations over three devices of one user against one in-process
 // service with 30 % of requests faulted, then the convergence check of the scenario table.
 #include "ConvergenceHarness.h"
-#include "WorkspaceProbe.h"
+#include "tests/support/WorkspaceProbe.h"
 
 using namespace kavori;
 using namespace kavori::test;

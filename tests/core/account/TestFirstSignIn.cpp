@@ -3,7 +3,7 @@
 // once per upload nor once more to mark the workspace as the account's. And
 // what a sign-out and a new sign-in bring back of a page.
 #include "ConvergenceHarness.h"
-#include "WorkspaceProbe.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
 // The library register push and the habits, exams, parking lot and preferences exchange against
 // the local service.
 #include "ExchangeHarness.h"
-#include "ServiceContext.h"
-#include "UserDocuments.h"
-#include "account/HubSync.h"
-#include "account/LibrarySync.h"
-#include "kit/Uuid.h"
-#include "tasks/HubPayload.h"
+#include "core/account/HubSync.h"
+#include "core/account/LibrarySync.h"
+#include "core/kit/Uuid.h"
+#include "core/tasks/HubPayload.h"
+#include "service/host/ServiceContext.h"
+#include "service/host/UserDocuments.h"
 
 #include <QJsonArray>
 

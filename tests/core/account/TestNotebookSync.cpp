@@ -2,10 +2,10 @@
 // recovery from a conflict (own and shared notebooks), one upload in flight per notebook, the
 // trash, the pull with its folder and page rules, opening a notebook and merging its cards.
 #include "ExchangeHarness.h"
-#include "account/LibrarySync.h"
-#include "account/NotebookSync.h"
-#include "kit/Uuid.h"
-#include "notes/CloudNotePayload.h"
+#include "core/account/LibrarySync.h"
+#include "core/account/NotebookSync.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/CloudNotePayload.h"
 
 using namespace kavori;
 

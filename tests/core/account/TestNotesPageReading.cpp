@@ -2,10 +2,10 @@
 // has, the merge is the one a whole read gives: the list under "notes", else under "notebooks";
 // a page that is not JSON anywhere, even in its last entry, merges nothing at all.
 #include "ExchangeHarness.h"
-#include "ScriptedServer.h"
-#include "account/LibrarySync.h"
-#include "account/NotebookSync.h"
-#include "notes/CloudNotePayload.h"
+#include "core/account/LibrarySync.h"
+#include "core/account/NotebookSync.h"
+#include "core/notes/CloudNotePayload.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

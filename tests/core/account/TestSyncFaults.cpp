@@ -4,9 +4,9 @@
 // a stale shared timer stopping a round, an older notebook copy overwriting a newer upload, a
 // retried task edit wedging as a false conflict, and one account's data sent into another.
 #include "ConvergenceHarness.h"
-#include "WorkspaceProbe.h"
-#include "notes/CloudNotePayload.h"
-#include "notes/LibraryRegister.h"
+#include "core/notes/CloudNotePayload.h"
+#include "core/notes/LibraryRegister.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTimer>
 

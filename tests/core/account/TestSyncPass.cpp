@@ -1,7 +1,7 @@
 // The sync pass against a scripted service: its order and outcome, an expired session, the
 // write replay, the task and statistics pulls, and what starts a pass (debounce, loop, foreground).
 #include "SessionHarness.h"
-#include "kit/CloudHelpers.h"
+#include "core/kit/CloudHelpers.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

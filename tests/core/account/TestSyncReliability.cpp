@@ -1,15 +1,15 @@
 // The sync engine against the in-process local service through a network that misbehaves:
 // changes made while requests fail reach the service exactly once and in order, conflicts
 // resolve either way, and the failures users of sync apps report end without losing anything.
-#include "FakeClock.h"
-#include "FaultyNetwork.h"
-#include "LocalService.h"
-#include "ServiceFixture.h"
 #include "SessionHarness.h"
-#include "TempDir.h"
-#include "platform/FileSessionVault.h"
-#include "cloud/RecordConversion.h"
-#include "kit/CloudHelpers.h"
+#include "core/cloud/RecordConversion.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/platform/FileSessionVault.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FaultyNetwork.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The task list and the queue of offline writes between devices of one account through the local
 // service, the bodies the writes send, and the focus history the queued round saves bring.
 #include "ExchangeHarness.h"
-#include "account/HistorySync.h"
-#include "account/TaskExchange.h"
+#include "core/account/HistorySync.h"
+#include "core/account/TaskExchange.h"
 
 using namespace kavori;
 

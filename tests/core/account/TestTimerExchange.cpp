@@ -1,9 +1,9 @@
 // The shared timer between devices through the local service: pushes, pulls, the live event
 // stream with its line rule, partial reads and reconnect back-off.
 #include "ExchangeHarness.h"
-#include "Routes.h"
-#include "account/TimerExchange.h"
-#include "kit/Async.h"
+#include "core/account/TimerExchange.h"
+#include "core/kit/Async.h"
+#include "service/host/Routes.h"
 
 #include <QDateTime>
 #include <QHttpServer>

@@ -1,11 +1,11 @@
 // The administrator snapshot: how each of the four admin replies is read, and how failed reads
 // fold into one snapshot over a scripted service.
-#include "InMemorySessionVault.h"
-#include "RunTask.h"
-#include "ScriptedServer.h"
-#include "TempDir.h"
-#include "cloud/AdminSnapshot.h"
-#include "cloud/CloudAPI.h"
+#include "core/cloud/AdminSnapshot.h"
+#include "core/cloud/CloudAPI.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TempDir.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

@@ -1,5 +1,5 @@
 // How the study-help and AI calls read the service's replies and shape their request bodies.
-#include "cloud/CloudAPI.h"
+#include "core/cloud/CloudAPI.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // The calendar scheduling call against a scripted HTTPS server: the body it sends (the duration
 // held within 15…480, the start passed through), and the refusals it passes on.
-#include "RunTask.h"
-#include "ScriptedCloud.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ScriptedCloud.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,15 +1,15 @@
 // The client against a scripted HTTPS server on loopback: statuses, redirects, error texts,
 // cookies, the vault block, cancellation and every call's request and reply handling.
-#include "FakeClock.h"
-#include "FixedDeviceInfo.h"
-#include "InMemorySessionVault.h"
-#include "RunTask.h"
-#include "ScriptedServer.h"
-#include "TempDir.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/SavedSession.h"
-#include "kit/Async.h"
-#include "kit/Json.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/SavedSession.h"
+#include "core/kit/Async.h"
+#include "core/kit/Json.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FixedDeviceInfo.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QElapsedTimer>

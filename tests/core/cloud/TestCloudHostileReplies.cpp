@@ -1,13 +1,13 @@
 // The client against a hostile HTTPS server on loopback: replies that are too large, never end,
 // trickle in or cannot be decoded each end in a clear failure within the deadline, with memory
 // bounded and nothing from them kept.
-#include "FakeClock.h"
-#include "HeldMemory.h"
-#include "InMemorySessionVault.h"
-#include "RunTask.h"
-#include "ScriptedServer.h"
-#include "TempDir.h"
-#include "cloud/CloudAPI.h"
+#include "core/cloud/CloudAPI.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/HeldMemory.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QElapsedTimer>

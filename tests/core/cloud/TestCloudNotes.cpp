@@ -1,8 +1,8 @@
 // The notebook calls beside the sync (page history, shared notebooks, share links, reading
 // places): how each reads the service's replies, and what each sends to a scripted HTTPS server.
-#include "RunTask.h"
-#include "ScriptedCloud.h"
-#include "kit/Json.h"
+#include "core/kit/Json.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ScriptedCloud.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // The streak-freeze call against a scripted HTTPS server: the request it sends, the replies it
 // takes as success and the refusals it passes on.
-#include "RunTask.h"
-#include "ScriptedCloud.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ScriptedCloud.h"
 
 #include <QJsonDocument>
 #include <QTest>

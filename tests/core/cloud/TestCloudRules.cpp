@@ -1,13 +1,13 @@
 // The client's rules that need no server: addresses, headers, form encoding, callback errors,
 // PKCE, the device descriptor and the device and notification readers.
-#include "FakeClock.h"
-#include "FixedDeviceInfo.h"
-#include "InMemorySessionVault.h"
-#include "TempDir.h"
-#include "cloud/CloudAPI.h"
-#include "cloud/DeviceDescriptor.h"
-#include "kit/Json.h"
-#include "platform/LinuxDeviceInfo.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/cloud/DeviceDescriptor.h"
+#include "core/kit/Json.h"
+#include "core/platform/LinuxDeviceInfo.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FixedDeviceInfo.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/TempDir.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

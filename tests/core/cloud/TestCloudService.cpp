@@ -1,14 +1,14 @@
 // The client end to end against the local account service over real TLS: the five ways to sign
 // in (e-mail code after sign-up, password, password with an authenticator code, Discord through
 // the service's authorize page, and a refused attempt), then the account calls and sign-out.
-#include "FakeClock.h"
-#include "LocalService.h"
-#include "RunTask.h"
-#include "ServiceFixture.h"
-#include "TempDir.h"
-#include "Totp.h"
-#include "cloud/CloudAPI.h"
-#include "platform/FileSessionVault.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/platform/FileSessionVault.h"
+#include "service/host/Totp.h"
+#include "service/server/LocalService.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoroNetworkReply>
 #include <QDateTime>

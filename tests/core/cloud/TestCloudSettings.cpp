@@ -1,9 +1,9 @@
 // The two-step, deletion, storage and status calls against a scripted HTTPS server: the
 // requests they send and how every reply shape reads.
-#include "RunTask.h"
-#include "ScriptedCloud.h"
-#include "TempDir.h"
-#include "InMemorySessionVault.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ScriptedCloud.h"
+#include "tests/support/TempDir.h"
 
 #include <QJsonDocument>
 #include <QTest>

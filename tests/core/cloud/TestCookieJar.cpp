@@ -1,4 +1,4 @@
-#include "cloud/CookieJar.h"
+#include "core/cloud/CookieJar.h"
 
 #include <QTest>
 

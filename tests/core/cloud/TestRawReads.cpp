@@ -1,8 +1,8 @@
 // Replies taken from the network stack as they arrive: a body of any size comes through whole and
 // byte for byte, through the unparsed read and through json() alike; the unparsed read keeps the
 // entity tag rules and fails a refusal with the service's message.
-#include "RunTask.h"
-#include "ScriptedCloud.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ScriptedCloud.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "cloud/RecordConversion.h"
-#include "kit/CloudHelpers.h"
-#include "kit/DayKey.h"
-#include "kit/Uuid.h"
+#include "core/cloud/RecordConversion.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Uuid.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The address of each of the service's web pages, built from the service's origin.
-#include "cloud/ServicePage.h"
+#include "core/cloud/ServicePage.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 // The saved session on disk and in memory: file permissions, the document's form, and how a
 // vault failure blocks every request until the session is cleared.
-#include "FakeClock.h"
-#include "FileSizeLimit.h"
-#include "InMemorySessionVault.h"
-#include "LateSessionVault.h"
-#include "TempDir.h"
-#include "cloud/CloudAPI.h"
-#include "kit/Json.h"
-#include "platform/DeviceInfo.h"
-#include "platform/FileSessionVault.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/Json.h"
+#include "core/platform/DeviceInfo.h"
+#include "core/platform/FileSessionVault.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/LateSessionVault.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>

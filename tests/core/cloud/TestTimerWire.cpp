@@ -1,4 +1,4 @@
-#include "cloud/TimerWire.h"
+#include "core/cloud/TimerWire.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "FakeClock.h"
-#include "kit/Async.h"
+#include "core/kit/Async.h"
+#include "tests/support/FakeClock.h"
 
 #include <QTest>
 

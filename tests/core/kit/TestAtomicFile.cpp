@@ -1,7 +1,7 @@
-#include "FailingDevice.h"
-#include "FileSizeLimit.h"
-#include "TempDir.h"
-#include "kit/AtomicFile.h"
+#include "core/kit/AtomicFile.h"
+#include "tests/support/FailingDevice.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "kit/CloudHelpers.h"
-#include "kit/Uuid.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Uuid.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "kit/DayKey.h"
+#include "core/kit/DayKey.h"
 
 #include <QTest>
 #include <ctime>

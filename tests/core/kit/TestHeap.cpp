@@ -1,6 +1,6 @@
 // The heap as the app sets it up: threads share a bounded number of heaps, and large blocks
 // are mapped on their own so freeing them gives the memory back.
-#include "kit/Heap.h"
+#include "core/kit/Heap.h"
 
 #include <QSemaphore>
 #include <QTest>

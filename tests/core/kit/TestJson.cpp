@@ -1,5 +1,5 @@
-#include "kit/Json.h"
-#include "kit/Uuid.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
 
 #include <QTest>
 #include <cmath>

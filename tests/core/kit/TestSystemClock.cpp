@@ -1,4 +1,4 @@
-#include "kit/SystemClock.h"
+#include "core/kit/SystemClock.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "kit/Digits.h"
-#include "kit/Numbers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
+#include "core/kit/Digits.h"
+#include "core/kit/Numbers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
 
 #include <QTest>
 

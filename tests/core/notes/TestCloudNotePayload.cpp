@@ -1,9 +1,9 @@
-#include "FakeClock.h"
-#include "kit/CloudHelpers.h"
-#include "kit/DayKey.h"
-#include "kit/Json.h"
-#include "kit/Uuid.h"
-#include "notes/CloudNotePayload.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/CloudNotePayload.h"
+#include "tests/support/FakeClock.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,9 +1,9 @@
-#include "FakeClock.h"
-#include "FileSizeLimit.h"
-#include "TempDir.h"
-#include "kit/Uuid.h"
-#include "notes/DocumentLibrary.h"
-#include "reader/QtPdfPageCounter.h"
+#include "app/notes/reader/QtPdfPageCounter.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/DocumentLibrary.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "TempDir.h"
-#include "kit/Uuid.h"
-#include "notes/DocumentLibrary.h"
+#include "core/kit/Uuid.h"
+#include "core/notes/DocumentLibrary.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "notes/LibraryRegister.h"
+#include "core/notes/LibraryRegister.h"
 
 #include <QFile>
 #include <QJsonArray>

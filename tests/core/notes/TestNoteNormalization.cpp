@@ -1,4 +1,4 @@
-#include "notes/NoteNormalization.h"
+#include "core/notes/NoteNormalization.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Two copies of a notebook edited apart: what survives of each side, with and without knowing
 // what both started from.
-#include "notes/NotebookMerge.h"
+#include "core/notes/NotebookMerge.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,10 +1,10 @@
 // The one data folder, and the move of what earlier versions kept in "KavoriMac" into it: whole,
 // after a kill at any moment, on a full disk and across file systems.
-#include "FileSizeLimit.h"
-#include "TempDir.h"
-#include "notes/DocumentLibrary.h"
-#include "platform/DataFolder.h"
-#include "workspace/Workspace.h"
+#include "core/notes/DocumentLibrary.h"
+#include "core/platform/DataFolder.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

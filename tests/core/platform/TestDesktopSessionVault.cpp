@@ -1,11 +1,11 @@
 // The app's vault chosen off the start path: whatever the bus and the keyring take to answer, the
 // vault is made and read at once; the chosen vault's first answer arrives late, and what was
 // written meanwhile wins over it.
-#include "InMemorySessionVault.h"
-#include "LateSessionVault.h"
-#include "cloud/CloudAPI.h"
-#include "platform/DesktopSessionVault.h"
-#include "platform/SecretServiceSessionVault.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/platform/DesktopSessionVault.h"
+#include "core/platform/SecretServiceSessionVault.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/LateSessionVault.h"
 
 #include <QElapsedTimer>
 #include <QTest>

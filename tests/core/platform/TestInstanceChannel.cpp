@@ -2,11 +2,11 @@
 // its channel and workspace lock, and later starts (this test binary in start or forwarding mode)
 // with links of every length. One app runs and one writes the workspace, whatever a later start
 // hands over.
-#include "FakeInstanceChannel.h"
-#include "InstanceRequests.h"
-#include "TempDir.h"
-#include "platform/InstanceGate.h"
-#include "platform/LocalInstanceChannel.h"
+#include "core/platform/InstanceGate.h"
+#include "core/platform/LocalInstanceChannel.h"
+#include "tests/support/FakeInstanceChannel.h"
+#include "tests/support/InstanceRequests.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QFile>

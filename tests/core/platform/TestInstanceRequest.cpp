@@ -1,6 +1,6 @@
 // What a start of the program asks: its arguments, the desktop entry's actions, and the one
 // line a later start hands over.
-#include "InstanceRequests.h"
+#include "tests/support/InstanceRequests.h"
 
 #include <QFile>
 #include <QMap>

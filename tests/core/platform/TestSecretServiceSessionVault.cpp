@@ -3,11 +3,11 @@
 // temporary folder. Save, load after a restart, one item per account service, the move from the
 // file, removal on sign-out, writes that never wait for a silent keyring, a locked keyring read
 // again once unlocked, and the three failure texts once the keyring is gone.
-#include "PrivateSessionBus.h"
-#include "SecretServiceSecret.h"
-#include "TempDir.h"
-#include "platform/FileSessionVault.h"
-#include "platform/SecretServiceSessionVault.h"
+#include "core/platform/FileSessionVault.h"
+#include "core/platform/SecretServiceSessionVault.h"
+#include "tests/support/PrivateSessionBus.h"
+#include "tests/support/SecretServiceSecret.h"
+#include "tests/support/TempDir.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>

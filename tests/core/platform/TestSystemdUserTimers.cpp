@@ -1,9 +1,9 @@
 // Reminders as per-user systemd timers: the unit files written into a temporary configuration
 // folder, the systemctl commands that load and start them (to a stand-in), and the notice a
 // timer's run reads back.
-#include "FakeSystemctl.h"
-#include "FileSizeLimit.h"
-#include "TempDir.h"
+#include "tests/support/FakeSystemctl.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "tasks/DayCalendar.h"
+#include "core/tasks/DayCalendar.h"
 
 #include <QTest>
 #include <ctime>

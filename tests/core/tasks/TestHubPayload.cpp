@@ -1,7 +1,7 @@
-#include "kit/CloudHelpers.h"
-#include "kit/Text.h"
-#include "kit/Uuid.h"
-#include "tasks/HubPayload.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/Text.h"
+#include "core/kit/Uuid.h"
+#include "core/tasks/HubPayload.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "tasks/QuickTaskParser.h"
+#include "core/tasks/QuickTaskParser.h"
 
 #include <QTest>
 

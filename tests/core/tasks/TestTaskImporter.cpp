@@ -1,6 +1,6 @@
-#include "Sanitizers.h"
-#include "kit/Text.h"
-#include "tasks/TaskImporter.h"
+#include "core/kit/Text.h"
+#include "core/tasks/TaskImporter.h"
+#include "tests/support/Sanitizers.h"
 
 #include <QElapsedTimer>
 #include <QFile>

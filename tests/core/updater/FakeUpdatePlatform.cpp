@@ -1,6 +1,6 @@
 #include "FakeUpdatePlatform.h"
 
-#include "updater/Updater.h"
+#include "core/updater/Updater.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LinuxUpdatePlatform.h"
+#include "core/platform/LinuxUpdatePlatform.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "TempDir.h"
 #include "UpdateTestSupport.h"
-#include "platform/LinuxUpdatePlatform.h"
-#include "updater/InstallSwap.h"
-#include "updater/Updater.h"
+#include "core/platform/LinuxUpdatePlatform.h"
+#include "core/updater/InstallSwap.h"
+#include "core/updater/Updater.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QElapsedTimer>

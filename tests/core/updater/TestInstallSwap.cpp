@@ -1,6 +1,6 @@
-#include "TempDir.h"
 #include "UpdateTestSupport.h"
-#include "updater/InstallSwap.h"
+#include "core/updater/InstallSwap.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFileInfo>

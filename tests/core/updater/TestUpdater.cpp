@@ -1,14 +1,14 @@
-#include "../../app/ui/PseudoTranslator.h"
-#include "CertificateAuthority.h"
-#include "FakeClock.h"
 #include "FakeUpdatePlatform.h"
-#include "FileSizeLimit.h"
-#include "ReleaseFeed.h"
-#include "TempDir.h"
 #include "UpdateTestSupport.h"
-#include "cloud/CloudAPI.h"
-#include "platform/LinuxUpdatePlatform.h"
-#include "updater/Updater.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/platform/LinuxUpdatePlatform.h"
+#include "core/updater/Updater.h"
+#include "service/admin/ReleaseFeed.h"
+#include "service/http/CertificateAuthority.h"
+#include "tests/app/ui/PseudoTranslator.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFileInfo>

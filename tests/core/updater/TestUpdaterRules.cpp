@@ -1,9 +1,9 @@
-#include "FileSizeLimit.h"
-#include "TempDir.h"
-#include "kit/Json.h"
-#include "platform/LinuxUpdatePlatform.h"
-#include "updater/InstallAttempts.h"
-#include "updater/Updater.h"
+#include "core/kit/Json.h"
+#include "core/platform/LinuxUpdatePlatform.h"
+#include "core/updater/InstallAttempts.h"
+#include "core/updater/Updater.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFileInfo>

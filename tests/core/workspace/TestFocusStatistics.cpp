@@ -1,5 +1,5 @@
 #include "StatisticsFixtures.h"
-#include "workspace/FocusStatistics.h"
+#include "core/workspace/FocusStatistics.h"
 
 #include <QTest>
 #include <ctime>

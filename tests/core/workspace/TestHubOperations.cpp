@@ -1,5 +1,5 @@
-#include "WorkspaceProbe.h"
-#include "kit/Uuid.h"
+#include "core/kit/Uuid.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
 

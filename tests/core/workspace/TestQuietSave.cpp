@@ -1,10 +1,10 @@
 // A save of a snapshot whose bytes the file already holds writes nothing and notifies nobody;
 // any real difference, or a file changed or removed behind the workspace's back, is written.
-#include "FakeClock.h"
-#include "TempDir.h"
-#include "kit/Json.h"
-#include "kit/Uuid.h"
-#include "workspace/Workspace.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TempDir.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "kit/Json.h"
-#include "kit/Uuid.h"
-#include "workspace/AppLanguage.h"
-#include "workspace/TaskRecordParsing.h"
-#include "workspace/ThemeMode.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
+#include "core/workspace/AppLanguage.h"
+#include "core/workspace/TaskRecordParsing.h"
+#include "core/workspace/ThemeMode.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QJsonDocument>
 #include <QTest>

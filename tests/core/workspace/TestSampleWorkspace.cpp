@@ -1,8 +1,8 @@
-#include "WorkspaceProbe.h"
-#include "kit/DayKey.h"
-#include "kit/Json.h"
-#include "notes/SampleNotebooks.h"
-#include "workspace/SampleWorkspace.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Json.h"
+#include "core/notes/SampleNotebooks.h"
+#include "core/workspace/SampleWorkspace.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
 #include <QTimeZone>

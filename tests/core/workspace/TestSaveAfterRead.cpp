@@ -1,10 +1,10 @@
 // What the saves right after a large workspace is read, and after a round is added, encode and
 // write: only what changed is encoded, and the file always holds exactly the snapshot's encoding.
-#include "FakeClock.h"
-#include "TempDir.h"
-#include "kit/Json.h"
-#include "kit/Uuid.h"
-#include "workspace/Workspace.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TempDir.h"
 
 #include <QTest>
 

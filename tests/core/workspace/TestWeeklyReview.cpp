@@ -1,5 +1,5 @@
 #include "StatisticsFixtures.h"
-#include "workspace/WeeklyReview.h"
+#include "core/workspace/WeeklyReview.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "Sanitizers.h"
-#include "TempDir.h"
-#include "kit/Json.h"
-#include "workspace/Workspace.h"
+#include "core/kit/Json.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/Sanitizers.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

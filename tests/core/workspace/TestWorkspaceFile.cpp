@@ -1,5 +1,5 @@
 #include "WorkspaceFileFixtures.h"
-#include "workspace/WorkspaceFile.h"
+#include "core/workspace/WorkspaceFile.h"
 
 #include <cmath>
 #include <sys/stat.h>

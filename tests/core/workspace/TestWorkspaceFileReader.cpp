@@ -2,9 +2,9 @@
 // what the strict QJsonDocument-based reader (json::decode) does, and read the same values: every
 // case below goes through both. The only differences are where one parser departs from RFC 8259.
 
-#include "kit/Json.h"
-#include "workspace/PendingWrite.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/kit/Json.h"
+#include "core/workspace/PendingWrite.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

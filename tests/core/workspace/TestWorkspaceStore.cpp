@@ -1,5 +1,5 @@
 #include "WorkspaceFileFixtures.h"
-#include "platform/DataFolder.h"
+#include "core/platform/DataFolder.h"
 
 #include <sys/stat.h>
 

@@ -2,14 +2,14 @@
 
 // The snapshots, files and ways of opening a workspace that the workspace file tests share.
 
-#include "FailingDevice.h"
-#include "FakeClock.h"
-#include "TempDir.h"
-#include "WorkspaceProbe.h"
-#include "kit/DayKey.h"
-#include "kit/Json.h"
-#include "kit/Uuid.h"
-#include "workspace/Workspace.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Json.h"
+#include "core/kit/Uuid.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FailingDevice.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QDir>
 #include <QJsonArray>

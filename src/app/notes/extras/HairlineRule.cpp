@@ -1,6 +1,6 @@
 #include "HairlineRule.h"
 
-#include "ui/Appearance.h"
+#include "app/ui/Appearance.h"
 
 #include <QPainter>
 

@@ -3,12 +3,12 @@
 #include "LectureAudioBarRules.h"
 #include "LectureAudioController.h"
 #include "LectureRecordings.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "LectureAudioController.h"
 
 #include "LectureRecordings.h"
-#include "ui/PlatformTexts.h"
+#include "app/ui/PlatformTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>

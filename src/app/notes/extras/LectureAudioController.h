@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AudioEngine.h"
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "LectureRecordings.h"
 
 #include "RecordedAudio.h"
-#include "platform/DataFolder.h"
+#include "core/platform/DataFolder.h"
 
 #include <QDir>
 #include <QFile>

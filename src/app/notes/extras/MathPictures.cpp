@@ -1,7 +1,7 @@
 #include "MathPictures.h"
 
-#include "ui/Colors.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/NotePage.h"
+#include "core/notes/NotePage.h"
 
 #include <QImage>
 #include <QString>

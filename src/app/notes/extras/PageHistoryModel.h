@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/NotePageVersion.h"
+#include "core/cloud/NotePageVersion.h"
 
 #include <QAbstractListModel>
 #include <vector>

@@ -2,12 +2,12 @@
 
 #include "PageHistoryDelegate.h"
 #include "PageHistoryModel.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/TokenLabel.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
 
 #include <QListView>
 #include <QPointer>

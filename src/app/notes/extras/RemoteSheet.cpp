@@ -1,11 +1,11 @@
 #include "RemoteSheet.h"
 
 #include "SheetParts.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

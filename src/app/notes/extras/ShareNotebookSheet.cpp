@@ -2,16 +2,16 @@
 
 #include "ShareLink.h"
 #include "SheetParts.h"
-#include "account/AccountSession.h"
-#include "account/NotebookSync.h"
-#include "cloud/CloudAPI.h"
-#include "kit/Async.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriWell.h"
-#include "ui/PlainText.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriWell.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/TokenLabel.h"
+#include "core/account/AccountSession.h"
+#include "core/account/NotebookSync.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/Async.h"
+#include "core/workspace/Workspace.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

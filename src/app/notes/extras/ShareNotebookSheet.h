@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RemoteSheet.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QCoroTask>
 #include <QUrl>

@@ -1,11 +1,11 @@
 #include "SheetParts.h"
 
 #include "HairlineRule.h"
-#include "ui/Colors.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriWell.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriWell.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

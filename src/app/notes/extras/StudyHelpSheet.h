@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/NotePage.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/notes/NotePage.h"
 
 #include <QCoroTask>
 #include <QWidget>

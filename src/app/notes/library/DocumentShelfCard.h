@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShelfCard.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QStyledItemDelegate>
 #include <functional>

@@ -6,14 +6,14 @@
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
 #include "ShelfTexts.h"
-#include "notes/DocumentLibrary.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "ui/TokenLabel.h"
-#include "ui/TokenSymbol.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "app/ui/TokenLabel.h"
+#include "app/ui/TokenSymbol.h"
+#include "core/notes/DocumentLibrary.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "FolderTree.h"
 
-#include "ui/PlainText.h"
+#include "app/ui/PlainText.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>

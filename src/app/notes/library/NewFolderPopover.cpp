@@ -2,11 +2,11 @@
 
 #include "NotesViewState.h"
 #include "TextFieldWell.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

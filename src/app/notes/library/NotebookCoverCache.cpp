@@ -1,8 +1,8 @@
 #include "NotebookCoverCache.h"
 
 #include "NotebookCoverTile.h"
-#include "ui/KavoriFont.h"
-#include "ui/MotionTransition.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/MotionTransition.h"
 
 #include <QCoreApplication>
 #include <QPainter>

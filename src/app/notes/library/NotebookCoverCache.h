@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ShelfCard.h"
-#include "ui/Colors.h"
+#include "app/ui/Colors.h"
 
 #include <QCache>
 #include <QImage>

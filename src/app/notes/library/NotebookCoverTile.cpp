@@ -6,11 +6,11 @@
 #include "ShelfGridView.h"
 #include "ShelfTexts.h"
 #include "TileHoverMotion.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

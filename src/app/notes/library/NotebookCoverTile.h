@@ -3,7 +3,7 @@
 #include "FolderTree.h"
 #include "NotebookCoverCache.h"
 #include "ShelfCard.h"
-#include "ui/Colors.h"
+#include "app/ui/Colors.h"
 
 #include <QStyledItemDelegate>
 #include <functional>

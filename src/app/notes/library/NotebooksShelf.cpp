@@ -7,14 +7,14 @@
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
 #include "TileHoverMotion.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/PlainText.h"
-#include "ui/TokenLabel.h"
-#include "ui/TokenSymbol.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/TokenLabel.h"
+#include "app/ui/TokenSymbol.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

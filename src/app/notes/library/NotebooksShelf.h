@@ -2,7 +2,7 @@
 
 #include "NotebookCoverTile.h"
 #include "ShelfGridView.h"
-#include "ui/KeptRows.h"
+#include "app/ui/KeptRows.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "NotesCloudLink.h"
 
-#include "account/AccountSession.h"
-#include "account/NotebookSync.h"
-#include "cloud/CloudAPI.h"
+#include "core/account/AccountSession.h"
+#include "core/account/NotebookSync.h"
+#include "core/cloud/CloudAPI.h"
 
 namespace kavori {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kit/CloudError.h"
-#include "cloud/DocumentReadingPlace.h"
-#include "cloud/SharedNotebookSummary.h"
-#include "notes/Notebook.h"
+#include "core/cloud/DocumentReadingPlace.h"
+#include "core/cloud/SharedNotebookSummary.h"
+#include "core/kit/CloudError.h"
+#include "core/notes/Notebook.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "NotebookCoverCache.h"
 #include "NotesCloudLink.h"
 #include "NotesViewState.h"
-#include "ui/KavoriAccent.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QPointer>
 #include <QWidget>

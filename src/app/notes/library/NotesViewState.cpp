@@ -1,8 +1,8 @@
 #include "NotesViewState.h"
 
 #include "ShelfFilters.h"
-#include "notes/DocumentLibrary.h"
-#include "workspace/Workspace.h"
+#include "core/notes/DocumentLibrary.h"
+#include "core/workspace/Workspace.h"
 
 #include <algorithm>
 

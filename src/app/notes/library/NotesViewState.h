@@ -3,9 +3,9 @@
 #include "FolderTree.h"
 #include "NotesCloudLink.h"
 #include "ShelfKind.h"
-#include "notes/Document.h"
-#include "notes/Notebook.h"
-#include "page/NotebookPageState.h"
+#include "app/notes/page/NotebookPageState.h"
+#include "core/notes/Document.h"
+#include "core/notes/Notebook.h"
 
 #include <QCoroTask>
 #include <QHash>

@@ -6,11 +6,11 @@
 #include "ShelfCardModel.h"
 #include "ShelfGridView.h"
 #include "ShelfTexts.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriSpinner.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriSpinner.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "NotesCloudLink.h"
-#include "notes/Document.h"
-#include "notes/Notebook.h"
+#include "core/notes/Document.h"
+#include "core/notes/Notebook.h"
 
 #include <QString>
 #include <optional>

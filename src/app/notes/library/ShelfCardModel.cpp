@@ -1,6 +1,6 @@
 #include "ShelfCardModel.h"
 
-#include "ui/PlainText.h"
+#include "app/ui/PlainText.h"
 
 namespace kavori {
 

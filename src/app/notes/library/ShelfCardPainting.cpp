@@ -1,7 +1,7 @@
 #include "ShelfCardPainting.h"
 
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

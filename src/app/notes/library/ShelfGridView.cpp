@@ -1,6 +1,6 @@
 #include "ShelfGridView.h"
 
-#include "ui/ActivationLook.h"
+#include "app/ui/ActivationLook.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 #include "ShelfHeader.h"
 
 #include "NotesViewState.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriWell.h"
-#include "ui/PillSegments.h"
-#include "ui/TokenSymbol.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriWell.h"
+#include "app/ui/PillSegments.h"
+#include "app/ui/TokenSymbol.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

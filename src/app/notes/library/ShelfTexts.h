@@ -1,8 +1,8 @@
 #pragma once
 
-#include "notes/Document.h"
-#include "notes/NotePage.h"
-#include "notes/Notebook.h"
+#include "core/notes/Document.h"
+#include "core/notes/NotePage.h"
+#include "core/notes/Notebook.h"
 
 #include <QColor>
 #include <QString>

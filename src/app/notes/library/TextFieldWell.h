@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/KavoriWell.h"
+#include "app/ui/KavoriWell.h"
 
 class QLineEdit;
 

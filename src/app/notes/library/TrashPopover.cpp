@@ -1,12 +1,12 @@
 #include "TrashPopover.h"
 
 #include "NotesViewState.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "app/ui/TokenLabel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "page/InkLayerCache.h"
+#include "app/notes/page/InkLayerCache.h"
 
-#include "page/InkCanvas.h"
-#include "page/NotePageImage.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/notes/page/InkCanvas.h"
+#include "app/notes/page/NotePageImage.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QCoreApplication>
 #include <QHash>

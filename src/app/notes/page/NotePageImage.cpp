@@ -1,6 +1,6 @@
 #include "NotePageImage.h"
 
-#include "notes/CloudNotePayload.h"
+#include "core/notes/CloudNotePayload.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,11 +1,11 @@
-#include "page/NotebookPDFExporter.h"
+#include "app/notes/page/NotebookPDFExporter.h"
 
-#include "kit/AtomicFile.h"
-#include "page/PagePalette.h"
-#include "page/PageRules.h"
-#include "ui/Colors.h"
-#include "ui/KavoriFont.h"
-#include "ui/PlainText.h"
+#include "app/notes/page/PagePalette.h"
+#include "app/notes/page/PageRules.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/PlainText.h"
+#include "core/kit/AtomicFile.h"
 
 #include <QBuffer>
 #include <QDir>

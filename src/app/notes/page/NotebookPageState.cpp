@@ -1,4 +1,4 @@
-#include "page/NotebookPageState.h"
+#include "app/notes/page/NotebookPageState.h"
 
 namespace kavori {
 

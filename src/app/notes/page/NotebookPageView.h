@@ -1,10 +1,10 @@
 #pragma once
 
-#include "kit/Async.h"
-#include "notes/Notebook.h"
-#include "page/NotebookPDFExporter.h"
-#include "page/NotebookPageRules.h"
-#include "ui/KavoriAccent.h"
+#include "app/notes/page/NotebookPDFExporter.h"
+#include "app/notes/page/NotebookPageRules.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/kit/Async.h"
+#include "core/notes/Notebook.h"
 
 #include <QPointer>
 #include <QWidget>

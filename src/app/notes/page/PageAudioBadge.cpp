@@ -1,10 +1,10 @@
-#include "page/PageAudioBadge.h"
+#include "app/notes/page/PageAudioBadge.h"
 
-#include "page/PageIcons.h"
-#include "page/PagePalette.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
+#include "app/notes/page/PageIcons.h"
+#include "app/notes/page/PagePalette.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "page/PageIcons.h"
+#include "app/notes/page/PageIcons.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
-#include "page/PageLivingCardView.h"
+#include "app/notes/page/PageLivingCardView.h"
 
-#include "page/PagePalette.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
+#include "app/notes/page/PagePalette.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 #include <cmath>

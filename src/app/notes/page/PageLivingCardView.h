@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/NoteLive.h"
-#include "page/PageRules.h"
+#include "app/notes/page/PageRules.h"
+#include "core/notes/NoteLive.h"
 
 #include <QWidget>
 #include <optional>

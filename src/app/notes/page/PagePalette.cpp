@@ -1,4 +1,4 @@
-#include "page/PagePalette.h"
+#include "app/notes/page/PagePalette.h"
 
 namespace kavori::pagePalette {
 

@@ -1,6 +1,6 @@
-#include "page/PageRecording.h"
+#include "app/notes/page/PageRecording.h"
 
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QDir>
 #include <QFile>

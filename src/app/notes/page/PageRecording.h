@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extras/LectureRecordings.h"
+#include "app/notes/extras/LectureRecordings.h"
 
 #include <QString>
 #include <QStringList>

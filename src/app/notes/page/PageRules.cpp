@@ -1,4 +1,4 @@
-#include "page/PageRules.h"
+#include "app/notes/page/PageRules.h"
 
 #include <QCoreApplication>
 #include <QStringList>

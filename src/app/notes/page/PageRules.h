@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/NoteLive.h"
-#include "notes/NotePage.h"
+#include "core/notes/NoteLive.h"
+#include "core/notes/NotePage.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,14 +1,14 @@
-#include "page/PageTableView.h"
+#include "app/notes/page/PageTableView.h"
 
-#include "page/PageIcons.h"
-#include "page/PagePalette.h"
-#include "page/TableCellView.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriMotion.h"
-#include "ui/Painting.h"
-#include "ui/PlainText.h"
+#include "app/notes/page/PageIcons.h"
+#include "app/notes/page/PagePalette.h"
+#include "app/notes/page/TableCellView.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriMotion.h"
+#include "app/ui/Painting.h"
+#include "app/ui/PlainText.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/NoteTable.h"
+#include "core/notes/NoteTable.h"
 
 #include <QWidget>
 #include <functional>

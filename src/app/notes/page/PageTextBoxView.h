@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/TextBox.h"
+#include "core/notes/TextBox.h"
 
 #include <QColor>
 #include <QPointF>

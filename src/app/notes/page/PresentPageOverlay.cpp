@@ -1,14 +1,14 @@
-#include "page/PresentPageOverlay.h"
+#include "app/notes/page/PresentPageOverlay.h"
 
-#include "page/InkCanvas.h"
-#include "page/PresentationRules.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriMotion.h"
-#include "ui/KavoriPanel.h"
-#include "ui/PlainText.h"
-#include "ui/TokenLabel.h"
+#include "app/notes/page/InkCanvas.h"
+#include "app/notes/page/PresentationRules.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriMotion.h"
+#include "app/ui/KavoriPanel.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/Notebook.h"
+#include "core/notes/Notebook.h"
 
 #include <QPixmap>
 #include <QWidget>

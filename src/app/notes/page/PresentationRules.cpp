@@ -1,4 +1,4 @@
-#include "page/PresentationRules.h"
+#include "app/notes/page/PresentationRules.h"
 
 #include <QCoreApplication>
 #include <algorithm>

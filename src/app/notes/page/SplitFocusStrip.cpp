@@ -1,10 +1,10 @@
-#include "page/SplitFocusStrip.h"
+#include "app/notes/page/SplitFocusStrip.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
+#include "core/workspace/Workspace.h"
 
 #include <QPainter>
 #include <cmath>

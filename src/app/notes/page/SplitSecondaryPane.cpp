@@ -1,11 +1,11 @@
-#include "page/SplitSecondaryPane.h"
+#include "app/notes/page/SplitSecondaryPane.h"
 
-#include "page/PageIcons.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/PlainText.h"
+#include "app/notes/page/PageIcons.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/Notebook.h"
-#include "page/InkCanvas.h"
+#include "app/notes/page/InkCanvas.h"
+#include "core/notes/Notebook.h"
 
 #include <QWidget>
 #include <functional>

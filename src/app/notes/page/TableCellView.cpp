@@ -1,6 +1,6 @@
-#include "page/TableCellView.h"
+#include "app/notes/page/TableCellView.h"
 
-#include "ui/KavoriFont.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "page/TextBoxEditorSheet.h"
+#include "app/notes/page/TextBoxEditorSheet.h"
 
-#include "page/NotebookPageRules.h"
-#include "page/PageIcons.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/PlainText.h"
-#include "ui/TokenLabel.h"
+#include "app/notes/page/NotebookPageRules.h"
+#include "app/notes/page/PageIcons.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/PlainText.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/TextBox.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/notes/TextBox.h"
 
 #include <QDialog>
 

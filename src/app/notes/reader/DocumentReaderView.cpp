@@ -6,11 +6,11 @@
 #include "TextDocumentPage.h"
 #include "TextPageView.h"
 #include "TokenBand.h"
-#include "notes/DocumentLibrary.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/TokenLabel.h"
+#include "core/notes/DocumentLibrary.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

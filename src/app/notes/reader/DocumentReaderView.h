@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ReaderState.h"
-#include "notes/Document.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/notes/Document.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "FindCapsule.h"
 
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "FlashcardReview.h"
 
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/Flashcard.h"
+#include "core/tasks/Flashcard.h"
 
 #include <QString>
 #include <optional>

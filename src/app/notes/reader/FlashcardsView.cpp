@@ -1,12 +1,12 @@
 #include "FlashcardsView.h"
 
 #include "TokenBand.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/TokenLabel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FlashcardReview.h"
-#include "notes/Notebook.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/notes/Notebook.h"
 
 #include <QWidget>
 #include <functional>

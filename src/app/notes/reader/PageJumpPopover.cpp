@@ -1,10 +1,10 @@
 #include "PageJumpPopover.h"
 
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/TokenLabel.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

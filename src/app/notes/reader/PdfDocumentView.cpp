@@ -1,9 +1,9 @@
 #include "PdfDocumentView.h"
 
 #include "ReaderState.h"
-#include "ui/Appearance.h"
-#include "ui/Colors.h"
-#include "ui/MotionTransition.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/Colors.h"
+#include "app/ui/MotionTransition.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "PdfTextFinder.h"
 #include "PdfTextSearch.h"
 #include "PdfViewCoordinator.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QCache>
 #include <QHash>

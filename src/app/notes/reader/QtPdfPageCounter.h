@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notes/PdfPageCounter.h"
+#include "core/notes/PdfPageCounter.h"
 
 namespace kavori {
 

@@ -1,6 +1,6 @@
 #include "ReaderState.h"
 
-#include "notes/Document.h"
+#include "core/notes/Document.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "TextDocumentRules.h"
 #include "TextPageView.h"
 #include "TokenBand.h"
-#include "notes/DocumentLibrary.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/notes/DocumentLibrary.h"
 
 #include <QDesktopServices>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notes/Document.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/notes/Document.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "TokenBand.h"
 
-#include "ui/Appearance.h"
+#include "app/ui/Appearance.h"
 
 #include <QPainter>
 

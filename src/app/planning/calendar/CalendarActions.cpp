@@ -1,6 +1,6 @@
 #include "CalendarActions.h"
 
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
 
 namespace kavori::calendarActions {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/DayCalendar.h"
-#include "workspace/FocusTask.h"
+#include "core/tasks/DayCalendar.h"
+#include "core/workspace/FocusTask.h"
 
 #include <QLocale>
 #include <QString>

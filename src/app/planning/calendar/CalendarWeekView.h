@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CalendarDay.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QPointer>
 #include <QWidget>

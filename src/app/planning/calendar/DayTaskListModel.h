@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/RowListModel.h"
+#include "app/ui/RowListModel.h"
 
 namespace kavori {
 

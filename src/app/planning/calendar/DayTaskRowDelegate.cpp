@@ -1,12 +1,12 @@
 #include "DayTaskRowDelegate.h"
 
 #include "DayTaskListModel.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
-#include "ui/TaskRowPainter.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
+#include "app/ui/TaskRowPainter.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

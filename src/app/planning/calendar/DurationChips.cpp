@@ -1,9 +1,9 @@
 #include "DurationChips.h"
 
 #include "ScheduleSlotRules.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,11 +1,11 @@
 #include "ScheduleSlotRules.h"
 
 #include "CalendarDay.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "kit/CloudHelpers.h"
-#include "kit/DayKey.h"
-#include "workspace/Workspace.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/CloudHelpers.h"
+#include "core/kit/DayKey.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QPointer>

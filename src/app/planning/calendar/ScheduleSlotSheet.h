@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScheduleSlotRules.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "BrainDumpRowDelegate.h"
 
 #include "ToolPaint.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QCoreApplication>
 #include <QPainter>

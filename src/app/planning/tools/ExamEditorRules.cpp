@@ -1,8 +1,8 @@
 #include "ExamEditorRules.h"
 
-#include "kit/DayKey.h"
-#include "kit/Text.h"
-#include "workspace/Workspace.h"
+#include "core/kit/DayKey.h"
+#include "core/kit/Text.h"
+#include "core/workspace/Workspace.h"
 
 namespace kavori::examEditor {
 

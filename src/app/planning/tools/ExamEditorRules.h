@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "tasks/DayCalendar.h"
+#include "core/kit/Instant.h"
+#include "core/tasks/DayCalendar.h"
 
 #include <QDate>
 #include <QString>

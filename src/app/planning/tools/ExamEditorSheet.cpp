@@ -2,12 +2,12 @@
 
 #include "ExamEditorRules.h"
 #include "ToolPaint.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriDateField.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriWell.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriDateField.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriWell.h"
+#include "app/ui/TokenLabel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

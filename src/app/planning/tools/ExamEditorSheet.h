@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PlanningSheet.h"
-#include "tasks/DayCalendar.h"
+#include "core/tasks/DayCalendar.h"
 
 #include <QStringList>
 

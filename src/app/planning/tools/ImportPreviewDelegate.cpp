@@ -3,9 +3,9 @@
 #include "ImportPreviewModel.h"
 #include "TaskImportRules.h"
 #include "ToolPaint.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

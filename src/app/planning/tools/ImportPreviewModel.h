@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/ImportedTaskDraft.h"
+#include "core/tasks/ImportedTaskDraft.h"
 
 #include <QAbstractListModel>
 #include <vector>

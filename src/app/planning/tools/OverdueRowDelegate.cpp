@@ -3,8 +3,8 @@
 #include "OverdueTaskModel.h"
 #include "ToolPaint.h"
 #include "WeeklyReviewRules.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QCoreApplication>
 #include <QPainter>

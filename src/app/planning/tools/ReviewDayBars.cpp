@@ -1,10 +1,10 @@
 #include "ReviewDayBars.h"
 
 #include "WeeklyReviewRules.h"
-#include "ui/AnimatedValue.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/Painting.h"
+#include "app/ui/AnimatedValue.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/Painting.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/WeeklyReviewDay.h"
+#include "core/tasks/WeeklyReviewDay.h"
 
 #include <QColor>
 #include <QWidget>

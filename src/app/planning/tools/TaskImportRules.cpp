@@ -1,7 +1,7 @@
 #include "TaskImportRules.h"
 
-#include "tasks/TaskImporter.h"
-#include "workspace/WorkspaceSnapshot.h"
+#include "core/tasks/TaskImporter.h"
+#include "core/workspace/WorkspaceSnapshot.h"
 
 #include <QCoreApplication>
 #include <QFile>

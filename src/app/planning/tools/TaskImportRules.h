@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/Instant.h"
-#include "tasks/DayCalendar.h"
-#include "tasks/ImportedTaskDraft.h"
+#include "core/kit/Instant.h"
+#include "core/tasks/DayCalendar.h"
+#include "core/tasks/ImportedTaskDraft.h"
 
 #include <QByteArray>
 #include <QString>

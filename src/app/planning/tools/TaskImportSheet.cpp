@@ -4,14 +4,14 @@
 #include "ImportPreviewDelegate.h"
 #include "ImportPreviewModel.h"
 #include "ToolPaint.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriWell.h"
-#include "ui/PaintedList.h"
-#include "ui/PillSegments.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriWell.h"
+#include "app/ui/PaintedList.h"
+#include "app/ui/PillSegments.h"
+#include "app/ui/TokenLabel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QListView>

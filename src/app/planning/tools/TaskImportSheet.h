@@ -2,7 +2,7 @@
 
 #include "PlanningSheet.h"
 #include "TaskImportRules.h"
-#include "kit/Clock.h"
+#include "core/kit/Clock.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 #include "ToolPaint.h"
 
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriIcons.h"
-#include "ui/Painting.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriIcons.h"
+#include "app/ui/Painting.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

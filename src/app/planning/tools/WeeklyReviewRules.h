@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/WeeklyReviewSummary.h"
+#include "core/tasks/WeeklyReviewSummary.h"
 
 #include <QString>
 #include <QUuid>

@@ -4,14 +4,14 @@
 #include "OverdueTaskModel.h"
 #include "ReviewDayBars.h"
 #include "WeeklyReviewRules.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriFont.h"
-#include "ui/KavoriInsetDivider.h"
-#include "ui/PaintedList.h"
-#include "ui/TokenLabel.h"
-#include "workspace/Workspace.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriFont.h"
+#include "app/ui/KavoriInsetDivider.h"
+#include "app/ui/PaintedList.h"
+#include "app/ui/TokenLabel.h"
+#include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

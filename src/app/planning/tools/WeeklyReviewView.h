@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tasks/DayCalendar.h"
-#include "ui/KavoriAccent.h"
+#include "app/ui/KavoriAccent.h"
+#include "core/tasks/DayCalendar.h"
 
 #include <QUuid>
 #include <QWidget>

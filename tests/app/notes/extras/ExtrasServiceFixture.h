@@ -1,11 +1,11 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "RunTask.h"
-#include "ServiceFixture.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QCoroTask>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioEngine.h"
+#include "app/notes/extras/AudioEngine.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,16 +1,16 @@
 // Lecture audio: recording names, the controller over a fake audio seam, and the bar's texts.
 #include "FakeAudioEngine.h"
-#include "FakeClock.h"
-#include "LectureAudioBar.h"
-#include "LectureAudioBarRules.h"
-#include "LectureAudioController.h"
-#include "LectureRecordings.h"
-#include "QtAudioEngine.h"
-#include "RecordedAudio.h"
-#include "TempDir.h"
-#include "page/PageRecording.h"
-#include "ui/KavoriButton.h"
-#include "workspace/Workspace.h"
+#include "app/notes/extras/LectureAudioBar.h"
+#include "app/notes/extras/LectureAudioBarRules.h"
+#include "app/notes/extras/LectureAudioController.h"
+#include "app/notes/extras/LectureRecordings.h"
+#include "app/notes/extras/QtAudioEngine.h"
+#include "app/notes/extras/RecordedAudio.h"
+#include "app/notes/page/PageRecording.h"
+#include "app/ui/KavoriButton.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TempDir.h"
 
 #include <QAudioDevice>
 #include <QDir>

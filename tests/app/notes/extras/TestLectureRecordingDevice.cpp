@@ -1,17 +1,17 @@
 // Lecture recording through the real engine (Qt Multimedia) against a sound server of the test's
 // own: a private PulseAudio daemon whose default source is a null sink's monitor, and whose default
 // sink is another null sink. The cases record, finish, quit and kill recordings and play them back.
-#include "FileSizeLimit.h"
-#include "LectureAudioBar.h"
-#include "LectureAudioController.h"
-#include "LectureRecordings.h"
-#include "QtAudioEngine.h"
-#include "RecordedAudio.h"
-#include "TempDir.h"
-#include "kit/SystemClock.h"
-#include "page/PageRecording.h"
-#include "ui/KavoriButton.h"
-#include "workspace/Workspace.h"
+#include "app/notes/extras/LectureAudioBar.h"
+#include "app/notes/extras/LectureAudioController.h"
+#include "app/notes/extras/LectureRecordings.h"
+#include "app/notes/extras/QtAudioEngine.h"
+#include "app/notes/extras/RecordedAudio.h"
+#include "app/notes/page/PageRecording.h"
+#include "app/ui/KavoriButton.h"
+#include "core/kit/SystemClock.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QAudioBuffer>

@@ -1,5 +1,5 @@
 // The pictures sent for maths to LaTeX: sizes, strokes, colours and the Base64 PNG form.
-#include "MathPictures.h"
+#include "app/notes/extras/MathPictures.h"
 
 #include <QTest>
 

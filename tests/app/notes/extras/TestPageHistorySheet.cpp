@@ -1,11 +1,11 @@
 // The page history sheet: the strict reader of saved-at times, and the sheet against the
 // in-process local service after three saves of a notebook, its empty and failed states.
 #include "ExtrasServiceFixture.h"
-#include "HistoryTimestamp.h"
-#include "PageHistoryModel.h"
-#include "PageHistorySheet.h"
-#include "ui/KavoriButton.h"
-#include "ui/TokenLabel.h"
+#include "app/notes/extras/HistoryTimestamp.h"
+#include "app/notes/extras/PageHistoryModel.h"
+#include "app/notes/extras/PageHistorySheet.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // What a finished recording file holds, read from its MPEG-4 index: files built box by box in the
 // shapes a recorder leaves on a full disk (an index with no samples, no index, a cut box, an index
 // whose data is gone) beside whole ones.
-#include "RecordedAudio.h"
-#include "TempDir.h"
+#include "app/notes/extras/RecordedAudio.h"
+#include "tests/support/TempDir.h"
 
 #include <QBuffer>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The share link sheet: which links may be opened, and the sheet against the in-process local
 // service, whose link a plain HTTPS GET opens as the read-only page of the notebook.
 #include "ExtrasServiceFixture.h"
-#include "ShareLink.h"
-#include "ShareNotebookSheet.h"
-#include "account/NotebookSync.h"
-#include "ui/KavoriButton.h"
-#include "ui/TokenLabel.h"
+#include "app/notes/extras/ShareLink.h"
+#include "app/notes/extras/ShareNotebookSheet.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/TokenLabel.h"
+#include "core/account/NotebookSync.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,15 +2,15 @@
 // opt-in, study answers and failures, copying, adding to the page, and LaTeX from a page's ink
 // and from a typed expression.
 #include "ExtrasServiceFixture.h"
-#include "FakeModelEndpoint.h"
-#include "MathPictures.h"
-#include "StudyHelpSheet.h"
-#include "TempDir.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/KavoriSwitch.h"
-#include "ui/PillSegments.h"
-#include "ui/TokenLabel.h"
+#include "app/notes/extras/MathPictures.h"
+#include "app/notes/extras/StudyHelpSheet.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/KavoriSwitch.h"
+#include "app/ui/PillSegments.h"
+#include "app/ui/TokenLabel.h"
+#include "tests/support/FakeModelEndpoint.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,15 +2,15 @@
 
 // A Notes screen's surroundings on test parts: a workspace in memory, a document library in a
 // temporary folder, and an account that answers as the test tells it.
-#include "FakeClock.h"
-#include "InMemorySessionVault.h"
-#include "NotesCloudLink.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "notes/DocumentLibrary.h"
-#include "reader/QtPdfPageCounter.h"
-#include "workspace/Workspace.h"
+#include "app/notes/library/NotesCloudLink.h"
+#include "app/notes/reader/QtPdfPageCounter.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/notes/DocumentLibrary.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/TempDir.h"
 
 #include <QCoroSignal>
 #include <QNetworkAccessManager>

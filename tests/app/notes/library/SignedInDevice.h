@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ServiceFixture.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "workspace/Workspace.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QNetworkAccessManager>
 #include <memory>

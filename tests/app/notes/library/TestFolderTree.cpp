@@ -1,5 +1,5 @@
-#include "FolderTree.h"
-#include "ShelfKind.h"
+#include "app/notes/library/FolderTree.h"
+#include "app/notes/library/ShelfKind.h"
 
 #include <QLocale>
 #include <QTest>

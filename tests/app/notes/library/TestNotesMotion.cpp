@@ -1,5 +1,5 @@
 #include "NotesViewScreen.h"
-#include "ui/PictureMemory.h"
+#include "app/ui/PictureMemory.h"
 
 using namespace kavori;
 using namespace kavori::test;

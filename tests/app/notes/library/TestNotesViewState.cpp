@@ -1,5 +1,5 @@
 #include "NotesFixture.h"
-#include "NotesViewState.h"
+#include "app/notes/library/NotesViewState.h"
 
 #include <QSignalSpy>
 #include <QTest>

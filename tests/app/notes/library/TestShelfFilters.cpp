@@ -1,5 +1,5 @@
-#include "NotesCloudLink.h"
-#include "ShelfFilters.h"
+#include "app/notes/library/NotesCloudLink.h"
+#include "app/notes/library/ShelfFilters.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "ShelfCard.h"
-#include "ShelfTexts.h"
+#include "app/notes/library/ShelfCard.h"
+#include "app/notes/library/ShelfTexts.h"
 
 #include <QLocale>
 #include <QTest>

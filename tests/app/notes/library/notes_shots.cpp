@@ -2,21 +2,21 @@
 // new-notebook sheet, the opening placeholder) in light and dark to PNG files for looking at them,
 // and the Notes destination inside the main window.
 // Usage: notes_shots [folder] (default /tmp/notes-shots).
-#include "AppWindow.h"
-#include "DocumentFilePicker.h"
-#include "MainWindowView.h"
-#include "NewFolderPopover.h"
-#include "NotebooksShelf.h"
 #include "NotesFixture.h"
-#include "NotesView.h"
-#include "ShelfHeader.h"
-#include "ShellFixture.h"
-#include "TrashPopover.h"
-#include "notes/SampleNotebooks.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
+#include "app/notes/library/DocumentFilePicker.h"
+#include "app/notes/library/NewFolderPopover.h"
+#include "app/notes/library/NotebooksShelf.h"
+#include "app/notes/library/NotesView.h"
+#include "app/notes/library/ShelfHeader.h"
+#include "app/notes/library/TrashPopover.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "core/notes/SampleNotebooks.h"
+#include "tests/app/shell/ShellFixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,20 +1,20 @@
 // Not a test: a reader opens two share links in the app against the in-process local service;
 // saves the notebook opened from the second and then the Shared shelf holding both, light and
 // dark, 1120 and 900 px wide, to PNG files for looking at them.
-#include "NotesView.h"
-#include "RunTask.h"
-#include "ShareInviteHandler.h"
-#include "SharedShelf.h"
 #include "SignedInDevice.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "account/NotebookSync.h"
-#include "cloud/CloudAPI.h"
-#include "notes/DocumentLibrary.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/notes/library/NotesView.h"
+#include "app/notes/library/SharedShelf.h"
+#include "app/shell/ShareInviteHandler.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/account/NotebookSync.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/notes/DocumentLibrary.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QDir>

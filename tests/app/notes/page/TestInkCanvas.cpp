@@ -1,13 +1,13 @@
-#include "PixelDifference.h"
-#include "page/InkCanvas.h"
-#include "page/InkLayerCache.h"
-#include "page/PageAudioBadge.h"
-#include "page/PagePalette.h"
-#include "page/PageRules.h"
-#include "page/PageTableView.h"
-#include "page/PageTextBoxView.h"
-#include "page/TableCellView.h"
-#include "ui/KavoriButton.h"
+#include "app/notes/page/InkCanvas.h"
+#include "app/notes/page/InkLayerCache.h"
+#include "app/notes/page/PageAudioBadge.h"
+#include "app/notes/page/PagePalette.h"
+#include "app/notes/page/PageRules.h"
+#include "app/notes/page/PageTableView.h"
+#include "app/notes/page/PageTextBoxView.h"
+#include "app/notes/page/TableCellView.h"
+#include "app/ui/KavoriButton.h"
+#include "tests/support/PixelDifference.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // A page with much ink first shown at twice the scale: the first frame shows a quick picture of
 // the ink while the layer is drawn off the main thread, and the next frame the layer itself.
-#include "PixelDifference.h"
-#include "page/InkCanvas.h"
-#include "page/InkLayerCache.h"
-#include "ui/MotionEffect.h"
+#include "app/notes/page/InkCanvas.h"
+#include "app/notes/page/InkLayerCache.h"
+#include "app/ui/MotionEffect.h"
+#include "tests/support/PixelDifference.h"
 
 #include <QApplication>
 #include <QBackingStore>

@@ -1,4 +1,4 @@
-#include "page/NotePageImage.h"
+#include "app/notes/page/NotePageImage.h"
 
 #include <QBuffer>
 #include <QFile>

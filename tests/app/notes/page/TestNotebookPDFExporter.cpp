@@ -1,7 +1,7 @@
-#include "FileSizeLimit.h"
-#include "TempDir.h"
-#include "page/NotebookPDFExporter.h"
-#include "page/PagePalette.h"
+#include "app/notes/page/NotebookPDFExporter.h"
+#include "app/notes/page/PagePalette.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TempDir.h"
 
 #include <QBuffer>
 #include <QFile>

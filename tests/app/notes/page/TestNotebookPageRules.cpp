@@ -1,4 +1,4 @@
-#include "page/NotebookPageRules.h"
+#include "app/notes/page/NotebookPageRules.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "page/PageLivingCardView.h"
-#include "page/PageTableView.h"
-#include "page/PageTextBoxView.h"
-#include "page/TableCellView.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
+#include "app/notes/page/PageLivingCardView.h"
+#include "app/notes/page/PageTableView.h"
+#include "app/notes/page/PageTextBoxView.h"
+#include "app/notes/page/TableCellView.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
 
 #include <QApplication>
 #include <QLineEdit>

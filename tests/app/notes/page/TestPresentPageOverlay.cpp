@@ -1,12 +1,12 @@
 // The page presentation: the page arithmetic, stepping with the buttons and the arrow keys, the
 // host's index written on every step, Escape, and page swaps with and without motion.
-#include "FakeDesktopAppearance.h"
-#include "page/InkCanvas.h"
-#include "page/PageTextBoxView.h"
-#include "page/PresentPageOverlay.h"
-#include "page/PresentationRules.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriButton.h"
+#include "app/notes/page/InkCanvas.h"
+#include "app/notes/page/PageTextBoxView.h"
+#include "app/notes/page/PresentPageOverlay.h"
+#include "app/notes/page/PresentationRules.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriButton.h"
+#include "tests/app/ui/FakeDesktopAppearance.h"
 
 #include <QApplication>
 #include <QMenu>

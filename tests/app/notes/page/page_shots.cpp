@@ -1,15 +1,15 @@
 // Renders the notebook page view to PNG files for looking at them, light and dark:
 // page_shots [out-dir]
-#include "FakeClock.h"
-#include "InMemorySessionVault.h"
-#include "TempDir.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "page/NotebookPageView.h"
-#include "page/TextBoxEditorSheet.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/notes/page/NotebookPageView.h"
+#include "app/notes/page/TextBoxEditorSheet.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QDir>

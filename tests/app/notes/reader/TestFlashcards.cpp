@@ -1,9 +1,9 @@
-#include "WorkspaceProbe.h"
-#include "reader/FlashcardReview.h"
-#include "reader/FlashcardsView.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/TokenLabel.h"
+#include "app/notes/reader/FlashcardReview.h"
+#include "app/notes/reader/FlashcardsView.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/TokenLabel.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QApplication>
 #include <QLineEdit>

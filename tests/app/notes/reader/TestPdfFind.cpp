@@ -1,8 +1,8 @@
 #include "PdfFixture.h"
-#include "TempDir.h"
-#include "reader/PdfTextFinder.h"
-#include "reader/PdfTextSearch.h"
-#include "reader/PdfViewCoordinator.h"
+#include "app/notes/reader/PdfTextFinder.h"
+#include "app/notes/reader/PdfTextSearch.h"
+#include "app/notes/reader/PdfViewCoordinator.h"
+#include "tests/support/TempDir.h"
 
 #include <QPdfDocument>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "notes/Document.h"
-#include "reader/ReaderState.h"
+#include "app/notes/reader/ReaderState.h"
+#include "core/notes/Document.h"
 
 #include <QTest>
 #include <limits>

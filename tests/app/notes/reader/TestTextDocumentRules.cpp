@@ -1,5 +1,5 @@
-#include "reader/InlineMarkdown.h"
-#include "reader/TextDocumentRules.h"
+#include "app/notes/reader/InlineMarkdown.h"
+#include "app/notes/reader/TextDocumentRules.h"
 
 #include <QElapsedTimer>
 #include <QTest>

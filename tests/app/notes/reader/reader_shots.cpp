@@ -2,19 +2,19 @@
 // flashcard review (before and after "Show answer") in light and dark to PNG files for looking
 // at them. Usage: reader_shots [folder] (default /tmp/reader-shots).
 #include "PdfFixture.h"
-#include "TempDir.h"
-#include "WorkspaceProbe.h"
-#include "notes/DocumentLibrary.h"
-#include "reader/DocumentReaderView.h"
-#include "reader/FindCapsule.h"
-#include "reader/FlashcardsView.h"
-#include "reader/PageJumpPopover.h"
-#include "reader/QtPdfPageCounter.h"
-#include "reader/TextDocumentPage.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriFont.h"
+#include "app/notes/reader/DocumentReaderView.h"
+#include "app/notes/reader/FindCapsule.h"
+#include "app/notes/reader/FlashcardsView.h"
+#include "app/notes/reader/PageJumpPopover.h"
+#include "app/notes/reader/QtPdfPageCounter.h"
+#include "app/notes/reader/TextDocumentPage.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
+#include "core/notes/DocumentLibrary.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalendarWeekView.h"
-#include "WorkspaceProbe.h"
+#include "app/planning/calendar/CalendarWeekView.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
 #include <memory>

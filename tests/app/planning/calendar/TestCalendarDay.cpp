@@ -1,8 +1,8 @@
 // The calendar tab's day model: the seven days, the tasks of a day, the blocks with their clamping
 // and order, the free-hour test, the summary, the default slot, the current-time line, the block
 // geometry and the texts. Time zone, "now" and locale are handed in.
-#include "CalendarDay.h"
-#include "WorkspaceProbe.h"
+#include "app/planning/calendar/CalendarDay.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
 #include <QTimeZone>

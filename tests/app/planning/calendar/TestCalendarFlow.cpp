@@ -3,15 +3,15 @@
 // waiting for it, and the block is then removed from the timeline. A task the service does not
 // know yet, or a failing service, leaves the local schedule standing.
 #include "CalendarFixture.h"
-#include "DayTimelineGrid.h"
-#include "RunTask.h"
-#include "ScheduleSlotSheet.h"
-#include "ServiceFixture.h"
-#include "TimelineLayout.h"
-#include "account/AccountSession.h"
-#include "cloud/CloudAPI.h"
-#include "kit/CloudHelpers.h"
-#include "ui/KavoriButton.h"
+#include "app/planning/calendar/DayTimelineGrid.h"
+#include "app/planning/calendar/ScheduleSlotSheet.h"
+#include "app/planning/calendar/TimelineLayout.h"
+#include "app/ui/KavoriButton.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/CloudHelpers.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>

@@ -2,16 +2,16 @@
 // keyboard over the grid and the sheet, the block controls, the chips and the Today button, and the
 // week list.
 #include "CalendarFixture.h"
-#include "DayStrip.h"
-#include "DayTaskListModel.h"
-#include "DayTimelineGrid.h"
-#include "DurationChips.h"
-#include "ScheduleSlotSheet.h"
-#include "TimelineLayout.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCard.h"
-#include "ui/PillSegments.h"
-#include "ui/TokenLabel.h"
+#include "app/planning/calendar/DayStrip.h"
+#include "app/planning/calendar/DayTaskListModel.h"
+#include "app/planning/calendar/DayTimelineGrid.h"
+#include "app/planning/calendar/DurationChips.h"
+#include "app/planning/calendar/ScheduleSlotSheet.h"
+#include "app/planning/calendar/TimelineLayout.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCard.h"
+#include "app/ui/PillSegments.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QLineEdit>
 #include <QListView>

@@ -1,11 +1,11 @@
 // The "Schedule focus block" sheet without its widgets: preselection, the enabled state, the
 // texts, what confirming writes into the workspace, when a calendar request is made and what it
 // carries, and "Focus" keeping a round that waits for its note.
-#include "CalendarActions.h"
-#include "ScheduleSlotRules.h"
-#include "WorkspaceProbe.h"
-#include "cloud/CloudAPI.h"
-#include "kit/DayKey.h"
+#include "app/planning/calendar/CalendarActions.h"
+#include "app/planning/calendar/ScheduleSlotRules.h"
+#include "core/cloud/CloudAPI.h"
+#include "core/kit/DayKey.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Where the day timeline's parts stand: which row a point falls in, the free slot inside its row,
 // and a block's controls side by side without overlapping, for open and completed blocks.
-#include "TimelineLayout.h"
-#include "WorkspaceProbe.h"
+#include "app/planning/calendar/TimelineLayout.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
 

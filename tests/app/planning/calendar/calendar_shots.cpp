@@ -1,18 +1,18 @@
 // Not a test: renders the Tasks screen's calendar tab in light and dark to PNG files for looking
 // at them: the day timeline with blocks, a hovered free hour and the current-time line, the week
 // list, and the scheduling sheet. Usage: calendar_shots [folder] (default /tmp/calendar-shots).
-#include "AppWindow.h"
-#include "CalendarWeekView.h"
-#include "DayTimelineGrid.h"
-#include "MainWindowView.h"
-#include "ScheduleSlotSheet.h"
-#include "ShellFixture.h"
-#include "TasksView.h"
-#include "TimelineLayout.h"
-#include "WorkspaceProbe.h"
-#include "ui/Appearance.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/planning/calendar/CalendarWeekView.h"
+#include "app/planning/calendar/DayTimelineGrid.h"
+#include "app/planning/calendar/ScheduleSlotSheet.h"
+#include "app/planning/calendar/TimelineLayout.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/tasks/TasksView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
+#include "tests/app/shell/ShellFixture.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "BrainDumpItemModel.h"
-#include "BrainDumpRowDelegate.h"
-#include "BrainDumpRules.h"
-#include "BrainDumpView.h"
 #include "ToolsFixture.h"
-#include "ui/KavoriButton.h"
+#include "app/planning/tools/BrainDumpItemModel.h"
+#include "app/planning/tools/BrainDumpRowDelegate.h"
+#include "app/planning/tools/BrainDumpRules.h"
+#include "app/planning/tools/BrainDumpView.h"
+#include "app/ui/KavoriButton.h"
 
 #include <QListView>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
-#include "ExamEditorRules.h"
-#include "ExamEditorSheet.h"
 #include "ToolsFixture.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCalendar.h"
-#include "ui/KavoriDateField.h"
+#include "app/planning/tools/ExamEditorRules.h"
+#include "app/planning/tools/ExamEditorSheet.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCalendar.h"
+#include "app/ui/KavoriDateField.h"
 
 #include <QApplication>
 #include <QLineEdit>

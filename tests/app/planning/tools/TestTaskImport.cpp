@@ -1,12 +1,12 @@
-#include "CsvFilePicker.h"
-#include "ImportPreviewModel.h"
-#include "TaskImportRules.h"
-#include "TaskImportSheet.h"
-#include "TempDir.h"
 #include "ToolsFixture.h"
-#include "ui/KavoriButton.h"
-#include "ui/PillSegments.h"
-#include "ui/TokenLabel.h"
+#include "app/planning/tools/CsvFilePicker.h"
+#include "app/planning/tools/ImportPreviewModel.h"
+#include "app/planning/tools/TaskImportRules.h"
+#include "app/planning/tools/TaskImportSheet.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/PillSegments.h"
+#include "app/ui/TokenLabel.h"
+#include "tests/support/TempDir.h"
 
 #include <QClipboard>
 #include <QFile>

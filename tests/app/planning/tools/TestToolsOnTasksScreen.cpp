@@ -1,17 +1,17 @@
 // The planning tools as the Tasks screen hosts them: the Review and Brain dump tabs and the import
 // and exam sheets, built through the screen's hooks the way the main window builds them.
-#include "BrainDumpItemModel.h"
-#include "BrainDumpView.h"
-#include "CsvFilePicker.h"
-#include "ExamEditorSheet.h"
-#include "ReviewDayBars.h"
-#include "SubjectsSection.h"
-#include "TaskImportSheet.h"
-#include "TaskListModel.h"
-#include "TasksFixture.h"
-#include "TasksView.h"
-#include "WeeklyReviewView.h"
-#include "ui/KavoriButton.h"
+#include "app/planning/tools/BrainDumpItemModel.h"
+#include "app/planning/tools/BrainDumpView.h"
+#include "app/planning/tools/CsvFilePicker.h"
+#include "app/planning/tools/ExamEditorSheet.h"
+#include "app/planning/tools/ReviewDayBars.h"
+#include "app/planning/tools/TaskImportSheet.h"
+#include "app/planning/tools/WeeklyReviewView.h"
+#include "app/tasks/SubjectsSection.h"
+#include "app/tasks/TaskListModel.h"
+#include "app/tasks/TasksView.h"
+#include "app/ui/KavoriButton.h"
+#include "tests/app/tasks/TasksFixture.h"
 
 #include <QLayout>
 #include <QLineEdit>

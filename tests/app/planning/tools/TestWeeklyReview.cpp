@@ -1,11 +1,11 @@
-#include "OverdueRowDelegate.h"
-#include "OverdueTaskModel.h"
-#include "ReviewDayBars.h"
 #include "ToolsFixture.h"
-#include "WeeklyReviewRules.h"
-#include "WeeklyReviewView.h"
-#include "ui/KavoriButton.h"
-#include "ui/TokenLabel.h"
+#include "app/planning/tools/OverdueRowDelegate.h"
+#include "app/planning/tools/OverdueTaskModel.h"
+#include "app/planning/tools/ReviewDayBars.h"
+#include "app/planning/tools/WeeklyReviewRules.h"
+#include "app/planning/tools/WeeklyReviewView.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/TokenLabel.h"
 
 #include <QListView>
 #include <QTest>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FakeClock.h"
-#include "WorkspaceProbe.h"
-#include "workspace/Workspace.h"
+#include "core/workspace/Workspace.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -1,20 +1,20 @@
 // Not a test: renders the planning tools as the Tasks screen shows them — the Review and Brain
 // dump tabs, the import sheet in both modes and the exam sheet — in light and dark to PNG files.
 // Usage: planning_tools_shots [folder] (default /tmp/planning-tools-shots).
-#include "AppWindow.h"
-#include "BrainDumpView.h"
-#include "ExamEditorSheet.h"
-#include "MainWindowView.h"
-#include "ShellFixture.h"
-#include "TaskImportSheet.h"
-#include "TasksView.h"
-#include "ui/Appearance.h"
-#include "ui/ApplicationTheme.h"
-#include "ui/KavoriButton.h"
-#include "ui/KavoriCalendar.h"
-#include "ui/KavoriDateField.h"
-#include "ui/KavoriFont.h"
-#include "workspace/Workspace.h"
+#include "app/planning/tools/BrainDumpView.h"
+#include "app/planning/tools/ExamEditorSheet.h"
+#include "app/planning/tools/TaskImportSheet.h"
+#include "app/shell/AppWindow.h"
+#include "app/shell/MainWindowView.h"
+#include "app/tasks/TasksView.h"
+#include "app/ui/Appearance.h"
+#include "app/ui/ApplicationTheme.h"
+#include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriCalendar.h"
+#include "app/ui/KavoriDateField.h"
+#include "app/ui/KavoriFont.h"
+#include "core/workspace/Workspace.h"
+#include "tests/app/shell/ShellFixture.h"
 
 #include <QApplication>
 #include <QDir>
