@@ -423,6 +423,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>كمبيوتر</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -553,17 +560,6 @@
     <message>
         <source>Start focus</source>
         <translation>بدء التركيز</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>تعذّر حفظ تسجيل الدخول بأمان.</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>تعذّرت إزالة تسجيل الدخول المحفوظ.</translation>
     </message>
 </context>
 <context>
@@ -904,6 +900,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>تعذّر حفظ تسجيل الدخول بأمان.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>تعذّرت إزالة تسجيل الدخول المحفوظ.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1185,10 +1192,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>أعاد خادم التحديثات ردًا غير متوقع.</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>يتطلب Kavori v%1 نظام macOS %2 أو أحدث.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2630,29 +2633,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>فتح Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>إنهاء</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori مقفل</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>سجّل الدخول إلى Kavori</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>افتح Kavori وسجّل الدخول لبدء جولة تركيز.</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2669,57 +2649,6 @@
     <message>
         <source>Restart to update</source>
         <translation>إعادة التشغيل للتحديث</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>إنهاء الجلسة</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>إعادة الضبط</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>فتح Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>إنهاء</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>قيد التشغيل</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>متوقف مؤقتًا</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>جاهز</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>بدء</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>استراحة</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>التركيز</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>%1 د اليوم</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>لم تُحدَّد مهمة</translation>
     </message>
 </context>
 <context>
@@ -5112,6 +5041,80 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Restore</source>
         <translation>استعادة</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>فتح Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori مقفل</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>سجّل الدخول إلى Kavori</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>افتح Kavori وسجّل الدخول لبدء جولة تركيز.</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>إنهاء الجلسة</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة الضبط</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>فتح Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>جاهز</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>استراحة</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>التركيز</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>%1 د اليوم</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>لم تُحدَّد مهمة</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -537,17 +544,6 @@
     <message>
         <source>Start focus</source>
         <translation>Fokus starten</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>Deine Anmeldung konnte nicht sicher gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>Die gespeicherte Anmeldung konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +860,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>Deine Anmeldung konnte nicht sicher gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>Die gespeicherte Anmeldung konnte nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1125,10 +1132,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>Der Updateserver hat eine unerwartete Antwort gesendet.</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1 erfordert macOS %2 oder neuer.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2546,29 +2549,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori öffnen</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori ist gesperrt</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Bei Kavori anmelden</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>Öffne Kavori und melde dich an, um eine Fokusrunde zu starten.</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2585,57 +2565,6 @@
     <message>
         <source>Restart to update</source>
         <translation>Neu starten und aktualisieren</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>Sitzung beenden</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori öffnen</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Läuft</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Pausiert</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Fokus</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>%1 Min. heute</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>Keine Aufgabe ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -4980,6 +4909,80 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori ist gesperrt</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Bei Kavori anmelden</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>Öffne Kavori und melde dich an, um eine Fokusrunde zu starten.</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>Sitzung beenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori öffnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>%1 Min. heute</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>Keine Aufgabe ausgewählt</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -537,17 +544,6 @@
     <message>
         <source>Start focus</source>
         <translation>Empezar enfoque</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>No se pudo guardar tu inicio de sesión de forma segura.</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>No se pudo quitar el inicio de sesión guardado.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +860,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>No se pudo guardar tu inicio de sesión de forma segura.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>No se pudo quitar el inicio de sesión guardado.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1125,10 +1132,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>El servidor de actualizaciones devolvió una respuesta inesperada.</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1 requiere macOS %2 o posterior.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2546,29 +2549,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Abrir Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori está bloqueado</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Iniciar sesión en Kavori</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>Abre Kavori e inicia sesión para empezar una ronda de enfoque.</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2585,57 +2565,6 @@
     <message>
         <source>Restart to update</source>
         <translation>Reiniciar para actualizar</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>Terminar sesión</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Abrir Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>En marcha</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pausa</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Empezar</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Descanso</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Enfoque</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>%1 min hoy</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>Ninguna tarea seleccionada</translation>
     </message>
 </context>
 <context>
@@ -4980,6 +4909,80 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Abrir Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori está bloqueado</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Iniciar sesión en Kavori</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>Abre Kavori e inicia sesión para empezar una ronda de enfoque.</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>Terminar sesión</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Abrir Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Descanso</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>%1 min hoy</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>Ninguna tarea seleccionada</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -537,17 +544,6 @@
     <message>
         <source>Start focus</source>
         <translation>Lancer le focus</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>Impossible d’enregistrer votre connexion de façon sécurisée.</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>Impossible de supprimer la connexion enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +860,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>Impossible d’enregistrer votre connexion de façon sécurisée.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>Impossible de supprimer la connexion enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1125,10 +1132,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>Le serveur de mises à jour a renvoyé une réponse inattendue.</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1 nécessite macOS %2 ou une version ultérieure.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2546,29 +2549,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Ouvrir Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori est verrouillé</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Se connecter à Kavori</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>Ouvrez Kavori et connectez-vous pour lancer un cycle de focus.</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2585,57 +2565,6 @@
     <message>
         <source>Restart to update</source>
         <translation>Redémarrer pour mettre à jour</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>Terminer la séance</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Ouvrir Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>En cours</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>En pause</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Prêt</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Focus</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>%1 min aujourd’hui</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>Aucune tâche sélectionnée</translation>
     </message>
 </context>
 <context>
@@ -4980,6 +4909,80 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     <message>
         <source>Restore</source>
         <translation>Restaurer</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Ouvrir Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori est verrouillé</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Se connecter à Kavori</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>Ouvrez Kavori et connectez-vous pour lancer un cycle de focus.</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>Terminer la séance</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Ouvrir Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>%1 min aujourd’hui</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>Aucune tâche sélectionnée</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>कंप्यूटर</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -537,17 +544,6 @@
     <message>
         <source>Start focus</source>
         <translation>फ़ोकस शुरू करें</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>आपका साइन-इन सुरक्षित रूप से सहेजा नहीं जा सका।</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>सहेजा गया साइन-इन हटाया नहीं जा सका।</translation>
     </message>
 </context>
 <context>
@@ -864,6 +860,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>आपका साइन-इन सुरक्षित रूप से सहेजा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>सहेजा गया साइन-इन हटाया नहीं जा सका।</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1125,10 +1132,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>अपडेट सर्वर ने अनपेक्षित जवाब लौटाया।</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1 के लिए macOS %2 या नया ज़रूरी है।</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2546,29 +2549,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori खोलें</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>बंद करें</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori लॉक है</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Kavori में साइन इन करें</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>फ़ोकस राउंड शुरू करने के लिए Kavori खोलें और साइन इन करें।</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2585,57 +2565,6 @@
     <message>
         <source>Restart to update</source>
         <translation>अपडेट के लिए रीस्टार्ट करें</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>सत्र समाप्त करें</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>रीसेट करें</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori खोलें</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>बंद करें</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>चल रहा है</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>रुका हुआ</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>तैयार</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>शुरू करें</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>ब्रेक</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>फ़ोकस</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>आज %1 मि.</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>कोई कार्य चुना नहीं गया</translation>
     </message>
 </context>
 <context>
@@ -4980,6 +4909,80 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Restore</source>
         <translation>वापस लाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori खोलें</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori लॉक है</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Kavori में साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>फ़ोकस राउंड शुरू करने के लिए Kavori खोलें और साइन इन करें।</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>सत्र समाप्त करें</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>रीसेट करें</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori खोलें</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>चल रहा है</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>रुका हुआ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>तैयार</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>ब्रेक</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>फ़ोकस</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>आज %1 मि.</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>कोई कार्य चुना नहीं गया</translation>
     </message>
 </context>
 <context>

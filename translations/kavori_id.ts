@@ -408,6 +408,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -533,17 +540,6 @@
     <message>
         <source>Start focus</source>
         <translation>Mulai fokus</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>Info masuk Anda tidak dapat disimpan dengan aman.</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>Info masuk tersimpan tidak dapat dihapus.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +850,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>Info masuk Anda tidak dapat disimpan dengan aman.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>Info masuk tersimpan tidak dapat dihapus.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1110,10 +1117,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>Server pembaruan mengembalikan respons yang tidak terduga.</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1 memerlukan macOS %2 atau yang lebih baru.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2525,29 +2528,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Buka Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Tutup</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori terkunci</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Masuk ke Kavori</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>Buka Kavori dan masuk untuk memulai ronde fokus.</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2564,57 +2544,6 @@
     <message>
         <source>Restart to update</source>
         <translation>Mulai ulang untuk memperbarui</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>Akhiri sesi</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Atur ulang</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Buka Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Tutup</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Berjalan</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Dijeda</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Siap</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Mulai</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Istirahat</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Fokus</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>%1 mnt hari ini</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>Tidak ada tugas dipilih</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +4876,80 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
     <message>
         <source>Restore</source>
         <translation>Pulihkan</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Buka Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori terkunci</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Masuk ke Kavori</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>Buka Kavori dan masuk untuk memulai ronde fokus.</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>Akhiri sesi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atur ulang</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Buka Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Berjalan</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Dijeda</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Siap</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Istirahat</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>%1 mnt hari ini</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>Tidak ada tugas dipilih</translation>
     </message>
 </context>
 <context>

@@ -411,6 +411,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -537,17 +544,6 @@
     <message>
         <source>Start focus</source>
         <translation>Avvia focus</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>Impossibile salvare l’accesso in modo sicuro.</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>Impossibile rimuovere l’accesso salvato.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +860,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>Impossibile salvare l’accesso in modo sicuro.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>Impossibile rimuovere l’accesso salvato.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1125,10 +1132,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>Il server degli aggiornamenti ha restituito una risposta inattesa.</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1 richiede macOS %2 o successivo.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2546,29 +2549,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Apri Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori è bloccato</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Accedi a Kavori</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>Apri Kavori ed effettua l’accesso per avviare un ciclo di focus.</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2585,57 +2565,6 @@
     <message>
         <source>Restart to update</source>
         <translation>Riavvia per aggiornare</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>Termina sessione</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Reimposta</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Apri Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>In corso</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>In pausa</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Pronto</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Focus</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>%1 min oggi</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>Nessuna attività selezionata</translation>
     </message>
 </context>
 <context>
@@ -4980,6 +4909,80 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
     <message>
         <source>Restore</source>
         <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Apri Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori è bloccato</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Accedi a Kavori</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>Apri Kavori ed effettua l’accesso per avviare un ciclo di focus.</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>Termina sessione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Apri Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>%1 min oggi</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>Nessuna attività selezionata</translation>
     </message>
 </context>
 <context>

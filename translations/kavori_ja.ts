@@ -408,6 +408,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -533,17 +540,6 @@
     <message>
         <source>Start focus</source>
         <translation>フォーカス開始</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>サインイン情報を安全に保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>保存済みのサインイン情報を削除できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -854,6 +850,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>サインイン情報を安全に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>保存済みのサインイン情報を削除できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1110,10 +1117,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>アップデートサーバーから予期しない応答がありました。</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1 には macOS %2 以降が必要です。</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2525,29 +2528,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori を開く</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori はロックされています</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Kavori にサインイン</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>Kavori を開いてサインインすると、フォーカスラウンドを開始できます。</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2564,57 +2544,6 @@
     <message>
         <source>Restart to update</source>
         <translation>再起動してアップデート</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>セッションを終了</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori を開く</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>実行中</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>一時停止中</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>準備完了</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>休憩</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>フォーカス</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>今日 %1 分</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>タスク未選択</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +4876,80 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Restore</source>
         <translation>復元</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori を開く</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori はロックされています</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Kavori にサインイン</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>Kavori を開いてサインインすると、フォーカスラウンドを開始できます。</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>セッションを終了</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori を開く</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休憩</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>今日 %1 分</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>タスク未選択</translation>
     </message>
 </context>
 <context>

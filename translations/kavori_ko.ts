@@ -408,6 +408,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -533,17 +540,6 @@
     <message>
         <source>Start focus</source>
         <translation>집중 시작</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>로그인 정보를 안전하게 저장할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>저장된 로그인 정보를 제거할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +850,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>로그인 정보를 안전하게 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>저장된 로그인 정보를 제거할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1110,10 +1117,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>업데이트 서버가 예기치 않은 응답을 반환했습니다.</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1에는 macOS %2 이상이 필요합니다.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2525,29 +2528,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori 열기</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>종료</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori가 잠겨 있습니다</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Kavori에 로그인</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>집중 라운드를 시작하려면 Kavori를 열고 로그인하세요.</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2564,57 +2544,6 @@
     <message>
         <source>Restart to update</source>
         <translation>재시작하여 업데이트</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>세션 종료</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>초기화</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori 열기</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>종료</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>실행 중</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>일시정지됨</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>준비됨</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>시작</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>휴식</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>집중</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>오늘 %1분</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>선택한 할 일 없음</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +4876,80 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Restore</source>
         <translation>복원</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori 열기</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori가 잠겨 있습니다</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Kavori에 로그인</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>집중 라운드를 시작하려면 Kavori를 열고 로그인하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>세션 종료</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori 열기</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>실행 중</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>일시정지됨</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>휴식</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>집중</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>오늘 %1분</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>선택한 할 일 없음</translation>
     </message>
 </context>
 <context>

@@ -408,6 +408,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -533,17 +540,6 @@
     <message>
         <source>Start focus</source>
         <translation>Odağı başlat</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>Giriş bilginiz güvenli şekilde kaydedilemedi.</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>Kayıtlı giriş bilgisi kaldırılamadı.</translation>
     </message>
 </context>
 <context>
@@ -854,6 +850,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>Giriş bilginiz güvenli şekilde kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>Kayıtlı giriş bilgisi kaldırılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1110,10 +1117,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>Güncelleme sunucusu beklenmedik bir yanıt döndürdü.</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1, macOS %2 veya daha yeni bir sürüm gerektirir.</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2525,29 +2528,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori’yi aç</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Çık</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori kilitli</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>Kavori’ye giriş yap</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>Odak turu başlatmak için Kavori’yi açıp giriş yapın.</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2564,57 +2544,6 @@
     <message>
         <source>Restart to update</source>
         <translation>Güncellemek için yeniden başlat</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>Oturumu bitir</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Sıfırla</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>Kavori’yi aç</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Çık</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>Çalışıyor</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>Duraklatıldı</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Hazır</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Başlat</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>Mola</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>Odak</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>Bugün %1 dk</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>Görev seçilmedi</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +4876,80 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Restore</source>
         <translation>Geri yükle</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori’yi aç</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori kilitli</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>Kavori’ye giriş yap</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>Odak turu başlatmak için Kavori’yi açıp giriş yapın.</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>Oturumu bitir</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>Kavori’yi aç</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Çık</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Hazır</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Başlat</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Mola</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Odak</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>Bugün %1 dk</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>Görev seçilmedi</translation>
     </message>
 </context>
 <context>

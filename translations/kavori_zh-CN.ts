@@ -408,6 +408,13 @@
     </message>
 </context>
 <context>
+    <name>DeviceDescriptor</name>
+    <message>
+        <source>Computer</source>
+        <translation>电脑</translation>
+    </message>
+</context>
+<context>
     <name>DocumentError</name>
     <message>
         <source>This file is too large. Choose a file smaller than %1 MB.</source>
@@ -533,17 +540,6 @@
     <message>
         <source>Start focus</source>
         <translation>开始专注</translation>
-    </message>
-</context>
-<context>
-    <name>SecretServiceSessionVault</name>
-    <message>
-        <source>Couldn’t save your sign-in securely.</source>
-        <translation>无法安全地保存你的登录信息。</translation>
-    </message>
-    <message>
-        <source>Couldn’t remove the saved sign-in.</source>
-        <translation>无法移除已保存的登录信息。</translation>
     </message>
 </context>
 <context>
@@ -854,6 +850,17 @@
     </message>
 </context>
 <context>
+    <name>SecretServiceSessionVault</name>
+    <message>
+        <source>Couldn’t save your sign-in securely.</source>
+        <translation>无法安全地保存你的登录信息。</translation>
+    </message>
+    <message>
+        <source>Couldn’t remove the saved sign-in.</source>
+        <translation>无法移除已保存的登录信息。</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>Active</source>
@@ -1110,10 +1117,6 @@
     <message>
         <source>Update server returned an unexpected response.</source>
         <translation>更新服务器返回了意外的响应。</translation>
-    </message>
-    <message>
-        <source>Kavori v%1 requires macOS %2 or newer.</source>
-        <translation>Kavori v%1 需要 macOS %2 或更高版本。</translation>
     </message>
     <message>
         <source>Update manifest was unreadable.</source>
@@ -2525,29 +2528,6 @@
     </message>
 </context>
 <context>
-    <name>kavori::TrayLockedView</name>
-    <message>
-        <source>Open Kavori</source>
-        <translation>打开 Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Kavori is locked</source>
-        <translation>Kavori 已锁定</translation>
-    </message>
-    <message>
-        <source>Sign in to Kavori</source>
-        <translation>登录 Kavori</translation>
-    </message>
-    <message>
-        <source>Open Kavori and sign in to start a focus round.</source>
-        <translation>打开 Kavori 并登录，即可开始专注轮次。</translation>
-    </message>
-</context>
-<context>
     <name>kavori::MainWindowView</name>
     <message>
         <source>Focus round in progress</source>
@@ -2564,57 +2544,6 @@
     <message>
         <source>Restart to update</source>
         <translation>重启以更新</translation>
-    </message>
-</context>
-<context>
-    <name>kavori::TrayTimerView</name>
-    <message>
-        <source>End session</source>
-        <translation>结束会话</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重置</translation>
-    </message>
-    <message>
-        <source>Open Kavori</source>
-        <translation>打开 Kavori</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Running</source>
-        <translation>运行中</translation>
-    </message>
-    <message>
-        <source>Paused</source>
-        <translation>已暂停</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>就绪</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Break</source>
-        <translation>休息</translation>
-    </message>
-    <message>
-        <source>Focus</source>
-        <translation>专注</translation>
-    </message>
-    <message>
-        <source>%1 min today</source>
-        <translation>今天 %1 分钟</translation>
-    </message>
-    <message>
-        <source>No task selected</source>
-        <translation>未选择任务</translation>
     </message>
 </context>
 <context>
@@ -4947,6 +4876,80 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Restore</source>
         <translation>恢复</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayLockedView</name>
+    <message>
+        <source>Open Kavori</source>
+        <translation>打开 Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Kavori is locked</source>
+        <translation>Kavori 已锁定</translation>
+    </message>
+    <message>
+        <source>Sign in to Kavori</source>
+        <translation>登录 Kavori</translation>
+    </message>
+    <message>
+        <source>Open Kavori and sign in to start a focus round.</source>
+        <translation>打开 Kavori 并登录，即可开始专注轮次。</translation>
+    </message>
+</context>
+<context>
+    <name>kavori::TrayTimerView</name>
+    <message>
+        <source>End session</source>
+        <translation>结束会话</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Open Kavori</source>
+        <translation>打开 Kavori</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>运行中</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>休息</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>专注</translation>
+    </message>
+    <message>
+        <source>%1 min today</source>
+        <translation>今天 %1 分钟</translation>
+    </message>
+    <message>
+        <source>No task selected</source>
+        <translation>未选择任务</translation>
     </message>
 </context>
 <context>
