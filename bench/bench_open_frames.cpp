@@ -9,9 +9,9 @@
 // drawn before; then the page left shown for 2 s, and Today chosen: the resident memory with the
 // Notes screen at rest, with the page at rest, 3 s and 12 s after Today came (what Notes held
 // given back), and the frames once the entrance has come to rest (none should repaint the whole
-// window). pdf: a 300-page PDF (30 lines a page) opened in the reader. find: the same, then
-// in that reader, every page's text in, "chlorophyll" set in the find field (9,000 matches), then
-// "blue light".
+// window), and, to compare with, Today's before Notes was ever shown. pdf: a 300-page PDF (30
+// lines a page) opened in the reader. find: the same, then in that reader, every page's text in,
+// "chlorophyll" set in the find field (9,000 matches), then "blue light".
 // Prints one line per case: the times in ms, the main thread's processor time from the call to the
 // settled frame, the longest turn of the event loop (wall and processor time) and the frames.
 // Run with QT_SCALE_FACTOR=2 for a 2x display; bench/open_frames.sh runs builds in turn.
@@ -19,6 +19,8 @@
 #include "ResidentParts.h"
 #include "ShellParts.h"
 #include "ThreadCpuClock.h"
+#include "app/notes/library/NotebookCoverCache.h"
+#include "app/notes/library/NotebookCoverTile.h"
 #include "app/notes/library/NotesView.h"
 #include "app/notes/page/InkLayerCache.h"
 #include "app/notes/page/NotebookPageView.h"
@@ -309,6 +311,11 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "the main window did not open\n";
         return 1;
     }
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    // Today before Notes was ever shown: what the figures after Notes compare with.
+    if (mode == "notebook")
+        QTextStream(stdout) << "today at start,scale=" << scale << ",rss_mb=" << residentMb() << residentParts()
+                            << '\n';
     app.navigation().setSelectedTab(Destination::notes);
     wait(1500);
     auto* notes = window.findChild<NotesView*>();
@@ -316,7 +323,6 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "the Notes screen did not open\n";
         return 1;
     }
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     // What the Notes screen holds at rest, the memory kept ready for its motions' pictures included.
     if (mode == "notebook")
         QTextStream(stdout) << "notes shown,scale=" << scale << ",rss_mb=" << residentMb()
@@ -352,7 +358,9 @@ int main(int argc, char** argv)
         wait(9000);
         QTextStream(stdout) << "today after notes,scale=" << scale << ",rss_mb=" << soon
                             << ",ink_layers_mb=" << heldMb(InkLayerCache::shared().bytes())
-                            << ",picture_memory_mb=" << heldMb(PictureMemory::shared().keptBytes()) << soonParts
+                            << ",picture_memory_mb=" << heldMb(PictureMemory::shared().keptBytes())
+                            << ",covers_mb=" << heldMb(NotebookCoverCache::shared().bytes())
+                            << ",lift_pictures_mb=" << heldMb(NotebookCoverTile::liftPictureBytes()) << soonParts
                             << ",rss_12s_mb=" << residentMb() << '\n';
         return 0;
     }

@@ -2,10 +2,11 @@
 # Resident memory of the shell on the heavy workspace (29 MB file), with a round running:
 # offline, and signed in against kavori-service in a process of its own (first sync of 1,000
 # tasks, 2,000 focus sessions and the notebooks, then an idle pass). Target: at most 100 MB,
-# offline and after the first sync. Measured at 1x (medians of 6): offline 81.6 MB once read and
-# 94.5 MB at the end of the window; signed in 82.9 MB once read, 85.2 MB after the first sync and
-# 94.7 MB at the end. The Settings card built ahead (about 6.5 MB, most of it two pictures) comes two
-# seconds after the read: never in "loaded", in "synced" only when the first pass ends later.
+# offline and after the first sync. Measured at 1x (medians of 5, two builds in turn): offline
+# 83.4 MB once read and 93.7–94.9 MB at the end of the window; signed in 84.4 MB once read, 88.1 MB
+# after the first sync and 97.6–98.8 MB at the end. The Settings card built ahead (about 5.5 MB at 1x: its drawing and
+# the picture its opening takes of the screens beneath) comes two seconds after the read: never in
+# "loaded", in "synced" only when the first pass ends later.
 # Usage: bench/memory.sh [build folder] [runs] [seconds]   (under Xvfb unless DISPLAY is set)
 # MEMORY_WRAP runs each measured start under a tool, e.g. MEMORY_WRAP="heaptrack -o /tmp/hp".
 set -euo pipefail

@@ -126,7 +126,7 @@ QImage NotebookCoverCache::image(const Tile& tile)
     if (const QImage* kept = m_cache.object(key))
         return *kept;
     const QImage drawn = render(tile);
-    keep(key, drawn);
+    keep(tile, key, drawn);
     return drawn;
 }
 
@@ -135,9 +135,11 @@ bool NotebookCoverCache::contains(const Tile& tile) const
     return m_cache.contains(keyOf(tile));
 }
 
-void NotebookCoverCache::keep(const QString& key, const QImage& image)
+void NotebookCoverCache::keep(const Tile& tile, const QString& key, const QImage& image)
 {
     ++m_drawn;
+    if (tile.lift != 0)
+        m_offRest.insert(key);
     m_cache.insert(key, new QImage(image), qsizetype(image.sizeInBytes()));
 }
 
@@ -183,7 +185,7 @@ void NotebookCoverCache::keepDrawnAhead(const Tile& tile, const QImage& image)
         m_queue.erase(queued);
     // Drawn on the main thread meanwhile when a screen wanted it first.
     if (!m_cache.contains(key))
-        keep(key, image);
+        keep(tile, key, image);
     if (m_queue.empty())
         stopAhead();
 }
@@ -226,7 +228,7 @@ void NotebookCoverCache::drawWhenStill()
     const Tile tile = *std::exchange(m_whenStill, std::nullopt);
     const QString key = keyOf(tile);
     if (!m_cache.contains(key))
-        keep(key, render(tile));
+        keep(tile, key, render(tile));
 }
 
 void NotebookCoverCache::clear()
@@ -235,6 +237,19 @@ void NotebookCoverCache::clear()
     m_whenStill.reset();
     m_still->stop();
     m_cache.clear();
+    m_offRest.clear();
+}
+
+void NotebookCoverCache::keepOnlyAtRest()
+{
+    for (const QString& key : std::as_const(m_offRest))
+        m_cache.remove(key);
+    m_offRest.clear();
+    // A lifted tile asked to be drawn once all is still would come back for a shelf not shown.
+    if (m_whenStill && m_whenStill->lift != 0) {
+        m_whenStill.reset();
+        m_still->stop();
+    }
 }
 
 void NotebookCoverCache::setByteBudget(qint64 bytes)

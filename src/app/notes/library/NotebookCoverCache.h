@@ -6,6 +6,7 @@
 #include <QCache>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <atomic>
@@ -60,6 +61,9 @@ public:
     // will likely draw first, whose drawing would otherwise fall on that screen's last frame.
     void prepareWhenStill(const Tile& tile);
     void clear();
+    // Lets go of the tiles off their rest (lifted under the pointer, or as a notebook opened): the
+    // shelf's next first frame draws its tiles at rest, and a lifted tile is twice the memory.
+    void keepOnlyAtRest();
     void setByteBudget(qint64 bytes);
     qint64 bytes() const { return m_cache.totalCost(); }
     // How many tiles were drawn, ahead or when asked for, since this cache was made.
@@ -77,12 +81,13 @@ public:
 
 private:
     static QString keyOf(const Tile& tile);
-    void keep(const QString& key, const QImage& image);
+    void keep(const Tile& tile, const QString& key, const QImage& image);
     void keepDrawnAhead(const Tile& tile, const QImage& image);
     void stopAhead();
     void drawWhenStill();
 
     QCache<QString, QImage> m_cache;
+    QSet<QString> m_offRest; // keys of the tiles kept off their rest
     std::deque<Tile> m_queue; // sent to be drawn ahead, not arrived yet
     QThread* m_ahead = nullptr;
     std::shared_ptr<std::atomic_bool> m_aheadCancelled;

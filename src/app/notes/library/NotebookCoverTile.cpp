@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QSet>
 #include <QThread>
 #include <QtMath>
 #include <algorithm>
@@ -26,6 +27,20 @@
 namespace kavori {
 
 namespace {
+
+// The keys of the lift pictures put in the pixmap cache (main thread only), so that they can go
+// with the shelf: at 2x a tile's body alone is some 3 MB.
+QSet<QString>& liftPictureKeys()
+{
+    static QSet<QString> keys;
+    return keys;
+}
+
+void keepLiftPicture(const QString& key, const QPixmap& picture)
+{
+    QPixmapCache::insert(key, picture);
+    liftPictureKeys().insert(key);
+}
 
 // The cover keeps the tile's aspect inside the frame; the sheets peek out 3 and 6 points below
 // it and on the side away from the spine (the left, right to left).
@@ -79,7 +94,7 @@ void paintShadow(QPainter& painter, const QRectF& cover, qreal lift)
         p.end();
         if (mainThread) {
             patch = QPixmap::fromImage(image);
-            QPixmapCache::insert(key, patch);
+            keepLiftPicture(key, patch);
         }
     }
     const qreal sheetsLeft = painter.layoutDirection() == Qt::RightToLeft ? -6 : 0;
@@ -313,7 +328,7 @@ void NotebookCoverTile::paintLifted(QPainter& painter, const QRectF& rect, const
         p.setRenderHint(QPainter::Antialiasing);
         paintBody(p, coverIn(QRectF(QPointF(0, 0), QSizeF(item)), direction), card, focused, scheme);
         p.end();
-        QPixmapCache::insert(key, body);
+        keepLiftPicture(key, body);
     }
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -322,6 +337,24 @@ void NotebookCoverTile::paintLifted(QPainter& painter, const QRectF& rect, const
     paintShadow(painter, coverIn(rect, direction), lift);
     painter.drawPixmap(rect.topLeft(), body);
     painter.restore();
+}
+
+qint64 NotebookCoverTile::liftPictureBytes()
+{
+    qint64 bytes = 0;
+    QPixmap picture;
+    for (const QString& key : std::as_const(liftPictureKeys())) {
+        if (QPixmapCache::find(key, &picture))
+            bytes += qint64(picture.width()) * picture.height() * picture.depth() / 8;
+    }
+    return bytes;
+}
+
+void NotebookCoverTile::forgetLiftPictures()
+{
+    for (const QString& key : std::as_const(liftPictureKeys()))
+        QPixmapCache::remove(key);
+    liftPictureKeys().clear();
 }
 
 QSize NotebookCoverTile::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -60,6 +60,10 @@ public:
     // device of this density, as the appearance is now.
     static NotebookCoverCache::Tile keptTile(
         const QRect& cell, QSize item, const ShelfCard& card, qreal lift, bool focused, qreal dpr);
+    // The pictures a tile's lift is drawn from (its body at twice the density, its shadow's steps),
+    // kept in the pixmap cache: their bytes, and letting them go once the shelf is no longer shown.
+    static qint64 liftPictureBytes();
+    static void forgetLiftPictures();
 
     struct MenuActions {
         std::function<void(std::optional<QString> folderID)> onMoveToFolder;

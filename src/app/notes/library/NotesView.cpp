@@ -253,10 +253,13 @@ NotesView::~NotesView()
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     // The ink layers drawn for the pages go with the screen (they are only ever shown here; a
     // page opened on a later visit is drawn again), the memory kept for its motions' pictures
-    // with its hold, and the heap hands back what its parts freed: without this the app stays
+    // with its hold, the pictures of tiles lifted (the shelf's tiles at rest stay for its next
+    // first frame), and the heap hands back what its parts freed: without this the app stays
     // at the size Notes reached on every other screen.
     if (QCoreApplication::instance()) {
         InkLayerCache::shared().clear();
+        NotebookCoverCache::shared().keepOnlyAtRest();
+        NotebookCoverTile::forgetLiftPictures();
         QTimer::singleShot(0, QCoreApplication::instance(), [] { heap::releaseFreeMemory(); });
     }
 }

@@ -419,7 +419,9 @@ private Q_SLOTS:
 
     // Leaving Notes gives back what it held for its pages: the ink layers drawn for them and the
     // memory of the screen's size kept for its motions' pictures (kept ready, or given back by
-    // the switch to the page) go with the screen, not once unused for a while.
+    // the switch to the page) go with the screen, not once unused for a while; so do the pictures
+    // of tiles lifted (under the pointer, or as a notebook opened), while the tiles at rest stay
+    // for the shelf's next first frame.
     void leavingGivesBackWhatItHeldForItsPages_data()
     {
         QTest::addColumn<bool>("pageOpen");
@@ -447,10 +449,30 @@ private Q_SLOTS:
             cache.waitForPreparations();
             QTRY_VERIFY(cache.bytes() > 0);
         }
+        NotebookCoverCache& covers = NotebookCoverCache::shared();
+        const ShelfCard card = ShelfCard::forNotebook(s->stored(QStringLiteral("chem")));
+        const NotebookCoverCache::Tile atRest { card, QSize(120, 160), dpr, ColorScheme::light, false, 0, false };
+        NotebookCoverCache::Tile lifted = atRest;
+        lifted.lift = 1;
+        lifted.turned = true;
+        covers.image(atRest);
+        covers.image(lifted);
+        {
+            // A tile on its way up under the pointer.
+            QImage frame(QSize(160, 200) * dpr, QImage::Format_ARGB32_Premultiplied);
+            frame.setDevicePixelRatio(dpr);
+            QPainter p(&frame);
+            NotebookCoverTile::paintLifted(p, QRectF(20, 20, 120, 160), card, 0.5, false, ColorScheme::light, true);
+        }
+        QVERIFY(covers.contains(lifted));
+        QVERIFY(NotebookCoverTile::liftPictureBytes() >= qint64(120 * 160 * 4 * dpr * dpr));
 
         s.reset();
         QCOMPARE(cache.bytes(), 0);
         QVERIFY2(memory.keptBytes() < screenPicture, qPrintable(QString::number(memory.keptBytes())));
+        QVERIFY(covers.contains(atRest));
+        QVERIFY(!covers.contains(lifted));
+        QCOMPARE(NotebookCoverTile::liftPictureBytes(), 0);
     }
 
     // Library and notebook take turns coming in at 0.98 of their size while fading in.
