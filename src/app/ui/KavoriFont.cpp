@@ -246,6 +246,8 @@ private:
     mutable std::map<std::pair<qsizetype, qsizetype>, QList<QGlyphRun>> m_runs;
 };
 
+int linesLaidOut = 0;
+
 // Laying a line out costs far more than drawing it, and a running countdown draws the same few
 // texts (the time, each digit of it) many times a second: the lines laid out last on the main
 // thread are kept, until the application goes (they hold its fonts).
@@ -285,6 +287,7 @@ std::shared_ptr<const DigitLine> digitLine(const QFont& font, const QString& tex
         return line;
     }
     auto line = std::make_shared<const DigitLine>(font, text, direction);
+    ++linesLaidOut;
     kept.push_front({ font, text, direction, line });
     if (kept.size() > mostKept)
         kept.pop_back();
@@ -324,6 +327,11 @@ QPointF originIn(const DigitLine& line, const QFontMetricsF& metrics, const QRec
 }
 
 } // namespace
+
+int fixedDigitsLinesLaidOut()
+{
+    return linesLaidOut;
+}
 
 qreal fixedDigitsWidth(const QFont& font, const QString& text)
 {
