@@ -87,6 +87,17 @@ void DigitRoll::repaintFrame(const QRect& cells)
         m_repaint(also);
 }
 
+void DigitRoll::settle()
+{
+    if (!isRolling())
+        return;
+    const QRect area = rollingArea() | std::exchange(m_withNextFrame, QRect());
+    m_roll->stop();
+    m_previous.clear();
+    m_progress = 1;
+    m_repaint(area);
+}
+
 void DigitRoll::repaintWithNextFrame(const QRect& area)
 {
     if (isRolling())

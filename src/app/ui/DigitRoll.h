@@ -40,6 +40,8 @@ public:
     qreal progress() const { return m_progress; }
     bool isRolling() const;
     void setText(const QString& text);
+    // Ends a roll under way at once, at the text (its widget went out of sight).
+    void settle();
     // Where the characters that roll now were last painted, in the widget's coordinates.
     QRect rollingArea() const;
     // Repaints `area` (widget coordinates) with the roll's next frame, in the same window update
