@@ -43,6 +43,7 @@
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPaintEvent>
 #include <QSslCertificate>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -55,18 +56,28 @@ using namespace kavori;
 namespace {
 
 // Counts paint events by the painted widget's class; with KAVORI_BENCH_EVENTS set, every event
-// by receiver class and type too, to tell what keeps the process awake.
+// by receiver class and type too, to tell what keeps the process awake; with
+// KAVORI_BENCH_TRACE_PAINTS set, each paint on stderr: when, the widget and the area it paints.
 class PaintCounter final : public QObject {
 public:
     QHash<QByteArray, int> byClass;
     QHash<QByteArray, int> events;
     int total = 0;
     const bool countEvents = qEnvironmentVariableIsSet("KAVORI_BENCH_EVENTS");
+    const bool tracePaints = qEnvironmentVariableIsSet("KAVORI_BENCH_TRACE_PAINTS");
+    QElapsedTimer since;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             ++byClass[watched->metaObject()->className()];
             ++total;
+            if (tracePaints) {
+                const QRegion& area = static_cast<QPaintEvent*>(event)->region();
+                const QRect box = area.boundingRect();
+                QTextStream(stderr) << "paint " << since.elapsed() << " ms " << watched->metaObject()->className()
+                                    << ' ' << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height()
+                                    << " (" << area.rectCount() << " rectangles)\n";
+            }
         }
         if (countEvents) {
             QByteArray key = watched->metaObject()->className();
@@ -274,6 +285,7 @@ int main(int argc, char** argv)
                 return;
             ahead->stop();
             QTimer::singleShot(state == "shown" && main ? settingsRedrawnMs : 1000, &app, [&] {
+                counter.since.start();
                 qApp->installEventFilter(&counter);
                 cpuStart = cpuSeconds();
                 wakeUpsStart = wakeUpsByThread();

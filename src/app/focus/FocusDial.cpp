@@ -12,6 +12,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QScopedValueRollback>
 #include <QtMath>
 #include <algorithm>
@@ -35,18 +37,59 @@ void paintRingTrack(QPainter& painter, const QPointF& centre, qreal diameter, qr
     painter.drawEllipse(ringCircle(centre, diameter));
 }
 
-void paintRingArc(
-    QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction, const QColor& arc)
+// The arc is drawn as pieces of this share of the circle from twelve o'clock, each a curve of its
+// own, the last one cut at the arc's end: a new end reshapes only the last piece or two. (Drawn
+// whole, an arc is one curve per quarter, so all of its last quarter moved by fractions of a pixel
+// with each new end, and a second's step repainted up to a quarter of the ring.)
+constexpr int arcPieces = 64;
+
+// The point of a circle `angle` radians clockwise from twelve o'clock.
+QPointF onCircle(const QPointF& centre, qreal radius, double angle)
 {
-    const QRectF circle = ringCircle(centre, diameter);
-    // Qt angles are counter-clockwise in 1/16 degree from three o'clock.
-    const int span = -int(std::lround(std::clamp(fraction, 0.0, 1.0) * 360.0 * 16));
+    return QPointF(centre.x() + radius * std::sin(angle), centre.y() - radius * std::cos(angle));
+}
+
+// The arc's pieces that reach `within` (all of them for a null rectangle), in the widths of a
+// line up to `reach` on either side of the ring. The pieces left out change nothing inside it:
+// each piece is a curve of its own, and where the path is cut the cap lies outside.
+QPainterPath arcPath(const QPointF& centre, qreal radius, double fraction, const QRectF& within, qreal reach)
+{
+    const double end = std::clamp(fraction, 0.0, 1.0) * 2 * std::numbers::pi;
+    const double piece = 2 * std::numbers::pi / arcPieces;
+    // The whole ring (to 1/32 degree) is closed, without the caps' seam.
+    const bool whole = end >= 2 * std::numbers::pi * (1 - 1.0 / (360 * 32));
+    QPainterPath path;
+    bool drawn = true;
+    int included = 0, pieces = 0;
+    for (int i = 0; i < arcPieces && i * piece < end; ++i, ++pieces) {
+        const double from = i * piece, to = std::min(end, (i + 1) * piece);
+        const QPointF a = onCircle(centre, radius, from), b = onCircle(centre, radius, to);
+        const QRectF box = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
+        if (!within.isNull() && !within.intersects(box)) {
+            drawn = false;
+            continue;
+        }
+        if (!drawn || path.isEmpty())
+            path.moveTo(a);
+        drawn = true;
+        ++included;
+        // A cubic curve's handles for a circular arc: 4/3 tan(θ/4) of the radius along the tangents.
+        const double handle = 4.0 / 3.0 * std::tan((to - from) / 4) * radius;
+        path.cubicTo(
+            a + handle * QPointF(std::cos(from), std::sin(from)), b - handle * QPointF(std::cos(to), std::sin(to)), b);
+    }
+    if (whole && included == pieces)
+        path.closeSubpath();
+    return path;
+}
+
+void paintRingArc(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction,
+    const QColor& arc, const QRectF& within = {})
+{
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(arc, lineWidth, Qt::SolidLine, Qt::RoundCap));
-    if (span <= -360 * 16)
-        painter.drawEllipse(circle);
-    else
-        painter.drawArc(circle, 90 * 16, span);
+    // Half the line, its antialiasing and a piece's bulge (a fifth of a point at 140).
+    painter.drawPath(arcPath(centre, diameter / 2, fraction, within, lineWidth / 2 + 3));
 }
 
 } // namespace
@@ -172,18 +215,18 @@ void FocusDial::syncArc()
 
 QRectF FocusDial::arcChange(double from, double to) const
 {
-    // The arc is drawn as a curve a quarter of the ring long per quarter, starting at twelve
-    // o'clock: a new end reshapes (by antialiasing's fractions of a pixel) its last quarter from
-    // where that quarter starts, which lies in the box of its two ends. Half the 10-point line
-    // and a pixel of antialiasing around it.
-    QRectF changed;
-    for (const double share : { from, to }) {
-        const double quarterStart = std::floor(std::clamp(share, 0.0, 1.0) * 4) / 4;
-        const QPointF a = arcEnd(quarterStart), b = arcEnd(share);
-        changed |= QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-            QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-    }
-    return changed.adjusted(-7, -7, 7, 7);
+    // A new end reshapes the piece of the arc it ends in (see arcPieces), the piece the old end
+    // was in and those between, and the caps at the ends; each piece lies in the box of its ends
+    // but for its bulge, a fifth of a point. Half the 10-point line, a pixel of antialiasing and
+    // the bulge around them.
+    const double low = std::clamp(std::min(from, to), 0.0, 1.0), high = std::clamp(std::max(from, to), 0.0, 1.0);
+    QPolygonF ends { arcEnd(low), arcEnd(high) };
+    for (int i = int(std::floor(low * arcPieces)); i < arcPieces && double(i) / arcPieces < high; ++i)
+        ends << arcEnd(double(i) / arcPieces);
+    // The start's cap, where a whole ring closes.
+    if (high >= 1)
+        ends << arcEnd(0);
+    return ends.boundingRect().adjusted(-8, -8, 8, 8);
 }
 
 QRectF FocusDial::knobArea(double share) const
@@ -296,9 +339,21 @@ void FocusDial::paintEvent(QPaintEvent* event)
     const QColor ringColor = m_workspace.isBreak() ? kavoriBreak(scheme) : accentColor;
 
     QPainter p(this);
-    p.drawPixmap(0, 0,
-        face(scheme, focus::statusSubtitle(m_workspace.running(), m_workspace.midSession(), m_workspace.isBreak()),
-            idle ? tr("Drag to set") : QString()));
+    const QPixmap& paper
+        = face(scheme, focus::statusSubtitle(m_workspace.running(), m_workspace.midSession(), m_workspace.isBreak()),
+            idle ? tr("Drag to set") : QString());
+    // Copied rectangle by rectangle: clipped to several at once (a roll's cells and the arc's end),
+    // the picture would be blended line by line, split over the painting threads.
+    const QRegion& area = event->region();
+    for (const QRect& part : area) {
+        if (area.rectCount() > 1) {
+            p.save();
+            p.setClipRect(part);
+        }
+        p.drawPixmap(0, 0, paper);
+        if (area.rectCount() > 1)
+            p.restore();
+    }
     p.setRenderHint(QPainter::Antialiasing);
     p.translate((width() - dialSize) / 2, (height() - dialSize) / 2);
     const QPointF centre(dialSize / 2, dialSize / 2);
@@ -307,7 +362,9 @@ void FocusDial::paintEvent(QPaintEvent* event)
     // drawn, and so does what the last paint drew of it.
     if (reachesRing(event->rect())) {
         m_paintedFraction = shownFraction();
-        paintRingArc(p, centre, ringDiameter, 10, m_paintedFraction, ringColor);
+        // Only the pieces of the arc the paint covers are laid out and drawn.
+        paintRingArc(p, centre, ringDiameter, 10, m_paintedFraction, ringColor,
+            p.worldTransform().inverted().mapRect(QRectF(event->rect())));
     }
 
     if (idle) {

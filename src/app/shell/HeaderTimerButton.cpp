@@ -105,7 +105,10 @@ void HeaderTimerButton::refresh()
     const bool showing = onScreen::isShowing(*this);
     setDotPulsing(form() == Form::running && showing && !Appearance::shared().reduceMotion());
     // Most seconds keep the width (the digits are fixed-width): the header is laid out again
-    // only when it changes.
+    // only when it changes. A hidden button (on Focus) takes no room: its width is measured when
+    // it shows (showEvent()), not each second, which would lay out a new line of text each time.
+    if (!isVisible())
+        return;
     const QSize hint = sizeHint();
     if (hint != m_laidOutHint) {
         m_laidOutHint = hint;

@@ -153,19 +153,22 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
         const qreal w = m_badgeTextWidth;
         painter.setFont(markFont);
         painter.setPen(kavoriInk(scheme));
-        m_badgeDigits->paint(
-            painter, visual(QRectF(right - w, content.top(), w, content.height())), Qt::AlignVCenter | Qt::AlignRight);
+        m_badgeDigits->paint(painter, visual(QRectF(right - w, content.top(), w, content.height())),
+            Qt::AlignVCenter | Qt::AlignRight, QRegion(exposedArea()));
         right -= w + 5;
         const QRectF ring
             = visual(QRectF(right - 12 + 0.75, content.center().y() - 6 + 0.75, ringDiameter, ringDiameter));
-        painter.setPen(QPen(kavoriOutline(scheme), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(ring);
-        QPen arc(m_values.isBreak ? kavoriBreak(scheme) : m_values.accent, 1.5);
-        arc.setCapStyle(Qt::RoundCap);
-        painter.setPen(arc);
-        // From the top, clockwise: Qt angles run counter-clockwise in 1/16 degrees.
-        painter.drawArc(ring, 90 * 16, -qRound(m_ring->value() * 360 * 16));
+        // A frame of the time's roll covers its cells alone: the ring beside them stays as drawn.
+        if (exposed(ring.adjusted(-1, -1, 1, 1))) {
+            painter.setPen(QPen(kavoriOutline(scheme), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(ring);
+            QPen arc(m_values.isBreak ? kavoriBreak(scheme) : m_values.accent, 1.5);
+            arc.setCapStyle(Qt::RoundCap);
+            painter.setPen(arc);
+            // From the top, clockwise: Qt angles run counter-clockwise in 1/16 degrees.
+            painter.drawArc(ring, 90 * 16, -qRound(m_ring->value() * 360 * 16));
+        }
         right -= 12 + spacing;
         break;
     }

@@ -47,6 +47,8 @@ protected:
     // Whether a rectangle touches what the paint under way redraws: content outside it (the
     // symbol and title while only a badge ticks) is neither laid out nor drawn.
     bool exposed(const QRectF& r) const { return m_exposed.intersects(r.toAlignedRect().adjusted(-1, -1, 1, 1)); }
+    // What the paint under way redraws.
+    const QRect& exposedArea() const { return m_exposed; }
 
     static constexpr qreal spacing = 10;
     static constexpr qreal symbolFrame = 18;

@@ -36,13 +36,13 @@ DigitRoll::DigitRoll(QWidget* widget, std::function<void(const QRect&)> repaint)
         m_progress = value.toReal();
         // A roll's start looks as the old text did: what changed the text repaints what it needs.
         if (m_roll->currentTime() > 0)
-            m_repaint(rollingArea() | std::exchange(m_withNextFrame, QRect()));
+            repaintFrame(rollingArea());
     });
     connect(m_roll, &QVariantAnimation::finished, this, [this] {
-        const QRect area = rollingArea() | std::exchange(m_withNextFrame, QRect());
+        const QRect area = rollingArea();
         m_progress = 1;
         m_previous.clear();
-        m_repaint(area);
+        repaintFrame(area);
     });
 }
 
@@ -78,6 +78,26 @@ void DigitRoll::setText(const QString& text)
     DigitRollClock::shared().drive(m_roll);
 }
 
+void DigitRoll::repaintFrame(const QRect& cells)
+{
+    m_repaint(cells);
+    // Apart from the cells: a ring's step away from the time (at the top of the dial) would
+    // otherwise have the frame repaint all between them.
+    if (const QRect also = std::exchange(m_withNextFrame, QRect()); !also.isNull())
+        m_repaint(also);
+}
+
+void DigitRoll::settle()
+{
+    if (!isRolling())
+        return;
+    const QRect area = rollingArea() | std::exchange(m_withNextFrame, QRect());
+    m_roll->stop();
+    m_previous.clear();
+    m_progress = 1;
+    m_repaint(area);
+}
+
 void DigitRoll::repaintWithNextFrame(const QRect& area)
 {
     if (isRolling())
@@ -101,11 +121,10 @@ QRect DigitRoll::rollingArea() const
 const QPixmap& DigitRoll::glyph(const QPainter& painter, QChar c, const QSizeF& cell) const
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    const QString key = painter.font().key() + u'|' + painter.pen().color().name(QColor::HexArgb) + u'|'
-        + QString::number(ratio) + u'|' + QString::number(cell.width()) + u'x' + QString::number(cell.height());
-    if (key != m_glyphsFor) {
+    const GlyphStyle style { painter.font(), painter.pen().color(), ratio, cell };
+    if (!(style == m_glyphsFor)) {
         m_glyphs.clear();
-        m_glyphsFor = key;
+        m_glyphsFor = style;
     }
     auto it = m_glyphs.find(c);
     if (it != m_glyphs.end())
@@ -125,16 +144,37 @@ const QPixmap& DigitRoll::glyph(const QPainter& painter, QChar c, const QSizeF& 
     return *m_glyphs.insert(c, picture);
 }
 
+const DigitRoll::Measures& DigitRoll::measures(const QFont& font) const
+{
+    if (m_measures.text == m_text && m_measures.font == font && m_measures.advances.size() == m_text.size())
+        return m_measures;
+    m_measures.font = font;
+    m_measures.text = m_text;
+    m_measures.width = fixedDigitsWidth(font, m_text);
+    m_measures.lineHeight = QFontMetricsF(font).height();
+    m_measures.advances.clear();
+    m_measures.advances.reserve(m_text.size());
+    for (const QChar c : m_text)
+        m_measures.advances.append(fixedDigitsWidth(font, QString(c)));
+    return m_measures;
+}
+
 void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment, const QRegion& exposed) const
 {
+    if (m_text.isEmpty()) {
+        if (p.device() == m_widget)
+            m_cells.clear();
+        return;
+    }
     const QFont font = p.font();
-    const qreal width = fixedDigitsWidth(font, m_text);
+    const Measures& measured = measures(font);
+    const qreal width = measured.width;
     qreal x = rect.left();
     if (alignment & Qt::AlignHCenter)
         x = rect.center().x() - width / 2;
     else if (alignment & Qt::AlignRight)
         x = rect.right() - width;
-    const qreal lineHeight = QFontMetricsF(font).height();
+    const qreal lineHeight = measured.lineHeight;
     const QRectF line(x, rect.center().y() - lineHeight / 2, width, lineHeight);
     const bool rolling = !m_previous.isEmpty() && m_previous.size() == m_text.size();
     // Where each character sits, for the roll's frames to repaint only those that change. Not
@@ -142,14 +182,11 @@ void DigitRoll::paint(QPainter& p, const QRectF& rect, Qt::Alignment alignment, 
     const bool onWidget = p.device() == m_widget;
     if (onWidget)
         m_cells.clear();
-    QList<qreal> advances;
-    advances.reserve(m_text.size());
+    const QList<qreal>& advances = measured.advances;
     qreal left = x;
-    for (qsizetype i = 0; i < m_text.size(); ++i) {
-        advances.append(fixedDigitsWidth(font, QString(m_text.at(i))));
-        if (onWidget)
-            m_cells.append(p.worldTransform().mapRect(QRectF(left, line.top(), advances.last(), lineHeight)));
-        left += advances.last();
+    for (qsizetype i = 0; onWidget && i < m_text.size(); ++i) {
+        m_cells.append(p.worldTransform().mapRect(QRectF(left, line.top(), advances[i], lineHeight)));
+        left += advances[i];
     }
     if (!rolling) {
         drawFixedDigits(p, rect, alignment, m_text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -21,7 +23,7 @@ namespace kavori {
 // in from above), eased in and out over 0.2 s. Instant under reduce motion, when the length
 // changes or while its widget is not on screen (hidden, minimised); nothing runs between changes.
 // A roll repaints only the rolling characters' cells, at the frames of the shared DigitRollClock
-// (three over 0.2 s, with every other roll), from pictures of their glyphs drawn once per font,
+// (two over 0.2 s, with every other roll), from pictures of their glyphs drawn once per font,
 // colour and pixel density.
 class DigitRoll : public QObject {
     Q_OBJECT
@@ -38,10 +40,12 @@ public:
     qreal progress() const { return m_progress; }
     bool isRolling() const;
     void setText(const QString& text);
+    // Ends a roll under way at once, at the text (its widget went out of sight).
+    void settle();
     // Where the characters that roll now were last painted, in the widget's coordinates.
     QRect rollingArea() const;
-    // Repaints `area` (widget coordinates) with the roll's next frame, as one rectangle with its
-    // cells, or at once when nothing rolls: what changes with the text's second (a ring's arc)
+    // Repaints `area` (widget coordinates) with the roll's next frame, in the same window update
+    // as its cells, or at once when nothing rolls: what changes with the text's second (a ring's arc)
     // then shares that frame's window update instead of sending one of its own 50 ms earlier.
     void repaintWithNextFrame(const QRect& area);
 
@@ -51,8 +55,20 @@ public:
     void paint(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QRegion& exposed = {}) const;
 
 private:
+    // Repaints a frame: the rolling cells, and what waits for the frame (repaintWithNextFrame()).
+    void repaintFrame(const QRect& cells);
     // A character as drawFixedDigits() draws it in a cell of this size, on a transparent picture.
     const QPixmap& glyph(const QPainter& painter, QChar c, const QSizeF& cell) const;
+    // The text's width and its characters' cells in this font, measured once per text and font:
+    // a roll paints the same text several times.
+    struct Measures {
+        QFont font;
+        QString text;
+        qreal width = 0;
+        qreal lineHeight = 0;
+        QList<qreal> advances;
+    };
+    const Measures& measures(const QFont& font) const;
 
     QWidget* m_widget;
     std::function<void(const QRect&)> m_repaint;
@@ -65,7 +81,16 @@ private:
     QVariantAnimation* m_roll;
     // Each character's cell at the last paint, in the widget's coordinates.
     mutable QList<QRectF> m_cells;
-    mutable QString m_glyphsFor;
+    mutable Measures m_measures;
+    // What the glyph pictures were drawn for.
+    struct GlyphStyle {
+        QFont font;
+        QColor color;
+        qreal ratio = 0;
+        QSizeF cell;
+        bool operator==(const GlyphStyle&) const = default;
+    };
+    mutable GlyphStyle m_glyphsFor;
     mutable QHash<QChar, QPixmap> m_glyphs;
 };
 

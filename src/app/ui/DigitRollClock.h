@@ -11,15 +11,17 @@ class QVariantAnimation;
 namespace kavori {
 
 // The frames of every digit roll in the app, from one precise timer instead of the display's
-// animation driver: a 0.2 s roll reads as a roll in three frames, where the driver would wake the
+// animation driver: a 0.2 s roll reads as a roll in two frames (its middle, the old character half
+// gone below and the new one half come from above, then its end), where the driver would wake the
 // process twelve times for it. Rolls that start on the same second (the dial's time and the
 // sidebar's) step on the same turn of the event loop, so their window sends the display one
 // update per frame for all of them. The timer runs only while a roll does.
 class DigitRollClock : public QObject {
     Q_OBJECT
 public:
-    // The frames of a 0.2 s roll: three still read as a roll, and each is a window update.
-    static constexpr int framesPerRoll = 3;
+    // The frames of a 0.2 s roll. Each is a window update, with its flush and a round trip to the
+    // display that cost a running round more than the drawing itself: two still read as a roll.
+    static constexpr int framesPerRoll = 2;
     // The time between two frames.
     static constexpr int frameMs = 200 / framesPerRoll;
 

@@ -246,13 +246,17 @@ private:
     mutable std::map<std::pair<qsizetype, qsizetype>, QList<QGlyphRun>> m_runs;
 };
 
+int linesLaidOut = 0;
+
 // Laying a line out costs far more than drawing it, and a running countdown draws the same few
 // texts (the time, each digit of it) many times a second: the lines laid out last on the main
 // thread are kept, until the application goes (they hold its fonts).
 std::shared_ptr<const DigitLine> digitLine(const QFont& font, const QString& text, Qt::LayoutDirection direction)
 {
+    // The font itself is compared: its key() is a string formatted afresh at every call, and a
+    // frame of a roll asks for several lines.
     struct Kept {
-        QString font;
+        QFont font;
         QString text;
         Qt::LayoutDirection direction;
         std::shared_ptr<const DigitLine> line;
@@ -271,9 +275,8 @@ std::shared_ptr<const DigitLine> digitLine(const QFont& font, const QString& tex
         });
     }
     constexpr size_t mostKept = 48;
-    const QString key = font.key();
     const auto found = std::find_if(kept.begin(), kept.end(),
-        [&](const Kept& k) { return k.direction == direction && k.text == text && k.font == key; });
+        [&](const Kept& k) { return k.direction == direction && k.text == text && k.font == font; });
     if (found != kept.end()) {
         std::shared_ptr<const DigitLine> line = found->line;
         if (found != kept.begin()) {
@@ -284,7 +287,8 @@ std::shared_ptr<const DigitLine> digitLine(const QFont& font, const QString& tex
         return line;
     }
     auto line = std::make_shared<const DigitLine>(font, text, direction);
-    kept.push_front({ key, text, direction, line });
+    ++linesLaidOut;
+    kept.push_front({ font, text, direction, line });
     if (kept.size() > mostKept)
         kept.pop_back();
     return line;
@@ -323,6 +327,11 @@ QPointF originIn(const DigitLine& line, const QFontMetricsF& metrics, const QRec
 }
 
 } // namespace
+
+int fixedDigitsLinesLaidOut()
+{
+    return linesLaidOut;
+}
 
 qreal fixedDigitsWidth(const QFont& font, const QString& text)
 {

@@ -47,5 +47,9 @@ void drawFixedDigits(
     QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text, const QRectF& only = {});
 // The ink of each character of drawFixedDigits(text), as drawn there.
 QList<QRectF> fixedDigitsBoxes(const QFont& font, const QRectF& rect, Qt::Alignment alignment, const QString& text);
+// How many lines the three above have laid out on the main thread so far (a text met again in the
+// same font is kept): laying a line out costs far more than drawing it, so a clock's second should
+// lay out only its new time.
+int fixedDigitsLinesLaidOut();
 
 } // namespace kavori

@@ -521,7 +521,7 @@ private Q_SLOTS:
     }
 
     // A second of a running round rolls only the digits that change, each in its own cell and
-    // at the rolls' own frames (four over 0.2 s, not the display's rate); once settled the screen
+    // at the rolls' own frames (two over 0.2 s, not the display's rate); once settled the screen
     // shows what a whole drawing of the dial shows.
     void aSecondRollsOnlyTheChangedDigits()
     {
@@ -560,8 +560,11 @@ private Q_SLOTS:
                 ++outside;
         }
         QVERIFY2(outside <= 1, qPrintable(QString::number(outside)));
-        // 0.2 s at the rolls' frames, the last one settled; at the display's rate it were 13.
-        QVERIFY2(frames >= 2 && frames <= 1 + DigitRollClock::framesPerRoll, qPrintable(QString::number(frames)));
+        // 0.2 s at the rolls' frames, the last one settled, at least one in the cell alone; at the
+        // display's rate it were 13.
+        const int all = frames + outside;
+        QVERIFY2(frames >= 1 && all >= DigitRollClock::framesPerRoll && all <= 1 + DigitRollClock::framesPerRoll,
+            qPrintable(QStringLiteral("%1 in the cell, %2 beyond").arg(frames).arg(outside)));
 
         const QRect onWindow(dial->mapTo(&f.view, QPoint(0, 0)), dial->size());
         const QImage partial = f.view.screen()->grabWindow(f.view.winId()).toImage().copy(onWindow);

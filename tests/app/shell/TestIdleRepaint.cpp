@@ -19,6 +19,7 @@
 #include "app/signin/SignInView.h"
 #include "app/ui/DigitRoll.h"
 #include "app/ui/DigitRollClock.h"
+#include "app/ui/KavoriFont.h"
 #include "app/ui/MotionTransition.h"
 #include "core/notes/Notebook.h"
 #include "tests/app/ui/CountingPaintDevice.h"
@@ -532,6 +533,34 @@ private Q_SLOTS:
             QVERIFY(outsideBadge(second) == untouched);
     }
 
+    // A frame of the badge's roll covers its rolling cells alone: the ring beside them is not
+    // stroked again under a clip that hides it; the badge's own step draws it.
+    void focusRowRollFrameDrawsOnlyTheCells()
+    {
+        MotionSettingScope motion(false);
+        FocusRowWindow inWindow(false);
+        QVERIFY(inWindow.exposed());
+        SidebarNavRow* row = inWindow.row;
+        row->setValues(focusValues(1500, 61));
+        QTRY_VERIFY(!row->badgeDigits()->isRolling());
+        QTest::qWait(50);
+        row->setValues(focusValues(1500, 62));
+        QVERIFY(row->badgeDigits()->isRolling());
+        // What the row's frames repaint: the cells, within the badge.
+        const QRect cells = row->badgeDigits()->rollingArea() & row->badgeRect();
+        QVERIFY(!cells.isEmpty() && cells.width() < row->badgeRect().width() / 2);
+
+        test::CountingPaintDevice frame(row->size());
+        row->render(&frame, QPoint(), QRegion(cells));
+        test::CountingPaintDevice step(row->size());
+        row->render(&step, QPoint(), QRegion(row->badgeRect()));
+        // Both draw the rolling characters' pictures; the badge's step also strokes the ring's
+        // track and arc.
+        QVERIFY(frame.engine.pictures > 0);
+        QCOMPARE(frame.engine.pictures, step.engine.pictures);
+        QCOMPARE(step.engine.shapes - frame.engine.shapes, 2);
+    }
+
     // A second of a round draws the dial's time over its face: the phase under it is not laid
     // out and drawn again.
     void dialSecondDrawsOnlyTheTime()
@@ -601,19 +630,29 @@ private Q_SLOTS:
     }
 
     // A second of a round repaints the rectangle around the dial's time and the arc's moving end,
-    // not the whole face; after some seconds the screen shows what a whole drawing of the dial
-    // shows.
+    // not the whole face. With motion on, the time rolls in its own cells and the arc's end steps
+    // with the roll's first frame: each frame repaints the rolling cells and, apart from them, at
+    // most a small box where the arc ends (not a quarter of the ring, nor all between the end and
+    // the time). After some seconds the screen shows what a whole drawing of the dial shows, also
+    // where the end crossed from one piece of the drawn arc into the next.
     void dialSecondRepaintsTheTimeAndTheArcEnd_data()
     {
         QTest::addColumn<qint64>("minutes");
         QTest::addColumn<qint64>("secondsIn");
         QTest::addColumn<ColorScheme>("scheme");
-        QTest::newRow("5 minutes") << qint64(5) << qint64(0) << ColorScheme::light;
-        QTest::newRow("5 minutes, past a quarter") << qint64(5) << qint64(72) << ColorScheme::light;
-        QTest::newRow("5 minutes, past half") << qint64(5) << qint64(147) << ColorScheme::light;
-        QTest::newRow("5 minutes, into the last quarter") << qint64(5) << qint64(222) << ColorScheme::dark;
-        QTest::newRow("25 minutes") << qint64(25) << qint64(0) << ColorScheme::light;
-        QTest::newRow("25 minutes, dark") << qint64(25) << qint64(0) << ColorScheme::dark;
+        QTest::addColumn<bool>("rolls");
+        QTest::newRow("5 minutes") << qint64(5) << qint64(0) << ColorScheme::light << false;
+        QTest::newRow("5 minutes, past a quarter") << qint64(5) << qint64(72) << ColorScheme::light << false;
+        QTest::newRow("5 minutes, past half") << qint64(5) << qint64(147) << ColorScheme::light << false;
+        QTest::newRow("5 minutes, into the last quarter") << qint64(5) << qint64(222) << ColorScheme::dark << false;
+        QTest::newRow("25 minutes") << qint64(25) << qint64(0) << ColorScheme::light << false;
+        QTest::newRow("25 minutes, dark") << qint64(25) << qint64(0) << ColorScheme::dark << false;
+        // A piece is a 64th of the ring: 23.4 s of a 25-minute round, its ends at 375, 750, 1125 s.
+        QTest::newRow("rolling, 25 minutes") << qint64(25) << qint64(1) << ColorScheme::light << true;
+        QTest::newRow("rolling, across a quarter") << qint64(25) << qint64(374) << ColorScheme::light << true;
+        QTest::newRow("rolling, across half") << qint64(25) << qint64(749) << ColorScheme::dark << true;
+        QTest::newRow("rolling, into the last quarter") << qint64(25) << qint64(1124) << ColorScheme::light << true;
+        QTest::newRow("rolling, 60 minutes near the end") << qint64(60) << qint64(3571) << ColorScheme::light << true;
     }
 
     void dialSecondRepaintsTheTimeAndTheArcEnd()
@@ -621,7 +660,8 @@ private Q_SLOTS:
         QFETCH(qint64, minutes);
         QFETCH(qint64, secondsIn);
         QFETCH(ColorScheme, scheme);
-        MotionSettingScope appearance(true, scheme);
+        QFETCH(bool, rolls);
+        MotionSettingScope appearance(!rolls, scheme);
         DialWindow inWindow(minutes);
         QVERIFY(inWindow.exposed());
         Workspace& ws = inWindow.ws();
@@ -629,21 +669,33 @@ private Q_SLOTS:
         ws.start();
         if (secondsIn > 0)
             inWindow.probe.clock().advance(std::chrono::seconds(secondsIn));
+        QTRY_VERIFY(!dial->timeRoll()->isRolling());
         QTest::qWait(50);
 
-        PaintedAreas painted;
-        dial->installEventFilter(&painted);
-        for (int s = 0; s < 7; ++s) {
+        for (int s = 0; s < (rolls ? 4 : 7); ++s) {
+            PaintedAreas painted;
+            dial->installEventFilter(&painted);
             inWindow.probe.clock().advance(std::chrono::seconds(1));
+            QCOMPARE(dial->timeRoll()->isRolling(), rolls);
+            const QRegion cells = dial->timeRoll()->rollingArea();
+            QTRY_VERIFY(!dial->timeRoll()->isRolling());
             QTest::qWait(30);
-        }
-        dial->removeEventFilter(&painted);
-        QCOMPARE(painted.regions.size(), 7);
-        // One rectangle: the face under it is copied, not blended in bands.
-        for (const QRegion& region : std::as_const(painted.regions)) {
-            QCOMPARE(region.rectCount(), 1);
-            QVERIFY2(pixelArea(region) < dial->width() * dial->height() * 2 / 3,
-                qPrintable(QString::number(pixelArea(region))));
+            dial->removeEventFilter(&painted);
+            QVERIFY(painted.regions.size() >= (rolls ? 2 : 1));
+            for (const QRegion& region : std::as_const(painted.regions)) {
+                if (rolls) {
+                    const QRect beside = (region - cells).boundingRect();
+                    QVERIFY2(beside.width() <= 48 && beside.height() <= 48,
+                        qPrintable(QStringLiteral("%1 beside the cells %2")
+                                       .arg(QDebug::toString(region), QDebug::toString(cells.boundingRect()))));
+                } else {
+                    // One rectangle: the face under it is copied, not blended in bands.
+                    QCOMPARE(painted.regions.size(), 1);
+                    QCOMPARE(region.rectCount(), 1);
+                    QVERIFY2(pixelArea(region) < dial->width() * dial->height() * 2 / 3,
+                        qPrintable(QString::number(pixelArea(region))));
+                }
+            }
         }
         const ScreenPixels pixels = screenPixels(dial);
         QVERIFY(pixels.shown == pixels.fresh);
@@ -694,7 +746,10 @@ private Q_SLOTS:
     }
 
     // One second of a round repaints the widgets that show the time and nothing else: not the
-    // sidebar's other rows, not the containers, the header or the window behind the clocks.
+    // sidebar's other rows, not the containers, the header or the window behind the clocks. And
+    // since laying a line of text out costs far more than drawing it, it lays out the new time
+    // once in each clock that shows it, and not for a clock nobody sees (the header's button is
+    // hidden on Focus).
     void oneSecondRepaintsOnlyTheClocks_data()
     {
         QTest::addColumn<Destination>("screen");
@@ -714,9 +769,15 @@ private Q_SLOTS:
         // The screen's first paints and its entrance animations (some wait on the clock) settle.
         shell.clock.advance(std::chrono::seconds(1));
         QTest::qWait(1200);
+        // Each digit's own cell is measured the first time it shows: ten seconds show them all.
+        for (int s = 0; s < 10; ++s) {
+            shell.clock.advance(std::chrono::seconds(1));
+            QTest::qWait(250);
+        }
 
         for (int s = 0; s < 3; ++s) {
             ShellPaints paints(shell.ws());
+            const int laidOut = fixedDigitsLinesLaidOut();
             shell.clock.advance(std::chrono::seconds(1));
             // A rolling clock draws the second's own step with its roll's first frame.
             const auto allPainted = [&] {
@@ -730,6 +791,9 @@ private Q_SLOTS:
             }
             for (auto it = paints.byWidget.cbegin(); it != paints.byWidget.cend(); ++it)
                 QVERIFY2(clocks.contains(it.key()), qPrintable(paints.painted()));
+            QTest::qWait(250);
+            QVERIFY2(fixedDigitsLinesLaidOut() - laidOut <= 2,
+                qPrintable(QStringLiteral("%1 lines laid out").arg(fixedDigitsLinesLaidOut() - laidOut)));
         }
     }
 
@@ -765,7 +829,8 @@ private Q_SLOTS:
                 QVERIFY2(paints.byWidget.value(clock) >= 2, qPrintable(paints.painted()));
                 QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());
             }
-            QVERIFY2(frames.updates >= 2 && frames.updates <= framesPerRoll,
+            // Two: the roll's middle and its end, whatever else steps with them.
+            QVERIFY2(frames.updates >= 2 && frames.updates <= std::min(framesPerRoll, 2),
                 qPrintable(QStringLiteral("%1 updates, %2").arg(frames.updates).arg(paints.painted())));
             QCOMPARE(frames.driverTicks, 0);
             for (QWidget* clock : clocks) {

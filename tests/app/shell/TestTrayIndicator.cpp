@@ -208,9 +208,15 @@ private Q_SLOTS:
         probe.ws().start();
         QVERIFY(extra.label().ring);
         QCOMPARE(extra.toolTip(), probe.ws().formattedRemaining());
-        probe.clock().advance(std::chrono::seconds(3));
+        // The tooltip follows each second; the icon is drawn and sent again only when its ring
+        // steps (a sixtieth of the round: 25 s of this one), not with every second.
+        const int iconsSent = tray.iconsSent;
+        for (int s = 0; s < 10; ++s) {
+            probe.clock().advance(std::chrono::seconds(1));
+            QCOMPARE(tray.toolTip, plainText::forToolTip(probe.ws().formattedRemaining()));
+        }
+        QVERIFY2(tray.iconsSent - iconsSent <= 1, qPrintable(QString::number(tray.iconsSent - iconsSent)));
         QCOMPARE(extra.toolTip(), probe.ws().formattedRemaining());
-        QCOMPARE(tray.toolTip, plainText::forToolTip(probe.ws().formattedRemaining()));
         QVERIFY(extra.toolTip() != QStringLiteral("25:00"));
 
         // A click on the icon opens the panel, another closes it.

@@ -11,6 +11,7 @@
 #include "app/signin/SignInView.h"
 #include "app/ui/AnimatedValue.h"
 #include "app/ui/Appearance.h"
+#include "app/ui/DigitRollClock.h"
 #include "app/ui/LeavingPicture.h"
 #include "app/ui/MotionEffect.h"
 #include "app/ui/MotionTransition.h"
@@ -481,9 +482,11 @@ private Q_SLOTS:
         }
         QVERIFY(countdown->isRolling());
         QCOMPARE(countdown->previousText(), QStringLiteral("Resend in 0:30"));
+        // On the frames every roll of the app shares, not a driver of its own at the display's rate.
+        QCOMPARE(DigitRollClock::shared().rolling(), 1);
         freezeAt(countdown, 0);
         QCOMPARE(countdown->rollProgress(), 0.0);
-        freezeAt(countdown, 60);
+        freezeAt(countdown, 100);
         QVERIFY(countdown->rollProgress() > 0.2 && countdown->rollProgress() < 1);
         resume(countdown);
         QTRY_VERIFY(!countdown->isRolling());

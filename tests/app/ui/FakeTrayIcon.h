@@ -16,7 +16,14 @@ public:
     QString toolTip;
     bool shown = false;
 
-    void setIcon(const QIcon& i) override { icon = i; }
+    // How many times the icon was sent: each is a new picture for the desktop's tray to draw.
+    int iconsSent = 0;
+
+    void setIcon(const QIcon& i) override
+    {
+        icon = i;
+        ++iconsSent;
+    }
     void setToolTip(const QString& text) override { toolTip = text; }
     void show() override { shown = true; }
     bool isShown() const override { return shown && desktopShowsTray; }
