@@ -130,8 +130,8 @@ void MotionTransition::takeEffectOff()
     fresh->setTravel(m_hidden.scale, m_hidden.origin, m_hidden.shift);
     // Come to rest quietly, the screen shows the widget as drawn without the effect already:
     // taking it off repaints nothing (Qt would repaint the widget and its shadow's reach).
-    const bool quietly
-        = m_effectOffAtRest && m_effect->restedQuietly() && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
+    const bool quietly = (m_effectOffAtRest || m_opaqueAtRest) && m_effect->restedQuietly()
+        && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
     if (quietly)
         m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
     m_target->setGraphicsEffect(nullptr);
@@ -262,7 +262,15 @@ void MotionTransition::settle()
     if (m_progress->value() > 0 || !m_leaving)
         return;
     m_leaving = false;
+    // Its last frame showed nothing of it: the screen shows what lies beneath already, and
+    // hiding it repaints nothing there.
+    const bool quietly = m_target->graphicsEffect() == m_effect && m_effect->lastFrameShowedNothing()
+        && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
+    if (quietly)
+        m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
     m_target->hide();
+    if (quietly)
+        m_target->setAttribute(Qt::WA_UpdatesDisabled, false);
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     if (auto done = std::exchange(m_done, nullptr))
         done();

@@ -50,7 +50,8 @@ public:
     // For a widget without a shadow that paints every pixel of its rectangle
     // (Qt::WA_OpaquePaintEvent): at rest it is drawn without the effect, so the window takes it
     // as covering what lies under it and its repaints repaint nothing beneath; each motion puts
-    // the effect back on. effect() is then a fresh one after each motion.
+    // the effect back on. effect() is then a fresh one after each motion. Having come to rest
+    // quietly (MotionEffect::setQuietRest()), the effect is taken off without a repaint.
     void setOpaqueAtRest(bool opaque);
     // A widget inside the target that paints every pixel of its rectangle is taken as opaque
     // (Qt::WA_OpaquePaintEvent) only while the target rests shown: then its repaints (a caret's
@@ -69,7 +70,8 @@ public:
     // Shows the widget now and animates it in from wherever it is.
     void enter();
     // Animates it out; then hides it and calls done (unless enter() came first). It takes no
-    // pointer clicks on the way out.
+    // pointer clicks on the way out. Hiding it repaints nothing where its last frame showed
+    // nothing of it.
     void leave(std::function<void()> done = {});
     // Plays the entrance again on a widget that is already shown (a page brought to the front).
     void replay();

@@ -3,11 +3,13 @@
 #include "FakeDesktopAppearance.h"
 #include "PaintRecorder.h"
 #include "app/ui/Appearance.h"
+#include "app/ui/LeavingPicture.h"
 #include "app/ui/MotionEffect.h"
 #include "app/ui/MotionTransition.h"
 
 #include <QBackingStore>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -655,6 +657,73 @@ private Q_SLOTS:
         frame = stage.window.grab().toImage();
         const QColor grown = frame.pixel(165, 100);
         QVERIFY2(grown.red() > 240 && grown.green() < 10, qPrintable(grown.name()));
+    }
+
+    // One screen comes in over another's picture leaving, both on the paper they fill, the one
+    // coming in resting quietly without its effect: once their last frames showed it as at rest and
+    // the picture gone, their ends repaint nothing (the picture's going repainted the whole screen
+    // under it, even hidden), and the window still shows what a fresh drawing of it shows.
+    void screensAtRestAndGoneEndWithoutARepaint()
+    {
+        struct Page final : QWidget {
+            QColor block = Qt::red;
+            explicit Page(QWidget* parent)
+                : QWidget(parent)
+            {
+                setAttribute(Qt::WA_OpaquePaintEvent);
+            }
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter p(this);
+                p.fillRect(rect(), Qt::white);
+                p.fillRect(20, 20, 60, 40, block);
+            }
+        };
+        QWidget window;
+        window.resize(200, 200);
+        window.setAutoFillBackground(true);
+        QPalette white = window.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        window.setPalette(white);
+        auto* leaving = new Page(&window);
+        leaving->setGeometry(0, 0, 200, 200);
+        leaving->block = Qt::green;
+        auto* coming = new Page(&window);
+        coming->setGeometry(0, 0, 200, 200);
+        coming->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+
+        const auto ground = [] { return QColor(Qt::white); };
+        QPointer<LeavingPicture> picture = LeavingPicture::leave(leaving, { 0.98 }, KavoriMotion::gentle());
+        QVERIFY(picture);
+        picture->motion()->effect()->setGround(ground);
+        leaving->hide();
+        MotionTransition motion(coming, { 0.98 }, KavoriMotion::gentle());
+        motion.effect()->setGround(ground);
+        motion.setOpaqueAtRest(true);
+        motion.effect()->setQuietRest(true);
+        motion.enter();
+        picture->raise();
+        const int last = motion.findChild<QVariantAnimation*>()->duration() - 16;
+        freezeAt(motion, last);
+        freezeAt(*picture->motion(), last);
+        QCOMPARE(picture->motion()->effect()->opacity(), 0.0);
+        QVERIFY(motion.effect()->opacity() * 255 > 254);
+        QTest::qWait(50);
+        QVERIFY(picture->motion()->effect()->lastFrameShowedNothing());
+        PaintRecorder painted(&window);
+        PaintRecorder screen(coming);
+        finish(motion);
+        finish(*picture->motion());
+        QTRY_VERIFY(!picture);
+        QTest::qWait(50);
+        QVERIFY(!coming->graphicsEffect());
+        QCOMPARE(painted.painted, QRegion());
+        QCOMPARE(screen.painted, QRegion());
+        QCOMPARE(onScreen(window), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(QColor(onScreen(window).pixel(30, 30)), QColor(Qt::red));
     }
 
     // A theme change while the widget moves draws its picture again at once, in the new look;

@@ -211,8 +211,10 @@ void NotesView::prepareOpening(const QString& notebookID, int pageIndex)
         return;
     const NotePage& page = book->pages[size_t(pageIndex)];
     const QSizeF shown = NotebookPageView::pageSizeIn(page, size(), m_state->pageZoom());
-    if (!shown.isEmpty())
+    if (!shown.isEmpty()) {
         InkLayerCache::shared().prepareOpening(page, shown);
+        InkCanvas::prepareShadow(devicePixelRatioF());
+    }
 }
 
 std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr)
