@@ -432,6 +432,17 @@ bool MotionEffect::isAtRest() const
     return m_opacity >= 1 && m_scale == 1 && m_shift.isNull();
 }
 
+bool MotionEffect::looksAtRest() const
+{
+    const auto* widget = qobject_cast<const QWidget*>(parent());
+    if (!widget || m_opacity * 255 <= 254)
+        return false;
+    const QRectF source(QPointF(0, 0), QSizeF(widget->size()));
+    const QRectF drawn = isPrepared() ? QRectF(m_prepared.origin, QSizeF(m_prepared.pixmap.deviceIndependentSize()))
+                                      : QGraphicsDropShadowEffect::boundingRectFor(source);
+    return drawnTransformFor(source, drawn, widget->devicePixelRatioF()).isIdentity();
+}
+
 bool MotionEffect::hasShadow() const
 {
     return blurRadius() > 0 || !offset().isNull();

@@ -81,6 +81,9 @@ public:
     QPointF shift() const { return m_shift; }
     QPointF origin() const { return m_origin; }
     bool isAtRest() const;
+    // Whether the widget, in the state it is in, shows as at rest would: opaque to the last colour
+    // step, and its picture placed unscaled on whole device pixels.
+    bool looksAtRest() const;
     bool hasShadow() const;
     // Whether it last came to rest quietly (see setQuietRest()): the screen shows the widget as at
     // rest, and nothing was asked to repaint.

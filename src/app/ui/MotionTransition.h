@@ -53,6 +53,10 @@ public:
     // the effect back on. effect() is then a fresh one after each motion. Having come to rest
     // quietly (MotionEffect::setQuietRest()), the effect is taken off without a repaint.
     void setOpaqueAtRest(bool opaque);
+    // An entrance ends at the first step that shows the widget as at rest would
+    // (MotionEffect::looksAtRest()), drawn live from then on: the rest of a spring's tail draws
+    // the same pixels frame after frame, and its end one more time live.
+    void setEndsWhenItLooksAtRest(bool ends) { m_endsWhenItLooksAtRest = ends; }
     // A widget inside the target that paints every pixel of its rectangle is taken as opaque
     // (Qt::WA_OpaquePaintEvent) only while the target rests shown: then its repaints (a caret's
     // blink) repaint it alone instead of everything under it down to the window. While the target
@@ -110,6 +114,7 @@ private:
     bool m_watchingInput = false;
     bool m_opaqueAtRest = false;
     bool m_effectOffAtRest = false;
+    bool m_endsWhenItLooksAtRest = false;
     std::function<void()> m_done;
     QList<QPointer<QWidget>> m_opaqueInside;
 };

@@ -659,12 +659,66 @@ private Q_SLOTS:
         QVERIFY2(grown.red() > 240 && grown.green() < 10, qPrintable(grown.name()));
     }
 
+    // An entrance set to end once it looks at rest ends at the first step that shows the widget as
+    // at rest would, well before its spring's own end, and the widget draws live from then on;
+    // without it the spring's tail draws the same picture frame after frame to its end.
+    void entranceEndsWhenItLooksAtRest_data()
+    {
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("ends when it looks at rest") << true;
+        QTest::newRow("runs to its end") << false;
+    }
+    void entranceEndsWhenItLooksAtRest()
+    {
+        QFETCH(bool, ends);
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.98 }, KavoriMotion::gentle());
+        motion.setEndsWhenItLooksAtRest(ends);
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        auto* animation = motion.findChild<QVariantAnimation*>();
+        const int duration = animation->duration();
+        int endedAt = -1;
+        int lookedAtRestAt = -1;
+        for (int ms = 0; ms < duration; ms += 16) {
+            freezeAt(motion, ms);
+            if (animation->state() == QAbstractAnimation::Stopped) {
+                endedAt = ms;
+                break;
+            }
+            if (lookedAtRestAt < 0 && motion.effect()->looksAtRest())
+                lookedAtRestAt = ms;
+        }
+        if (!ends) {
+            // Its tail: steps that look at rest, a good part of the spring before its end.
+            QVERIFY2(lookedAtRestAt > 0 && lookedAtRestAt < duration - 96, qPrintable(QString::number(lookedAtRestAt)));
+            QCOMPARE(endedAt, -1);
+            return;
+        }
+        QCOMPARE(lookedAtRestAt, -1);
+        QVERIFY2(endedAt > 0 && endedAt < duration - 96, qPrintable(QString::number(endedAt)));
+        QVERIFY(!motion.isRunning());
+        QVERIFY(motion.effect()->isAtRest());
+        QCOMPARE(motion.progress(), 1.0);
+        const QImage frame = stage.window.grab().toImage();
+        QCOMPARE(QColor(frame.pixel(50, 50)), QColor(Qt::red));
+    }
+
     // One screen comes in over another's picture leaving, both on the paper they fill, the one
-    // coming in resting quietly without its effect: once their last frames showed it as at rest and
-    // the picture gone, their ends repaint nothing (the picture's going repainted the whole screen
-    // under it, even hidden), and the window still shows what a fresh drawing of it shows.
+    // coming in resting without its effect: once it shows as at rest and the picture shows nothing
+    // (faded out above it, or under it once it draws live, as in Notes), their ends repaint nothing
+    // (the picture's going repainted the whole screen under it, even hidden), and the window still
+    // shows what a fresh drawing of it shows.
+    void screensAtRestAndGoneEndWithoutARepaint_data()
+    {
+        QTest::addColumn<bool>("pictureAbove");
+        QTest::newRow("picture faded out above") << true;
+        QTest::newRow("picture under the screen drawn live") << false;
+    }
     void screensAtRestAndGoneEndWithoutARepaint()
     {
+        QFETCH(bool, pictureAbove);
         struct Page final : QWidget {
             QColor block = Qt::red;
             explicit Page(QWidget* parent)
@@ -704,18 +758,30 @@ private Q_SLOTS:
         motion.effect()->setGround(ground);
         motion.setOpaqueAtRest(true);
         motion.effect()->setQuietRest(true);
+        motion.setEndsWhenItLooksAtRest(!pictureAbove);
         motion.enter();
-        picture->raise();
+        // Notes' stack raises the screen it shows.
+        if (pictureAbove)
+            picture->raise();
+        else
+            coming->raise();
         const int last = motion.findChild<QVariantAnimation*>()->duration() - 16;
         freezeAt(motion, last);
-        freezeAt(*picture->motion(), last);
-        QCOMPARE(picture->motion()->effect()->opacity(), 0.0);
-        QVERIFY(motion.effect()->opacity() * 255 > 254);
+        freezeAt(*picture->motion(), pictureAbove ? last : last / 2);
         QTest::qWait(50);
-        QVERIFY(picture->motion()->effect()->lastFrameShowedNothing());
+        if (pictureAbove) {
+            QCOMPARE(picture->motion()->effect()->opacity(), 0.0);
+            QVERIFY(motion.effect()->opacity() * 255 > 254);
+            QVERIFY(picture->motion()->effect()->lastFrameShowedNothing());
+        } else {
+            // The screen ended its entrance, drawn live over the picture still on its way.
+            QVERIFY(!coming->graphicsEffect());
+            QVERIFY(picture->motion()->isLeaving());
+        }
         PaintRecorder painted(&window);
         PaintRecorder screen(coming);
-        finish(motion);
+        if (pictureAbove)
+            finish(motion);
         finish(*picture->motion());
         QTRY_VERIFY(!picture);
         QTest::qWait(50);

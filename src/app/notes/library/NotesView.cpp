@@ -126,6 +126,8 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
         auto* motion = page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
         if (!motion) {
             motion = new MotionTransition(page, { 0.98 }, KavoriMotion::gentle());
+            // A whole screen's frames cost most; those of the spring's tail look alike.
+            motion->setEndsWhenItLooksAtRest(true);
             // Each page fills itself with the paper Notes lies on: while one comes in, only what
             // stands on its paper is drawn and sent to the screen, not the whole screen each frame.
             motion->effect()->setGround([] { return kavoriPaper(Appearance::shared().scheme()); });
