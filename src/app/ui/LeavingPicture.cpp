@@ -31,7 +31,13 @@ LeavingPicture* LeavingPicture::leave(QWidget* widget, MotionTransition::Hidden 
         picture.fill(Qt::transparent);
         widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     } else {
-        picture = QPixmap::fromImage(PictureMemory::shared().copy(shown));
+        QImage copy = PictureMemory::shared().copy(shown);
+        // An opaque window's pixels are opaque: taken as such, the picture is not searched for
+        // transparent ones (a window's worth of pixels at 2×).
+        if (copy.format() == QImage::Format_ARGB32_Premultiplied
+            && !widget->window()->testAttribute(Qt::WA_TranslucentBackground))
+            copy.reinterpretAsFormat(QImage::Format_RGB32);
+        picture = QPixmap::fromImage(std::move(copy));
         picture.setDevicePixelRatio(widget->devicePixelRatioF());
     }
     auto* leaving = new LeavingPicture(widget, std::move(picture));
@@ -57,6 +63,20 @@ LeavingPicture::LeavingPicture(QWidget* widget, QPixmap picture)
 void LeavingPicture::paintEvent(QPaintEvent*)
 {
     QPainter(this).drawPixmap(0, 0, m_picture);
+}
+
+bool LeavingPicture::event(QEvent* event)
+{
+    // Gone from the screen once its motion ended, it goes without a repaint: Qt would repaint the
+    // rectangle it covered in its parent (a whole screen) for a widget deleted, even hidden.
+    QWidget* parent = parentWidget();
+    if (event->type() != QEvent::DeferredDelete || !isHidden() || !parent
+        || parent->testAttribute(Qt::WA_UpdatesDisabled))
+        return QWidget::event(event);
+    parent->setAttribute(Qt::WA_UpdatesDisabled, true);
+    delete this;
+    parent->setAttribute(Qt::WA_UpdatesDisabled, false);
+    return true;
 }
 
 } // namespace kavori

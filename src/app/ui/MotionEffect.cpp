@@ -61,14 +61,26 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     m_opacity = opacity;
     m_scale = scale;
     m_shift = shift;
+    // What shows of it now is drawn by the next frame.
+    if (m_opacity * 255 >= 0.5)
+        m_drawnAsGone = false;
     // At rest or out of sight the widget draws live again; the pixmap goes.
     if (isAtRest() || m_opacity <= 0) {
         m_frame = {};
         m_prepared = {};
         m_content.reset();
     }
-    updateEnabled();
     auto* widget = qobject_cast<QWidget*>(parent());
+    const bool quiet = wasMoving && isAtRest() && m_quietRest && m_drawnAsRest;
+    QWidget* holder = widget ? widget->parentWidget() : nullptr;
+    // Switched off, an effect has Qt repaint all of the widget's parent: not where the screen
+    // shows the widget as at rest already.
+    const bool holdParent = quiet && holder && !holder->testAttribute(Qt::WA_UpdatesDisabled);
+    if (holdParent)
+        holder->setAttribute(Qt::WA_UpdatesDisabled, true);
+    updateEnabled();
+    if (holdParent)
+        holder->setAttribute(Qt::WA_UpdatesDisabled, false);
     if (wasMoving && isAtRest()) {
         // While it moved, the widget reached the screen only as a picture, and drawing that
         // picture left Qt taking its children as drawn. Now that it draws live, every part of it
@@ -76,8 +88,7 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
         // once, unless its owner gives it back a part a frame (a whole card at once is the
         // slowest frame of its entrance). On its own ground, the parts that differ from it and
         // what was repainted of it meanwhile; the rest shows the ground already.
-        const bool drawnAsRest = std::exchange(m_drawnAsRest, false);
-        const bool quiet = m_quietRest && drawnAsRest;
+        m_drawnAsRest = false;
         m_restedQuietly = quiet;
         const QRegion owed = std::exchange(m_owed, {});
         m_asked = {};
@@ -97,7 +108,6 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
         m_asked = {};
     }
     const std::optional<QRegion> shownAfter = shownContent();
-    QWidget* holder = widget ? widget->parentWidget() : nullptr;
     if (shownBefore && shownAfter && holder && !holder->graphicsEffect() && widget->isVisible()) {
         // The holder is asked rather than the widget: Qt widens an update of a widget under an
         // effect to the bounding rectangle of what was asked.
@@ -422,6 +432,17 @@ bool MotionEffect::isAtRest() const
     return m_opacity >= 1 && m_scale == 1 && m_shift.isNull();
 }
 
+bool MotionEffect::looksAtRest() const
+{
+    const auto* widget = qobject_cast<const QWidget*>(parent());
+    if (!widget || m_opacity * 255 <= 254)
+        return false;
+    const QRectF source(QPointF(0, 0), QSizeF(widget->size()));
+    const QRectF drawn = isPrepared() ? QRectF(m_prepared.origin, QSizeF(m_prepared.pixmap.deviceIndependentSize()))
+                                      : QGraphicsDropShadowEffect::boundingRectFor(source);
+    return drawnTransformFor(source, drawn, widget->devicePixelRatioF()).isIdentity();
+}
+
 bool MotionEffect::hasShadow() const
 {
     return blurRadius() > 0 || !offset().isNull();
@@ -560,10 +581,13 @@ void MotionEffect::draw(QPainter* painter)
         return;
     }
     if (isAtRest()) {
+        m_drawnAsGone = false;
         drawAtRest(painter);
         return;
     }
     m_drawnAsRest = false;
+    // Under half a colour step of it reaches the screen.
+    m_drawnAsGone = m_opacity * 255 < 0.5;
     if (m_opacity <= 0)
         return;
     const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);

@@ -81,10 +81,16 @@ public:
     QPointF shift() const { return m_shift; }
     QPointF origin() const { return m_origin; }
     bool isAtRest() const;
+    // Whether the widget, in the state it is in, shows as at rest would: opaque to the last colour
+    // step, and its picture placed unscaled on whole device pixels.
+    bool looksAtRest() const;
     bool hasShadow() const;
     // Whether it last came to rest quietly (see setQuietRest()): the screen shows the widget as at
     // rest, and nothing was asked to repaint.
     bool restedQuietly() const { return m_restedQuietly; }
+    // Whether its last frame drawn while moving showed nothing of it (faded out to the last
+    // colour step): the screen shows what lies beneath it there.
+    bool lastFrameShowedNothing() const { return m_drawnAsGone; }
     // The card's shadow as drawn at rest (see setCardShape()).
     CardShadow::Style cardStyle() const;
     // Takes the shadow, card shape, travel and rest settings of another effect, as a fresh effect
@@ -130,6 +136,8 @@ private:
     bool m_quietRest = false;
     // The last frame drawn while moving showed the widget as at rest would, to the colour step.
     bool m_drawnAsRest = false;
+    // The last frame drawn while moving showed nothing of the widget.
+    bool m_drawnAsGone = false;
     bool m_restedQuietly = false;
     qreal m_cardRadius = -1;
     std::function<QColor()> m_ground;

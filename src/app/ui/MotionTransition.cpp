@@ -19,6 +19,24 @@ QList<MotionTransition*>& everyTransition()
     static QList<MotionTransition*> all;
     return all;
 }
+
+// Whether an opaque sibling stacked above the widget covers it (a screen that came in over a
+// picture of the one that left): nothing of it shows.
+bool coveredAbove(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+        if (above && !above->isWindow() && above->isVisible() && !above->graphicsEffect()
+            && (above->testAttribute(Qt::WA_OpaquePaintEvent) || above->autoFillBackground())
+            && above->geometry().contains(widget.geometry()))
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 MotionTransition::MotionTransition(QWidget* target, Hidden hidden, const Motion& motion)
@@ -130,8 +148,8 @@ void MotionTransition::takeEffectOff()
     fresh->setTravel(m_hidden.scale, m_hidden.origin, m_hidden.shift);
     // Come to rest quietly, the screen shows the widget as drawn without the effect already:
     // taking it off repaints nothing (Qt would repaint the widget and its shadow's reach).
-    const bool quietly
-        = m_effectOffAtRest && m_effect->restedQuietly() && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
+    const bool quietly = (m_effectOffAtRest || m_opaqueAtRest) && m_effect->restedQuietly()
+        && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
     if (quietly)
         m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
     m_target->setGraphicsEffect(nullptr);
@@ -250,6 +268,8 @@ void MotionTransition::apply()
     m_effect->setState(opacity, scale, m_hidden.shift * (1 - p));
     updateOpaqueInside();
     Q_EMIT progressChanged();
+    if (m_endsWhenItLooksAtRest && !m_leaving && m_progress->target() == 1 && p != 1 && m_effect->looksAtRest())
+        m_progress->setImmediately(1);
 }
 
 void MotionTransition::settle()
@@ -262,7 +282,16 @@ void MotionTransition::settle()
     if (m_progress->value() > 0 || !m_leaving)
         return;
     m_leaving = false;
+    // Its last frame showed nothing of it, or nothing of it shows under what covers it: the screen
+    // shows what lies beneath already, and hiding it repaints nothing there.
+    const bool quietly = m_target->graphicsEffect() == m_effect
+        && (m_effect->lastFrameShowedNothing() || (!m_effect->hasShadow() && coveredAbove(*m_target)))
+        && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
+    if (quietly)
+        m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
     m_target->hide();
+    if (quietly)
+        m_target->setAttribute(Qt::WA_UpdatesDisabled, false);
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     if (auto done = std::exchange(m_done, nullptr))
         done();

@@ -50,8 +50,13 @@ public:
     // For a widget without a shadow that paints every pixel of its rectangle
     // (Qt::WA_OpaquePaintEvent): at rest it is drawn without the effect, so the window takes it
     // as covering what lies under it and its repaints repaint nothing beneath; each motion puts
-    // the effect back on. effect() is then a fresh one after each motion.
+    // the effect back on. effect() is then a fresh one after each motion. Having come to rest
+    // quietly (MotionEffect::setQuietRest()), the effect is taken off without a repaint.
     void setOpaqueAtRest(bool opaque);
+    // An entrance ends at the first step that shows the widget as at rest would
+    // (MotionEffect::looksAtRest()), drawn live from then on: the rest of a spring's tail draws
+    // the same pixels frame after frame, and its end one more time live.
+    void setEndsWhenItLooksAtRest(bool ends) { m_endsWhenItLooksAtRest = ends; }
     // A widget inside the target that paints every pixel of its rectangle is taken as opaque
     // (Qt::WA_OpaquePaintEvent) only while the target rests shown: then its repaints (a caret's
     // blink) repaint it alone instead of everything under it down to the window. While the target
@@ -69,7 +74,8 @@ public:
     // Shows the widget now and animates it in from wherever it is.
     void enter();
     // Animates it out; then hides it and calls done (unless enter() came first). It takes no
-    // pointer clicks on the way out.
+    // pointer clicks on the way out. Hiding it repaints nothing where its last frame showed
+    // nothing of it.
     void leave(std::function<void()> done = {});
     // Plays the entrance again on a widget that is already shown (a page brought to the front).
     void replay();
@@ -108,6 +114,7 @@ private:
     bool m_watchingInput = false;
     bool m_opaqueAtRest = false;
     bool m_effectOffAtRest = false;
+    bool m_endsWhenItLooksAtRest = false;
     std::function<void()> m_done;
     QList<QPointer<QWidget>> m_opaqueInside;
 };

@@ -3,11 +3,13 @@
 #include "FakeDesktopAppearance.h"
 #include "PaintRecorder.h"
 #include "app/ui/Appearance.h"
+#include "app/ui/LeavingPicture.h"
 #include "app/ui/MotionEffect.h"
 #include "app/ui/MotionTransition.h"
 
 #include <QBackingStore>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -655,6 +657,139 @@ private Q_SLOTS:
         frame = stage.window.grab().toImage();
         const QColor grown = frame.pixel(165, 100);
         QVERIFY2(grown.red() > 240 && grown.green() < 10, qPrintable(grown.name()));
+    }
+
+    // An entrance set to end once it looks at rest ends at the first step that shows the widget as
+    // at rest would, well before its spring's own end, and the widget draws live from then on;
+    // without it the spring's tail draws the same picture frame after frame to its end.
+    void entranceEndsWhenItLooksAtRest_data()
+    {
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("ends when it looks at rest") << true;
+        QTest::newRow("runs to its end") << false;
+    }
+    void entranceEndsWhenItLooksAtRest()
+    {
+        QFETCH(bool, ends);
+        Stage stage;
+        MotionTransition motion(stage.square, { 0.98 }, KavoriMotion::gentle());
+        motion.setEndsWhenItLooksAtRest(ends);
+        stage.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        motion.enter();
+        auto* animation = motion.findChild<QVariantAnimation*>();
+        const int duration = animation->duration();
+        int endedAt = -1;
+        int lookedAtRestAt = -1;
+        for (int ms = 0; ms < duration; ms += 16) {
+            freezeAt(motion, ms);
+            if (animation->state() == QAbstractAnimation::Stopped) {
+                endedAt = ms;
+                break;
+            }
+            if (lookedAtRestAt < 0 && motion.effect()->looksAtRest())
+                lookedAtRestAt = ms;
+        }
+        if (!ends) {
+            // Its tail: steps that look at rest, a good part of the spring before its end.
+            QVERIFY2(lookedAtRestAt > 0 && lookedAtRestAt < duration - 96, qPrintable(QString::number(lookedAtRestAt)));
+            QCOMPARE(endedAt, -1);
+            return;
+        }
+        QCOMPARE(lookedAtRestAt, -1);
+        QVERIFY2(endedAt > 0 && endedAt < duration - 96, qPrintable(QString::number(endedAt)));
+        QVERIFY(!motion.isRunning());
+        QVERIFY(motion.effect()->isAtRest());
+        QCOMPARE(motion.progress(), 1.0);
+        const QImage frame = stage.window.grab().toImage();
+        QCOMPARE(QColor(frame.pixel(50, 50)), QColor(Qt::red));
+    }
+
+    // One screen comes in over another's picture leaving, both on the paper they fill, the one
+    // coming in resting without its effect: once it shows as at rest and the picture shows nothing
+    // (faded out above it, or under it once it draws live, as in Notes), their ends repaint nothing
+    // (the picture's going repainted the whole screen under it, even hidden), and the window still
+    // shows what a fresh drawing of it shows.
+    void screensAtRestAndGoneEndWithoutARepaint_data()
+    {
+        QTest::addColumn<bool>("pictureAbove");
+        QTest::newRow("picture faded out above") << true;
+        QTest::newRow("picture under the screen drawn live") << false;
+    }
+    void screensAtRestAndGoneEndWithoutARepaint()
+    {
+        QFETCH(bool, pictureAbove);
+        struct Page final : QWidget {
+            QColor block = Qt::red;
+            explicit Page(QWidget* parent)
+                : QWidget(parent)
+            {
+                setAttribute(Qt::WA_OpaquePaintEvent);
+            }
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter p(this);
+                p.fillRect(rect(), Qt::white);
+                p.fillRect(20, 20, 60, 40, block);
+            }
+        };
+        QWidget window;
+        window.resize(200, 200);
+        window.setAutoFillBackground(true);
+        QPalette white = window.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        window.setPalette(white);
+        auto* leaving = new Page(&window);
+        leaving->setGeometry(0, 0, 200, 200);
+        leaving->block = Qt::green;
+        auto* coming = new Page(&window);
+        coming->setGeometry(0, 0, 200, 200);
+        coming->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+
+        const auto ground = [] { return QColor(Qt::white); };
+        QPointer<LeavingPicture> picture = LeavingPicture::leave(leaving, { 0.98 }, KavoriMotion::gentle());
+        QVERIFY(picture);
+        picture->motion()->effect()->setGround(ground);
+        leaving->hide();
+        MotionTransition motion(coming, { 0.98 }, KavoriMotion::gentle());
+        motion.effect()->setGround(ground);
+        motion.setOpaqueAtRest(true);
+        motion.effect()->setQuietRest(true);
+        motion.setEndsWhenItLooksAtRest(!pictureAbove);
+        motion.enter();
+        // Notes' stack raises the screen it shows.
+        if (pictureAbove)
+            picture->raise();
+        else
+            coming->raise();
+        const int last = motion.findChild<QVariantAnimation*>()->duration() - 16;
+        freezeAt(motion, last);
+        freezeAt(*picture->motion(), pictureAbove ? last : last / 2);
+        QTest::qWait(50);
+        if (pictureAbove) {
+            QCOMPARE(picture->motion()->effect()->opacity(), 0.0);
+            QVERIFY(motion.effect()->opacity() * 255 > 254);
+            QVERIFY(picture->motion()->effect()->lastFrameShowedNothing());
+        } else {
+            // The screen ended its entrance, drawn live over the picture still on its way.
+            QVERIFY(!coming->graphicsEffect());
+            QVERIFY(picture->motion()->isLeaving());
+        }
+        PaintRecorder painted(&window);
+        PaintRecorder screen(coming);
+        if (pictureAbove)
+            finish(motion);
+        finish(*picture->motion());
+        QTRY_VERIFY(!picture);
+        QTest::qWait(50);
+        QVERIFY(!coming->graphicsEffect());
+        QCOMPARE(painted.painted, QRegion());
+        QCOMPARE(screen.painted, QRegion());
+        QCOMPARE(onScreen(window), window.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(QColor(onScreen(window).pixel(30, 30)), QColor(Qt::red));
     }
 
     // A theme change while the widget moves draws its picture again at once, in the new look;

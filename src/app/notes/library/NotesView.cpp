@@ -126,6 +126,8 @@ NotesView::NotesView(Workspace& workspace, DocumentLibrary& library, AccountSess
         auto* motion = page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly);
         if (!motion) {
             motion = new MotionTransition(page, { 0.98 }, KavoriMotion::gentle());
+            // A whole screen's frames cost most; those of the spring's tail look alike.
+            motion->setEndsWhenItLooksAtRest(true);
             // Each page fills itself with the paper Notes lies on: while one comes in, only what
             // stands on its paper is drawn and sent to the screen, not the whole screen each frame.
             motion->effect()->setGround([] { return kavoriPaper(Appearance::shared().scheme()); });
@@ -211,8 +213,10 @@ void NotesView::prepareOpening(const QString& notebookID, int pageIndex)
         return;
     const NotePage& page = book->pages[size_t(pageIndex)];
     const QSizeF shown = NotebookPageView::pageSizeIn(page, size(), m_state->pageZoom());
-    if (!shown.isEmpty())
+    if (!shown.isEmpty()) {
         InkLayerCache::shared().prepareOpening(page, shown);
+        InkCanvas::prepareShadow(devicePixelRatioF());
+    }
 }
 
 std::vector<NotebookCoverCache::Tile> NotesView::firstTiles(const WorkspaceSnapshot& data, QSize screen, qreal dpr)

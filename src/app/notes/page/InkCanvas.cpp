@@ -25,9 +25,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QThreadPool>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 namespace kavori {
@@ -83,7 +85,8 @@ InkCanvas::InkCanvas(NotePage page, Callbacks callbacks, QWidget* parent)
             if (!drawn)
                 m_interim = false;
             m_cache = QImage();
-            update();
+            // The page alone changes, not its shadow nor the ground round it.
+            update(pageRect().toAlignedRect().adjusted(-1, -1, 1, 1));
             // A screen coming in shows a frame drawn as its motion began: drawn again, with the layer.
             if (MotionEffect* motion = std::exchange(m_interimMotion, nullptr); motion && motion->isPrepared())
                 motion->refresh();
@@ -400,6 +403,78 @@ QImage InkCanvas::shadowImage(QSizeF size, qreal dpr, qreal opacity)
     return shadow;
 }
 
+namespace {
+
+// The pieces of the small shadow every page's is put together from, alike for every page of a
+// scale and opacity: drawn once for them all, ahead of the first page where it can be.
+struct SharedShadow {
+    std::mutex mutex;
+    InkCanvas::Shadow pieces;
+    bool drawing = false;
+};
+
+SharedShadow& sharedShadow()
+{
+    static SharedShadow shared;
+    return shared;
+}
+
+bool sameShadow(const InkCanvas::Shadow& shadow, qreal dpr, qreal opacity)
+{
+    return !shadow.picture.isNull() && shadow.opacity == opacity && shadow.picture.devicePixelRatio() == dpr;
+}
+
+} // namespace
+
+QSizeF InkCanvas::shadowPieceSize()
+{
+    // In points from the shadow's edges: every outline's corner lies within `corner` of them, and
+    // the page covers all between the corners down to `lower` above the bottom edge. A small
+    // shadow has 8 points of straight side between its corners.
+    constexpr qreal corner = shadowBlur + cornerRadius;
+    constexpr qreal lower = shadowBlur + shadowOffsetY + cornerRadius;
+    constexpr qreal straight = 8;
+    return { 2 * corner - 2 * shadowBlur + straight, corner + lower - 2 * shadowBlur + straight };
+}
+
+qreal InkCanvas::shadowOpacity()
+{
+    return Appearance::shared().scheme() == ColorScheme::dark ? 0.4 : 0.08;
+}
+
+InkCanvas::Shadow InkCanvas::shadowPieces(qreal dpr, qreal opacity)
+{
+    SharedShadow& shared = sharedShadow();
+    {
+        std::lock_guard lock(shared.mutex);
+        if (sameShadow(shared.pieces, dpr, opacity))
+            return shared.pieces;
+    }
+    // Not drawn ahead, or still being drawn: drawn here rather than waited for.
+    Shadow drawn { shadowImage(shadowPieceSize(), dpr, opacity), opacity, true };
+    std::lock_guard lock(shared.mutex);
+    shared.pieces = drawn;
+    return drawn;
+}
+
+void InkCanvas::prepareShadow(qreal dpr)
+{
+    const qreal opacity = shadowOpacity();
+    SharedShadow& shared = sharedShadow();
+    {
+        std::lock_guard lock(shared.mutex);
+        if (shared.drawing || sameShadow(shared.pieces, dpr, opacity))
+            return;
+        shared.drawing = true;
+    }
+    QThreadPool::globalInstance()->start([dpr, opacity, &shared] {
+        Shadow drawn { shadowImage(shadowPieceSize(), dpr, opacity), opacity, true };
+        std::lock_guard lock(shared.mutex);
+        shared.pieces = std::move(drawn);
+        shared.drawing = false;
+    });
+}
+
 void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opacity, Shadow& kept)
 {
     const QPointF origin = page.topLeft() + QPointF(-shadowBlur, -shadowBlur + shadowOffsetY);
@@ -411,7 +486,7 @@ void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opac
     // A small shadow with 8 points of straight side between its corners; the line of pixels
     // stretched along a side is taken from the middle of that stretch.
     constexpr qreal straight = 8;
-    const QSizeF small(2 * corner - 2 * shadowBlur + straight, corner + lower - 2 * shadowBlur + straight);
+    const QSizeF small = shadowPieceSize();
     constexpr qreal line = corner + straight / 2;
     const auto whole = [](qreal v) { return v == std::round(v); };
     const bool pieced = whole(dpr) && dpr >= 1 && whole(page.width()) && whole(page.height()) && whole(origin.x())
@@ -420,7 +495,7 @@ void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opac
     if (kept.picture.isNull() || kept.pieces != pieced || kept.opacity != opacity
         || kept.picture.devicePixelRatio() != dpr
         || kept.picture.deviceIndependentSize() != drawn + QSizeF(2 * shadowBlur, 2 * shadowBlur))
-        kept = Shadow { shadowImage(drawn, dpr, opacity), opacity, pieced };
+        kept = pieced ? shadowPieces(dpr, opacity) : Shadow { shadowImage(drawn, dpr, opacity), opacity, false };
     const QImage& pieces = kept.picture;
     if (!pieced) {
         painter.drawImage(origin, pieces);
@@ -461,7 +536,7 @@ void InkCanvas::paintEvent(QPaintEvent*)
     const qreal dpr = devicePixelRatioF();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    drawShadow(p, page, dpr, scheme == ColorScheme::dark ? 0.4 : 0.08, m_shadow);
+    drawShadow(p, page, dpr, shadowOpacity(), m_shadow);
     MotionEffect* motion = motionBeingPrepared();
     ensureCache(page.size(), dpr, motion || paintsOnScreen(p));
     if (m_interim && motion)

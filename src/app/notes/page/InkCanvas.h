@@ -85,6 +85,9 @@ public:
     static void drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opacity, Shadow& kept);
     // The whole shadow of a page of `size`, `shadowMargin` wider on every side.
     static QImage shadowImage(QSizeF size, qreal dpr, qreal opacity);
+    // Draws the pieces of the page's shadow at this scale, in the current appearance, off the main
+    // thread, for the page about to open: its first frame then only places them.
+    static void prepareShadow(qreal dpr);
     static constexpr qreal shadowMargin = 18;
 
     // Drawing in page points on a W × H page, for the renderer and for tests.
@@ -121,6 +124,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The size of the small shadow the pieces come from, and the shadow's strength now.
+    static QSizeF shadowPieceSize();
+    static qreal shadowOpacity();
+    // The pieces drawn for every page (drawn now when not drawn ahead).
+    static Shadow shadowPieces(qreal dpr, qreal opacity);
     void syncChildren();
     void layoutChildren();
     void clipToPage(QWidget* child);

@@ -529,11 +529,18 @@ void NotebookPageView::buildToolbar(QWidget* toolbar)
 
 std::optional<Notebook> NotebookPageView::notebook() const
 {
+    if (const Notebook* held = heldNotebook())
+        return *held;
+    return std::nullopt;
+}
+
+const Notebook* NotebookPageView::heldNotebook() const
+{
     for (const Notebook& n : m_workspace.data().notebooks) {
         if (n.id == m_notebookID)
-            return n;
+            return &n;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 qint64 NotebookPageView::shownIndex() const
@@ -570,7 +577,7 @@ void NotebookPageView::showPageAt(qint64 index)
 
 void NotebookPageView::followShownPage()
 {
-    const std::optional<Notebook> open = notebook();
+    const Notebook* open = heldNotebook();
     if (!open)
         return;
     if (const std::optional<qint64> index = pageIndexOf(*open, m_shownPageID)) {
@@ -1005,7 +1012,9 @@ void NotebookPageView::refresh()
         return;
     const ColorScheme scheme = Appearance::shared().scheme();
     followShownPage();
-    const std::optional<Notebook> open = notebook();
+    // Read in place: a copy of a notebook of dense pages took a good part of each refresh, and
+    // nothing below changes the workspace.
+    const Notebook* open = heldNotebook();
     const qint64 n = open ? qint64(open->pages.size()) : 0;
     const qint64 i = shownIndex();
     const bool locked = pageTurnLocked();
@@ -1176,7 +1185,10 @@ void NotebookPageView::setToolbarLevel(int level)
     for (const QString& symbol : insertTools())
         toolWidget(symbol)->setHidden(level >= 2);
     m_more->setHidden(level == 0);
+    const int withText = m_textBox->sizeHint().width();
     m_textBox->setText(level >= 3 ? QString() : tr("Text box"));
+    if (level >= 3)
+        m_textBoxTextWidth = withText - m_textBox->sizeHint().width();
     plainText::setToolTip(m_textBox, level >= 3 ? tr("Text box") : QString());
     m_toolbar->layout()->invalidate();
     update();
@@ -1188,16 +1200,44 @@ void NotebookPageView::fitToolbar()
         return;
     m_fitting = true;
     const auto done = qScopeGuard([this] { m_fitting = false; });
-    QLayout* row = m_toolbar->layout();
     // Every tool at its full size, and room for a few words of the title before tools give way.
+    // Each level's width is reckoned from the row as it stands: showing tools only to hide them
+    // again polished and laid out the whole row for every level tried, a page's first frame long.
     const int title = m_title->sizeHint().width();
     const int titleRoom = std::min(title, 150);
-    for (int level = 0; level <= 3; ++level) {
-        setToolbarLevel(level);
-        row->invalidate();
-        if (row->sizeHint().width() - title + titleRoom <= width())
-            return;
-    }
+    m_toolbar->layout()->invalidate();
+    const int now = m_toolbar->layout()->sizeHint().width();
+    int level = 0;
+    while (level < 3 && now + toolbarWidthChange(level) - title + titleRoom > width())
+        ++level;
+    setToolbarLevel(level);
+}
+
+int NotebookPageView::toolbarWidthChange(int level) const
+{
+    // A tool hidden leaves the row with its spacing; one shown takes its size and a spacing.
+    const int spacing = m_toolbar->layout()->spacing();
+    const auto widthOf = [](const QWidget* w) {
+        return w->sizeHint()
+            .expandedTo(w->minimumSizeHint())
+            .boundedTo(w->maximumSize())
+            .expandedTo(w->minimumSize())
+            .width();
+    };
+    int change = 0;
+    const auto place = [&](const QWidget* tool, bool hidden) {
+        if (tool->isHidden() != hidden)
+            change += (hidden ? -1 : 1) * (widthOf(tool) + spacing);
+    };
+    for (const QString& symbol : rareTools())
+        place(toolWidget(symbol), level >= 1);
+    for (const QString& symbol : insertTools())
+        place(toolWidget(symbol), level >= 2);
+    place(m_more, level == 0);
+    // The text-box button with its text or its symbol alone.
+    if ((level >= 3) != (m_toolbarLevel >= 3))
+        change += (level >= 3 ? -1 : 1) * m_textBoxTextWidth;
+    return change;
 }
 
 void NotebookPageView::fillMoreMenu()

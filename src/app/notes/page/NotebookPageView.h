@@ -181,6 +181,8 @@ private:
     QWidget* toolWidget(const QString& symbol) const;
     void setToolbarLevel(int level);
     void fitToolbar();
+    // How much wider the toolbar's row is at `level` than at the level it has now.
+    int toolbarWidthChange(int level) const;
     void stateChanged();
     void applyAppearance();
     void refresh();
@@ -193,6 +195,8 @@ private:
     void showRefusal(const QString& notebookID, const QString& message);
     void openTextBoxEditor(const TextBox& box);
     void applyTextBoxEditor();
+    // The open notebook as the workspace holds it now, read in place; null once it is gone.
+    const Notebook* heldNotebook() const;
     qint64 shownIndex() const;
     static std::optional<qint64> pageIndexOf(const Notebook& notebook, const QString& pageID);
     // Shows the page at this index of the notebook as held now, and follows it from then on.
@@ -241,6 +245,8 @@ private:
     QToolButton* m_more = nullptr;
     QMenu* m_moreMenu = nullptr;
     int m_toolbarLevel = 0;
+    // What the text-box button's text adds to its width (known once it has shown its symbol alone).
+    int m_textBoxTextWidth = 0;
     bool m_fitting = false;
     QToolButton* m_pageOptionsButton = nullptr;
     QMenu* m_pageOptions = nullptr;

@@ -6,6 +6,7 @@
 #include "app/notes/page/PageTableView.h"
 #include "app/notes/page/PageTextBoxView.h"
 #include "app/notes/page/TableCellView.h"
+#include "app/ui/Appearance.h"
 #include "app/ui/KavoriButton.h"
 #include "tests/support/PixelDifference.h"
 
@@ -230,6 +231,32 @@ private Q_SLOTS:
         // Something was drawn: the shadow darkens the ground beside the page.
         const QPointF beside(pageRect.left() - 3, pageRect.center().y() + size.height() / 4);
         QVERIFY(qRed(drawn.pixel((beside * dpr).toPoint())) < 0xF4);
+    }
+
+    // The pieces are alike for every page of a scale and opacity: drawn ahead (off the main thread)
+    // for a page about to open, the canvases after take them as they are, at either scale.
+    void shadowPiecesAreDrawnOnceForEveryPage_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::newRow("1x") << 1.0;
+        QTest::newRow("2x") << 2.0;
+    }
+    void shadowPiecesAreDrawnOnceForEveryPage()
+    {
+        QFETCH(qreal, dpr);
+        InkCanvas::prepareShadow(dpr);
+        QThreadPool::globalInstance()->waitForDone();
+        const qreal opacity = Appearance::shared().scheme() == ColorScheme::dark ? 0.4 : 0.08;
+        QImage device(QSize(900, 1200) * dpr, QImage::Format_ARGB32_Premultiplied);
+        device.setDevicePixelRatio(dpr);
+        InkCanvas::Shadow first;
+        InkCanvas::Shadow second;
+        QPainter p(&device);
+        InkCanvas::drawShadow(p, QRectF(40, 30, 600, 848), dpr, opacity, first);
+        InkCanvas::drawShadow(p, QRectF(60, 30, 700, 990), dpr, opacity, second);
+        QVERIFY(first.pieces && second.pieces);
+        QCOMPARE(first.picture.cacheKey(), second.picture.cacheKey());
+        QCOMPARE(first.picture.devicePixelRatio(), dpr);
     }
 
     void papersAndTemplates_data()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -270,6 +271,35 @@ private Q_SLOTS:
         QCOMPARE(canvas->rasterCount(), rasters); // not on the main thread
         QVERIFY(InkLayerCache::shared().isDrawing(next, pageSize, 2)
             || InkLayerCache::shared().contains(next, pageSize, 2));
+    }
+
+    // The layer taking the interim's place repaints the page alone: not its shadow, nor the
+    // ground round it (on a page view a frame of the page's size rather than the window's).
+    void layerRepaintsOnlyThePage()
+    {
+        InkCanvas canvas(page(QStringLiteral("light")));
+        canvas.setMargin(28);
+        canvas.resize(700, 960);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        canvas.setPage(inked(QStringLiteral("p"), 400));
+        canvas.repaint();
+        QVERIFY(canvas.showsInterim());
+        struct Painted : QObject {
+            QRegion region;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } painted;
+        canvas.installEventFilter(&painted);
+        QVERIFY(QTest::qWaitFor([&] { return !canvas.showsInterim(); }, 10000));
+        QTRY_VERIFY(!painted.region.isEmpty());
+        const QRect pageArea = canvas.pageRect().toAlignedRect();
+        QVERIFY(pageArea.adjusted(-1, -1, 1, 1).contains(painted.region.boundingRect()));
+        QVERIFY(painted.region.boundingRect().contains(pageArea));
     }
 
     // The layer's drawing given up meanwhile (every layer forgotten): the page asks for it

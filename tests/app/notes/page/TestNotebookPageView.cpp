@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -409,6 +410,39 @@ private Q_SLOTS:
             QVERIFY(f.view->moreToolsButton()->focusPolicy() & Qt::TabFocus);
         // The title stays readable: at least a few letters before the tools gave way.
         QVERIFY(f.view->toolbar()->findChild<QLabel*>()->width() >= 40);
+    }
+
+    // Fitting the toolbar to a new width reckons each level's width from the row as it stands: a
+    // tool that ends in "More tools" is never shown on the way (showing every tool to hide it again
+    // laid the row out once for each level tried, a good part of a page's first frame).
+    void fittingTheToolbarShowsNoToolItHides()
+    {
+        Fixture f;
+        f.view->resize(627, 600);
+        f.show();
+        struct Shown : QObject {
+            QSet<QObject*> shown;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    shown.insert(watched);
+                return false;
+            }
+        } shown;
+        const QList<QWidget*> tools = f.view->toolbar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* tool : tools)
+            tool->installEventFilter(&shown);
+        for (const int width : { 667, 700, 887, 667 }) {
+            shown.shown.clear();
+            f.view->resize(width, 600);
+            QCOMPARE(f.view->width(), width);
+            for (QWidget* tool : tools)
+                QVERIFY2(!tool->isHidden() || !shown.shown.contains(tool), qPrintable(tool->toolTip()));
+        }
+        // At the widest the rarer tools are back in the row.
+        f.view->resize(1207, 600);
+        QVERIFY(!f.view->moreToolsButton()->isVisible());
+        QVERIFY(f.view->button(QStringLiteral("play.rectangle"))->isVisible());
     }
 
     void textBoxEditorFromTheKeyboard()
