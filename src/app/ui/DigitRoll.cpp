@@ -38,12 +38,7 @@ DigitRoll::DigitRoll(QWidget* widget, std::function<void(const QRect&)> repaint)
         if (m_roll->currentTime() > 0)
             repaintFrame(rollingArea());
     });
-    connect(m_roll, &QVariantAnimation::finished, this, [this] {
-        const QRect area = rollingArea();
-        m_progress = 1;
-        m_previous.clear();
-        repaintFrame(area);
-    });
+    connect(m_roll, &QVariantAnimation::finished, this, &DigitRoll::finish);
 }
 
 bool DigitRoll::isRolling() const
@@ -91,11 +86,16 @@ void DigitRoll::settle()
 {
     if (!isRolling())
         return;
-    const QRect area = rollingArea() | std::exchange(m_withNextFrame, QRect());
     m_roll->stop();
-    m_previous.clear();
+    finish();
+}
+
+void DigitRoll::finish()
+{
+    const QRect area = rollingArea();
     m_progress = 1;
-    m_repaint(area);
+    m_previous.clear();
+    repaintFrame(area);
 }
 
 void DigitRoll::repaintWithNextFrame(const QRect& area)

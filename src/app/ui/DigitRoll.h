@@ -57,6 +57,8 @@ public:
 private:
     // Repaints a frame: the rolling cells, and what waits for the frame (repaintWithNextFrame()).
     void repaintFrame(const QRect& cells);
+    // The roll's end: the text alone, its last frame repainted.
+    void finish();
     // A character as drawFixedDigits() draws it in a cell of this size, on a transparent picture.
     const QPixmap& glyph(const QPainter& painter, QChar c, const QSizeF& cell) const;
     // The text's width and its characters' cells in this font, measured once per text and font:

@@ -2,6 +2,7 @@
 
 #include "Appearance.h"
 #include "MotionEffect.h"
+#include "OnScreen.h"
 #include "PictureMemory.h"
 #include "ShownPixels.h"
 
@@ -70,12 +71,9 @@ bool LeavingPicture::event(QEvent* event)
     // Gone from the screen once its motion ended, it goes without a repaint: Qt would repaint the
     // rectangle it covered in its parent (a whole screen) for a widget deleted, even hidden.
     QWidget* parent = parentWidget();
-    if (event->type() != QEvent::DeferredDelete || !isHidden() || !parent
-        || parent->testAttribute(Qt::WA_UpdatesDisabled))
+    if (event->type() != QEvent::DeferredDelete || !isHidden() || !parent)
         return QWidget::event(event);
-    parent->setAttribute(Qt::WA_UpdatesDisabled, true);
-    delete this;
-    parent->setAttribute(Qt::WA_UpdatesDisabled, false);
+    onScreen::withRepaintsHeld(parent, [this] { delete this; });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "MotionEffect.h"
 
 #include "Appearance.h"
+#include "OnScreen.h"
 #include "Painting.h"
 #include "PictureMemory.h"
 
@@ -75,12 +76,7 @@ void MotionEffect::setState(qreal opacity, qreal scale, QPointF shift)
     QWidget* holder = widget ? widget->parentWidget() : nullptr;
     // Switched off, an effect has Qt repaint all of the widget's parent: not where the screen
     // shows the widget as at rest already.
-    const bool holdParent = quiet && holder && !holder->testAttribute(Qt::WA_UpdatesDisabled);
-    if (holdParent)
-        holder->setAttribute(Qt::WA_UpdatesDisabled, true);
-    updateEnabled();
-    if (holdParent)
-        holder->setAttribute(Qt::WA_UpdatesDisabled, false);
+    onScreen::withRepaintsHeld(quiet ? holder : nullptr, [this] { updateEnabled(); });
     if (wasMoving && isAtRest()) {
         // While it moved, the widget reached the screen only as a picture, and drawing that
         // picture left Qt taking its children as drawn. Now that it draws live, every part of it

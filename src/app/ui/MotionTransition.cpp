@@ -3,6 +3,7 @@
 #include "AnimatedValue.h"
 #include "Appearance.h"
 #include "MotionEffect.h"
+#include "OnScreen.h"
 #include "ShownPixels.h"
 
 #include <QCoreApplication>
@@ -128,12 +129,7 @@ void MotionTransition::putEffectOn(bool quietly)
         return;
     // Quietly where the screen shows the widget as the effect draws it at rest: Qt would repaint
     // the widget, its shadow's reach and all beneath before the motion's first frame.
-    quietly = quietly && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
-    if (quietly)
-        m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
-    m_target->setGraphicsEffect(m_effect);
-    if (quietly)
-        m_target->setAttribute(Qt::WA_UpdatesDisabled, false);
+    onScreen::withRepaintsHeld(quietly ? m_target : nullptr, [this] { m_target->setGraphicsEffect(m_effect); });
 }
 
 void MotionTransition::takeEffectOff()
@@ -148,13 +144,8 @@ void MotionTransition::takeEffectOff()
     fresh->setTravel(m_hidden.scale, m_hidden.origin, m_hidden.shift);
     // Come to rest quietly, the screen shows the widget as drawn without the effect already:
     // taking it off repaints nothing (Qt would repaint the widget and its shadow's reach).
-    const bool quietly = (m_effectOffAtRest || m_opaqueAtRest) && m_effect->restedQuietly()
-        && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
-    if (quietly)
-        m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
-    m_target->setGraphicsEffect(nullptr);
-    if (quietly)
-        m_target->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const bool quietly = (m_effectOffAtRest || m_opaqueAtRest) && m_effect->restedQuietly();
+    onScreen::withRepaintsHeld(quietly ? m_target : nullptr, [this] { m_target->setGraphicsEffect(nullptr); });
     m_effect = fresh;
 }
 
@@ -285,13 +276,8 @@ void MotionTransition::settle()
     // Its last frame showed nothing of it, or nothing of it shows under what covers it: the screen
     // shows what lies beneath already, and hiding it repaints nothing there.
     const bool quietly = m_target->graphicsEffect() == m_effect
-        && (m_effect->lastFrameShowedNothing() || (!m_effect->hasShadow() && coveredAbove(*m_target)))
-        && !m_target->testAttribute(Qt::WA_UpdatesDisabled);
-    if (quietly)
-        m_target->setAttribute(Qt::WA_UpdatesDisabled, true);
-    m_target->hide();
-    if (quietly)
-        m_target->setAttribute(Qt::WA_UpdatesDisabled, false);
+        && (m_effect->lastFrameShowedNothing() || (!m_effect->hasShadow() && coveredAbove(*m_target)));
+    onScreen::withRepaintsHeld(quietly ? m_target : nullptr, [this] { m_target->hide(); });
     m_target->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     if (auto done = std::exchange(m_done, nullptr))
         done();
