@@ -434,16 +434,7 @@ private Q_SLOTS:
         QTest::qWait(300);
         const int narrow = list->viewport()->width();
 
-        struct Painted : QObject {
-            QRegion region;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    region += static_cast<QPaintEvent*>(event)->region();
-                return false;
-            }
-        } screen;
-        s.view->installEventFilter(&screen);
+        PaintRecorder screen(s.view.get());
         host.counting = true;
         s.view->inspector()->closeButton()->click();
         QTRY_VERIFY(!motion->isRunning());
@@ -452,7 +443,7 @@ private Q_SLOTS:
         host.counting = false;
         s.view->removeEventFilter(&screen);
         // The screen drew its wider list over most of itself; the host drew nothing under it.
-        QVERIFY(screen.region.boundingRect().width() > 600);
+        QVERIFY(screen.painted.boundingRect().width() > 600);
         QVERIFY((host.painted & s.view->geometry()).isEmpty());
         // What shows there is the screen's own paper, nowhere the host's colour.
         const QImage shown = host.grab(s.view->geometry()).toImage();

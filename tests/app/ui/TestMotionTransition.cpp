@@ -557,22 +557,13 @@ private Q_SLOTS:
             return;
 
         // The owner's redraw of the square's top half reaches the button, which lies across it.
-        struct Painted : QObject {
-            QRegion region;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    region += static_cast<QPaintEvent*>(event)->region();
-                return false;
-            }
-        } painted;
-        stage.button->installEventFilter(&painted);
+        PaintRecorder buttonPaints(stage.button);
         MotionEffect::redrawLive(stage.square, QRect(0, 0, 100, 50));
-        QTRY_VERIFY(!painted.region.isEmpty());
+        QTRY_VERIFY(!buttonPaints.painted.isEmpty());
         // Its rows in that half, and (widened only by the reach of the square's shadow) not all
         // of it.
-        QCOMPARE(QRegion(0, 0, 40, 20).subtracted(painted.region), QRegion());
-        QVERIFY(painted.region.boundingRect().bottom() < stage.button->height() - 1);
+        QCOMPARE(QRegion(0, 0, 40, 20).subtracted(buttonPaints.painted), QRegion());
+        QVERIFY(buttonPaints.painted.boundingRect().bottom() < stage.button->height() - 1);
         const QImage frame = stage.window.grab().toImage();
         QCOMPARE(QColor(frame.pixel(55, 55)), QColor(Qt::red));
     }

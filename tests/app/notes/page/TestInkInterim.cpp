@@ -3,6 +3,7 @@
 #include "app/notes/page/InkCanvas.h"
 #include "app/notes/page/InkLayerCache.h"
 #include "app/ui/MotionEffect.h"
+#include "tests/app/ui/PaintRecorder.h"
 #include "tests/support/PixelDifference.h"
 
 #include <QApplication>
@@ -285,21 +286,12 @@ private Q_SLOTS:
         canvas.setPage(inked(QStringLiteral("p"), 400));
         canvas.repaint();
         QVERIFY(canvas.showsInterim());
-        struct Painted : QObject {
-            QRegion region;
-            bool eventFilter(QObject*, QEvent* event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    region += static_cast<QPaintEvent*>(event)->region();
-                return false;
-            }
-        } painted;
-        canvas.installEventFilter(&painted);
+        PaintRecorder canvasPaints(&canvas);
         QVERIFY(QTest::qWaitFor([&] { return !canvas.showsInterim(); }, 10000));
-        QTRY_VERIFY(!painted.region.isEmpty());
+        QTRY_VERIFY(!canvasPaints.painted.isEmpty());
         const QRect pageArea = canvas.pageRect().toAlignedRect();
-        QVERIFY(pageArea.adjusted(-1, -1, 1, 1).contains(painted.region.boundingRect()));
-        QVERIFY(painted.region.boundingRect().contains(pageArea));
+        QVERIFY(pageArea.adjusted(-1, -1, 1, 1).contains(canvasPaints.painted.boundingRect()));
+        QVERIFY(canvasPaints.painted.boundingRect().contains(pageArea));
     }
 
     // The layer's drawing given up meanwhile (every layer forgotten): the page asks for it
