@@ -48,6 +48,13 @@ double deviceScale(const QPainter& painter)
 
 constexpr qreal shadowBlur = InkCanvas::shadowMargin;
 constexpr qreal shadowOffsetY = 8;
+// In points from the shadow's edges: every outline's corner lies within `shadowCorner` of them,
+// and the page covers all between the corners down to `shadowLower` above the bottom edge.
+// Between the corners each row (or column) of a side is the same all along it, so the shadow is
+// put together from a small one with `shadowStraight` points of straight side between its corners.
+constexpr qreal shadowCorner = shadowBlur + InkCanvas::cornerRadius;
+constexpr qreal shadowLower = shadowBlur + shadowOffsetY + InkCanvas::cornerRadius;
+constexpr qreal shadowStraight = 8;
 
 // Takes the view of an object with this id from the old list, or none.
 template <class View> View* takeByID(std::vector<View*>& views, QHash<View*, QString>& ids, const QString& id)
@@ -428,13 +435,8 @@ bool sameShadow(const InkCanvas::Shadow& shadow, qreal dpr, qreal opacity)
 
 QSizeF InkCanvas::shadowPieceSize()
 {
-    // In points from the shadow's edges: every outline's corner lies within `corner` of them, and
-    // the page covers all between the corners down to `lower` above the bottom edge. A small
-    // shadow has 8 points of straight side between its corners.
-    constexpr qreal corner = shadowBlur + cornerRadius;
-    constexpr qreal lower = shadowBlur + shadowOffsetY + cornerRadius;
-    constexpr qreal straight = 8;
-    return { 2 * corner - 2 * shadowBlur + straight, corner + lower - 2 * shadowBlur + straight };
+    return { 2 * shadowCorner - 2 * shadowBlur + shadowStraight,
+        shadowCorner + shadowLower - 2 * shadowBlur + shadowStraight };
 }
 
 qreal InkCanvas::shadowOpacity()
@@ -478,16 +480,11 @@ void InkCanvas::prepareShadow(qreal dpr)
 void InkCanvas::drawShadow(QPainter& painter, QRectF page, qreal dpr, qreal opacity, Shadow& kept)
 {
     const QPointF origin = page.topLeft() + QPointF(-shadowBlur, -shadowBlur + shadowOffsetY);
-    // In points from the shadow's edges: every outline's corner lies within `corner` of them, and
-    // the page covers all between the corners down to `lower` above the bottom edge. Between the
-    // corners each row (or column) of a side is the same all along it.
-    constexpr qreal corner = shadowBlur + cornerRadius;
-    constexpr qreal lower = shadowBlur + shadowOffsetY + cornerRadius;
-    // A small shadow with 8 points of straight side between its corners; the line of pixels
-    // stretched along a side is taken from the middle of that stretch.
-    constexpr qreal straight = 8;
+    constexpr qreal corner = shadowCorner;
+    constexpr qreal lower = shadowLower;
     const QSizeF small = shadowPieceSize();
-    constexpr qreal line = corner + straight / 2;
+    // The line of pixels stretched along a side is taken from the middle of its straight stretch.
+    constexpr qreal line = corner + shadowStraight / 2;
     const auto whole = [](qreal v) { return v == std::round(v); };
     const bool pieced = whole(dpr) && dpr >= 1 && whole(page.width()) && whole(page.height()) && whole(origin.x())
         && whole(origin.y()) && page.width() >= small.width() && page.height() >= small.height();
