@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -1009,6 +1010,10 @@ bool writeNotebooksForExport(Database& db, const QString& userId, QIODevice& out
         qint64 seq = 0;
     };
     std::vector<Row> rows; // without their documents: a few hundred bytes each
+    // One read transaction: each notebook's document is read as its row was, though saves go on.
+    if (!db.begin())
+        return false;
+    const auto ended = qScopeGuard([&db] { db.commit(); });
     QSqlQuery q;
     if (!db.run(q,
             QStringLiteral("SELECT note_id, revision, updated_at, trashed, seq FROM notes WHERE user_id = ? "

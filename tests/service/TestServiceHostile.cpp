@@ -1196,17 +1196,20 @@ private Q_SLOTS:
             return QUrlQuery(QUrl(r.json.value(QStringLiteral("url")).toString()))
                 .queryItemValue(QStringLiteral("error"));
         };
+        QStringList heard;
         for (int n = 0; n < 40; ++n)
-            QCOMPARE(errorOf(sprayer.signInWithPassword(QStringLiteral("victim%1-%2@example.com").arg(n).arg(ownerWay),
-                         QStringLiteral("Summer2026!"))),
-                QStringLiteral("CredentialsSignin"));
+            heard << errorOf(sprayer.signInWithPassword(
+                QStringLiteral("victim%1-%2@example.com").arg(n).arg(ownerWay), QStringLiteral("Summer2026!")));
         ServiceTestClient owner(*m_f.service);
         if (ownerWay == u"password") {
             QCOMPARE(owner.signInWithPassword(email, password).status, 200);
-            return;
+        } else {
+            QCOMPARE(
+                owner.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+            QCOMPARE(owner.signInWithCode(email, m_f.service->lastEmailCode(email)).status, 200);
         }
-        QCOMPARE(owner.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
-        QCOMPARE(owner.signInWithCode(email, m_f.service->lastEmailCode(email)).status, 200);
+        // Each wrong password was simply wrong.
+        QCOMPARE(heard, QStringList(40, QStringLiteral("CredentialsSignin")));
     }
 };
 
