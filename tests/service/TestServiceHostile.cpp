@@ -1103,13 +1103,22 @@ private Q_SLOTS:
         QVERIFY2(program.start({ email }, {}, &error), qPrintable(error));
         auto client = program.client();
         QCOMPARE(client->signInWithPassword(email, password).status, 200);
+        // Each save and the export take seconds; on a loaded machine, many.
+        const auto answered = [](QNetworkReply* started) {
+            std::unique_ptr<QNetworkReply> reply(started);
+            QElapsedTimer waited;
+            waited.start();
+            while (!reply->isFinished() && waited.elapsed() < 180000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            return std::pair { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
+        };
         constexpr int notebooks = 4;
         for (int n = 0; n < notebooks; ++n) {
             const QByteArray body = QJsonDocument(
                 QJsonObject { { "noteId", QStringLiteral("heavy-%1").arg(n) }, { "baseRevision", 0 },
                     { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy notebook %1").arg(n)) } })
                                         .toJson(QJsonDocument::Compact);
-            QCOMPARE(client->send("PUT", QStringLiteral("/api/notes"), body, "application/json").status, 200);
+            QCOMPARE(answered(client->start("PUT", QStringLiteral("/api/notes"), body, "application/json")).first, 200);
         }
         // The saves leave the program's heap large; started again, it holds what the export takes.
         QVERIFY2(program.restart(&error), qPrintable(error));
@@ -1117,15 +1126,15 @@ private Q_SLOTS:
         QCOMPARE(client->signInWithPassword(email, password).status, 200);
         const qint64 before = program.resident();
         program.resetPeak();
-        const auto exported = client->get(QStringLiteral("/api/account/export"));
+        const auto [status, exported] = answered(client->start("GET", QStringLiteral("/api/account/export")));
         const qint64 peak = program.peak();
         qInfo("an export of %.1f MB: the service held %.1f MB before, %.1f MB at most",
-            exported.body.size() / double(megabyte), before / double(megabyte), peak / double(megabyte));
-        QCOMPARE(exported.status, 200);
-        QVERIFY2(exported.body.size() > 100 * megabyte, qPrintable(QString::number(exported.body.size())));
-        const QJsonDocument whole = QJsonDocument::fromJson(exported.body);
+            exported.size() / double(megabyte), before / double(megabyte), peak / double(megabyte));
+        QCOMPARE(status, 200);
+        QVERIFY2(exported.size() > 100 * megabyte, qPrintable(QString::number(exported.size())));
+        const QJsonDocument whole = QJsonDocument::fromJson(exported);
         QVERIFY(whole.isObject());
-        QVERIFY(whole.toJson(QJsonDocument::Compact) == exported.body);
+        QVERIFY(whole.toJson(QJsonDocument::Compact) == exported);
         const QJsonArray listed = whole.object().value(QStringLiteral("notebooks")).toArray();
         QCOMPARE(listed.size(), notebooks);
         for (int n = 0; n < notebooks; ++n) {
