@@ -6,11 +6,13 @@
 #include "service/host/SignedInRoute.h"
 #include "service/http/Http.h"
 
+#include <QDir>
 #include <QHttpServer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 
 namespace kavori::service {
 
@@ -244,6 +246,32 @@ void routeMarkRead(QHttpServer& server, ServiceContext& ctx)
         });
 }
 
+// The export's text written to `out`: `data` with the account's notebooks as its "notebooks",
+// each read from the database and written out in turn, so that only one is held at a time. The
+// text is what writing the whole object at once gives: its keys in order, compact.
+bool writeExport(QJsonObject data, Database& db, const QString& userId, QFileDevice& out)
+{
+    const QString notebooks = QStringLiteral("notebooks");
+    data.insert(notebooks, QJsonValue::Null);
+    QJsonObject before;
+    QJsonObject after;
+    bool past = false;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+        if (it.key() == notebooks)
+            past = true;
+        else
+            (past ? after : before).insert(it.key(), it.value());
+    }
+    // Compact, written as {"a":…,"b":…}: each part's braces give way to what joins them.
+    QByteArray head = QJsonDocument(before).toJson(QJsonDocument::Compact);
+    head.chop(1);
+    head += (before.isEmpty() ? "\"" : ",\"") + notebooks.toUtf8() + "\":[";
+    QByteArray tail = QJsonDocument(after).toJson(QJsonDocument::Compact);
+    tail = after.isEmpty() ? QByteArrayLiteral("]}") : "]," + tail.mid(1);
+    return out.write(head) == head.size() && writeNotebooksForExport(db, userId, out) && out.write(tail) == tail.size()
+        && out.flush() && out.seek(0);
+}
+
 void routeExport(QHttpServer& server, ServiceContext& ctx)
 {
     server.route(QStringLiteral("/api/account/export"), Method::Get,
@@ -253,8 +281,9 @@ void routeExport(QHttpServer& server, ServiceContext& ctx)
             if (!account)
                 return ctx.unauthorised().write(std::move(responder));
             // Everything the account owns, without secrets: no password hash, session token or
-            // authenticator secret. The notebooks, tens of megabytes, are read and the whole written
-            // out off the serving thread.
+            // authenticator secret. The notebooks, tens of megabytes each, are read and written
+            // out off the serving thread, to a file beside the database one at a time, and sent
+            // from it: an export of any size holds about one notebook in memory.
             const QJsonObject hub = hubForExport(ctx, caller->userId);
             QJsonObject data { { QStringLiteral("exportedAt"), ctx.nowText() },
                 { QStringLiteral("profile"), profileJson(*account) },
@@ -267,13 +296,21 @@ void routeExport(QHttpServer& server, ServiceContext& ctx)
                 { QStringLiteral("devices"), devices(ctx, *caller) },
                 { QStringLiteral("notifications"), notifications(ctx, caller->userId) } };
             ctx.answerOffThread(
-                [data = std::move(data), userId = caller->userId](Database& db) mutable -> http::Reply {
-                    data.insert(QStringLiteral("notebooks"), notebookListForExport(db, userId));
-                    // Compact: indenting deeply nested ink made the export many times the account's size.
-                    http::LargeJson reply { QJsonDocument(data).toJson(QJsonDocument::Compact), {} };
-                    reply.headers.append(std::pair { QByteArrayLiteral("Content-Disposition"),
-                        QByteArrayLiteral("attachment; filename=\"kavori-export.json\"") });
-                    return reply;
+                [data = std::move(data), userId = caller->userId, folder = ctx.dataDir()](
+                    Database& db) mutable -> http::Reply {
+                    auto file
+                        = std::make_unique<QTemporaryFile>(QDir(folder).filePath(QStringLiteral("export-XXXXXX")));
+                    // Its name goes at once: the open file is all the reply needs, and nothing is
+                    // left behind however the reply ends.
+                    if (!file->open() || !QFile::remove(file->fileName())
+                        || !writeExport(std::move(data), db, userId, *file))
+                        return http::error(
+                            Status::InternalServerError, QStringLiteral("Couldn’t prepare your export right now."));
+                    // Read and let go on the serving thread.
+                    file->moveToThread(nullptr);
+                    return http::JsonFile { std::move(file),
+                        { std::pair { QByteArrayLiteral("Content-Disposition"),
+                            QByteArrayLiteral("attachment; filename=\"kavori-export.json\"") } } };
                 },
                 std::move(responder));
         });

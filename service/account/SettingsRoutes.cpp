@@ -349,14 +349,16 @@ void routeDeleteAccount(QHttpServer& server, ServiceContext& ctx)
 // {"action": "email"} of a proof: a code mailed to the account, unless one went out just now.
 QHttpServerResponse mailProofCode(ServiceContext& ctx, const Account& account)
 {
-    const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(account.email);
-    if (sent && ctx.now().toMSecsSinceEpoch() - *sent < codeResendMs)
-        return http::error(Status::TooManyRequests,
-            QStringLiteral("A code was just sent. Wait a moment before asking for another."),
-            QStringLiteral("rate_limited"));
-    const QString mailed = ctx.accounts().issueCode(account.email);
-    if (mailed.isEmpty())
+    QString mailed;
+    switch (ctx.accounts().codeToMail(account.email, codeResendMs, mailed)) {
+    case AccountStore::CodeMail::Failed:
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t send a code right now. Try again."));
+    case AccountStore::CodeMail::AlreadySent:
+        // Mailed moments ago, by whoever asked: that code is on its way and still works.
+        return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), true } });
+    case AccountStore::CodeMail::Send:
+        break;
+    }
     ctx.rememberCode(account.email, mailed);
     ctx.sendMail(account.email, QStringLiteral("Your Kavori code: %1").arg(mailed),
         QStringLiteral("Confirm it’s you with code %1. It works once, for %2 minutes.")

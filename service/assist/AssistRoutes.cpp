@@ -121,7 +121,7 @@ public:
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         QPointer<QTcpSocket> socket = held->socket();
         ModelExchange::post(m_options.endpoint, QJsonDocument(body).toJson(QJsonDocument::Compact),
-            m_options.maxReplyBytes, m_options.deadlineMs, this,
+            m_options.maxReplyBytes, m_options.deadlineMs, this, socket,
             [held, socket, shape = std::move(shape)](std::optional<QByteArray> answer) {
                 // The caller may have gone away while the model was thinking.
                 if (!socket || socket->state() != QAbstractSocket::ConnectedState)

@@ -1,6 +1,7 @@
 #include "ModelExchange.h"
 
 #include <QSslSocket>
+#include <QTcpSocket>
 
 namespace kavori::service {
 
@@ -14,10 +15,15 @@ constexpr qsizetype maxSizeLine = 1024;
 
 } // namespace
 
-void ModelExchange::post(
-    const QUrl& endpoint, const QByteArray& json, qint64 maxBytes, int deadlineMs, QObject* parent, Done done)
+void ModelExchange::post(const QUrl& endpoint, const QByteArray& json, qint64 maxBytes, int deadlineMs, QObject* parent,
+    QTcpSocket* caller, Done done)
 {
     auto* exchange = new ModelExchange(endpoint, maxBytes, parent, std::move(done));
+    if (!caller || caller->state() != QAbstractSocket::ConnectedState)
+        return exchange->finish(std::nullopt);
+    const auto callerLeft = [exchange] { exchange->finish(std::nullopt); };
+    connect(caller, &QAbstractSocket::disconnected, exchange, callerLeft);
+    connect(caller, &QObject::destroyed, exchange, callerLeft);
     // One deadline for the whole answer: a model that drips its answer would otherwise hold the
     // caller for ever.
     exchange->m_deadline.setSingleShot(true);

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QSslSocket;
+class QTcpSocket;
 
 namespace kavori::service {
 
@@ -21,8 +22,10 @@ public:
     // The answer's body on a 2xx answer within the cap and deadline; none otherwise.
     using Done = std::function<void(std::optional<QByteArray> body)>;
 
-    static void post(
-        const QUrl& endpoint, const QByteArray& json, qint64 maxBytes, int deadlineMs, QObject* parent, Done done);
+    // Ends, calling `done` with none, as soon as `caller` (the connection of the request it serves)
+    // closes or goes: nobody is left to hear the answer, and the model's connection is freed.
+    static void post(const QUrl& endpoint, const QByteArray& json, qint64 maxBytes, int deadlineMs, QObject* parent,
+        QTcpSocket* caller, Done done);
 
 private:
     ModelExchange(const QUrl& endpoint, qint64 maxBytes, QObject* parent, Done done);

@@ -1,6 +1,5 @@
 // Sign-in and session endpoints: CSRF token, session, e-mail codes, sign-up, code and password
 // sign-in callbacks, sign-out.
-#include "AddressThrottle.h"
 #include "ThrottledRoute.h"
 #include "core/kit/Clock.h"
 #include "service/host/Passwords.h"
@@ -21,14 +20,15 @@ using Status = QHttpServerResponse::StatusCode;
 using Method = QHttpServerRequest::Method;
 
 constexpr qint64 csrfLifetimeSeconds = 24 * 3600;
-// A second code for one address is refused this soon after the first.
+// A code asked for again this soon after it was mailed is not mailed again.
 constexpr qint64 codeResendMs = 30 * 1000;
-// Wrong passwords before an address is held back, and for how long.
+// Wrong passwords for one account from one address before that address is held back for it, and
+// for how long.
 constexpr int passwordFailuresAllowed = 10;
 constexpr qint64 passwordFailureWindowMs = 15 * 60 * 1000;
-// Wrong passwords and e-mailed codes from one address, whichever accounts they name, before it is
-// held back: more than a household mistypes, far too few to try one password on many accounts.
-constexpr int addressPasswordFailuresAllowed = 30;
+// Wrong passwords for one account from all addresses together before the account's password is
+// held back: a few strangers' worth, so guessing from many addresses stays bounded too.
+constexpr int accountPasswordFailuresAllowed = 30;
 
 QJsonObject userJson(const Account& a)
 {
@@ -88,34 +88,34 @@ QHttpServerResponse signedIn(
     return response;
 }
 
-// Wrong passwords per account and client address: a stranger's guesses hold back the stranger's
-// address for that account, never its owner signing in from another.
-class PasswordThrottle {
+// Wrong passwords counted per key (an account, or an account at one client address) within the
+// window. Only tries at the account itself count: every caller of this service may share one
+// address, so guesses at other accounts never hold back a right password.
+class PasswordFailures {
 public:
-    bool blocked(const QString& email, const QHostAddress& address, qint64 now)
+    explicit PasswordFailures(int allowed)
+        : m_allowed(allowed)
     {
-        const QString k = key(email, address);
-        prune(k, now);
-        return m_failures.value(k).size() >= passwordFailuresAllowed;
     }
-    void failed(const QString& email, const QHostAddress& address, qint64 now)
+    bool blocked(const QString& key, qint64 now)
     {
-        // Now and then every entry is pruned, so pairs seen once are not kept for ever.
+        prune(key, now);
+        return m_failures.value(key).size() >= m_allowed;
+    }
+    void failed(const QString& key, qint64 now)
+    {
+        // Now and then every entry is pruned, so keys seen once are not kept for ever.
         if (m_failures.size() > 4096) {
             for (auto it = m_failures.begin(); it != m_failures.end();) {
                 it->removeIf([now](qint64 t) { return now - t > passwordFailureWindowMs; });
                 it = it->isEmpty() ? m_failures.erase(it) : std::next(it);
             }
         }
-        m_failures[key(email, address)].append(now);
+        m_failures[key].append(now);
     }
-    void succeeded(const QString& email, const QHostAddress& address) { m_failures.remove(key(email, address)); }
+    void succeeded(const QString& key) { m_failures.remove(key); }
 
 private:
-    static QString key(const QString& email, const QHostAddress& address)
-    {
-        return email + QLatin1Char('\n') + address.toString();
-    }
     void prune(const QString& key, qint64 now)
     {
         auto it = m_failures.find(key);
@@ -125,7 +125,33 @@ private:
         if (it->isEmpty())
             m_failures.erase(it);
     }
+    int m_allowed;
     QHash<QString, QList<qint64>> m_failures;
+};
+
+// A stranger's wrong passwords hold back the stranger's address for that account, and guesses from
+// many addresses the account; never the owner signing in from another address, nor anyone for
+// guesses at other accounts.
+class PasswordThrottle {
+public:
+    bool blocked(const QString& email, const QHostAddress& address, qint64 now)
+    {
+        return m_byAccount.blocked(email, now) || m_byAddress.blocked(key(email, address), now);
+    }
+    void failed(const QString& email, const QHostAddress& address, qint64 now)
+    {
+        m_byAccount.failed(email, now);
+        m_byAddress.failed(key(email, address), now);
+    }
+    void succeeded(const QString& email, const QHostAddress& address) { m_byAddress.succeeded(key(email, address)); }
+
+private:
+    static QString key(const QString& email, const QHostAddress& address)
+    {
+        return email + QLatin1Char('\n') + address.toString();
+    }
+    PasswordFailures m_byAccount { accountPasswordFailuresAllowed };
+    PasswordFailures m_byAddress { passwordFailuresAllowed };
 };
 
 // A hash of a random password that no one knows, made once.
@@ -137,9 +163,16 @@ const QString& decoyPasswordHash()
 
 QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QString& purpose)
 {
-    const QString code = ctx.accounts().issueCode(email);
-    if (code.isEmpty())
+    QString code;
+    switch (ctx.accounts().codeToMail(email, codeResendMs, code)) {
+    case AccountStore::CodeMail::Failed:
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t send a code right now. Try again."));
+    case AccountStore::CodeMail::AlreadySent:
+        // Mailed moments ago, by whoever asked: that code is on its way and still works.
+        return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+    case AccountStore::CodeMail::Send:
+        break;
+    }
     ctx.rememberCode(email, code);
     ctx.sendMail(email, QStringLiteral("Your Kavori code: %1").arg(code),
         QStringLiteral("%1 Your code is %2. It works once, for %3 minutes.")
@@ -232,10 +265,6 @@ void routeSendSignInCode(QHttpServer& server, ServiceContext& ctx)
         if (!ctx.accounts().byEmail(email))
             return http::error(
                 Status::NotFound, QStringLiteral("No Kavori account uses this email. Create an account first."));
-        const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(email);
-        if (sent && ctx.now().toMSecsSinceEpoch() - *sent < codeResendMs)
-            return http::error(
-                Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
         return sendCode(ctx, email, QStringLiteral("Here is your sign-in code."));
     });
 }
@@ -267,10 +296,10 @@ void routeSignUp(QHttpServer& server, ServiceContext& ctx)
         });
 }
 
-void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<AddressThrottle> addressFailures)
+void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
 {
     routeForm(server, QStringLiteral("/api/auth/callback/email-otp"),
-        [&ctx, addressFailures](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
+        [&ctx](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString otp = form.value(QStringLiteral("otp")).trimmed();
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
@@ -278,12 +307,7 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<A
             if (!account || otp.isEmpty())
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
-            // A fresh code signs in even while the account's wrong codes hold older ones back, so
-            // the guesses of one address, at any account, are bounded here instead.
-            const qint64 now = ctx.now().toMSecsSinceEpoch();
-            if (!addressFailures->allows(request.remoteAddress(), now))
-                return callbackError(ctx, QStringLiteral("rate_limited"),
-                    QStringLiteral("Too many attempts. Please wait before trying again."));
+            // Wrong codes are bounded per account, across its codes (AccountStore).
             // The code is checked first and only used up once the authenticator step has passed too,
             // so the client can ask for the authenticator code and send the same e-mail code again.
             switch (ctx.accounts().checkCode(email, otp, false)) {
@@ -296,7 +320,6 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<A
                 return callbackError(ctx, QStringLiteral("rate_limited"),
                     QStringLiteral("Too many attempts. Please wait before trying again."));
             case AccountStore::CodeCheck::Invalid:
-                addressFailures->count(request.remoteAddress(), now);
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             }
@@ -312,17 +335,16 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<A
         });
 }
 
-void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<AddressThrottle> addressFailures)
+void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx)
 {
     auto throttle = std::make_shared<PasswordThrottle>();
     routeForm(server, QStringLiteral("/api/auth/callback/credentials"),
-        [&ctx, throttle, addressFailures](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
+        [&ctx, throttle](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString password = form.value(QStringLiteral("password"));
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
             const qint64 now = ctx.now().toMSecsSinceEpoch();
-            if (throttle->blocked(email, request.remoteAddress(), now)
-                || !addressFailures->allows(request.remoteAddress(), now))
+            if (throttle->blocked(email, request.remoteAddress(), now))
                 return callbackError(ctx, QStringLiteral("rate_limited"),
                     QStringLiteral("Too many attempts. Please wait before trying again."));
             const std::optional<Account> account = email.isEmpty() ? std::nullopt : ctx.accounts().byEmail(email);
@@ -335,7 +357,6 @@ void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_p
                 && hasPassword;
             if (!passwordOk) {
                 throttle->failed(email, request.remoteAddress(), now);
-                addressFailures->count(request.remoteAddress(), now);
                 return callbackError(ctx, QStringLiteral("CredentialsSignin"),
                     QStringLiteral("Check your sign-in details and try again."));
             }
@@ -372,10 +393,8 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
     routeSession(server, ctx);
     routeSendSignInCode(server, ctx);
     routeSignUp(server, ctx);
-    // Wrong passwords and e-mailed codes from one address, whichever accounts they name.
-    auto addressFailures = std::make_shared<AddressThrottle>(addressPasswordFailuresAllowed, passwordFailureWindowMs);
-    routeCodeSignIn(server, ctx, addressFailures);
-    routePasswordSignIn(server, ctx, addressFailures);
+    routeCodeSignIn(server, ctx);
+    routePasswordSignIn(server, ctx);
     routeSignOut(server, ctx);
 }
 

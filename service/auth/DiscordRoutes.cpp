@@ -169,11 +169,11 @@ QHttpServerResponse confirmForm(const Attempt& a, const QString& username, const
 QHttpServerResponse askForCode(
     ServiceContext& ctx, const Attempt& attempt, const QString& username, const QString& email)
 {
-    const std::optional<qint64> sent = ctx.accounts().lastCodeSentMs(email);
-    if (!sent || ctx.now().toMSecsSinceEpoch() - *sent >= codeResendMs) {
-        const QString fresh = ctx.accounts().issueCode(email);
-        if (fresh.isEmpty())
-            return authorizeForm(attempt, QStringLiteral("Couldn’t send a code right now. Try again."));
+    QString fresh;
+    const AccountStore::CodeMail mail = ctx.accounts().codeToMail(email, codeResendMs, fresh);
+    if (mail == AccountStore::CodeMail::Failed)
+        return authorizeForm(attempt, QStringLiteral("Couldn’t send a code right now. Try again."));
+    if (mail == AccountStore::CodeMail::Send) {
         ctx.rememberCode(email, fresh);
         ctx.sendMail(email, QStringLiteral("Your Kavori code: %1").arg(fresh),
             QStringLiteral("Confirm this address for Discord sign-in with the code %1. It works once, for %2 "

@@ -238,6 +238,7 @@ void AccountStore::purgeExpired()
     m_db.run(q, QStringLiteral("DELETE FROM proof_failures WHERE failed_ms <= ?"), { now - proofFailureWindowMs });
     m_db.run(q, QStringLiteral("DELETE FROM session_proofs WHERE proved_ms <= ?"), { now - freshProofMs });
     m_db.run(q, QStringLiteral("DELETE FROM discord_attempts WHERE expires_ms <= ?"), { now });
+    m_liveCodes.removeIf([now](const auto& live) { return live.value().expiresMs <= now; });
     sessionsEnded();
 }
 
@@ -315,7 +316,34 @@ QString AccountStore::issueCode(const QString& email)
                            "VALUES (?, ?, ?, 0, ?)"),
             { email, codeDigest(email, code), now + codeLifetimeSeconds * 1000, now }))
         return {};
+    m_liveCodes.insert(email, LiveCode { code, now + codeLifetimeSeconds * 1000 });
     return code;
+}
+
+AccountStore::CodeMail AccountStore::codeToMail(const QString& email, qint64 resendMs, QString& code)
+{
+    const qint64 now = nowMs();
+    QSqlQuery q;
+    const bool out
+        = m_db.run(q,
+              QStringLiteral("SELECT code_hash, expires_ms, attempts, sent_ms FROM email_codes WHERE email = ?"),
+              { email })
+        && q.next() && q.value(1).toLongLong() > now && q.value(2).toInt() < codeAttempts;
+    const QString stored = out ? q.value(0).toString() : QString();
+    const qint64 sentMs = out ? q.value(3).toLongLong() : 0;
+    q.finish();
+    if (out) {
+        if (now - sentMs < resendMs)
+            return CodeMail::AlreadySent;
+        const LiveCode live = m_liveCodes.value(email);
+        if (!live.code.isEmpty() && codeDigest(email, live.code) == stored
+            && m_db.run(q, QStringLiteral("UPDATE email_codes SET sent_ms = ? WHERE email = ?"), { now, email })) {
+            code = live.code;
+            return CodeMail::Send;
+        }
+    }
+    code = issueCode(email);
+    return code.isEmpty() ? CodeMail::Failed : CodeMail::Send;
 }
 
 AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QString& code, bool consume)
@@ -328,29 +356,30 @@ AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QStr
     const QString stored = q.value(0).toString();
     const qint64 expires = q.value(1).toLongLong();
     const int attempts = q.value(2).toInt();
-    const qint64 sent = q.value(3).toLongLong();
     QSqlQuery change;
     if (expires <= nowMs()) {
         m_db.run(change, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
+        m_liveCodes.remove(email);
         return CodeCheck::Expired;
     }
     if (attempts >= codeAttempts)
         return CodeCheck::TooManyAttempts;
-    // Held back from the wrong code that made ten within the hour. A code sent after that still
-    // works: only the mailbox's owner can know it, so a stranger's guesses cannot keep the owner
-    // out, and its own tries stay limited.
+    // Ten wrong codes within the hour hold back every code, whenever it was sent: were a fresh code
+    // checked again, asking for one after another would let a stranger guess on without end.
     const qint64 hourAgo = nowMs() - 3600 * 1000;
-    const QVariant lockedSince
-        = m_db.scalar(QStringLiteral("SELECT failed_ms FROM email_code_failures WHERE email = ? AND failed_ms > ? "
-                                     "ORDER BY failed_ms LIMIT 1 OFFSET ?"),
-            { email, hourAgo, wrongCodesPerHour - 1 });
-    if (lockedSince.isValid() && sent <= lockedSince.toLongLong())
+    const int wrongWithinHour
+        = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ?"),
+                  { email, hourAgo })
+              .toInt();
+    if (wrongWithinHour >= wrongCodesPerHour)
         return CodeCheck::TooManyAttempts;
     // A code typed in another script's digits is the code that was mailed, not a failed try.
     const QString given = codeDigest(email, text::asciiDigits(code.trimmed()));
     if (http::sameSecret(given.toLatin1(), stored.toLatin1())) {
-        if (consume)
+        if (consume) {
             m_db.run(change, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
+            m_liveCodes.remove(email);
+        }
         return CodeCheck::Accepted;
     }
     countCodeFailure(email);
@@ -383,14 +412,6 @@ void AccountStore::countCodeFailure(const QString& email)
 {
     QSqlQuery q;
     m_db.run(q, QStringLiteral("UPDATE email_codes SET attempts = attempts + 1 WHERE email = ?"), { email });
-}
-
-std::optional<qint64> AccountStore::lastCodeSentMs(const QString& email)
-{
-    const QVariant v = m_db.scalar(QStringLiteral("SELECT sent_ms FROM email_codes WHERE email = ?"), { email });
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toLongLong();
 }
 
 } // namespace kavori::service

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -88,16 +89,18 @@ public:
     // Tells those who asked that sessions may have ended; whoever removes sessions calls this.
     void sessionsEnded();
 
-    // A fresh six-digit code for the address, replacing an earlier one; empty when it cannot be stored.
-    QString issueCode(const QString& email);
+    enum class CodeMail { Send, AlreadySent, Failed };
+    // The code a request for one mails to the address, in `code`. While the code that is out still
+    // works it is kept, so that a request, whoever sends it, never takes away the code its owner
+    // is typing: AlreadySent when it went out within resendMs (nothing to mail), else Send to mail
+    // it again. Otherwise a fresh code (Send), or Failed when none can be stored.
+    CodeMail codeToMail(const QString& email, qint64 resendMs, QString& code);
     // A code is used once (consume) ; five wrong tries end it. A wrong code counts as a try, and
-    // also against the address: after ten wrong codes within an hour, across resends, every code
-    // sent before the tenth is refused until the hour has passed; a code sent after it works.
+    // also against the address across all its codes: after ten wrong codes within an hour every
+    // code, a fresh one too, is refused until the oldest of them is an hour old.
     CodeCheck checkCode(const QString& email, const QString& code, bool consume);
     // Counts a failed step that came with a right code (a wrong authenticator code) against it.
     void countCodeFailure(const QString& email);
-    // When the last code for the address was sent, in milliseconds since 1970.
-    std::optional<qint64> lastCodeSentMs(const QString& email);
 
     static constexpr qint64 sessionLifetimeSeconds = 30LL * 24 * 3600;
     static constexpr qint64 codeLifetimeSeconds = 10 * 60;
@@ -116,11 +119,21 @@ private:
     QString codeDigest(const QString& email, const QString& code);
     QByteArray codeKey();
     QString nowText() const;
+    // A fresh six-digit code for the address, replacing an earlier one; empty when it cannot be stored.
+    QString issueCode(const QString& email);
+
+    // The codes that are out, as mailed, with when each expires: only the digests are stored, and a
+    // code asked for again is mailed again as it was. Lost with a restart, when a fresh one goes.
+    struct LiveCode {
+        QString code;
+        qint64 expiresMs = 0;
+    };
 
     Database& m_db;
     Clock& m_clock;
     QByteArray m_codeKey;
     std::vector<std::function<void()>> m_whenSessionsEnd;
+    QHash<QString, LiveCode> m_liveCodes;
 };
 
 } // namespace kavori::service

@@ -1,5 +1,6 @@
 #pragma once
 
+class QIODevice;
 class QJsonArray;
 class QJsonObject;
 class QString;
@@ -15,8 +16,9 @@ class ServiceContext;
 QJsonArray taskListForExport(ServiceContext& ctx, const QString& userId); // TaskRoutes.cpp
 // Every finished focus session of the account.
 QJsonArray focusSessionListForExport(ServiceContext& ctx, const QString& userId); // FocusSessionRoutes.cpp
-// Every notebook of the account, whole with its pages (those in the trash marked).
-QJsonArray notebookListForExport(Database& db, const QString& userId); // NotesRoutes.cpp
+// Writes every notebook of the account, whole with its pages (those in the trash marked), as the
+// items of a JSON array, one notebook at a time; false when reading or writing fails.
+bool writeNotebooksForExport(Database& db, const QString& userId, QIODevice& out); // NotesRoutes.cpp
 // The folder tree and each notebook's folder as the library register holds them.
 QJsonObject libraryForExport(ServiceContext& ctx, const QString& userId); // NotesRoutes.cpp
 // The account's habits and exams as the hub holds them.

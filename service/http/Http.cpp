@@ -89,6 +89,12 @@ void send(Reply answer, QHttpServerResponder&& responder)
         response->write(std::move(responder));
         return;
     }
+    if (JsonFile* written = std::get_if<JsonFile>(&answer)) {
+        written->headers.prepend(std::pair { QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-store") });
+        sendFile(
+            std::move(written->file), QByteArrayLiteral("application/json"), std::move(responder), written->headers);
+        return;
+    }
     LargeJson& reply = std::get<LargeJson>(answer);
     QTcpSocket* socket = responder.socket();
     if (reply.text.size() <= piece || !socket) {
@@ -113,7 +119,8 @@ void send(Reply answer, QHttpServerResponder&& responder)
         socket);
 }
 
-void sendFile(std::unique_ptr<QIODevice> file, const QByteArray& contentType, QHttpServerResponder&& responder)
+void sendFile(std::unique_ptr<QIODevice> file, const QByteArray& contentType, QHttpServerResponder&& responder,
+    const QList<std::pair<QByteArray, QByteArray>>& headers)
 {
     QTcpSocket* socket = responder.socket();
     if (!socket) {
@@ -123,6 +130,8 @@ void sendFile(std::unique_ptr<QIODevice> file, const QByteArray& contentType, QH
     const qint64 size = file->size();
     responder.writeStatusLine(Status::Ok);
     responder.writeHeader(QByteArrayLiteral("Content-Type"), contentType);
+    for (const auto& [name, value] : headers)
+        responder.writeHeader(name, value);
     responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(size));
     if (size == 0) {
         responder.writeBody(QByteArray()); // ends the headers

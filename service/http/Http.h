@@ -38,8 +38,14 @@ struct LargeJson {
     QByteArray etag;
     QList<std::pair<QByteArray, QByteArray>> headers; // any further headers
 };
-// A reply of either kind.
-using Reply = std::variant<QHttpServerResponse, LargeJson>;
+// A JSON reply too large to hold (an account's export), written to a file first, with any further
+// headers: it goes out from the file a piece at a time.
+struct JsonFile {
+    std::unique_ptr<QIODevice> file; // open for reading, at its start
+    QList<std::pair<QByteArray, QByteArray>> headers;
+};
+// A reply of any of these kinds.
+using Reply = std::variant<QHttpServerResponse, LargeJson, JsonFile>;
 // Writes the reply. Large JSON goes out a piece at a time, each as the connection has taken most
 // of the one before: written whole, the TLS layer copies the body through buffers that grow by
 // doubling, which costs more than building it, and a slow reader makes the service hold it
@@ -48,7 +54,8 @@ void send(Reply reply, QHttpServerResponder&& responder);
 // Sends an open file as a 200 reply of that content type, read and written a piece at a time in
 // the same way: a file of any size is never held in memory whole, and a client that stops
 // reading or leaves part-way ends only its own connection.
-void sendFile(std::unique_ptr<QIODevice> file, const QByteArray& contentType, QHttpServerResponder&& responder);
+void sendFile(std::unique_ptr<QIODevice> file, const QByteArray& contentType, QHttpServerResponder&& responder,
+    const QList<std::pair<QByteArray, QByteArray>>& headers = {});
 
 // The value of a request header, compared case-insensitively; empty when absent.
 QByteArray header(const QHttpServerRequest& request, QByteArrayView name);

@@ -13,11 +13,13 @@
 
 #include <QHash>
 #include <QHttpServer>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -997,18 +999,50 @@ void routeEditLibrary(QHttpServer& server, ServiceContext& ctx)
 
 } // namespace
 
-// Every notebook of the account, whole with its pages (those in the trash marked), for the export.
-QJsonArray notebookListForExport(Database& db, const QString& userId)
+// Every notebook of the account, whole with its pages (those in the trash marked), for the export:
+// the items of a JSON array, written out one notebook at a time so that only one is held. Each
+// document goes out as stored, checked by one strict parse as a list page's are; one that is not
+// an object goes out empty, as a parsed copy would.
+bool writeNotebooksForExport(Database& db, const QString& userId, QIODevice& out)
 {
-    QJsonArray list;
+    struct Row {
+        StoredNote note;
+        qint64 seq = 0;
+    };
+    std::vector<Row> rows; // without their documents: a few hundred bytes each
+    // One read transaction: each notebook's document is read as its row was, though saves go on.
+    if (!db.begin())
+        return false;
+    const auto ended = qScopeGuard([&db] { db.commit(); });
     QSqlQuery q;
-    db.run(q,
-        QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? ORDER BY updated_ms DESC, seq DESC")
-            .arg(QLatin1String(noteColumns)),
-        { userId });
+    if (!db.run(q,
+            QStringLiteral("SELECT note_id, revision, updated_at, trashed, seq FROM notes WHERE user_id = ? "
+                           "ORDER BY updated_ms DESC, seq DESC"),
+            { userId }))
+        return false;
     while (q.next())
-        list.append(wire(readNote(q), true));
-    return list;
+        rows.push_back({ StoredNote { userId, q.value(0).toString(), {}, q.value(1).toLongLong(), q.value(2).toString(),
+                             q.value(3).toBool() },
+            q.value(4).toLongLong() });
+    q.finish();
+    json::TextDocument parsed; // its buffers serve every document
+    bool first = true;
+    for (Row& row : rows) {
+        const QByteArray document = storedDocument(db, row.seq);
+        const bool isObject = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
+        const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
+        row.note.document.insert(QStringLiteral("title"),
+            title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title) : QString());
+        const QByteArray rest = QJsonDocument(wire(row.note, false)).toJson(QJsonDocument::Compact);
+        // "document" sorts before every other key of the entry, so it leads, as in a parsed
+        // object's text.
+        if (out.write(first ? "{\"document\":" : ",{\"document\":") < 0
+            || out.write(isObject ? document : QByteArrayLiteral("{}")) < 0 || out.write(",") < 0
+            || out.write(rest.constData() + 1, rest.size() - 1) < 0)
+            return false;
+        first = false;
+    }
+    return true;
 }
 
 // The folder tree and each notebook's folder as the library register holds them, for the export.

@@ -12,12 +12,14 @@
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QNetworkReply>
 #include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 using kavori::CloudAPI;
 using kavori::service::LocalService;
@@ -380,6 +382,48 @@ private Q_SLOTS:
             failureMessage(steps.error()), QStringLiteral("AI help couldn’t answer right now. Try again in a moment."));
         // The deadline covers the whole answer; a little more for the machine's load.
         QVERIFY2(clock.elapsed() < deadlineMs + 3000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Callers that leave while the model is still thinking end their model requests: each
+    // request's connection to the model closes at once, not at the deadline a minute on.
+    void modelRequestsEndWhenTheirCallersLeave()
+    {
+        int asked = 0;
+        int open = 0;
+        kavori::test::RawModelServer silent([&](QTcpSocket* socket) {
+            ++asked;
+            ++open;
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, [&open] { --open; });
+        });
+        kavori::test::ServiceFixture waiting;
+        LocalService::Options options = waiting.options();
+        options.clock = nullptr;
+        options.aiEndpoint = silent.url();
+        options.aiDeadlineMs = 60000;
+        QString error;
+        QVERIFY2(waiting.start(options, &error), qPrintable(error));
+        std::vector<std::unique_ptr<ServiceTestClient>> callers;
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        constexpr int callerCount = 4;
+        constexpr int requestsEach = 5; // within the six connections a client opens to one service
+        for (int n = 0; n < callerCount; ++n) {
+            callers.push_back(waiting.signedIn(QStringLiteral("leaver%1@example.com").arg(n)));
+            QVERIFY(callers.back());
+            for (int k = 0; k < requestsEach; ++k)
+                replies.emplace_back(callers.back()->start(
+                    "POST", QStringLiteral("/api/ai/breakdown-task"), R"({"title":"Essay"})", "application/json"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(asked, callerCount * requestsEach, 10000);
+        QCOMPARE(open, callerCount * requestsEach);
+
+        QElapsedTimer clock;
+        clock.start();
+        for (const auto& reply : replies)
+            reply->abort();
+        replies.clear();
+        callers.clear();
+        QTRY_COMPARE_WITH_TIMEOUT(open, 0, 5000);
+        qInfo("%d model requests ended %lld ms after their callers left", asked, clock.elapsed());
     }
 };
 

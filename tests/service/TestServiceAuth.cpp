@@ -314,26 +314,38 @@ private slots:
         QVERIFY(sessionCookieOf(reply).isEmpty());
     }
 
+    // A code goes only to an account's address. Asked for again moments later, it answers as sent
+    // and mails nothing; later it mails the same code again: the code that is out stays the one
+    // that works.
     void loginCodeIsSentOnlyToAccountsAndNotTooOften()
     {
-        addUser(QStringLiteral("pw@example.com"), QStringLiteral("correct horse"));
+        const QString email = QStringLiteral("pw@example.com");
+        addUser(email, QStringLiteral("correct horse"));
         auto c = client();
-        QCOMPARE(
-            c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 200);
-        const QString first = m_f->service->lastEmailCode(QStringLiteral("pw@example.com"));
+        const auto ask = [&](const QString& to) {
+            return c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", to } }).status;
+        };
+        const auto mails = [&] {
+            QFile mailbox(m_f->service->mailboxPath());
+            return mailbox.open(QIODevice::ReadOnly) ? int(mailbox.readAll().count("Subject: Your Kavori code")) : 0;
+        };
+        QCOMPARE(ask(email), 200);
+        const QString first = m_f->service->lastEmailCode(email);
         QCOMPARE(first.size(), 6);
-        QCOMPARE(
-            c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 429);
-        m_f->clock.advance(31s);
-        QCOMPARE(
-            c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "pw@example.com" } }).status, 200);
-        QCOMPARE(
-            c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", "nobody@example.com" } }).status,
-            404);
-        QCOMPARE(c.signInWithCode(
-                      QStringLiteral("pw@example.com"), m_f->service->lastEmailCode(QStringLiteral("pw@example.com")))
-                     .status,
-            200);
+        QCOMPARE(mails(), 1);
+        m_f->clock.advance(10s);
+        QCOMPARE(ask(email), 200);
+        QCOMPARE(mails(), 1);
+        m_f->clock.advance(21s);
+        QCOMPARE(ask(email), 200);
+        QCOMPARE(mails(), 2);
+        QCOMPARE(m_f->service->lastEmailCode(email), first);
+        QCOMPARE(ask(QStringLiteral("nobody@example.com")), 404);
+        QCOMPARE(c.signInWithCode(email, first).status, 200);
+        // Used, it gives way to a fresh code at once.
+        QCOMPARE(ask(email), 200);
+        QCOMPARE(mails(), 3);
+        QCOMPARE(client().signInWithCode(email, m_f->service->lastEmailCode(email)).status, 200);
     }
 
     void passwordSignIn_data()
@@ -700,8 +712,8 @@ private slots:
             *m_f->service->userId(QStringLiteral("ada@example.com")));
     }
 
-    // Wrong codes count against the address across resends: ten in an hour, and even the right
-    // code sent before the tenth is refused until the hour has passed.
+    // Wrong codes count against the address across its codes: ten in an hour, and then every code
+    // is refused, one mailed after the tenth too, until the hour has passed.
     void wrongCodesAreCountedAcrossResends()
     {
         const QString email = QStringLiteral("pw@example.com");
@@ -711,32 +723,42 @@ private slots:
             m_f->clock.advance(31s);
             return c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status;
         };
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < 2; ++round) {
             QCOMPARE(send(), 200);
             const QString code = m_f->service->lastEmailCode(email);
             const QString wrong = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
-            for (int i = 0; i < 2; ++i)
+            // Five wrong tries use the code up; the next request mails a fresh one.
+            for (int i = 0; i < 5; ++i)
                 QCOMPARE(callbackErrorOf(c.signInWithCode(email, wrong)), QStringLiteral("Invalid_OTP"));
         }
-        const auto refused = c.signInWithCode(email, m_f->service->lastEmailCode(email));
-        QCOMPARE(refused.status, 401);
-        QCOMPARE(callbackErrorOf(refused), QStringLiteral("rate_limited"));
-        QVERIFY(sessionCookieOf(refused).isEmpty());
+        for (int fresh = 0; fresh < 3; ++fresh) {
+            QCOMPARE(send(), 200);
+            const auto refused = c.signInWithCode(email, m_f->service->lastEmailCode(email));
+            QCOMPARE(refused.status, 401);
+            QCOMPARE(callbackErrorOf(refused), QStringLiteral("rate_limited"));
+            QVERIFY(sessionCookieOf(refused).isEmpty());
+        }
 
         m_f->clock.advance(31min);
+        QCOMPARE(send(), 200);
+        QCOMPARE(callbackErrorOf(c.signInWithCode(email, m_f->service->lastEmailCode(email))),
+            QStringLiteral("rate_limited"));
+        m_f->clock.advance(30min);
         QCOMPARE(send(), 200);
         QCOMPARE(c.signInWithCode(email, m_f->service->lastEmailCode(email)).status, 200);
     }
 
     // A stranger who knows only the e-mail address tries ten wrong passwords and ten wrong e-mailed
-    // codes within a minute; the owner then signs in from another address with the right password,
-    // or with a code asked for afterwards. The limits still hold for the stranger's own address,
-    // for a code sent before the wrong ones, and for a fresh code's own tries.
+    // codes within a minute; the owner then signs in from another address with the right password.
+    // The limits hold for the stranger's own address, and for the account's codes until the hour
+    // has passed: a code mailed after the tenth wrong one, asked for by the stranger or the owner,
+    // is refused like the others, so asking for code after code never lets anyone guess on.
     void aStrangerCannotKeepTheOwnerFromSigningIn_data()
     {
         QTest::addColumn<QString>("strangerTries"); // "passwords", "codes" or "both"
         QTest::addColumn<QString>("ownerAddress");
-        QTest::addColumn<QString>("ownerWay"); // "password", "fresh code", "earlier code", "fresh code, guessed"
+        // "password", "fresh code", "earlier code", "fresh code, guessed", "fresh code, an hour on"
+        QTest::addColumn<QString>("ownerWay");
         QTest::addColumn<QString>("result");
         QTest::newRow("passwords, owner's password from another address") << "passwords"
                                                                           << "127.0.0.1"
@@ -746,6 +768,10 @@ private slots:
                                                                      << "127.0.0.1"
                                                                      << "password"
                                                                      << "signed in";
+        QTest::newRow("codes, owner's password") << "codes"
+                                                 << "127.0.0.1"
+                                                 << "password"
+                                                 << "signed in";
         QTest::newRow("passwords, right password from the stranger's address") << "passwords"
                                                                                << "127.0.0.2"
                                                                                << "password"
@@ -753,19 +779,23 @@ private slots:
         QTest::newRow("codes, fresh code") << "codes"
                                            << "127.0.0.1"
                                            << "fresh code"
-                                           << "signed in";
+                                           << "rate_limited";
         QTest::newRow("both, fresh code") << "both"
                                           << "127.0.0.1"
                                           << "fresh code"
-                                          << "signed in";
+                                          << "rate_limited";
         QTest::newRow("codes, code sent before the wrong ones") << "codes"
                                                                 << "127.0.0.1"
                                                                 << "earlier code"
                                                                 << "rate_limited";
-        QTest::newRow("codes, fresh code guessed at five times") << "codes"
-                                                                 << "127.0.0.1"
-                                                                 << "fresh code, guessed"
-                                                                 << "rate_limited";
+        QTest::newRow("codes, the stranger guesses on at a fresh code") << "codes"
+                                                                        << "127.0.0.2"
+                                                                        << "fresh code, guessed"
+                                                                        << "rate_limited";
+        QTest::newRow("codes, fresh code an hour on") << "codes"
+                                                      << "127.0.0.1"
+                                                      << "fresh code, an hour on"
+                                                      << "signed in";
     }
 
     void aStrangerCannotKeepTheOwnerFromSigningIn()
@@ -798,27 +828,29 @@ private slots:
             }
         }
         if (strangerTries != u"passwords") {
-            // Two wrong tries at each of five codes the stranger asks for, so that none is used up.
-            for (int round = 0; round < 5; ++round) {
-                if (round > 0) {
+            // Five wrong tries use a code up; the stranger asks for another and tries five more.
+            for (int n = 0; n < 10; ++n) {
+                if (n == 5) {
                     QCOMPARE(sendCode(), 200);
                     earlier = service.lastEmailCode(email);
                 }
-                for (int n = 0; n < 2; ++n)
-                    QCOMPARE(signInFrom(stranger, service, QStringLiteral("code"), email, wrongFor(earlier)),
-                        QStringLiteral("Invalid_OTP"));
+                QCOMPARE(signInFrom(stranger, service, QStringLiteral("code"), email, wrongFor(earlier)),
+                    QStringLiteral("Invalid_OTP"));
             }
         }
         QString given = password;
         if (ownerWay == u"earlier code") {
             given = earlier;
         } else if (ownerWay.startsWith(u"fresh code")) {
+            if (ownerWay.endsWith(u"an hour on"))
+                m_f->clock.advance(std::chrono::minutes(61));
             QCOMPARE(sendCode(), 200);
             given = service.lastEmailCode(email);
             if (ownerWay.endsWith(u"guessed")) {
+                // No longer checked: a wrong guess and the right code hear the same.
                 for (int n = 0; n < 5; ++n)
                     QCOMPARE(signInFrom(stranger, service, QStringLiteral("code"), email, wrongFor(given)),
-                        QStringLiteral("Invalid_OTP"));
+                        QStringLiteral("rate_limited"));
             }
         }
         const QString way = ownerWay == u"password" ? QStringLiteral("password") : QStringLiteral("code");
@@ -826,6 +858,81 @@ private slots:
         // Asked again, the answer is the same: nothing the owner does meanwhile changes it.
         if (result == u"rate_limited")
             QCOMPARE(signInFrom(ownerAddress, service, way, email, given), result);
+    }
+
+    // A stranger asks for the owner's code every half minute from another address while the owner
+    // waits for it and asks again: every request is answered as sent, the code that is out stays
+    // the one that works, and the owner signs in with it. When the stranger's wrong tries use that
+    // code up, the owner's next request mails a fresh one at once, and it signs in.
+    void aStrangersCodeRequestsNeverTakeTheOwnersCode_data()
+    {
+        QTest::addColumn<bool>("strangerUsesTheCodeUp");
+        QTest::newRow("asking only") << false;
+        QTest::newRow("asking and using the code up") << true;
+    }
+
+    void aStrangersCodeRequestsNeverTakeTheOwnersCode()
+    {
+        QFETCH(bool, strangerUsesTheCodeUp);
+        const QString email = QStringLiteral("owner@example.com");
+        addUser(email, QStringLiteral("correct horse"));
+        const kavori::service::LocalService& service = *m_f->service;
+        const QByteArray json = QJsonDocument(QJsonObject { { "email", email } }).toJson(QJsonDocument::Compact);
+        const QByteArray ask = "POST /api/auth/send-login-otp HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
+                               "application/json\r\nContent-Length: "
+            + QByteArray::number(json.size()) + "\r\n\r\n" + json;
+        auto owner = client();
+        const auto ownerAsks = [&] {
+            return owner.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status;
+        };
+        QCOMPARE(ownerAsks(), 200);
+        const QString mailed = service.lastEmailCode(email);
+        for (int n = 0; n < 4; ++n) {
+            m_f->clock.advance(30s);
+            const QByteArray answer = sendFrom(QStringLiteral("127.0.0.2"), service, ask);
+            QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.left(200).constData());
+            m_f->clock.advance(5s);
+            QCOMPARE(ownerAsks(), 200);
+            QCOMPARE(service.lastEmailCode(email), mailed);
+        }
+        QString code = mailed;
+        if (strangerUsesTheCodeUp) {
+            const QString wrong = mailed == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000");
+            for (int n = 0; n < 5; ++n)
+                QCOMPARE(signInFrom(QStringLiteral("127.0.0.2"), service, QStringLiteral("code"), email, wrong),
+                    QStringLiteral("Invalid_OTP"));
+            m_f->clock.advance(1s);
+            QCOMPARE(ownerAsks(), 200);
+            code = service.lastEmailCode(email);
+        }
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email, code),
+            QStringLiteral("signed in"));
+    }
+
+    // Wrong passwords for one account from many addresses hold its password back, ten from each
+    // address and thirty in all within the quarter hour, the owner's right one too, until the
+    // quarter hour has passed.
+    void passwordGuessesFromManyAddressesAreBoundedPerAccount()
+    {
+        const QString email = QStringLiteral("owner@example.com");
+        const QString password = QStringLiteral("correct horse");
+        addUser(email, password);
+        const kavori::service::LocalService& service = *m_f->service;
+        const auto guess = [&](const QString& from, int n) {
+            return signInFrom(from, service, QStringLiteral("password"), email, QStringLiteral("guess%1").arg(n));
+        };
+        for (int address = 2; address <= 4; ++address) {
+            const QString from = QStringLiteral("127.0.0.%1").arg(address);
+            for (int n = 0; n < 10; ++n)
+                QCOMPARE(guess(from, n), QStringLiteral("CredentialsSignin"));
+            QCOMPARE(guess(from, 10), QStringLiteral("rate_limited"));
+        }
+        QCOMPARE(guess(QStringLiteral("127.0.0.5"), 0), QStringLiteral("rate_limited"));
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("password"), email, password),
+            QStringLiteral("rate_limited"));
+        m_f->clock.advance(16min);
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("password"), email, password),
+            QStringLiteral("signed in"));
     }
 
     void signUpsAndDiscordStartsAreLimitedPerAddress_data()

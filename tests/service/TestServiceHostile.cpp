@@ -80,6 +80,56 @@ public:
             }
             m_caPath = setup.caCertificatePath();
         }
+        return launch(extraArguments, error);
+    }
+
+    // Stops the program and starts it again on the same folder, on another port; it comes back
+    // holding only what it needs.
+    bool restart(QString* error)
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+        return launch(m_arguments, error);
+    }
+
+    // The open-file limit the program starts under; 0: this process's own.
+    void setFileLimit(int files) { m_fileLimit = files; }
+    qint64 pid() const { return m_process.processId(); }
+    QUrl baseUrl() const { return QUrl(QStringLiteral("https://localhost:%1").arg(m_port)); }
+    quint16 port() const { return m_port; }
+    std::unique_ptr<ServiceTestClient> client() const
+    {
+        return std::make_unique<ServiceTestClient>(baseUrl(), m_caPath);
+    }
+    QSslConfiguration trusting() const
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(m_caPath));
+        return tls;
+    }
+    qint64 resident() const { return statusBytes(pid(), "VmRSS"); }
+    // Whether the program held under 200 MB at its most: in a sanitized build, 200 MB more than
+    // `before`, since the sanitizer's shadow and bookkeeping make even an idle program large.
+    static bool peakIsSmall(qint64 peak, qint64 before)
+    {
+        return peak > 0 && peak - (kavori::test::addressSanitizerOn ? before : 0) < 200 * megabyte;
+    }
+    // The most the program has held since the last reset (or its start).
+    qint64 peak() const { return statusBytes(pid(), "VmHWM"); }
+    void resetPeak() const
+    {
+        QFile refs(QStringLiteral("/proc/%1/clear_refs").arg(pid()));
+        if (refs.open(QIODevice::WriteOnly))
+            refs.write("5");
+    }
+
+private:
+    bool launch(const QStringList& extraArguments, QString* error)
+    {
+        m_arguments = extraArguments;
         QTcpServer probe; // a free port, given back for the program to take
         if (!probe.listen(QHostAddress::LocalHost)) {
             *error = probe.errorString();
@@ -126,43 +176,12 @@ public:
         return true;
     }
 
-    // The open-file limit the program starts under; 0: this process's own.
-    void setFileLimit(int files) { m_fileLimit = files; }
-    qint64 pid() const { return m_process.processId(); }
-    QUrl baseUrl() const { return QUrl(QStringLiteral("https://localhost:%1").arg(m_port)); }
-    quint16 port() const { return m_port; }
-    std::unique_ptr<ServiceTestClient> client() const
-    {
-        return std::make_unique<ServiceTestClient>(baseUrl(), m_caPath);
-    }
-    QSslConfiguration trusting() const
-    {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setCaCertificates(QSslCertificate::fromPath(m_caPath));
-        return tls;
-    }
-    qint64 resident() const { return statusBytes(pid(), "VmRSS"); }
-    // Whether the program held under 200 MB at its most: in a sanitized build, 200 MB more than
-    // `before`, since the sanitizer's shadow and bookkeeping make even an idle program large.
-    static bool peakIsSmall(qint64 peak, qint64 before)
-    {
-        return peak > 0 && peak - (kavori::test::addressSanitizerOn ? before : 0) < 200 * megabyte;
-    }
-    // The most the program has held since the last reset (or its start).
-    qint64 peak() const { return statusBytes(pid(), "VmHWM"); }
-    void resetPeak() const
-    {
-        QFile refs(QStringLiteral("/proc/%1/clear_refs").arg(pid()));
-        if (refs.open(QIODevice::WriteOnly))
-            refs.write("5");
-    }
-
-private:
     kavori::test::TempDir m_dir;
     QProcess m_process;
     QString m_caPath;
     quint16 m_port = 0;
     int m_fileLimit = 0;
+    QStringList m_arguments;
 };
 
 // A TLS connection to the service, sent to and read from a piece at a time.
@@ -1073,6 +1092,66 @@ private Q_SLOTS:
         QVERIFY2(ServiceProgram::peakIsSmall(peak, before), qPrintable(QString::number(peak)));
     }
 
+    // An export of four heavy notebooks, over a hundred megabytes, holds about one notebook in the
+    // service's memory at a time. Its text is still the whole export written compactly, every
+    // notebook whole, as the client reads it.
+    void largeExportHoldsOneNotebookAtATime()
+    {
+        const QString email = QStringLiteral("exporter@example.com");
+        ServiceProgram program;
+        QString error;
+        QVERIFY2(program.start({ email }, {}, &error), qPrintable(error));
+        auto client = program.client();
+        QCOMPARE(client->signInWithPassword(email, password).status, 200);
+        // Each save and the export take seconds; on a loaded machine, many.
+        const auto answered = [](QNetworkReply* started) {
+            std::unique_ptr<QNetworkReply> reply(started);
+            QElapsedTimer waited;
+            waited.start();
+            while (!reply->isFinished() && waited.elapsed() < 180000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            return std::pair { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
+        };
+        constexpr int notebooks = 4;
+        for (int n = 0; n < notebooks; ++n) {
+            const QByteArray body = QJsonDocument(
+                QJsonObject { { "noteId", QStringLiteral("heavy-%1").arg(n) }, { "baseRevision", 0 },
+                    { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy notebook %1").arg(n)) } })
+                                        .toJson(QJsonDocument::Compact);
+            QCOMPARE(answered(client->start("PUT", QStringLiteral("/api/notes"), body, "application/json")).first, 200);
+        }
+        // The saves leave the program's heap large; started again, it holds what the export takes.
+        QVERIFY2(program.restart(&error), qPrintable(error));
+        client = program.client();
+        QCOMPARE(client->signInWithPassword(email, password).status, 200);
+        const qint64 before = program.resident();
+        program.resetPeak();
+        const auto [status, exported] = answered(client->start("GET", QStringLiteral("/api/account/export")));
+        const qint64 peak = program.peak();
+        qInfo("an export of %.1f MB: the service held %.1f MB before, %.1f MB at most",
+            exported.size() / double(megabyte), before / double(megabyte), peak / double(megabyte));
+        QCOMPARE(status, 200);
+        QVERIFY2(exported.size() > 100 * megabyte, qPrintable(QString::number(exported.size())));
+        const QJsonDocument whole = QJsonDocument::fromJson(exported);
+        QVERIFY(whole.isObject());
+        QVERIFY(whole.toJson(QJsonDocument::Compact) == exported);
+        const QJsonArray listed = whole.object().value(QStringLiteral("notebooks")).toArray();
+        QCOMPARE(listed.size(), notebooks);
+        for (int n = 0; n < notebooks; ++n) {
+            // The latest saved first.
+            const QJsonObject notebook = listed.at(n).toObject();
+            const QString title = QStringLiteral("Heavy notebook %1").arg(notebooks - 1 - n);
+            QCOMPARE(notebook.value(QStringLiteral("title")).toString(), title);
+            QCOMPARE(
+                notebook.value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray().size(),
+                34);
+        }
+        QCOMPARE(whole.object().value(QStringLiteral("profile")).toObject().value(QStringLiteral("email")).toString(),
+            email);
+        QVERIFY2(peak > 0 && peak - (kavori::test::addressSanitizerOn ? before : 0) < 300 * megabyte,
+            qPrintable(QString::number(peak)));
+    }
+
     // Wrong authenticator codes from a stolen session lock that session out, never the owner's
     // own sign-in with the right code.
     void stolenSessionCannotLockTheOwnerOut()
@@ -1104,11 +1183,20 @@ private Q_SLOTS:
         QCOMPARE(owner.json("DELETE", QStringLiteral("/api/account/totp"), { { "code", codeNow() } }).status, 200);
     }
 
-    // One address trying a password on many accounts is held back after a few dozen wrong ones,
-    // whichever accounts they named, until the window has passed.
-    void passwordTriesAreLimitedPerAddress()
+    // Wrong passwords at other accounts, forty of them from the owner's own address (every caller
+    // of this service may share the loopback address), never hold back the owner's right password
+    // or a fresh e-mailed code.
+    void guessesAtOtherAccountsNeverLockOutTheOwner_data()
     {
-        const QString email = QStringLiteral("sprayed@example.com");
+        QTest::addColumn<QString>("ownerWay");
+        QTest::newRow("right password") << "password";
+        QTest::newRow("fresh code") << "code";
+    }
+
+    void guessesAtOtherAccountsNeverLockOutTheOwner()
+    {
+        QFETCH(QString, ownerWay);
+        const QString email = QStringLiteral("sprayed-%1@example.com").arg(ownerWay);
         QString error;
         QVERIFY2(
             m_f.service->addPasswordUser(email, password, QStringLiteral("Sprayed"), false, &error), qPrintable(error));
@@ -1117,20 +1205,20 @@ private Q_SLOTS:
             return QUrlQuery(QUrl(r.json.value(QStringLiteral("url")).toString()))
                 .queryItemValue(QStringLiteral("error"));
         };
-        int refusedAt = -1;
-        for (int n = 0; n < 40 && refusedAt < 0; ++n) {
-            const auto r = sprayer.signInWithPassword(
-                QStringLiteral("victim%1@example.com").arg(n), QStringLiteral("Summer2026!"));
-            if (errorOf(r) == u"rate_limited")
-                refusedAt = n;
-            else
-                QCOMPARE(errorOf(r), QStringLiteral("CredentialsSignin"));
+        QStringList heard;
+        for (int n = 0; n < 40; ++n)
+            heard << errorOf(sprayer.signInWithPassword(
+                QStringLiteral("victim%1-%2@example.com").arg(n).arg(ownerWay), QStringLiteral("Summer2026!")));
+        ServiceTestClient owner(*m_f.service);
+        if (ownerWay == u"password") {
+            QCOMPARE(owner.signInWithPassword(email, password).status, 200);
+        } else {
+            QCOMPARE(
+                owner.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+            QCOMPARE(owner.signInWithCode(email, m_f.service->lastEmailCode(email)).status, 200);
         }
-        QVERIFY2(refusedAt >= 10 && refusedAt <= 35, qPrintable(QString::number(refusedAt)));
-        // Held back for every account from that address, the right password too.
-        QCOMPARE(errorOf(sprayer.signInWithPassword(email, password)), QStringLiteral("rate_limited"));
-        m_f.clock.advance(std::chrono::minutes(16));
-        QCOMPARE(sprayer.signInWithPassword(email, password).status, 200);
+        // Each wrong password was simply wrong.
+        QCOMPARE(heard, QStringList(40, QStringLiteral("CredentialsSignin")));
     }
 };
 
