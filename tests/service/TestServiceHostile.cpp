@@ -389,6 +389,21 @@ private Q_SLOTS:
         QTest::newRow("a length beside chunks") << QList<QByteArray> { "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n"
             + json + "Content-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n" }
                                                 << chunk << QByteArray("400");
+        // The body of a request sent behind an answered one holds, where a reader that framed the
+        // first piece twice would look, a head whose body hides the next head, announcing 300 MB
+        // and followed by line ends such a reader would skip as blank lines.
+        const QByteArray putHead
+            = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + "Content-Length: 2000\r\n\r\n";
+        const QByteArray hugeHead = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json
+            + "Content-Length: " + QByteArray::number(300 * megabyte) + "\r\n\r\n";
+        const qsizetype firstPiece = putHead.size() + 10;
+        QByteArray rest(2000 - 10, 'x');
+        const QByteArray phantom = "PUT /api/notes HTTP/1.1\r\nContent-Length: "
+            + QByteArray::number(firstPiece + hugeHead.size() + 64) + "\r\n\r\n";
+        rest.replace(rest.size() - firstPiece, phantom.size(), phantom);
+        QTest::newRow("behind a request answered, a head hidden in a body") << QList<QByteArray> {
+            "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n" + putHead + QByteArray(10, 'x'), rest + hugeHead
+        } << QByteArray("\r\n").repeated(128 * 1024) << QByteArray("413");
         QTest::newRow("a head without end")
             << QList<QByteArray> { "GET /api/status HTTP/1.1\r\nHost: localhost\r\nX-Padding: " } << body
             << QByteArray("431");
@@ -730,15 +745,16 @@ private Q_SLOTS:
             return answer;
         };
 
+        // The bytes that have arrived count, not the lengths announced.
         auto first = connectTls(tls, budgeted.service->port());
         QTRY_VERIFY_WITH_TIMEOUT(first->isEncrypted(), 10000);
-        first->write(head + QByteArray(megabyte, ' '));
+        first->write(head + QByteArray(length - 1, ' '));
         drain(*first);
         QTest::qWait(200);
 
         auto second = connectTls(tls, budgeted.service->port());
         QTRY_VERIFY_WITH_TIMEOUT(second->isEncrypted(), 10000);
-        second->write(head + QByteArray(megabyte, ' '));
+        second->write(head + QByteArray(2 * megabyte, ' '));
         const QByteArray refused = answerOf(*second);
         QVERIFY2(refused.startsWith("HTTP/1.1 503 "), refused.left(200).constData());
         QVERIFY2(refused.contains("\r\nRetry-After: "), refused.left(300).constData());
@@ -747,7 +763,7 @@ private Q_SLOTS:
         QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
 
         // The first body arrives whole and is answered (it names no session): its share is free.
-        first->write(QByteArray(length - megabyte, ' '));
+        first->write(QByteArray(1, ' '));
         const QByteArray answered = answerOf(*first);
         QVERIFY2(answered.startsWith("HTTP/1.1 401 "), answered.left(200).constData());
         auto third = connectTls(tls, budgeted.service->port());
@@ -755,6 +771,199 @@ private Q_SLOTS:
         third->write(head + QByteArray(length, ' '));
         const QByteArray taken = answerOf(*third);
         QVERIFY2(taken.startsWith("HTTP/1.1 401 "), taken.left(200).constData());
+    }
+
+    // Heads that announce bodies and send nothing hold none of the budget: a signed-in caller's
+    // small writes go on being answered.
+    void headsAloneDoNotHoldTheBudget()
+    {
+        kavori::test::ServiceFixture budgeted;
+        LocalService::Options options = budgeted.options();
+        options.clock = &m_f.clock;
+        options.handshakeTimeoutMs *= slowdown;
+        options.requestDeadlineMs *= slowdown;
+        options.bodyBudgetBytes = 4 * megabyte;
+        QString error;
+        QVERIFY2(budgeted.start(options, &error), qPrintable(error));
+        const QSslConfiguration tls = budgeted.trustingTls();
+        const QByteArray head = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+                                "Content-Length: "
+            + QByteArray::number(megabyte) + "\r\n\r\n";
+        std::vector<std::unique_ptr<QSslSocket>> heads;
+        for (int n = 0; n < 4; ++n) {
+            heads.push_back(connectTls(tls, budgeted.service->port()));
+            QTRY_VERIFY_WITH_TIMEOUT(heads.back()->isEncrypted(), 10000);
+            heads.back()->write(head);
+            drain(*heads.back());
+        }
+        QTest::qWait(200);
+        auto writer = budgeted.signedIn(QStringLiteral("writer@example.com"));
+        QVERIFY(writer);
+        for (int n = 0; n < 10; ++n) {
+            const auto saved = writer->json("PUT", QStringLiteral("/api/focus-runtime"),
+                { { "deviceId", "writer" },
+                    { "runtime", QJsonObject { { "status", "running" }, { "mode", QStringLiteral("w%1").arg(n) } } } });
+            QCOMPARE(saved.status, 200);
+        }
+        for (const auto& socket : heads)
+            QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // Requests sent one behind another, in bursts that cut them anywhere, are each answered once
+    // and in order, and the connection stays open for more.
+    void pipelinedRequestsAreAnsweredInOrder_data()
+    {
+        QTest::addColumn<int>("burst");
+        for (int size : { 1, 120, 400, 443, 2000, 1 << 20 })
+            QTest::addRow("bursts of %d bytes", size) << size;
+    }
+
+    void pipelinedRequestsAreAnsweredInOrder()
+    {
+        QFETCH(int, burst);
+        QByteArray stream;
+        QByteArray expected;
+        for (int n = 0; n < 40; ++n) {
+            const bool found = n % 3 != 2;
+            stream += found
+                ? QByteArray("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n")
+                : "GET /api/no-such-route-" + QByteArray::number(n) + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+            expected += found ? "200 " : "404 ";
+        }
+        auto socket = connectTls(m_quickFixture.trustingTls(), m_quickFixture.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
+        QByteArray answers;
+        connect(socket.get(), &QSslSocket::readyRead, socket.get(), [&] { answers += socket->readAll(); });
+        for (qsizetype at = 0; at < stream.size(); at += burst) {
+            socket->write(stream.mid(at, burst));
+            socket->flush();
+            QCoreApplication::processEvents();
+        }
+        const auto statuses = [&] {
+            QByteArray seen;
+            for (qsizetype at = answers.indexOf("HTTP/1.1 "); at >= 0; at = answers.indexOf("HTTP/1.1 ", at + 1))
+                seen += answers.mid(at + 9, 4);
+            return seen;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(statuses().size() >= expected.size(), statuses().constData(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(statuses(), expected);
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+        socket->write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(statuses().size(), expected.size() + 4, 5000);
+    }
+
+    // Callers that ask for a large notebook and stop reading its answer are closed once they have
+    // made no progress for the idle time, and the service lets go of what they held.
+    void stalledReadersAreClosed()
+    {
+        const QString email = QStringLiteral("stalled@example.com");
+        ServiceProgram program;
+        QString error;
+        QVERIFY2(program.start({ email }, { QStringLiteral("--idle-timeout"), QStringLiteral("2") }, &error),
+            qPrintable(error));
+        auto owner = program.client();
+        QCOMPARE(owner->signInWithPassword(email, password).status, 200);
+        const QByteArray body
+            = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 },
+                                { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy")) } })
+                  .toJson(QJsonDocument::Compact);
+        QCOMPARE(owner->send("PUT", QStringLiteral("/api/notes"), body, "application/json").status, 200);
+        const QByteArray cookie = sessionCookie(*owner);
+        QVERIFY(!cookie.isEmpty());
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(program.pid());
+        const qint64 filesBefore = QDir(fds).count();
+
+        constexpr int readers = 10;
+        std::vector<std::unique_ptr<QSslSocket>> stalled;
+        for (int n = 0; n < readers; ++n) {
+            auto socket = std::make_unique<QSslSocket>();
+            socket->setReadBufferSize(16 * 1024); // and never read: the service's writes back up
+            socket->setSslConfiguration(program.trusting());
+            QSslSocket* s = socket.get();
+            connect(s, &QSslSocket::connected, s,
+                [s] { s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096); });
+            connect(s, &QSslSocket::encrypted, s, [s, cookie] {
+                s->write("GET /api/notes?id=heavy HTTP/1.1\r\nHost: localhost\r\nCookie: " + cookie + "\r\n\r\n");
+            });
+            socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), program.port(), QStringLiteral("localhost"));
+            stalled.push_back(std::move(socket));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(stalled.begin(), stalled.end(),
+                                     [](const auto& s) { return s->isEncrypted() && s->bytesToWrite() == 0; }),
+            20000);
+        QElapsedTimer since;
+        since.start();
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(fds).count() >= filesBefore + readers, 10000);
+        const qint64 held = program.resident();
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(fds).count() < filesBefore + 3, 30000);
+        const qint64 closedAfter = since.elapsed();
+        QTest::qWait(200);
+        qInfo("%d stalled readers of a %.1f MB notebook closed after %lld ms; the service held %.1f MB with them, "
+              "%.1f MB after",
+            readers, body.size() / double(megabyte), closedAfter, held / double(megabyte),
+            program.resident() / double(megabyte));
+        QVERIFY2(closedAfter < (2000 + 5000) * slowdown, qPrintable(QString::number(closedAfter)));
+        QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
+    }
+
+    // When an address holds its share, the new caller from it is taken and the connection idle the
+    // longest gives way; when the table is full of connections that never start TLS, one of them
+    // gives way to the new caller.
+    void idleConnectionsAndSilentHandshakesGiveWay()
+    {
+        kavori::test::ServiceFixture capped;
+        LocalService::Options options = capped.options();
+        options.clock = &m_f.clock;
+        options.handshakeTimeoutMs = 20000;
+        options.maxConnectionsPerAddress = 4;
+        options.maxConnections = 10;
+        QString error;
+        QVERIFY2(capped.start(options, &error), qPrintable(error));
+        const QSslConfiguration tls = capped.trustingTls();
+        // Connects from the address and asks once; what it was answered. The service runs on this
+        // thread, so the waits turn the event loop.
+        const auto ask = [&](const QString& from, QSslSocket& socket) {
+            socket.setSslConfiguration(tls);
+            socket.bind(QHostAddress(from));
+            socket.connectToHostEncrypted(
+                QStringLiteral("127.0.0.1"), capped.service->port(), QStringLiteral("localhost"));
+            if (!QTest::qWaitFor([&] { return socket.isEncrypted(); }, 10000))
+                return QByteArray();
+            socket.write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n");
+            QByteArray answer;
+            if (!QTest::qWaitFor([&] { return (answer += socket.readAll()).contains("\"overall\""); }, 5000))
+                qWarning("no answer from %s", qPrintable(from));
+            return answer;
+        };
+        // Four kept alive from one address, then a fifth from it.
+        std::vector<std::unique_ptr<QSslSocket>> kept;
+        for (int n = 0; n < 4; ++n) {
+            kept.push_back(std::make_unique<QSslSocket>());
+            QVERIFY(ask(QStringLiteral("127.0.0.2"), *kept.back()).startsWith("HTTP/1.1 200 "));
+        }
+        QSslSocket fifth;
+        QVERIFY(ask(QStringLiteral("127.0.0.2"), fifth).startsWith("HTTP/1.1 200 "));
+        QTRY_COMPARE_WITH_TIMEOUT(kept.front()->state(), QAbstractSocket::UnconnectedState, 5000);
+        for (qsizetype n = 1; n < qsizetype(kept.size()); ++n)
+            QCOMPARE(kept[n]->state(), QAbstractSocket::ConnectedState);
+
+        // Ten that connect and never begin their handshakes fill the table (four of them taking
+        // the places of the kept-alive ones).
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int n = 0; n < 10; ++n) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(3 + n % 3)));
+            socket->connectToHost(QStringLiteral("127.0.0.1"), capped.service->port());
+            QVERIFY(socket->waitForConnected(5000));
+            silent.push_back(std::move(socket));
+            QTest::qWait(20);
+        }
+        QTest::qWait(200);
+        QSslSocket newcomer;
+        const QByteArray answer = ask(QStringLiteral("127.0.0.6"), newcomer);
+        QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.left(100).constData());
+        QTRY_COMPARE_WITH_TIMEOUT(silent.front()->state(), QAbstractSocket::UnconnectedState, 5000);
     }
 
     // A large notebook read by its owner, listed, exported, measured, or shown by its share link
