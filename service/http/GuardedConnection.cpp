@@ -301,8 +301,18 @@ void GuardedConnection::quietTooLong()
         m_quiet.start();
         return;
     }
-    // Idle, or not reading what it was sent: closed at once, whatever it still holds unsent.
-    close();
+    if (held() > 0) {
+        close(); // not reading what it was sent: closed at once, whatever it still holds unsent
+        return;
+    }
+    // Idle with every answer sent: closed in the ordinary way, which keeps an answer the caller
+    // has not read yet from being lost to a reset, and cut off if even that is not taken.
+    m_closed = true;
+    m_refused = true;
+    judgeIdle();
+    QTcpSocket* socket = m_socket;
+    socket->disconnectFromHost();
+    QTimer::singleShot(m_settings.idleTimeoutMs, socket, [socket] { socket->abort(); });
 }
 
 void GuardedConnection::close()

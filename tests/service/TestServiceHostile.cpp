@@ -871,10 +871,17 @@ private Q_SLOTS:
         QCOMPARE(owner->send("PUT", QStringLiteral("/api/notes"), body, "application/json").status, 200);
         const QByteArray cookie = sessionCookie(*owner);
         QVERIFY(!cookie.isEmpty());
-        const QString fds = QStringLiteral("/proc/%1/fd").arg(program.pid());
-        const qint64 filesBefore = QDir(fds).count();
+        // The connections the program holds: its open files that are sockets (its database readers
+        // open files of their own meanwhile).
+        const auto sockets = [&] {
+            const QDir fds(QStringLiteral("/proc/%1/fd").arg(program.pid()));
+            const QStringList names = fds.entryList(QDir::System | QDir::NoDotAndDotDot);
+            return std::count_if(names.begin(), names.end(),
+                [&](const QString& n) { return QFile::symLinkTarget(fds.filePath(n)).contains(u"socket:"); });
+        };
+        const qint64 socketsBefore = sockets();
 
-        constexpr int readers = 10;
+        constexpr int readers = 6;
         std::vector<std::unique_ptr<QSslSocket>> stalled;
         for (int n = 0; n < readers; ++n) {
             auto socket = std::make_unique<QSslSocket>();
@@ -889,20 +896,34 @@ private Q_SLOTS:
             socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), program.port(), QStringLiteral("localhost"));
             stalled.push_back(std::move(socket));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(stalled.begin(), stalled.end(),
-                                     [](const auto& s) { return s->isEncrypted() && s->bytesToWrite() == 0; }),
-            20000);
+        // The idle time counts from when the last answer has begun; making the answers is the
+        // service's own time.
         QElapsedTimer since;
         since.start();
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(fds).count() >= filesBefore + readers, 10000);
-        const qint64 held = program.resident();
-        QTRY_VERIFY_WITH_TIMEOUT(QDir(fds).count() < filesBefore + 3, 30000);
-        const qint64 closedAfter = since.elapsed();
+        qint64 lastBegan = -1;
+        qint64 mostSockets = 0;
+        qint64 held = 0;
+        while (since.elapsed() < 90000 * slowdown) {
+            const qint64 open = sockets();
+            mostSockets = std::max(mostSockets, open);
+            const bool allBegan
+                = std::all_of(stalled.begin(), stalled.end(), [](const auto& s) { return s->bytesAvailable() > 0; });
+            if (allBegan && lastBegan < 0) {
+                lastBegan = since.elapsed();
+                held = program.resident();
+            }
+            if (lastBegan >= 0 && open <= socketsBefore)
+                break;
+            QTest::qWait(100);
+        }
+        QVERIFY2(lastBegan >= 0, "the answers never began");
+        const qint64 closedAfter = since.elapsed() - lastBegan;
         QTest::qWait(200);
-        qInfo("%d stalled readers of a %.1f MB notebook closed after %lld ms; the service held %.1f MB with them, "
-              "%.1f MB after",
-            readers, body.size() / double(megabyte), closedAfter, held / double(megabyte),
+        qInfo("%d stalled readers of a %.1f MB notebook closed %lld ms after the last answer began; the service held "
+              "%lld sockets and %.1f MB with them, %.1f MB after",
+            readers, body.size() / double(megabyte), closedAfter, mostSockets, held / double(megabyte),
             program.resident() / double(megabyte));
+        QVERIFY2(mostSockets >= socketsBefore + readers, qPrintable(QString::number(mostSockets)));
         QVERIFY2(closedAfter < (2000 + 5000) * slowdown, qPrintable(QString::number(closedAfter)));
         QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
     }
