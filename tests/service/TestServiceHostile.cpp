@@ -928,6 +928,77 @@ private Q_SLOTS:
         QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
     }
 
+    // A download holds its connection and its open file, both counted in its address's share; once
+    // it stops reading it is closed after the idle time, and both are given back.
+    void downloadsCountTheirOpenFiles()
+    {
+        kavori::test::TempDir releases;
+        QByteArray archive(12 * megabyte, 'k');
+        {
+            QFile file(releases.filePath(QStringLiteral("Kavori-2.1.0.tar.gz")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(archive), archive.size());
+        }
+        kavori::test::ServiceFixture capped;
+        LocalService::Options options = capped.options();
+        options.clock = &m_f.clock;
+        options.releasesDir = releases.path();
+        options.handshakeTimeoutMs *= slowdown;
+        options.idleTimeoutMs = 2000;
+        options.maxConnectionsPerAddress = 4;
+        QString error;
+        QVERIFY2(capped.start(options, &error), qPrintable(error));
+        const auto open = [&](const QString& from, const QByteArray& request, bool stall) {
+            auto socket = std::make_unique<QSslSocket>();
+            QSslSocket* s = socket.get();
+            if (stall) {
+                s->setReadBufferSize(16 * 1024); // and never read
+                connect(s, &QSslSocket::connected, s,
+                    [s] { s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096); });
+            }
+            connect(s, &QSslSocket::encrypted, s, [s, request] { s->write(request); });
+            s->setSslConfiguration(capped.trustingTls());
+            s->bind(QHostAddress(from));
+            s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), capped.service->port(), QStringLiteral("localhost"));
+            return socket;
+        };
+        const QByteArray download = "GET /api/mac/releases/Kavori-2.1.0.tar.gz HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        const QByteArray status = "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        std::vector<std::unique_ptr<QSslSocket>> downloads;
+        for (int n = 0; n < 2; ++n) {
+            downloads.push_back(open(QStringLiteral("127.0.0.2"), download, true));
+            QSslSocket* s = downloads.back().get();
+            QTRY_VERIFY_WITH_TIMEOUT(s->bytesAvailable() > 0, 10000);
+        }
+        QElapsedTimer since;
+        since.start();
+        // Two connections and two open files: the address holds its share.
+        auto third = open(QStringLiteral("127.0.0.2"), status, false);
+        QTRY_COMPARE_WITH_TIMEOUT(third->state(), QAbstractSocket::UnconnectedState, 1000);
+        auto other = open(QStringLiteral("127.0.0.3"), status, false);
+        QByteArray answer;
+        QTRY_VERIFY2_WITH_TIMEOUT((answer += other->readAll()).contains("HTTP/1.1 200 "), answer.constData(), 5000);
+        // Stalled, the downloads are closed after the idle time, and the share is free again.
+        bool answered = false;
+        while (!answered && since.elapsed() < (2000 + 5000) * slowdown) {
+            auto next = open(QStringLiteral("127.0.0.2"), status, false);
+            answer.clear();
+            answered
+                = QTest::qWaitFor(
+                      [&] {
+                          answer += next->readAll();
+                          return answer.contains("HTTP/1.1 200 ") || next->state() == QAbstractSocket::UnconnectedState;
+                      },
+                      5000)
+                && answer.contains("HTTP/1.1 200 ");
+            if (!answered)
+                QTest::qWait(200);
+        }
+        qInfo("a caller from the downloads' address answered %lld ms after the first was turned away", since.elapsed());
+        QVERIFY(answered);
+        QVERIFY2(since.elapsed() >= 1500, qPrintable(QString::number(since.elapsed())));
+    }
+
     // When an address holds its share, the new caller from it is taken and the connection idle the
     // longest gives way; when the table is full of connections that never start TLS, one of them
     // gives way to the new caller.
