@@ -79,6 +79,8 @@ void GuardedConnection::countOpenFile(QTcpSocket* socket, QObject* file)
         [limits = guard->m_limits, address = guard->m_address] { limits->release(address); });
 }
 
+// An answer has begun once this has changed since its request was read: the bytes written count
+// as they are handed to the socket, the flushed ones as the socket reports them.
 qint64 GuardedConnection::writtenSoFar() const
 {
     return m_flushed + m_socket->bytesToWrite();

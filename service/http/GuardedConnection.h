@@ -16,15 +16,16 @@ class BodyBudget;
 class ConnectionLimits;
 
 // The guard of one connection handed to the HTTP server, living as the socket's child. It is the
-// one reader that frames the connection's bytes: each byte once, as it arrives, at the place it
-// comes in the stream, however the HTTP server lags behind (it reads one request per arrival and
+// one reader that frames the connection's bytes: each byte once, as it arrives, at its place in the
+// stream, however far the HTTP server lags behind (Qt's server reads one request per arrival and
 // leaves what follows unread). Each request is judged as it arrives (413, 431, 400, 408, and 503
-// when the bodies that have arrived at once would pass their budget) and refused before the
-// server reads it. Requests sent one behind another are handed to the server one at a time, each
-// once the answer before it has gone out, so they are answered in order; a refusal while answers
-// are owed, or too many requests sent ahead, close the connection, refused whole. A connection that makes no
-// progress, reading or writing, for the idle time is closed at once, unless it waits on the
-// service's own answer.
+// when the body bytes arrived at once would pass their budget) and refused before the server reads
+// it; a refusal goes out after the answers already owed, and nothing past the refused request is
+// read. Requests sent one behind another are handed to the server one at a time, the next held
+// back from it until the answer before has gone out, so they are answered in order; too many sent
+// ahead close the connection, refused whole. A connection that makes no progress, reading or
+// writing, for the idle time is closed, unless it waits on the service's own answer: one that does
+// not read its answer at once, an idle one in the ordinary way.
 class GuardedConnection final : public QObject {
     Q_OBJECT
 public:

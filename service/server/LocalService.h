@@ -49,8 +49,9 @@ public:
         int maxConnectionsPerAddress = 256;
         int maxConnections = 0;
         // The most request body bytes held at once over all connections, counted as they arrive
-        // (an announced length takes nothing); past it callers are asked to try again later. Qt's HTTP layer holds
-        // about three copies of a body while it reads one, so this keeps the service's peak near 400 MB.
+        // (an announced length takes nothing); past it callers are asked to try again later.
+        // Qt's HTTP layer holds about three copies of a body while it reads one, so this keeps the
+        // service's peak near 400 MB.
         qint64 bodyBudgetBytes = 128LL * 1024 * 1024;
     };
 
