@@ -68,8 +68,8 @@ int main(int argc, char* argv[])
         QStringLiteral("Days a new notebook share link works (default 0: until it is revoked)."),
         QStringLiteral("DAYS"), QStringLiteral("0"));
     const QCommandLineOption idleOption(QStringLiteral("idle-timeout"),
-        QStringLiteral("Seconds a connection may stay idle between requests (default 20)."), QStringLiteral("SECONDS"),
-        QStringLiteral("20"));
+        QStringLiteral("Seconds a connection may go without progress before it is closed (default 20)."),
+        QStringLiteral("SECONDS"), QStringLiteral("20"));
     parser.addOptions({ portOption, dataOption, releasesOption, addUserOption, nameOption, adminOption,
         aiEndpointOption, aiModelOption, shareDaysOption, idleOption });
     parser.process(app);

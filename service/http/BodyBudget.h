@@ -4,8 +4,9 @@
 
 namespace kavori::service {
 
-// One budget for the request bodies the service holds at once, over all its connections: a body
-// counts from its head until its answer starts to go out. Kept on the serving thread.
+// One budget for the request bodies the service holds at once, over all its connections: a body's
+// bytes count as they arrive (a head alone takes nothing) until its answer starts to go out. Kept
+// on the serving thread.
 class BodyBudget {
 public:
     explicit BodyBudget(qint64 bytes);

@@ -1,6 +1,5 @@
 #include "ConnectionLimits.h"
 
-#include <QTcpSocket>
 #include <algorithm>
 #include <sys/resource.h>
 
@@ -32,16 +31,11 @@ int ConnectionLimits::totalFromFileLimit()
 
 bool ConnectionLimits::roomFor(const QByteArray& address)
 {
+    // The one closed lets go of its files at once; the count follows as it goes, and the new one
+    // takes its place meanwhile.
     if (m_byAddress.value(address) >= m_perAddress)
-        return false;
-    if (m_held < m_total)
-        return true;
-    QTcpSocket* idle = takeLongestIdle();
-    if (!idle)
-        return false;
-    // Its files are let go at once; the count follows as it goes.
-    idle->abort();
-    return true;
+        return closeLongestIdle(&address);
+    return m_held < m_total || closeLongestIdle(nullptr);
 }
 
 void ConnectionLimits::add(const QByteArray& address)
@@ -58,19 +52,24 @@ void ConnectionLimits::release(const QByteArray& address)
         m_byAddress.erase(it);
 }
 
-void ConnectionLimits::markIdle(QTcpSocket* socket)
+void ConnectionLimits::markIdle(const void* connection, const QByteArray& address, std::function<void()> close)
 {
-    m_idleSince.insert(socket, m_clock.elapsed());
+    m_idle.insert(connection, Idle { address, m_clock.elapsed(), std::move(close) });
 }
 
-QTcpSocket* ConnectionLimits::takeLongestIdle()
+bool ConnectionLimits::closeLongestIdle(const QByteArray* address)
 {
-    if (m_idleSince.isEmpty())
-        return nullptr;
-    const auto oldest = std::min_element(m_idleSince.begin(), m_idleSince.end());
-    QTcpSocket* socket = oldest.key();
-    m_idleSince.erase(oldest);
-    return socket;
+    auto oldest = m_idle.end();
+    for (auto it = m_idle.begin(); it != m_idle.end(); ++it) {
+        if ((!address || it->address == *address) && (oldest == m_idle.end() || it->since < oldest->since))
+            oldest = it;
+    }
+    if (oldest == m_idle.end())
+        return false;
+    const std::function<void()> close = std::move(oldest->close);
+    m_idle.erase(oldest);
+    close();
+    return true;
 }
 
 } // namespace kavori::service

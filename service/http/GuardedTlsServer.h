@@ -12,14 +12,15 @@ class ConnectionLimits;
 // The service's TLS listener. Handshakes run on a thread of their own and only connections that
 // complete theirs reach the HTTP server: a crowd of callers that connect and never finish (or
 // finish slowly) costs the serving thread nothing, and each is closed once the handshake time has
-// passed. Once a connection is handed to the HTTP server, every request on it is judged as it
-// arrives, whatever its method and however its bytes are split: one that announces a body above
-// maxRequestBytes, or a chunked body that grows past a quarter of it, is answered 413, one whose
-// head runs past 64 KB 431, one framed so that readers could take it differently 400, one whose
-// body would take the bodies held at once past their budget 503, and one not whole within
-// requestDeadlineMs of its first byte 408; the connection is closed before more is read, so no
-// request can make the service hold more. A connection idle between requests for idleTimeoutMs
-// is closed, and the limits shared by the listeners bound how many connections are held.
+// passed. Once a connection is handed to the HTTP server, its GuardedConnection frames every
+// request on it as it arrives, whatever its method and however its bytes are split: one that
+// announces a body above maxRequestBytes, or a chunked body that grows past a quarter of it, is
+// answered 413, one whose head runs past 64 KB 431, one framed so that readers could take it
+// differently 400, one whose arriving body would take the bodies held at once past their budget
+// 503, and one not whole within requestDeadlineMs of its first byte 408; the connection is closed
+// before more is read, so no request can make the service hold more. A connection that makes no
+// progress for idleTimeoutMs is closed, and the limits shared by the listeners bound how many
+// connections are held, handshakes included.
 class GuardedTlsServer final : public QSslServer {
     Q_OBJECT
 public:
@@ -40,14 +41,14 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    void takeEncrypted(QSslSocket* socket);
-    void watch(QTcpSocket* socket);
+    void takeEncrypted(QSslSocket* socket, const QByteArray& address);
 
     Settings m_settings;
     std::shared_ptr<ConnectionLimits> m_limits;
     std::shared_ptr<BodyBudget> m_bodies;
     QThread m_handshakes;
     QObject* m_handshaker; // lives on m_handshakes; the parent of connections still shaking hands
+    QByteArray m_handingOver; // the address of the connection being handed to the HTTP server
 };
 
 } // namespace kavori::service

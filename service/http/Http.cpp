@@ -1,5 +1,7 @@
 #include "Http.h"
 
+#include "GuardedConnection.h"
+
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -75,6 +77,9 @@ void stream(std::shared_ptr<Sending> sending, QTcpSocket* socket)
         for (const QMetaObject::Connection& c : std::as_const(sending->connections))
             QObject::disconnect(c);
     };
+    // The open file is one more the connection holds, counted with the connections.
+    if (sending->file)
+        GuardedConnection::countOpenFile(socket, sending->file.get());
     sending->connections << QObject::connect(socket, &QIODevice::bytesWritten, socket, feed);
     if (tls)
         sending->connections << QObject::connect(tls, &QSslSocket::encryptedBytesWritten, tls, feed);

@@ -50,7 +50,7 @@ bool isToken(QByteArrayView name)
     });
 }
 
-// The fields of a head (after its request line) or a trailer, each a name, a colon and a value;
+// The fields of a head (after its request line), each a name, a colon and a value;
 // none when a line is folded onto the one before or is no field, which readers take differently.
 std::optional<QList<std::pair<QByteArray, QByteArray>>> fieldsOf(const QByteArray& text, qsizetype firstLine)
 {
@@ -81,16 +81,44 @@ RequestFraming::RequestFraming(qint64 maxBodyBytes, qint64 maxChunkedBytes, qsiz
 
 RequestFraming::Verdict RequestFraming::take(QByteArrayView bytes)
 {
+    const qsizetype size = bytes.size();
     while (m_verdict == Verdict::Fine && !bytes.isEmpty()) {
+        m_finished = false;
+        takeStep(bytes);
+        if (m_finished)
+            m_ended.append({ m_position + (size - bytes.size()), m_announcedCompleted });
+    }
+    m_position += size - bytes.size();
+    return m_verdict;
+}
+
+void RequestFraming::takeStep(QByteArrayView& bytes)
+{
+    {
         switch (m_state) {
         case State::Head:
-        case State::Trailer:
             m_verdict = takeHeadBytes(bytes);
             break;
+        case State::LastChunkEnd: {
+            // The HTTP server takes the two bytes after the last chunk as the request's end,
+            // whatever they are: only a bare line end, no trailer fields, is read alike.
+            const char wanted = m_head.isEmpty() ? '\r' : '\n';
+            if (bytes.front() != wanted) {
+                m_verdict = Verdict::Malformed;
+                break;
+            }
+            bytes = bytes.sliced(1);
+            if (wanted == '\r')
+                m_head = "\r";
+            else
+                finishRequest();
+            break;
+        }
         case State::Body:
         case State::ChunkData: {
             const qint64 n = std::min<qint64>(m_remaining, bytes.size());
             m_remaining -= n;
+            m_arrived += n;
             bytes = bytes.sliced(n);
             if (m_remaining == 0) {
                 if (m_state == State::Body)
@@ -125,13 +153,12 @@ RequestFraming::Verdict RequestFraming::take(QByteArrayView bytes)
             break;
         }
     }
-    return m_verdict;
 }
 
 RequestFraming::Verdict RequestFraming::takeHeadBytes(QByteArrayView& bytes)
 {
     // Blank lines before a request line are skipped, as the HTTP server skips them.
-    if (m_state == State::Head && m_head.isEmpty()) {
+    if (m_head.isEmpty()) {
         while (!bytes.isEmpty() && (bytes.front() == '\r' || bytes.front() == '\n'))
             bytes = bytes.sliced(1);
         if (bytes.isEmpty())
@@ -142,9 +169,7 @@ RequestFraming::Verdict RequestFraming::takeHeadBytes(QByteArrayView& bytes)
     const qsizetype room = m_maxHeadBytes - m_head.size() + 1;
     const QByteArrayView part = bytes.first(std::min<qsizetype>(bytes.size(), room));
     m_head.append(part);
-    // A trailer that is no more than its blank line ends at once.
-    const bool bareTrailer = m_state == State::Trailer && (m_head.startsWith("\r\n") || m_head.startsWith('\n'));
-    const qsizetype end = bareTrailer ? m_head.indexOf('\n') + 1 : blankLineEnd(m_head, searchFrom);
+    const qsizetype end = blankLineEnd(m_head, searchFrom);
     // A carriage return ends a line only with the line feed after it: the HTTP server takes a lone
     // one, or one before another byte, as a line end where this reader would not.
     for (qsizetype i = checkFrom; i < (end < 0 ? m_head.size() : end); ++i) {
@@ -157,12 +182,7 @@ RequestFraming::Verdict RequestFraming::takeHeadBytes(QByteArrayView& bytes)
     }
     bytes = bytes.sliced(part.size() - (m_head.size() - end));
     m_head.truncate(end);
-    if (m_state == State::Head)
-        return endOfHead();
-    if (!fieldsOf(m_head, 0))
-        return Verdict::Malformed;
-    finishRequest();
-    return Verdict::Fine;
+    return endOfHead();
 }
 
 RequestFraming::Verdict RequestFraming::takeChunkSize(char c)
@@ -171,7 +191,7 @@ RequestFraming::Verdict RequestFraming::takeChunkSize(char c)
         if (c != '\n')
             return Verdict::Malformed;
         m_remaining = qint64(m_chunkSize);
-        m_state = m_chunkSize == 0 ? State::Trailer : State::ChunkData;
+        m_state = m_chunkSize == 0 ? State::LastChunkEnd : State::ChunkData;
         return Verdict::Fine;
     }
     // Hexadecimal digits and a carriage return: an extension, a space or a lone line feed is
@@ -247,6 +267,7 @@ RequestFraming::Verdict RequestFraming::endOfHead()
 
 void RequestFraming::finishRequest()
 {
+    m_finished = true;
     m_head.clear();
     m_remaining = 0;
     m_state = State::Head;

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+#include <utility>
 
 namespace kavori::service {
 
@@ -10,7 +12,7 @@ namespace kavori::service {
 // or chunked). Judges each request as its head arrives, and a chunked body as it grows, so a
 // request that would make the service hold too much is refused before it is read. Framing that two
 // readers could take differently (a lone carriage return or line feed where a line end belongs, a
-// chunk extension, a folded header line, two lengths, a length beside chunks) is refused as
+// chunk extension, a trailer, a folded header line, two lengths, a length beside chunks) is refused as
 // malformed: the service reads each byte one way only.
 class RequestFraming {
 public:
@@ -33,10 +35,22 @@ public:
     // and those of the requests that have arrived whole.
     qint64 bodyBytesAnnounced() const { return m_announced; }
     qint64 bodyBytesCompleted() const { return m_announcedCompleted; }
+    // Body bytes that have arrived on this connection so far: what it makes the service hold.
+    qint64 bodyBytesArrived() const { return m_arrived; }
+
+    // Where a request arrived whole: the count of the connection's bytes up to its last one, and
+    // the body bytes of the connection up to its end.
+    struct Ended {
+        qint64 end = 0;
+        qint64 bodyBytes = 0;
+    };
+    // The requests that have arrived whole since the last call, in order.
+    QList<Ended> takeEnded() { return std::exchange(m_ended, {}); }
 
 private:
-    enum class State { Head, Body, ChunkSize, ChunkSizeEnd, ChunkData, ChunkDataEnd, ChunkDataLineFeed, Trailer };
+    enum class State { Head, Body, ChunkSize, ChunkSizeEnd, ChunkData, ChunkDataEnd, ChunkDataLineFeed, LastChunkEnd };
 
+    void takeStep(QByteArrayView& bytes);
     Verdict takeHeadBytes(QByteArrayView& bytes);
     Verdict takeChunkSize(char c);
     Verdict endOfHead();
@@ -47,7 +61,7 @@ private:
     qsizetype m_maxHeadBytes;
     State m_state = State::Head;
     Verdict m_verdict = Verdict::Fine;
-    QByteArray m_head; // the head (or the trailer) arrived so far
+    QByteArray m_head; // the head arrived so far (or the carriage return after the last chunk)
     qint64 m_remaining = 0; // of the body or the chunk
     int m_sizeDigits = 0; // of the chunk size line being read
     quint64 m_chunkSize = 0;
@@ -55,6 +69,10 @@ private:
     qint64 m_completed = 0;
     qint64 m_announced = 0;
     qint64 m_announcedCompleted = 0;
+    qint64 m_arrived = 0;
+    qint64 m_position = 0; // bytes taken before the current call
+    bool m_finished = false; // a request ended in the step being taken
+    QList<Ended> m_ended;
 };
 
 } // namespace kavori::service

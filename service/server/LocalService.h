@@ -41,15 +41,17 @@ public:
         int handshakeTimeoutMs = 5000;
         // The longest a request may take to arrive whole, from its first byte.
         int requestDeadlineMs = 20000;
-        // The longest a connection may stay idle between requests before it is closed.
+        // The longest a connection may go without progress, idle between requests or not reading
+        // its answer, before it is closed.
         int idleTimeoutMs = 20000;
         // The most connections held from one address, and in all (0: as many as the open-file
         // limit leaves room for).
         int maxConnectionsPerAddress = 256;
         int maxConnections = 0;
-        // The most request body bytes held at once over all connections; past it callers are
-        // asked to try again later. Qt's HTTP layer holds about three copies of a body while it
-        // reads one, so this keeps the service's peak near 400 MB.
+        // The most request body bytes held at once over all connections, counted as they arrive
+        // (an announced length takes nothing); past it callers are asked to try again later.
+        // Qt's HTTP layer holds about three copies of a body while it reads one, so this keeps the
+        // service's peak near 400 MB.
         qint64 bodyBudgetBytes = 128LL * 1024 * 1024;
     };
 

@@ -33,7 +33,7 @@ private slots:
         QTest::newRow("blank lines before the request")
             << QByteArray("\r\n\r\nGET / HTTP/1.1\r\n\r\n") << Verdict::Fine << 1 << false;
         QTest::newRow("chunked, then another")
-            << QByteArray("PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\nTrailer: t\r\n\r\n"
+            << QByteArray("PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"
                           "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
             << Verdict::Fine << 2 << false;
         QTest::newRow("any method, body too large")
@@ -85,6 +85,10 @@ private slots:
             << true;
         QTest::newRow("a folded trailer line") << chunked + "0\r\nX-Note: a\r\n\tb\r\n\r\n"
                                                << Verdict::Malformed << 0 << true;
+        // The HTTP server takes the two bytes after the last chunk as the request's end.
+        QTest::newRow("a trailer") << chunked + "0\r\nTrailer: t\r\n\r\n" << Verdict::Malformed << 0 << true;
+        QTest::newRow("a lone line feed after the last chunk") << chunked + "0\r\n\nGET / HTTP/1.1\r\n\r\n"
+                                                               << Verdict::Malformed << 0 << true;
         QTest::newRow("a lone carriage return in the head")
             << QByteArray("GET / HTTP/1.1\rHost: x\r\n\r\n") << Verdict::Malformed << 0 << true;
         QTest::newRow("a blank line of a lone carriage return")
@@ -147,15 +151,19 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("announced");
         QTest::addColumn<qint64>("completed");
+        QTest::addColumn<qint64>("arrived");
         const QByteArray chunked = "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
         QTest::newRow("a length, whole") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello") << qint64(5)
-                                         << qint64(5);
+                                         << qint64(5) << qint64(5);
         QTest::newRow("a second length, begun") << QByteArray(
             "PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloPUT / HTTP/1.1\r\nContent-Length: 300\r\n\r\nab")
-                                                << qint64(305) << qint64(5);
-        QTest::newRow("chunks begun") << chunked + "5\r\nhello\r\n1a\r\nabc" << qint64(31) << qint64(0);
-        QTest::newRow("chunks, whole") << chunked + "5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n" << qint64(8) << qint64(8);
-        QTest::newRow("no body") << QByteArray("GET / HTTP/1.1\r\n\r\n") << qint64(0) << qint64(0);
+                                                << qint64(305) << qint64(5) << qint64(7);
+        QTest::newRow("a head alone") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 300\r\n\r\n") << qint64(300)
+                                      << qint64(0) << qint64(0);
+        QTest::newRow("chunks begun") << chunked + "5\r\nhello\r\n1a\r\nabc" << qint64(31) << qint64(0) << qint64(8);
+        QTest::newRow("chunks, whole") << chunked + "5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n"
+                                       << qint64(8) << qint64(8) << qint64(8);
+        QTest::newRow("no body") << QByteArray("GET / HTTP/1.1\r\n\r\n") << qint64(0) << qint64(0) << qint64(0);
     }
 
     void countsBodyBytes()
@@ -163,10 +171,54 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, announced);
         QFETCH(qint64, completed);
+        QFETCH(qint64, arrived);
         RequestFraming framing(1000, 500, 1024);
         QCOMPARE(framing.take(bytes), Verdict::Fine);
         QCOMPARE(framing.bodyBytesAnnounced(), announced);
         QCOMPARE(framing.bodyBytesCompleted(), completed);
+        QCOMPARE(framing.bodyBytesArrived(), arrived);
+    }
+
+    // Where each request ends in the connection's bytes, told once, however the bytes are split:
+    // what the service follows to hand requests sent one behind another to the HTTP server in
+    // turn.
+    void tellsWhereEachRequestEnds_data()
+    {
+        QTest::addColumn<int>("pieceSize");
+        for (int size : { 1, 7, 45, 120, 400, 443, 2000 })
+            QTest::addRow("pieces of %d bytes", size) << size;
+    }
+
+    void tellsWhereEachRequestEnds()
+    {
+        QFETCH(int, pieceSize);
+        const QByteArray get = "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        const QByteArray put = "PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello";
+        const QByteArray chunked = "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n";
+        QByteArray stream;
+        QList<RequestFraming::Ended> expected;
+        qint64 bodies = 0;
+        for (int n = 0; n < 30; ++n) {
+            const QByteArray& request = n % 3 == 0 ? get : n % 3 == 1 ? put : chunked;
+            stream += request;
+            bodies += n % 3 == 0 ? 0 : n % 3 == 1 ? 5 : 3;
+            expected.append({ stream.size(), bodies });
+        }
+        RequestFraming framing(1000, 500, 1024);
+        QList<RequestFraming::Ended> ended;
+        for (qsizetype at = 0; at < stream.size(); at += pieceSize) {
+            QCOMPARE(
+                framing.take(QByteArrayView(stream).sliced(at, std::min<qsizetype>(pieceSize, stream.size() - at))),
+                Verdict::Fine);
+            ended += framing.takeEnded();
+        }
+        QCOMPARE(ended.size(), expected.size());
+        for (qsizetype i = 0; i < ended.size(); ++i) {
+            QCOMPARE(ended[i].end, expected[i].end);
+            QCOMPARE(ended[i].bodyBytes, expected[i].bodyBytes);
+        }
+        QVERIFY(framing.takeEnded().isEmpty());
+        QCOMPARE(framing.bodyBytesArrived(), bodies);
     }
 };
 

@@ -408,6 +408,21 @@ private Q_SLOTS:
         QTest::newRow("a length beside chunks") << QList<QByteArray> { "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n"
             + json + "Content-Length: 10\r\nTransfer-Encoding: chunked\r\n\r\n" }
                                                 << chunk << QByteArray("400");
+        // The body of a request sent behind an answered one holds, where a reader that framed the
+        // first piece twice would look, a head whose body hides the next head, announcing 300 MB
+        // and followed by line ends such a reader would skip as blank lines.
+        const QByteArray putHead
+            = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json + "Content-Length: 2000\r\n\r\n";
+        const QByteArray hugeHead = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\n" + json
+            + "Content-Length: " + QByteArray::number(300 * megabyte) + "\r\n\r\n";
+        const qsizetype firstPiece = putHead.size() + 10;
+        QByteArray rest(2000 - 10, 'x');
+        const QByteArray phantom = "PUT /api/notes HTTP/1.1\r\nContent-Length: "
+            + QByteArray::number(firstPiece + hugeHead.size() + 64) + "\r\n\r\n";
+        rest.replace(rest.size() - firstPiece, phantom.size(), phantom);
+        QTest::newRow("behind a request answered, a head hidden in a body") << QList<QByteArray> {
+            "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n" + putHead + QByteArray(10, 'x'), rest + hugeHead
+        } << QByteArray("\r\n").repeated(128 * 1024) << QByteArray("413");
         QTest::newRow("a head without end")
             << QList<QByteArray> { "GET /api/status HTTP/1.1\r\nHost: localhost\r\nX-Padding: " } << body
             << QByteArray("431");
@@ -749,15 +764,16 @@ private Q_SLOTS:
             return answer;
         };
 
+        // The bytes that have arrived count, not the lengths announced.
         auto first = connectTls(tls, budgeted.service->port());
         QTRY_VERIFY_WITH_TIMEOUT(first->isEncrypted(), 10000);
-        first->write(head + QByteArray(megabyte, ' '));
+        first->write(head + QByteArray(length - 1, ' '));
         drain(*first);
         QTest::qWait(200);
 
         auto second = connectTls(tls, budgeted.service->port());
         QTRY_VERIFY_WITH_TIMEOUT(second->isEncrypted(), 10000);
-        second->write(head + QByteArray(megabyte, ' '));
+        second->write(head + QByteArray(2 * megabyte, ' '));
         const QByteArray refused = answerOf(*second);
         QVERIFY2(refused.startsWith("HTTP/1.1 503 "), refused.left(200).constData());
         QVERIFY2(refused.contains("\r\nRetry-After: "), refused.left(300).constData());
@@ -766,7 +782,7 @@ private Q_SLOTS:
         QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
 
         // The first body arrives whole and is answered (it names no session): its share is free.
-        first->write(QByteArray(length - megabyte, ' '));
+        first->write(QByteArray(1, ' '));
         const QByteArray answered = answerOf(*first);
         QVERIFY2(answered.startsWith("HTTP/1.1 401 "), answered.left(200).constData());
         auto third = connectTls(tls, budgeted.service->port());
@@ -774,6 +790,291 @@ private Q_SLOTS:
         third->write(head + QByteArray(length, ' '));
         const QByteArray taken = answerOf(*third);
         QVERIFY2(taken.startsWith("HTTP/1.1 401 "), taken.left(200).constData());
+    }
+
+    // Heads that announce bodies and send nothing hold none of the budget: a signed-in caller's
+    // small writes go on being answered.
+    void headsAloneDoNotHoldTheBudget()
+    {
+        kavori::test::ServiceFixture budgeted;
+        LocalService::Options options = budgeted.options();
+        options.clock = &m_f.clock;
+        options.handshakeTimeoutMs *= slowdown;
+        options.requestDeadlineMs *= slowdown;
+        options.bodyBudgetBytes = 4 * megabyte;
+        QString error;
+        QVERIFY2(budgeted.start(options, &error), qPrintable(error));
+        const QSslConfiguration tls = budgeted.trustingTls();
+        const QByteArray head = "PUT /api/notes HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+                                "Content-Length: "
+            + QByteArray::number(megabyte) + "\r\n\r\n";
+        std::vector<std::unique_ptr<QSslSocket>> heads;
+        for (int n = 0; n < 4; ++n) {
+            heads.push_back(connectTls(tls, budgeted.service->port()));
+            QTRY_VERIFY_WITH_TIMEOUT(heads.back()->isEncrypted(), 10000);
+            heads.back()->write(head);
+            drain(*heads.back());
+        }
+        QTest::qWait(200);
+        auto writer = budgeted.signedIn(QStringLiteral("writer@example.com"));
+        QVERIFY(writer);
+        for (int n = 0; n < 10; ++n) {
+            const auto saved = writer->json("PUT", QStringLiteral("/api/focus-runtime"),
+                { { "deviceId", "writer" },
+                    { "runtime", QJsonObject { { "status", "running" }, { "mode", QStringLiteral("w%1").arg(n) } } } });
+            QCOMPARE(saved.status, 200);
+        }
+        for (const auto& socket : heads)
+            QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+    }
+
+    // Requests sent one behind another, in bursts that cut them anywhere, are each answered once
+    // and in order, and the connection stays open for more.
+    void pipelinedRequestsAreAnsweredInOrder_data()
+    {
+        QTest::addColumn<int>("burst");
+        for (int size : { 1, 120, 400, 443, 2000, 1 << 20 })
+            QTest::addRow("bursts of %d bytes", size) << size;
+    }
+
+    void pipelinedRequestsAreAnsweredInOrder()
+    {
+        QFETCH(int, burst);
+        QByteArray stream;
+        QByteArray expected;
+        for (int n = 0; n < 40; ++n) {
+            const bool found = n % 3 != 2;
+            stream += found
+                ? QByteArray("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n")
+                : "GET /api/no-such-route-" + QByteArray::number(n) + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+            expected += found ? "200 " : "404 ";
+        }
+        auto socket = connectTls(m_quickFixture.trustingTls(), m_quickFixture.service->port());
+        QTRY_VERIFY_WITH_TIMEOUT(socket->isEncrypted(), 10000);
+        QByteArray answers;
+        connect(socket.get(), &QSslSocket::readyRead, socket.get(), [&] { answers += socket->readAll(); });
+        for (qsizetype at = 0; at < stream.size(); at += burst) {
+            socket->write(stream.mid(at, burst));
+            socket->flush();
+            QCoreApplication::processEvents();
+        }
+        const auto statuses = [&] {
+            QByteArray seen;
+            for (qsizetype at = answers.indexOf("HTTP/1.1 "); at >= 0; at = answers.indexOf("HTTP/1.1 ", at + 1))
+                seen += answers.mid(at + 9, 4);
+            return seen;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(statuses().size() >= expected.size(), statuses().constData(), 10000);
+        QTest::qWait(100);
+        QCOMPARE(statuses(), expected);
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+        socket->write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(statuses().size(), expected.size() + 4, 5000);
+    }
+
+    // Callers that ask for a large notebook and stop reading its answer are closed once they have
+    // made no progress for the idle time, and the service lets go of what they held.
+    void stalledReadersAreClosed()
+    {
+        const QString email = QStringLiteral("stalled@example.com");
+        ServiceProgram program;
+        QString error;
+        QVERIFY2(program.start({ email }, { QStringLiteral("--idle-timeout"), QStringLiteral("2") }, &error),
+            qPrintable(error));
+        auto owner = program.client();
+        QCOMPARE(owner->signInWithPassword(email, password).status, 200);
+        const QByteArray body
+            = QJsonDocument(QJsonObject { { "noteId", "heavy" }, { "baseRevision", 0 },
+                                { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy")) } })
+                  .toJson(QJsonDocument::Compact);
+        QCOMPARE(owner->send("PUT", QStringLiteral("/api/notes"), body, "application/json").status, 200);
+        const QByteArray cookie = sessionCookie(*owner);
+        QVERIFY(!cookie.isEmpty());
+        // The connections the program holds: its open files that are sockets (its database readers
+        // open files of their own meanwhile).
+        const auto sockets = [&] {
+            const QDir fds(QStringLiteral("/proc/%1/fd").arg(program.pid()));
+            const QStringList names = fds.entryList(QDir::System | QDir::NoDotAndDotDot);
+            return std::count_if(names.begin(), names.end(),
+                [&](const QString& n) { return QFile::symLinkTarget(fds.filePath(n)).contains(u"socket:"); });
+        };
+        const qint64 socketsBefore = sockets();
+
+        constexpr int readers = 6;
+        std::vector<std::unique_ptr<QSslSocket>> stalled;
+        for (int n = 0; n < readers; ++n) {
+            auto socket = std::make_unique<QSslSocket>();
+            socket->setReadBufferSize(16 * 1024); // and never read: the service's writes back up
+            socket->setSslConfiguration(program.trusting());
+            QSslSocket* s = socket.get();
+            connect(s, &QSslSocket::connected, s,
+                [s] { s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096); });
+            connect(s, &QSslSocket::encrypted, s, [s, cookie] {
+                s->write("GET /api/notes?id=heavy HTTP/1.1\r\nHost: localhost\r\nCookie: " + cookie + "\r\n\r\n");
+            });
+            socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), program.port(), QStringLiteral("localhost"));
+            stalled.push_back(std::move(socket));
+        }
+        // The idle time counts from when the last answer has begun; making the answers is the
+        // service's own time.
+        QElapsedTimer since;
+        since.start();
+        qint64 lastBegan = -1;
+        qint64 mostSockets = 0;
+        qint64 held = 0;
+        while (since.elapsed() < 90000 * slowdown) {
+            const qint64 open = sockets();
+            mostSockets = std::max(mostSockets, open);
+            const bool allBegan
+                = std::all_of(stalled.begin(), stalled.end(), [](const auto& s) { return s->bytesAvailable() > 0; });
+            if (allBegan && lastBegan < 0) {
+                lastBegan = since.elapsed();
+                held = program.resident();
+            }
+            if (lastBegan >= 0 && open <= socketsBefore)
+                break;
+            QTest::qWait(100);
+        }
+        QVERIFY2(lastBegan >= 0, "the answers never began");
+        const qint64 closedAfter = since.elapsed() - lastBegan;
+        QTest::qWait(200);
+        qInfo("%d stalled readers of a %.1f MB notebook closed %lld ms after the last answer began; the service held "
+              "%lld sockets and %.1f MB with them, %.1f MB after",
+            readers, body.size() / double(megabyte), closedAfter, mostSockets, held / double(megabyte),
+            program.resident() / double(megabyte));
+        QVERIFY2(mostSockets >= socketsBefore + readers, qPrintable(QString::number(mostSockets)));
+        QVERIFY2(closedAfter < (2000 + 5000) * slowdown, qPrintable(QString::number(closedAfter)));
+        QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
+    }
+
+    // A download holds its connection and its open file, both counted in its address's share; once
+    // it stops reading it is closed after the idle time, and both are given back.
+    void downloadsCountTheirOpenFiles()
+    {
+        kavori::test::TempDir releases;
+        QByteArray archive(12 * megabyte, 'k');
+        {
+            QFile file(releases.filePath(QStringLiteral("Kavori-2.1.0.tar.gz")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(archive), archive.size());
+        }
+        kavori::test::ServiceFixture capped;
+        LocalService::Options options = capped.options();
+        options.clock = &m_f.clock;
+        options.releasesDir = releases.path();
+        options.handshakeTimeoutMs *= slowdown;
+        options.idleTimeoutMs = 2000;
+        options.maxConnectionsPerAddress = 4;
+        QString error;
+        QVERIFY2(capped.start(options, &error), qPrintable(error));
+        const auto open = [&](const QString& from, const QByteArray& request, bool stall) {
+            auto socket = std::make_unique<QSslSocket>();
+            QSslSocket* s = socket.get();
+            if (stall) {
+                s->setReadBufferSize(16 * 1024); // and never read
+                connect(s, &QSslSocket::connected, s,
+                    [s] { s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096); });
+            }
+            connect(s, &QSslSocket::encrypted, s, [s, request] { s->write(request); });
+            s->setSslConfiguration(capped.trustingTls());
+            s->bind(QHostAddress(from));
+            s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), capped.service->port(), QStringLiteral("localhost"));
+            return socket;
+        };
+        const QByteArray download = "GET /api/mac/releases/Kavori-2.1.0.tar.gz HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        const QByteArray status = "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        std::vector<std::unique_ptr<QSslSocket>> downloads;
+        for (int n = 0; n < 2; ++n) {
+            downloads.push_back(open(QStringLiteral("127.0.0.2"), download, true));
+            QSslSocket* s = downloads.back().get();
+            QTRY_VERIFY_WITH_TIMEOUT(s->bytesAvailable() > 0, 10000);
+        }
+        QElapsedTimer since;
+        since.start();
+        // Two connections and two open files: the address holds its share.
+        auto third = open(QStringLiteral("127.0.0.2"), status, false);
+        QTRY_COMPARE_WITH_TIMEOUT(third->state(), QAbstractSocket::UnconnectedState, 1000);
+        auto other = open(QStringLiteral("127.0.0.3"), status, false);
+        QByteArray answer;
+        QTRY_VERIFY2_WITH_TIMEOUT((answer += other->readAll()).contains("HTTP/1.1 200 "), answer.constData(), 5000);
+        // Stalled, the downloads are closed after the idle time, and the share is free again.
+        bool answered = false;
+        while (!answered && since.elapsed() < (2000 + 5000) * slowdown) {
+            auto next = open(QStringLiteral("127.0.0.2"), status, false);
+            answer.clear();
+            answered
+                = QTest::qWaitFor(
+                      [&] {
+                          answer += next->readAll();
+                          return answer.contains("HTTP/1.1 200 ") || next->state() == QAbstractSocket::UnconnectedState;
+                      },
+                      5000)
+                && answer.contains("HTTP/1.1 200 ");
+            if (!answered)
+                QTest::qWait(200);
+        }
+        qInfo("a caller from the downloads' address answered %lld ms after the first was turned away", since.elapsed());
+        QVERIFY(answered);
+        QVERIFY2(since.elapsed() >= 1500, qPrintable(QString::number(since.elapsed())));
+    }
+
+    // When an address holds its share, the new caller from it is taken and the connection idle the
+    // longest gives way; when the table is full of connections that never start TLS, one of them
+    // gives way to the new caller.
+    void idleConnectionsAndSilentHandshakesGiveWay()
+    {
+        kavori::test::ServiceFixture capped;
+        LocalService::Options options = capped.options();
+        options.clock = &m_f.clock;
+        options.handshakeTimeoutMs = 20000;
+        options.maxConnectionsPerAddress = 4;
+        options.maxConnections = 10;
+        QString error;
+        QVERIFY2(capped.start(options, &error), qPrintable(error));
+        const QSslConfiguration tls = capped.trustingTls();
+        // Connects from the address and asks once; what it was answered. The service runs on this
+        // thread, so the waits turn the event loop.
+        const auto ask = [&](const QString& from, QSslSocket& socket) {
+            socket.setSslConfiguration(tls);
+            socket.bind(QHostAddress(from));
+            socket.connectToHostEncrypted(
+                QStringLiteral("127.0.0.1"), capped.service->port(), QStringLiteral("localhost"));
+            if (!QTest::qWaitFor([&] { return socket.isEncrypted(); }, 10000))
+                return QByteArray();
+            socket.write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n");
+            QByteArray answer;
+            if (!QTest::qWaitFor([&] { return (answer += socket.readAll()).contains("\"overall\""); }, 5000))
+                qWarning("no answer from %s", qPrintable(from));
+            return answer;
+        };
+        // Four kept alive from one address, then a fifth from it.
+        std::vector<std::unique_ptr<QSslSocket>> kept;
+        for (int n = 0; n < 4; ++n) {
+            kept.push_back(std::make_unique<QSslSocket>());
+            QVERIFY(ask(QStringLiteral("127.0.0.2"), *kept.back()).startsWith("HTTP/1.1 200 "));
+        }
+        QSslSocket fifth;
+        QVERIFY(ask(QStringLiteral("127.0.0.2"), fifth).startsWith("HTTP/1.1 200 "));
+        QTRY_COMPARE_WITH_TIMEOUT(kept.front()->state(), QAbstractSocket::UnconnectedState, 5000);
+        for (qsizetype n = 1; n < qsizetype(kept.size()); ++n)
+            QCOMPARE(kept[n]->state(), QAbstractSocket::ConnectedState);
+
+        // Ten that connect and never begin their handshakes fill the table (four of them taking
+        // the places of the kept-alive ones).
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int n = 0; n < 10; ++n) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(3 + n % 3)));
+            socket->connectToHost(QStringLiteral("127.0.0.1"), capped.service->port());
+            QVERIFY(socket->waitForConnected(5000));
+            silent.push_back(std::move(socket));
+            QTest::qWait(20);
+        }
+        QTest::qWait(200);
+        QSslSocket newcomer;
+        const QByteArray answer = ask(QStringLiteral("127.0.0.6"), newcomer);
+        QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.left(100).constData());
+        QTRY_COMPARE_WITH_TIMEOUT(silent.front()->state(), QAbstractSocket::UnconnectedState, 5000);
     }
 
     // A large notebook read by its owner, listed, exported, measured, or shown by its share link
