@@ -594,6 +594,13 @@ http::Reply readSharedNotebooks(Database& db, const QString& userId, const QUrlQ
         // The reader's role goes with the notebook, so that a read-only share opens as such.
         QJsonObject wired = wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1");
         wired.insert(QStringLiteral("role"), *role);
+        // Named as the shared list names it, so that a reader keeps the owner's name with the share.
+        if (owner != userId) {
+            const QString ownerName
+                = db.scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString().trimmed();
+            if (!ownerName.isEmpty())
+                wired.insert(QStringLiteral("ownerName"), ownerName);
+        }
         return http::LargeJson {
             QJsonDocument(QJsonObject { { QStringLiteral("note"), wired } }).toJson(QJsonDocument::Compact), {}
         };

@@ -206,8 +206,13 @@ private Q_SLOTS:
         QVERIFY(!item.contains("email"));
 
         const QString sharedPath = QStringLiteral("/api/notes/shared?owner=%1&id=ro").arg(owner.id);
-        QCOMPARE(reader.client->get(sharedPath).json["note"].toObject()["document"].toObject()["title"].toString(),
-            QStringLiteral("Read me"));
+        const QJsonObject opened = reader.client->get(sharedPath).json["note"].toObject();
+        QCOMPARE(opened["document"].toObject()["title"].toString(), QStringLiteral("Read me"));
+        // The notebook opened from its owner names the owner as the list does, to be kept with the share.
+        QCOMPARE(opened["ownerName"].toString(), QStringLiteral("Olga"));
+        QCOMPARE(opened["role"].toString(), QStringLiteral("read"));
+        // The owner reading it this way is not told their own name.
+        QVERIFY(!owner.client->get(sharedPath).json["note"].toObject().contains("ownerName"));
         QJsonObject body = save("ro", 1, "Changed", { "y" });
         body["ownerId"] = owner.id;
         const auto refused = reader.client->json("PUT", "/api/notes/shared", body);

@@ -575,6 +575,7 @@ QCoro::Task<void> NotebookSync::keepRefusedEdit(Notebook copy, QString message, 
     own.serviceBase.reset();
     own.awaitingPages.reset();
     own.shareRole.reset();
+    own.ownerName.reset();
     own.folderID.reset();
     own.updatedAt = m_clock.now();
     m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), own); });
@@ -1342,6 +1343,14 @@ QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(QString ow
     // Stored with the notebook, so it holds after a restart too. A service that names no role
     // lets the edit be tried; its refusal then tells.
     parsed->shareRole = note->value("role"_L1).toString();
+    // Kept with the share for the shelf offline; a reply without it keeps the name held here.
+    parsed->ownerName = reply::text(*note, "ownerName");
+    if (parsed->ownerName && text::trimmed(*parsed->ownerName).isEmpty())
+        parsed->ownerName.reset();
+    if (!parsed->ownerName) {
+        if (const std::optional<Notebook> held = stored(parsed->id))
+            parsed->ownerName = held->ownerName;
+    }
     const std::vector<Flashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);

@@ -275,6 +275,8 @@ private Q_SLOTS:
         QCOMPARE(shelf->model()->rowCount(), 1);
         QCOMPARE(shelf->model()->card(0).key, made.id);
         QCOMPARE(shelf->model()->card(0).title, QStringLiteral("Genetics"));
+        // Its owner is named as the service named them when the share was opened.
+        QCOMPARE(shelf->model()->card(0).footer, QStringLiteral("Ines Duarte"));
         const QRect tile = shelf->grid()->visualRect(shelf->model()->index(0, 0));
         QTest::mouseClick(shelf->grid()->viewport(), Qt::LeftButton, {}, tile.center());
         QTRY_COMPARE(view.state().route(), NotesRoute::pageView);
