@@ -256,13 +256,21 @@ void NotebookSync::forgetEarlierSignIn()
     m_unsavedRead = true;
     // Another account's notebooks kept before their role was stored are marked shared (read only
     // until their owner's copy is read again), so they leave the user's own shelf.
+    // The user's own notebooks marked shared (their own copy opened as a share, whose role the
+    // service gave the owner) come back to the user's own shelf.
     const std::optional<QString> user = m_link.currentUser();
     const auto unmarkedShare = [&](const Notebook& n) { return user && !n.shareRole && ownedByOther(n.ownerId, user); };
-    if (std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(), unmarkedShare)) {
+    const auto ownMarkedShared = [&](const Notebook& n) { return user && n.shareRole && n.ownerId == user; };
+    const auto misplaced = [&](const Notebook& n) { return unmarkedShare(n) || ownMarkedShared(n); };
+    if (std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(), misplaced)) {
         m_workspace.editData([&](WorkspaceSnapshot& data) {
             for (Notebook& n : data.notebooks) {
-                if (unmarkedShare(n))
+                if (ownMarkedShared(n)) {
+                    n.shareRole.reset();
+                    n.ownerName.reset();
+                } else if (unmarkedShare(n)) {
                     n.shareRole = u"read"_s;
+                }
             }
         });
         m_workspace.persistHeld();
@@ -1316,7 +1324,9 @@ QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(QString ow
         }
         return std::nullopt;
     };
-    if (owner.isEmpty()) {
+    // The user's own notebook is opened as such, whichever way it was asked for: the service
+    // answers its owner with a role too, and a role would take it for a share.
+    if (owner.isEmpty() || !ownedByOther(ownerId, m_link.currentUser())) {
         co_await loadNotebook(id, stop);
         co_return stored(id);
     }

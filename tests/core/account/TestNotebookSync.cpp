@@ -320,6 +320,68 @@ private Q_SLOTS:
         QCOMPARE(guest.notes->isReadOnlyShare(id), readOnly);
         Workspace reread(*guest.device->workspaceFile, m_fixture.clock);
         QCOMPARE(find(reread, id)->shareRole, std::optional<QString>(readOnly ? QStringLiteral("read") : role));
+        // The owner's name the service gave when it was opened stays with the share.
+        QCOMPARE(find(reread, id)->ownerName, std::optional<QString>(QStringLiteral("Test")));
+    }
+
+    // The user's own synced notebook is never taken for a share, whichever opener is asked (the
+    // service answers its owner with a role too); one kept marked shared in the workspace file is
+    // the user's own again after the first sync step, offline too, or its next opening.
+    void anOwnNotebookIsNeverTakenForAShare_data()
+    {
+        QTest::addColumn<bool>("strayRole");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("opened as a share") << false << QStringLiteral("shared");
+        QTest::newRow("opened as own") << false << QStringLiteral("own");
+        QTest::newRow("stray role, sync step offline") << true << QStringLiteral("pull");
+        QTest::newRow("stray role, opened as a share") << true << QStringLiteral("shared");
+    }
+    void anOwnNotebookIsNeverTakenForAShare()
+    {
+        QFETCH(bool, strayRole);
+        QFETCH(QString, how);
+        const QString file = m_fixture.dir.filePath(QStringLiteral("own-%1.json").arg(m_accounts + 1));
+        Peer a = peer(newAccount(), file);
+        QVERIFY(a.device);
+        const QString id = QStringLiteral("nb-own-%1").arg(m_accounts);
+        addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Chem notes")), QStringLiteral("bonds")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        // A sync gives it its owner: the user.
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().ownerId = a.device->user; });
+        if (strayRole) {
+            // As an earlier version stored it, opening the notebook as a share.
+            a.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().shareRole = QStringLiteral("write"); });
+            a.ws().persist();
+            a.notes.reset();
+            a.library.reset();
+            a.device->reopenWorkspace();
+            a.library = std::make_unique<LibrarySync>(*a.device->api, a.ws(), m_fixture.clock, a.device->link);
+            a.notes
+                = std::make_unique<NotebookSync>(*a.device->api, a.ws(), m_fixture.clock, *a.library, a.device->link);
+            QVERIFY(isSharedWithUser(*find(a.ws(), id)));
+        }
+        a.net().seen.clear();
+        if (how == QLatin1String("shared"))
+            QVERIFY(test::await(a.notes->loadSharedNotebook(*a.device->user, id)));
+        else if (how == QLatin1String("own"))
+            test::await(a.notes->loadNotebook(id));
+        else {
+            // Before the service is reached: the workspace alone puts it back.
+            a.net().refuse = [](const test::RecordingNetwork::Seen&) { return true; };
+            test::await(a.notes->pullNotebooks());
+        }
+
+        const Notebook* own = find(a.ws(), id);
+        QVERIFY(own);
+        QCOMPARE(own->shareRole, std::nullopt);
+        QVERIFY(!isSharedWithUser(*own));
+        QVERIFY(!a.notes->isReadOnlyShare(id));
+        QCOMPARE(own->pages.front().typedText, std::optional<QString>(QStringLiteral("bonds")));
+        // Read as the user's own notebook, never through the share route.
+        for (const auto& request : a.net().seen)
+            QVERIFY2(!request.target.startsWith(QStringLiteral("/api/notes/shared")), qPrintable(request.target));
+        Workspace reread(file, m_fixture.clock);
+        QCOMPARE(find(reread, id)->shareRole, std::nullopt);
     }
 
     // A notebook with content here that another device changed since is taken from the service
