@@ -7,6 +7,8 @@
 #include "core/kit/Uuid.h"
 #include "core/notes/CloudNotePayload.h"
 
+#include <QJsonArray>
+
 using namespace kavori;
 
 namespace {
@@ -221,6 +223,64 @@ private Q_SLOTS:
         QVERIFY(service.contains("Device 1 text") && service.contains("Device 2 text"));
         // The page's name went along and came back.
         QCOMPARE(find(b.ws(), id)->pages[2].title, std::optional<QString>(QStringLiteral("Page 3")));
+    }
+
+    // Device B records a page again while device A, still linking the earlier recording, writes
+    // on that page. Whichever uploads first, A, B and the service end with the page linking B's
+    // newer recording and keeping A's words.
+    void aRecordingMadeAgainSurvivesTheMerge_data()
+    {
+        QTest::addColumn<bool>("recorderFirst");
+        QTest::newRow("the device that recorded again uploads first") << true;
+        QTest::newRow("the device that wrote uploads first") << false;
+    }
+    void aRecordingMadeAgainSurvivesTheMerge()
+    {
+        QFETCH(bool, recorderFirst);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("nb-rec-%1").arg(m_accounts);
+        Notebook start = notebook(id, QStringLiteral("Lectures"), 2);
+        const QString pageID = start.pages[0].id;
+        const QString earlier = QStringLiteral("lecture-%1-1760000000.m4a").arg(pageID);
+        const QString later = QStringLiteral("lecture-%1-1760003600.m4a").arg(pageID);
+        start.pages[0].recordingFileName = earlier;
+        addNotebook(a.ws(), start);
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        test::await(b.notes->pullNotebooks());
+        QCOMPARE(find(b.ws(), id)->pages[0].recordingFileName, std::optional<QString>(earlier));
+
+        const auto recordAgain = [&] {
+            b.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().pages[0].recordingFileName = later; });
+            test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        };
+        const auto write = [&] {
+            a.ws().addTextBox(id, 0, QStringLiteral("words from A"));
+            test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        };
+        if (recorderFirst) {
+            recordAgain();
+            write();
+        } else {
+            write();
+            recordAgain();
+        }
+        QCOMPARE(a.device->authError, std::nullopt);
+        QCOMPARE(b.device->authError, std::nullopt);
+        test::await(a.notes->pullNotebooks());
+        test::await(b.notes->pullNotebooks());
+
+        for (Peer* p : { &a, &b }) {
+            const NotePage& page = find(p->ws(), id)->pages[0];
+            QCOMPARE(page.recordingFileName, std::optional<QString>(later));
+            QCOMPARE(page.textBoxes.size(), std::size_t(1));
+            QCOMPARE(page.textBoxes.front().text, QStringLiteral("words from A"));
+        }
+        const QJsonArray servicePages
+            = a.serviceCopy(id).value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
+        QCOMPARE(servicePages.first().toObject().value(QStringLiteral("recording")).toString(), later);
     }
 
     // A guest with a read-only share edits: the service refuses, the user reads why, the edit is

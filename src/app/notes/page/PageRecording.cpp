@@ -46,12 +46,17 @@ bool attach(Workspace& workspace, const QString& fileName, const QString& notebo
     });
     workspace.persist();
     // Only once the file names the new recording: a file still naming the earlier one keeps it.
-    if (!folder.isEmpty() && replaced && *replaced != fileName && !workspace.saveError()
-        && !isNamed(workspace.data(), *replaced)) {
-        if (const std::optional<QString> path = lectureRecordings::pathIn(folder, *replaced))
-            QFile::remove(*path);
-    }
+    if (!folder.isEmpty() && replaced && *replaced != fileName && !workspace.saveError())
+        removeUnlinked(workspace, folder, *replaced);
     return true;
+}
+
+void removeUnlinked(const Workspace& workspace, const QString& folder, const QString& fileName)
+{
+    if (folder.isEmpty() || isNamed(workspace.data(), fileName))
+        return;
+    if (const std::optional<QString> path = lectureRecordings::pathIn(folder, fileName))
+        QFile::remove(*path);
 }
 
 int linkRescued(Workspace& workspace, const QString& folder, const std::vector<lectureRecordings::CutShort>& copies)

@@ -21,6 +21,9 @@ namespace pageRecording {
 bool attach(Workspace& workspace, const QString& fileName, const QString& notebookID, const QString& pageID,
     const QString& folder = {});
 
+// Removes the recording from the folder unless a page (in the trash too) names it.
+void removeUnlinked(const Workspace& workspace, const QString& folder, const QString& fileName);
+
 // Links recordings a crash cut short (found at start) to the pages they were recorded on, found
 // by the page id in their names, saves that, and only then gives each copy its new name: a start
 // that ends in between leaves the copies for the next start to find and link again. A copy whose
