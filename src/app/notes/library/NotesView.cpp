@@ -665,12 +665,16 @@ std::function<void(const QString&)> NotesView::recordingSaver(const QString& not
                 pageRecording::removeUnlinked(*workspace, folder, *replaced);
             return;
         }
+        // Once it has, the recordings it replaced go, those kept while an earlier one had not.
         [](QPointer<Workspace> ws, std::function<QCoro::Task<bool>(Notebook)> sending, Notebook copy, QString in,
-            std::optional<QString> earlier) -> QCoro::Task<void> {
+            QString page, std::optional<QString> earlier) -> QCoro::Task<void> {
             const bool reached = co_await sending(std::move(copy));
-            if (reached && ws && earlier)
+            if (!reached || !ws)
+                co_return;
+            if (earlier)
                 pageRecording::removeUnlinked(*ws, in, *earlier);
-        }(workspace, send, *book, folder, std::move(replaced));
+            pageRecording::removeReplaced(*ws, in, page);
+        }(workspace, send, *book, folder, pageID, std::move(replaced));
     };
 }
 

@@ -243,6 +243,41 @@ private Q_SLOTS:
         QTRY_COMPARE(QFile::exists(firstPath), !removed);
     }
 
+    // A recording made again while its link cannot reach the account keeps the earlier one; the
+    // next new link that reaches it takes every recording it replaced, and a copy rescued after a
+    // crash stays.
+    void recordingsKeptOfflineGoOnceALinkReachesTheAccount()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        LectureAudioBar* bar = s.startRecording();
+        QVERIFY(bar);
+        bar->recordButton()->click();
+        const QDir folder(bar->controller().folder());
+        const QString first = *s.stored("chem").pages[0].recordingFileName;
+        const QString rescued = QStringLiteral("lecture-%1-1.ogg").arg(s.stored("chem").pages[0].id);
+        QFile copy(folder.filePath(rescued));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.close();
+
+        s.fixture.cloud.sendsReach = false;
+        bar->recordButton()->click();
+        bar->recordButton()->click();
+        const QString second = *s.stored("chem").pages[0].recordingFileName;
+        QVERIFY(second != first);
+        QVERIFY(folder.exists(first));
+
+        s.fixture.cloud.sendsReach = true;
+        bar->recordButton()->click();
+        bar->recordButton()->click();
+        const QString third = *s.stored("chem").pages[0].recordingFileName;
+        QVERIFY(third != second);
+        QTRY_VERIFY(!folder.exists(first));
+        QVERIFY(!folder.exists(second));
+        QVERIFY(folder.exists(third));
+        QVERIFY(folder.exists(rescued));
+    }
+
     void aFailedRecordingLeavesThePagesEarlierOne_data()
     {
         QTest::addColumn<bool>("failsWhileRecording");
