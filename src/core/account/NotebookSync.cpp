@@ -255,9 +255,9 @@ void NotebookSync::forgetEarlierSignIn()
     m_unsavedGeneration = generation;
     m_unsavedRead = true;
     // Another account's notebooks kept before their role was stored are marked shared (read only
-    // until their owner's copy is read again), so they leave the user's own shelf.
-    // The user's own notebooks marked shared (their own copy opened as a share, whose role the
-    // service gave the owner) come back to the user's own shelf.
+    // until their owner's copy is read again), so they leave the user's own shelf; the user's own
+    // notebooks kept marked shared (opened as a share by an earlier version, with the role the
+    // service gives their owner) come back to it.
     const std::optional<QString> user = m_link.currentUser();
     const auto unmarkedShare = [&](const Notebook& n) { return user && !n.shareRole && ownedByOther(n.ownerId, user); };
     const auto ownMarkedShared = [&](const Notebook& n) { return user && n.shareRole && n.ownerId == user; };
