@@ -596,6 +596,13 @@ http::Reply readSharedNotebooks(Database& db, const QString& userId, const QUrlQ
         // The reader's role goes with the notebook, so that a read-only share opens as such.
         QJsonObject wired = wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1");
         wired.insert(QStringLiteral("role"), *role);
+        // Named as the shared list names it, so that a reader keeps the owner's name with the share.
+        if (owner != userId) {
+            const QString ownerName
+                = db.scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString().trimmed();
+            if (!ownerName.isEmpty())
+                wired.insert(QStringLiteral("ownerName"), ownerName);
+        }
         return http::LargeJson {
             QJsonDocument(QJsonObject { { QStringLiteral("note"), wired } }).toJson(QJsonDocument::Compact), {}
         };
@@ -662,6 +669,14 @@ void createTables(ServiceContext& ctx)
              .isValid()) {
         QSqlQuery q;
         ctx.db().run(q, QStringLiteral("ALTER TABLE note_share_links ADD COLUMN expires_ms INTEGER"));
+    }
+    // A read-only link's token, so that asking again answers the same link (NULL for write links,
+    // and for links made before).
+    if (!ctx.db()
+             .scalar(QStringLiteral("SELECT 1 FROM pragma_table_info('note_share_links') WHERE name = 'token'"))
+             .isValid()) {
+        QSqlQuery q;
+        ctx.db().run(q, QStringLiteral("ALTER TABLE note_share_links ADD COLUMN token TEXT"));
     }
     // Each notebook's document without its pages, written with it, so that a list for a caller
     // who holds the pages reads a few hundred bytes instead of megabytes. Rows written before
@@ -781,7 +796,16 @@ struct ShareLinkAsk {
     QString role;
     QVariant expiresMs; // a null qint64 when the link works until it is revoked
     QString origin;
+    qint64 nowMs = 0;
 };
+
+QJsonObject shareLinkReply(const QByteArray& token, const QString& origin)
+{
+    return QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
+        { QStringLiteral("url"),
+            origin + QStringLiteral("/invite/")
+                + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } };
+}
 
 // {"action": "link"}: the owner makes a share link to one of its notebooks.
 http::Reply makeShareLink(Database& db, const ShareLinkAsk& ask)
@@ -789,17 +813,32 @@ http::Reply makeShareLink(Database& db, const ShareLinkAsk& ask)
     const std::optional<StoredNote> note = noteStateOn(db, ask.userId, ask.noteId);
     if (!note || note->trashed)
         return noSuchNotebook();
-    const QByteArray token = http::randomToken();
+    // A notebook has one live read-only link: asking again (each opening of the share sheet)
+    // answers it instead of leaving one more live link that nobody sees. Its token is kept for
+    // that; the database holds the notebook itself, so the token discloses nothing more. A write
+    // link's token is kept only as its digest, and each ask makes a new one.
+    const bool readOnly = ask.role == u"read";
     QSqlQuery q;
+    if (readOnly
+        && db.run(q,
+            QStringLiteral("SELECT token, token_hash FROM note_share_links WHERE owner_id = ? AND note_id = ?"
+                           " AND role = 'read' AND token IS NOT NULL AND (expires_ms IS NULL OR expires_ms > ?)"
+                           " ORDER BY rowid DESC LIMIT 1"),
+            { ask.userId, ask.noteId, ask.nowMs })
+        && q.next()) {
+        const QByteArray kept = q.value(0).toString().toLatin1();
+        if (http::digest(kept) == q.value(1).toString())
+            return http::reply(shareLinkReply(kept, ask.origin));
+    }
+    q.finish();
+    const QByteArray token = http::randomToken();
     if (!db.run(q,
-            QStringLiteral("INSERT INTO note_share_links (token_hash, owner_id, note_id, role, expires_ms) "
-                           "VALUES (?, ?, ?, ?, ?)"),
-            { http::digest(token), ask.userId, ask.noteId, ask.role, ask.expiresMs }))
+            QStringLiteral("INSERT INTO note_share_links (token_hash, owner_id, note_id, role, expires_ms, token) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            { http::digest(token), ask.userId, ask.noteId, ask.role, ask.expiresMs,
+                readOnly ? QVariant(QString::fromLatin1(token)) : QVariant(QMetaType::fromType<QString>()) }))
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t make the link right now."));
-    return http::reply(QJsonObject { { QStringLiteral("token"), QString::fromLatin1(token) },
-        { QStringLiteral("url"),
-            ask.origin + QStringLiteral("/invite/")
-                + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token))) } });
+    return http::reply(shareLinkReply(token, ask.origin));
 }
 
 // {"action": "accept"} or "preview": another account opens a share link's token. "preview" reads
@@ -850,7 +889,7 @@ void routeShare(QHttpServer& server, ServiceContext& ctx)
                                                                               : QStringLiteral("read"),
                     lifetime > 0 ? QVariant(ctx.now().toMSecsSinceEpoch() + lifetime)
                                  : QVariant(QMetaType::fromType<qint64>()),
-                    ctx.origin() };
+                    ctx.origin(), ctx.now().toMSecsSinceEpoch() };
                 return [ask = std::move(ask)](Database& db) { return makeShareLink(db, ask); };
             }
             if (action == u"accept" || action == u"preview") {

@@ -206,8 +206,13 @@ private Q_SLOTS:
         QVERIFY(!item.contains("email"));
 
         const QString sharedPath = QStringLiteral("/api/notes/shared?owner=%1&id=ro").arg(owner.id);
-        QCOMPARE(reader.client->get(sharedPath).json["note"].toObject()["document"].toObject()["title"].toString(),
-            QStringLiteral("Read me"));
+        const QJsonObject opened = reader.client->get(sharedPath).json["note"].toObject();
+        QCOMPARE(opened["document"].toObject()["title"].toString(), QStringLiteral("Read me"));
+        // The notebook opened from its owner names the owner as the list does, to be kept with the share.
+        QCOMPARE(opened["ownerName"].toString(), QStringLiteral("Olga"));
+        QCOMPARE(opened["role"].toString(), QStringLiteral("read"));
+        // The owner reading it this way is not told their own name.
+        QVERIFY(!owner.client->get(sharedPath).json["note"].toObject().contains("ownerName"));
         QJsonObject body = save("ro", 1, "Changed", { "y" });
         body["ownerId"] = owner.id;
         const auto refused = reader.client->json("PUT", "/api/notes/shared", body);
@@ -449,6 +454,51 @@ private Q_SLOTS:
         QVERIFY(owner.client->get("/api/notes/share?noteId=team").json["collaborators"].toArray().isEmpty());
     }
 
+    // Asking for a notebook's read-only link again (each opening of the share sheet) answers the
+    // live one; a write link, another notebook, a revoked link each get a link of their own.
+    void askingAgainAnswersTheLiveReadLink()
+    {
+        Account owner = signedIn();
+        Account reader = signedIn();
+        QVERIFY(owner.client && reader.client);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("once", 0, "O", { "x" })).status, 200);
+        QCOMPARE(owner.client->json("PUT", "/api/notes", save("other", 0, "P", { "x" })).status, 200);
+        const auto ask = [&](const QString& noteId, const QString& role) {
+            const auto reply = owner.client->json(
+                "POST", "/api/notes/share", { { "noteId", noteId }, { "action", "link" }, { "role", role } });
+            return reply.status == 200 ? reply.json : QJsonObject();
+        };
+        const QJsonObject first = ask("once", "read");
+        const QString token = first["token"].toString();
+        QVERIFY(!token.isEmpty());
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject again = ask("once", "read");
+            QCOMPARE(again["token"].toString(), token);
+            QCOMPARE(again["url"].toString(), first["url"].toString());
+        }
+        QVERIFY(ask("other", "read")["token"].toString() != token);
+        const QString write = ask("once", "write")["token"].toString();
+        QVERIFY(!write.isEmpty() && write != token);
+        QVERIFY(ask("once", "write")["token"].toString() != write);
+
+        // The link answered again is the one that works, and taking it back ends it: the next ask
+        // makes a new one.
+        ServiceTestClient browser(*m_f->service);
+        QCOMPARE(browser.get("/invite/" + token).status, 200);
+        QCOMPARE(owner.client->json("DELETE", "/api/notes/share", { { "token", token } }).status, 200);
+        QCOMPARE(browser.get("/invite/" + token).status, 404);
+        const QString fresh = ask("once", "read")["token"].toString();
+        QVERIFY(!fresh.isEmpty() && fresh != token);
+        QCOMPARE(browser.get("/invite/" + fresh).status, 200);
+        QCOMPARE(reader.client->json("POST", "/api/notes/share", { { "action", "accept" }, { "token", fresh } }).status,
+            200);
+        QCOMPARE(reader.client->get(QStringLiteral("/api/notes/shared?owner=%1&id=once").arg(owner.id))
+                     .json["note"]
+                     .toObject()["role"]
+                     .toString(),
+            QStringLiteral("read"));
+    }
+
     void aTrashedNotebookTakesNoShares()
     {
         Account owner = signedIn();
@@ -499,6 +549,14 @@ private Q_SLOTS:
         expiring.clock.advance(std::chrono::hours(2));
         QCOMPARE(browser.get("/invite/" + token).status, 404);
         QCOMPARE(guest->json("POST", "/api/notes/share", { { "action", "accept" }, { "token", token } }).status, 404);
+        // An ended link is not answered again: asking makes a live one.
+        const QString renewed
+            = owner->json(
+                       "POST", "/api/notes/share", { { "noteId", "week" }, { "action", "link" }, { "role", "read" } })
+                  .json["token"]
+                  .toString();
+        QVERIFY(!renewed.isEmpty() && renewed != token);
+        QCOMPARE(browser.get("/invite/" + renewed).status, 200);
     }
 };
 

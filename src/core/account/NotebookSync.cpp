@@ -255,14 +255,22 @@ void NotebookSync::forgetEarlierSignIn()
     m_unsavedGeneration = generation;
     m_unsavedRead = true;
     // Another account's notebooks kept before their role was stored are marked shared (read only
-    // until their owner's copy is read again), so they leave the user's own shelf.
+    // until their owner's copy is read again), so they leave the user's own shelf; the user's own
+    // notebooks kept marked shared (opened as a share by an earlier version, with the role the
+    // service gives their owner) come back to it.
     const std::optional<QString> user = m_link.currentUser();
     const auto unmarkedShare = [&](const Notebook& n) { return user && !n.shareRole && ownedByOther(n.ownerId, user); };
-    if (std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(), unmarkedShare)) {
+    const auto ownMarkedShared = [&](const Notebook& n) { return user && n.shareRole && n.ownerId == user; };
+    const auto misplaced = [&](const Notebook& n) { return unmarkedShare(n) || ownMarkedShared(n); };
+    if (std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(), misplaced)) {
         m_workspace.editData([&](WorkspaceSnapshot& data) {
             for (Notebook& n : data.notebooks) {
-                if (unmarkedShare(n))
+                if (ownMarkedShared(n)) {
+                    n.shareRole.reset();
+                    n.ownerName.reset();
+                } else if (unmarkedShare(n)) {
                     n.shareRole = u"read"_s;
+                }
             }
         });
         m_workspace.persistHeld();
@@ -575,6 +583,7 @@ QCoro::Task<void> NotebookSync::keepRefusedEdit(Notebook copy, QString message, 
     own.serviceBase.reset();
     own.awaitingPages.reset();
     own.shareRole.reset();
+    own.ownerName.reset();
     own.folderID.reset();
     own.updatedAt = m_clock.now();
     m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), own); });
@@ -1315,7 +1324,9 @@ QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(QString ow
         }
         return std::nullopt;
     };
-    if (owner.isEmpty()) {
+    // The user's own notebook is opened as such, whichever way it was asked for: the service
+    // answers its owner with a role too, and a role would take it for a share.
+    if (owner.isEmpty() || !ownedByOther(ownerId, m_link.currentUser())) {
         co_await loadNotebook(id, stop);
         co_return stored(id);
     }
@@ -1342,6 +1353,14 @@ QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(QString ow
     // Stored with the notebook, so it holds after a restart too. A service that names no role
     // lets the edit be tried; its refusal then tells.
     parsed->shareRole = note->value("role"_L1).toString();
+    // Kept with the share for the shelf offline; a reply without it keeps the name held here.
+    parsed->ownerName = reply::text(*note, "ownerName");
+    if (parsed->ownerName && text::trimmed(*parsed->ownerName).isEmpty())
+        parsed->ownerName.reset();
+    if (!parsed->ownerName) {
+        if (const std::optional<Notebook> held = stored(parsed->id))
+            parsed->ownerName = held->ownerName;
+    }
     const std::vector<Flashcard> cards = parseCloudFlashcards(*note, parsed->id, m_clock);
     if (!cards.empty())
         mergeCloudFlashcards(cards, parsed->id);

@@ -40,6 +40,9 @@ struct Notebook {
     // file, so that after a restart, before the service is reached, the notebook is still read
     // only and still kept off the user's own shelf.
     std::optional<QString> shareRole;
+    // With a share: the owner's name as the service gave it when the notebook was last opened,
+    // so that the Shared shelf names the owner offline too.
+    std::optional<QString> ownerName;
 
     bool operator==(const Notebook&) const = default;
 
@@ -66,6 +69,7 @@ struct Notebook {
         io("serviceBase", s.serviceBase);
         io("awaitingPages", s.awaitingPages);
         io("shareRole", s.shareRole);
+        io("ownerName", s.ownerName);
         if constexpr (Io::reading) {
             if (s.pages.empty())
                 s.pages.push_back(NotePage::defaultPage());

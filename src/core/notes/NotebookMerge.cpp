@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -206,6 +207,31 @@ QJsonArray mergedElements(
     return result;
 }
 
+// When the recording was begun, from the name the recorder gives it
+// ("lecture-<page>-<seconds>.<ext>"); none for another name.
+std::optional<qint64> recordingStart(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^lecture-[A-Za-z0-9_-]+-(\\d+)\\.[a-z0-9]+$"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    bool ok = false;
+    const qint64 seconds = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
+    return ok ? std::optional<qint64>(seconds) : std::nullopt;
+}
+
+// The page's recording after a merge: the newer of the two, so that a page recorded again on
+// one device keeps that recording, not the one it replaced (which that device no longer holds).
+// Names that do not tell when they were begun leave this device's.
+std::optional<QString> newerRecording(const std::optional<QString>& local, const std::optional<QString>& service)
+{
+    if (!local || !service || *local == *service)
+        return local ? local : service;
+    const std::optional<qint64> localStart = recordingStart(*local);
+    const std::optional<qint64> serviceStart = recordingStart(*service);
+    if (localStart && serviceStart && *serviceStart > *localStart)
+        return service;
+    return local;
+}
+
 // Two versions of one page changed apart, element by element.
 NotePage mergedPage(
     const NotePage& localPage, const QJsonObject& local, const QJsonObject& service, const PageFingerprint* base)
@@ -231,9 +257,11 @@ NotePage mergedPage(
     std::optional<Notebook> read = parseCloudNotebook(holder, Clock::system());
     NotePage merged = read && !read->pages.empty() ? read->pages.front() : localPage;
     merged.id = localPage.id;
-    // This computer's link to a recording wins; without one, the page keeps the service's.
-    if (localPage.recordingFileName)
-        merged.recordingFileName = localPage.recordingFileName;
+    std::optional<QString> serviceRecording;
+    if (const QJsonValue recording = service.value("recording"_L1);
+        recording.isString() && isPlainFileName(recording.toString()))
+        serviceRecording = recording.toString();
+    merged.recordingFileName = newerRecording(localPage.recordingFileName, serviceRecording);
     if (!merged.title)
         merged.title = localPage.title;
     // An image the service kept beside this device's own picture is the one shown here.

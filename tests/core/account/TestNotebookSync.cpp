@@ -7,6 +7,8 @@
 #include "core/kit/Uuid.h"
 #include "core/notes/CloudNotePayload.h"
 
+#include <QJsonArray>
+
 using namespace kavori;
 
 namespace {
@@ -223,6 +225,64 @@ private Q_SLOTS:
         QCOMPARE(find(b.ws(), id)->pages[2].title, std::optional<QString>(QStringLiteral("Page 3")));
     }
 
+    // Device B records a page again while device A, still linking the earlier recording, writes
+    // on that page. Whichever uploads first, A, B and the service end with the page linking B's
+    // newer recording and keeping A's words.
+    void aRecordingMadeAgainSurvivesTheMerge_data()
+    {
+        QTest::addColumn<bool>("recorderFirst");
+        QTest::newRow("the device that recorded again uploads first") << true;
+        QTest::newRow("the device that wrote uploads first") << false;
+    }
+    void aRecordingMadeAgainSurvivesTheMerge()
+    {
+        QFETCH(bool, recorderFirst);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const QString id = QStringLiteral("nb-rec-%1").arg(m_accounts);
+        Notebook start = notebook(id, QStringLiteral("Lectures"), 2);
+        const QString pageID = start.pages[0].id;
+        const QString earlier = QStringLiteral("lecture-%1-1760000000.m4a").arg(pageID);
+        const QString later = QStringLiteral("lecture-%1-1760003600.m4a").arg(pageID);
+        start.pages[0].recordingFileName = earlier;
+        addNotebook(a.ws(), start);
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        test::await(b.notes->pullNotebooks());
+        QCOMPARE(find(b.ws(), id)->pages[0].recordingFileName, std::optional<QString>(earlier));
+
+        const auto recordAgain = [&] {
+            b.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().pages[0].recordingFileName = later; });
+            test::await(b.notes->uploadNotebook(*find(b.ws(), id)));
+        };
+        const auto write = [&] {
+            a.ws().addTextBox(id, 0, QStringLiteral("words from A"));
+            test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        };
+        if (recorderFirst) {
+            recordAgain();
+            write();
+        } else {
+            write();
+            recordAgain();
+        }
+        QCOMPARE(a.device->authError, std::nullopt);
+        QCOMPARE(b.device->authError, std::nullopt);
+        test::await(a.notes->pullNotebooks());
+        test::await(b.notes->pullNotebooks());
+
+        for (Peer* p : { &a, &b }) {
+            const NotePage& page = find(p->ws(), id)->pages[0];
+            QCOMPARE(page.recordingFileName, std::optional<QString>(later));
+            QCOMPARE(page.textBoxes.size(), std::size_t(1));
+            QCOMPARE(page.textBoxes.front().text, QStringLiteral("words from A"));
+        }
+        const QJsonArray servicePages
+            = a.serviceCopy(id).value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
+        QCOMPARE(servicePages.first().toObject().value(QStringLiteral("recording")).toString(), later);
+    }
+
     // A guest with a read-only share edits: the service refuses, the user reads why, the edit is
     // kept as the user's own notebook and the shared one shows the owner's copy again.
     void refusedSharedWriteIsShownAndKept()
@@ -320,6 +380,68 @@ private Q_SLOTS:
         QCOMPARE(guest.notes->isReadOnlyShare(id), readOnly);
         Workspace reread(*guest.device->workspaceFile, m_fixture.clock);
         QCOMPARE(find(reread, id)->shareRole, std::optional<QString>(readOnly ? QStringLiteral("read") : role));
+        // The owner's name the service gave when it was opened stays with the share.
+        QCOMPARE(find(reread, id)->ownerName, std::optional<QString>(QStringLiteral("Test")));
+    }
+
+    // The user's own synced notebook is never taken for a share, whichever opener is asked (the
+    // service answers its owner with a role too); one kept marked shared in the workspace file is
+    // the user's own again after the first sync step, offline too, or its next opening.
+    void anOwnNotebookIsNeverTakenForAShare_data()
+    {
+        QTest::addColumn<bool>("strayRole");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("opened as a share") << false << QStringLiteral("shared");
+        QTest::newRow("opened as own") << false << QStringLiteral("own");
+        QTest::newRow("stray role, sync step offline") << true << QStringLiteral("pull");
+        QTest::newRow("stray role, opened as a share") << true << QStringLiteral("shared");
+    }
+    void anOwnNotebookIsNeverTakenForAShare()
+    {
+        QFETCH(bool, strayRole);
+        QFETCH(QString, how);
+        const QString file = m_fixture.dir.filePath(QStringLiteral("own-%1.json").arg(m_accounts + 1));
+        Peer a = peer(newAccount(), file);
+        QVERIFY(a.device);
+        const QString id = QStringLiteral("nb-own-%1").arg(m_accounts);
+        addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Chem notes")), QStringLiteral("bonds")));
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        // A sync gives it its owner: the user.
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().ownerId = a.device->user; });
+        if (strayRole) {
+            // As an earlier version stored it, opening the notebook as a share.
+            a.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().shareRole = QStringLiteral("write"); });
+            a.ws().persist();
+            a.notes.reset();
+            a.library.reset();
+            a.device->reopenWorkspace();
+            a.library = std::make_unique<LibrarySync>(*a.device->api, a.ws(), m_fixture.clock, a.device->link);
+            a.notes
+                = std::make_unique<NotebookSync>(*a.device->api, a.ws(), m_fixture.clock, *a.library, a.device->link);
+            QVERIFY(isSharedWithUser(*find(a.ws(), id)));
+        }
+        a.net().seen.clear();
+        if (how == QLatin1String("shared"))
+            QVERIFY(test::await(a.notes->loadSharedNotebook(*a.device->user, id)));
+        else if (how == QLatin1String("own"))
+            test::await(a.notes->loadNotebook(id));
+        else {
+            // Before the service is reached: the workspace alone puts it back.
+            a.net().refuse = [](const test::RecordingNetwork::Seen&) { return true; };
+            test::await(a.notes->pullNotebooks());
+        }
+
+        const Notebook* own = find(a.ws(), id);
+        QVERIFY(own);
+        QCOMPARE(own->shareRole, std::nullopt);
+        QVERIFY(!isSharedWithUser(*own));
+        QVERIFY(!a.notes->isReadOnlyShare(id));
+        QCOMPARE(own->pages.front().typedText, std::optional<QString>(QStringLiteral("bonds")));
+        // Read as the user's own notebook, never through the share route.
+        for (const auto& request : a.net().seen)
+            QVERIFY2(!request.target.startsWith(QStringLiteral("/api/notes/shared")), qPrintable(request.target));
+        Workspace reread(file, m_fixture.clock);
+        QCOMPARE(find(reread, id)->shareRole, std::nullopt);
     }
 
     // A notebook with content here that another device changed since is taken from the service

@@ -253,6 +253,50 @@ private Q_SLOTS:
         QCOMPARE(merged[0].recordingFileName, std::optional<QString>(u"there.m4a"_s));
         QCOMPARE(merged[1].recordingFileName, std::optional<QString>(u"here.m4a"_s));
     }
+    // A page recorded again on one device while the other, still linking the earlier recording,
+    // edits the page: whichever copy merges, the page links the newer recording (as the recorder
+    // names them, by when they began). Names that tell no time keep this device's.
+    void theNewerRecordingOfAPageWins_data()
+    {
+        // What both started from is the page linking `mine`; the other side recorded it again
+        // as `theirs`, or this side recorded it again when `recordedHere` (the start then links `theirs`).
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<bool>("recordedHere");
+        QTest::addColumn<bool>("withBase");
+        QTest::addColumn<QString>("expected");
+        const QString earlier = u"lecture-p1-1760000000.m4a"_s;
+        const QString later = u"lecture-p1-1760003600.m4a"_s;
+        QTest::newRow("recorded again there, edited here") << earlier << later << false << true << later;
+        QTest::newRow("recorded again here, edited there") << later << earlier << true << true << later;
+        QTest::newRow("recorded again there, base unknown") << earlier << later << false << false << later;
+        QTest::newRow("rescued copy there is newer")
+            << earlier << u"lecture-p1-1760003600.ogg"_s << false << true << u"lecture-p1-1760003600.ogg"_s;
+        QTest::newRow("fewer digits, earlier") << u"lecture-p1-999999999.m4a"_s << later << false << true << later;
+        QTest::newRow("names without a time") << u"here.m4a"_s << u"there.m4a"_s << false << false << u"here.m4a"_s;
+    }
+    void theNewerRecordingOfAPageWins()
+    {
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        QFETCH(bool, recordedHere);
+        QFETCH(bool, withBase);
+        QFETCH(QString, expected);
+        std::vector<NotePage> start { page(u"p1"_s), page(u"p2"_s) };
+        start[0].recordingFileName = recordedHere ? theirs : mine;
+        std::vector<NotePage> here = start;
+        std::vector<NotePage> there = start;
+        here[0].recordingFileName = mine;
+        there[0].recordingFileName = theirs;
+        // The side that did not record the page again wrote on it.
+        (recordedHere ? there : here)[0].textBoxes.push_back(box(u"w"_s, u"written"_s));
+        const NotebookFingerprint base = fingerprintNotebook(start, 1);
+
+        const std::vector<NotePage> merged = mergeNotebookPages(here, there, withBase ? &base : nullptr);
+        QCOMPARE(merged[0].recordingFileName, std::optional<QString>(expected));
+        QCOMPARE(boxTexts(merged[0]), QStringList { u"written"_s });
+    }
+
     // Strokes merge one by one against the base: a stroke one side erased and the other left as it
     // was goes, one drawn on one side stays. A box edited on both sides makes both pages differ.
     void strokesAgainstTheBase_data()

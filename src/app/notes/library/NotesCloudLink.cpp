@@ -19,6 +19,13 @@ NotesCloudLink NotesCloudLink::forSession(AccountSession& session)
         [](NotebookSync& sync, Notebook copy) -> QCoro::Task<void> { co_await sync.uploadNotebook(std::move(copy)); }(
                                                   session.notebooks(), notebook);
     };
+    link.sendNotebook = [&session](Notebook notebook) {
+        return [](NotebookSync& sync, Notebook copy) -> QCoro::Task<bool> {
+            const QString id = copy.id;
+            co_await sync.uploadNotebook(std::move(copy));
+            co_return !sync.isUploading(id) && !sync.hasUnsavedUpload(id);
+        }(session.notebooks(), std::move(notebook));
+    };
     CloudAPI& api = session.api();
     link.fetchSharedNotebooks = [&api] { return api.fetchSharedNotebooks(); };
     link.fetchReadingPlaces = [&api] { return api.fetchReadingPlaces(); };

@@ -27,6 +27,10 @@ struct NotesCloudLink {
     std::function<QCoro::Task<void>(QString ownerId, QString id)> loadSharedNotebook;
     // Starts the upload of the whole notebook; nobody waits for it.
     std::function<void(const Notebook& notebook)> uploadNotebook;
+    // Uploads the whole notebook and tells, once done, whether the account now holds this copy:
+    // false while it has not reached it (offline, refused, or waiting behind an upload on its way).
+    // Without an account there is nothing to reach, and it is true.
+    std::function<QCoro::Task<bool>(Notebook notebook)> sendNotebook;
     std::function<QCoro::Task<CloudResult<std::vector<SharedShelfItem>>>()> fetchSharedNotebooks;
     std::function<QCoro::Task<CloudResult<std::vector<ShelfReadingPlace>>>()> fetchReadingPlaces;
     // Starts saving the page last turned to; nobody waits for it and a failure is dropped.

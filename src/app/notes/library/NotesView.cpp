@@ -48,6 +48,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -629,17 +630,51 @@ std::function<void(const QString&)> NotesView::recordingSaver(const QString& not
     // The folder the audio bar records into: the recording this one replaces goes from it.
     const QString folder
         = m_hooks.recordingsFolder.isEmpty() ? lectureRecordings::directoryPath() : m_hooks.recordingsFolder;
-    return [workspace = &m_state->workspace(), upload = m_state->cloud().uploadNotebook, notebookID, pageID, folder](
-               const QString& fileName) {
-        if (!pageRecording::attach(*workspace, fileName, notebookID, pageID, folder))
+    const NotesCloudLink& cloud = m_state->cloud();
+    return [workspace = QPointer<Workspace>(&m_state->workspace()), upload = cloud.uploadNotebook,
+               send = cloud.sendNotebook, notebookID, pageID, folder](const QString& fileName) {
+        if (!workspace)
             return;
-        for (const Notebook& n : workspace->data().notebooks) {
-            if (n.id == notebookID) {
-                if (upload)
-                    upload(n);
-                return;
+        const auto stored = [&]() -> const Notebook* {
+            for (const Notebook& n : workspace->data().notebooks) {
+                if (n.id == notebookID)
+                    return &n;
+            }
+            return nullptr;
+        };
+        std::optional<QString> replaced;
+        if (const Notebook* book = stored()) {
+            for (const NotePage& page : book->pages) {
+                if (page.id == pageID)
+                    replaced = page.recordingFileName;
             }
         }
+        // Linked first, the earlier recording kept: another device may still link it until the
+        // new link has reached the account, and its merge then keeps the newer one.
+        if (!pageRecording::attach(*workspace, fileName, notebookID, pageID))
+            return;
+        if (replaced == fileName || workspace->saveError())
+            replaced.reset();
+        const Notebook* book = stored();
+        if (!book)
+            return;
+        if (!send) {
+            if (upload)
+                upload(*book);
+            if (replaced)
+                pageRecording::removeUnlinked(*workspace, folder, *replaced);
+            return;
+        }
+        // Once it has, the recordings it replaced go, those kept while an earlier one had not.
+        [](QPointer<Workspace> ws, std::function<QCoro::Task<bool>(Notebook)> sending, Notebook copy, QString in,
+            QString page, std::optional<QString> earlier) -> QCoro::Task<void> {
+            const bool reached = co_await sending(std::move(copy));
+            if (!reached || !ws)
+                co_return;
+            if (earlier)
+                pageRecording::removeUnlinked(*ws, in, *earlier);
+            pageRecording::removeReplaced(*ws, in, page);
+        }(workspace, send, *book, folder, pageID, std::move(replaced));
     };
 }
 

@@ -533,6 +533,9 @@ bool NotesViewState::addStoredShares()
         item.id = notebook.id;
         item.title = notebook.title;
         item.ownerId = notebook.ownerId.value_or(QString());
+        // The name kept with the share; a share kept before names were is left unnamed rather
+        // than given a stand-in that reads like a role.
+        item.ownerName = notebook.ownerName.value_or(QString());
         if (!notebook.cover.isEmpty())
             item.cover = notebook.cover;
         m_sharedNotebooks.push_back(std::move(item));

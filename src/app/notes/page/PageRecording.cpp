@@ -46,12 +46,47 @@ bool attach(Workspace& workspace, const QString& fileName, const QString& notebo
     });
     workspace.persist();
     // Only once the file names the new recording: a file still naming the earlier one keeps it.
-    if (!folder.isEmpty() && replaced && *replaced != fileName && !workspace.saveError()
-        && !isNamed(workspace.data(), *replaced)) {
-        if (const std::optional<QString> path = lectureRecordings::pathIn(folder, *replaced))
-            QFile::remove(*path);
-    }
+    if (!folder.isEmpty() && replaced && *replaced != fileName && !workspace.saveError())
+        removeUnlinked(workspace, folder, *replaced);
     return true;
+}
+
+void removeUnlinked(const Workspace& workspace, const QString& folder, const QString& fileName)
+{
+    if (folder.isEmpty() || isNamed(workspace.data(), fileName))
+        return;
+    if (const std::optional<QString> path = lectureRecordings::pathIn(folder, fileName))
+        QFile::remove(*path);
+}
+
+int removeReplaced(const Workspace& workspace, const QString& folder, const QString& pageID)
+{
+    static const QRegularExpression recorded(QStringLiteral("^lecture-([A-Za-z0-9_-]+)-(\\d+)\\.m4a$"));
+    std::optional<QString> current;
+    for (const Notebook& book : workspace.data().notebooks) {
+        for (const NotePage& page : book.pages) {
+            if (page.id == pageID && !current)
+                current = page.recordingFileName;
+        }
+    }
+    const QString key = lectureRecordings::pageKey(pageID);
+    const QRegularExpressionMatch held = recorded.match(current.value_or(QString()));
+    if (folder.isEmpty() || !held.hasMatch() || held.captured(1) != key)
+        return 0;
+    const qint64 since = held.captured(2).toLongLong();
+    int removed = 0;
+    // Only the recorder's own files of this page: a copy rescued after a crash (".ogg") stays.
+    const QStringList names
+        = QDir(folder).entryList({ QStringLiteral("lecture-%1-*.m4a").arg(key) }, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = recorded.match(name);
+        if (!match.hasMatch() || match.captured(1) != key || match.captured(2).toLongLong() >= since
+            || isNamed(workspace.data(), name))
+            continue;
+        if (QFile::remove(QDir(folder).filePath(name)))
+            ++removed;
+    }
+    return removed;
 }
 
 int linkRescued(Workspace& workspace, const QString& folder, const std::vector<lectureRecordings::CutShort>& copies)

@@ -21,6 +21,13 @@ namespace pageRecording {
 bool attach(Workspace& workspace, const QString& fileName, const QString& notebookID, const QString& pageID,
     const QString& folder = {});
 
+// Removes the recording from the folder unless a page (in the trash too) names it.
+void removeUnlinked(const Workspace& workspace, const QString& folder, const QString& fileName);
+// Removes the recordings of the page with this id that its recording replaced: those begun
+// before it that no page names (kept while an earlier new link had not reached the account).
+// The number removed.
+int removeReplaced(const Workspace& workspace, const QString& folder, const QString& pageID);
+
 // Links recordings a crash cut short (found at start) to the pages they were recorded on, found
 // by the page id in their names, saves that, and only then gives each copy its new name: a start
 // that ends in between leaves the copies for the next start to find and link again. A copy whose

@@ -115,6 +115,15 @@ private Q_SLOTS:
 
         sheet.doneButton()->click();
         QCOMPARE(closes, 1);
+
+        // Opened again, the sheet shows the same live link: no second one is made unseen.
+        ShareNotebookSheet again(
+            *s.session, QStringLiteral("bio"), QStringLiteral("Biology & more"), KavoriAccent::ocean, [] {},
+            [](const QUrl&) {});
+        again.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!again.isLoading(), 10000);
+        QCOMPARE(again.content(), ShareNotebookSheet::Content::link);
+        QCOMPARE(again.shareURL(), std::optional<QString>(link));
     }
 
     // Share right after making a notebook: its first upload is still on its way, and the link

@@ -54,6 +54,9 @@ struct FakeNotesCloud {
     std::deque<CloudResult<std::vector<SharedShelfItem>>> sharedReplies;
     std::deque<CloudResult<std::vector<ShelfReadingPlace>>> placeReplies;
     Gate gate; // held: fetches wait for gate.open()
+    // Whether a notebook sent and waited for reaches the account; held: the send waits for sendGate.open().
+    bool sendsReach = true;
+    Gate sendGate;
     Workspace* workspace = nullptr;
 
     NotesCloudLink link()
@@ -72,6 +75,12 @@ struct FakeNotesCloud {
             store(id);
         };
         l.uploadNotebook = [this](const Notebook& n) { uploads << n.id; };
+        l.sendNotebook = [this](Notebook n) -> QCoro::Task<bool> {
+            uploads << n.id;
+            if (sendGate.held)
+                co_await qCoro(&sendGate, &Gate::opened);
+            co_return sendsReach;
+        };
         l.saveReadingPlace
             = [this](const QString& id, qint64 page) { savedPlaces << id + u':' + QString::number(page); };
         l.fetchSharedNotebooks = [this]() -> QCoro::Task<CloudResult<std::vector<SharedShelfItem>>> {

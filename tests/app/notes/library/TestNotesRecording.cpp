@@ -188,19 +188,23 @@ private Q_SLOTS:
     }
 
     // Recording a page again replaces its recording: the earlier file goes from the recordings
-    // folder once the new one is linked, unless another page (in the trash too) still names it.
+    // folder once the new link has reached the account (until then another device may still link
+    // the earlier one), unless another page (in the trash too) still names it.
     void recordingAgainRemovesTheReplacedFile_data()
     {
         QTest::addColumn<QString>("alsoNamedBy");
+        QTest::addColumn<bool>("reaches");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("named by no other page") << "" << true;
-        QTest::newRow("named by another notebook's page too") << "cells" << false;
-        QTest::newRow("named by a notebook in the trash") << "trash" << false;
+        QTest::newRow("named by no other page") << "" << true << true;
+        QTest::newRow("named by another notebook's page too") << "cells" << true << false;
+        QTest::newRow("named by a notebook in the trash") << "trash" << true << false;
+        QTest::newRow("the new link has not reached the account") << "" << false << false;
     }
 
     void recordingAgainRemovesTheReplacedFile()
     {
         QFETCH(QString, alsoNamedBy);
+        QFETCH(bool, reaches);
         QFETCH(bool, removed);
         Screen s;
         s.state().openNotebook("chem", 0);
@@ -222,14 +226,56 @@ private Q_SLOTS:
             });
         }
 
+        s.fixture.cloud.sendsReach = reaches;
+        s.fixture.cloud.sendGate.held = true;
+        s.fixture.cloud.uploads.clear();
         bar->recordButton()->click();
         QVERIFY(bar->controller().isRecording());
         bar->recordButton()->click();
         const std::optional<QString> second = s.stored("chem").pages[0].recordingFileName;
         QVERIFY(second && second != first);
         QVERIFY(QFile::exists(QDir(bar->controller().folder()).filePath(*second)));
-        QCOMPARE(QFile::exists(firstPath), !removed);
         QCOMPARE(bar->controller().currentFileName(), second);
+        // The new link is on its way: the earlier recording is still there.
+        QCOMPARE(s.fixture.cloud.uploads, QStringList { "chem" });
+        QVERIFY(QFile::exists(firstPath));
+        s.fixture.cloud.sendGate.open();
+        QTRY_COMPARE(QFile::exists(firstPath), !removed);
+    }
+
+    // A recording made again while its link cannot reach the account keeps the earlier one; the
+    // next new link that reaches it takes every recording it replaced, and a copy rescued after a
+    // crash stays.
+    void recordingsKeptOfflineGoOnceALinkReachesTheAccount()
+    {
+        Screen s;
+        s.state().openNotebook("chem", 0);
+        LectureAudioBar* bar = s.startRecording();
+        QVERIFY(bar);
+        bar->recordButton()->click();
+        const QDir folder(bar->controller().folder());
+        const QString first = *s.stored("chem").pages[0].recordingFileName;
+        const QString rescued = QStringLiteral("lecture-%1-1.ogg").arg(s.stored("chem").pages[0].id);
+        QFile copy(folder.filePath(rescued));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.close();
+
+        s.fixture.cloud.sendsReach = false;
+        bar->recordButton()->click();
+        bar->recordButton()->click();
+        const QString second = *s.stored("chem").pages[0].recordingFileName;
+        QVERIFY(second != first);
+        QVERIFY(folder.exists(first));
+
+        s.fixture.cloud.sendsReach = true;
+        bar->recordButton()->click();
+        bar->recordButton()->click();
+        const QString third = *s.stored("chem").pages[0].recordingFileName;
+        QVERIFY(third != second);
+        QTRY_VERIFY(!folder.exists(first));
+        QVERIFY(!folder.exists(second));
+        QVERIFY(folder.exists(third));
+        QVERIFY(folder.exists(rescued));
     }
 
     void aFailedRecordingLeavesThePagesEarlierOne_data()

@@ -275,6 +275,8 @@ private Q_SLOTS:
         QCOMPARE(shelf->model()->rowCount(), 1);
         QCOMPARE(shelf->model()->card(0).key, made.id);
         QCOMPARE(shelf->model()->card(0).title, QStringLiteral("Genetics"));
+        // Its owner is named as the service named them when the share was opened.
+        QCOMPARE(shelf->model()->card(0).footer, QStringLiteral("Ines Duarte"));
         const QRect tile = shelf->grid()->visualRect(shelf->model()->index(0, 0));
         QTest::mouseClick(shelf->grid()->viewport(), Qt::LeftButton, {}, tile.center());
         QTRY_COMPARE(view.state().route(), NotesRoute::pageView);
@@ -286,6 +288,76 @@ private Q_SLOTS:
             QVERIFY2(!page->button(QLatin1String(tool))->isEnabled(), tool);
         page->insertTextOnPage(QStringLiteral("scribble"));
         QVERIFY(view.state().openNotebook()->pages.front().textBoxes.empty());
+    }
+
+    // The user's own notebook, synced so that it carries its owner, opened from its tile on the
+    // Notebooks shelf and as the sidebar and the palette ask for it: it stays on the user's own
+    // shelf and never joins the Shared shelf, also when the workspace already held it marked shared.
+    void anOwnSyncedNotebookStaysOnTheOwnShelfWhenOpened_data()
+    {
+        QTest::addColumn<bool>("fromTile");
+        QTest::addColumn<bool>("strayRole");
+        QTest::newRow("library tile") << true << false;
+        QTest::newRow("sidebar or palette") << false << false;
+        QTest::newRow("held marked shared, sidebar or palette") << false << true;
+    }
+    void anOwnSyncedNotebookStaysOnTheOwnShelfWhenOpened()
+    {
+        QFETCH(bool, fromTile);
+        QFETCH(bool, strayRole);
+        static int accounts = 0;
+        SignedInDevice me;
+        QVERIFY(
+            me.signIn(m_service, QStringLiteral("chem%1@example.com").arg(++accounts), QStringLiteral("Priya Nair")));
+        const Notebook made = me.workspace->createNotebook(QStringLiteral("Chem notes"), "olive", "ruled");
+        runVoid(me.session->notebooks().uploadNotebook(made));
+        QTRY_VERIFY_WITH_TIMEOUT(!me.session->notebooks().isUploading(made.id), 10000);
+        runVoid(me.session->notebooks().pullNotebooks());
+        me.workspace->editData([&](WorkspaceSnapshot& d) {
+            for (Notebook& n : d.notebooks) {
+                if (n.id != made.id)
+                    continue;
+                // What the sync gives it: its owner, the user.
+                n.ownerId = me.userId;
+                if (strayRole)
+                    n.shareRole = QStringLiteral("write");
+            }
+        });
+
+        QTemporaryDir documents;
+        DocumentLibrary library(documents.path());
+        std::optional<std::pair<QString, int>> requested;
+        NotesViewHooks hooks;
+        hooks.takeRequestedNotebook = [&requested] { return std::exchange(requested, std::nullopt); };
+        NotesView view(*me.workspace, library, *me.session, NotesCloudLink::forSession(*me.session), std::move(hooks));
+        view.resize(1000, 700);
+        view.show();
+        if (fromTile) {
+            NotebooksShelf* shelf = view.notebooksShelf();
+            QCOMPARE(shelf->model()->rowCount(), 1);
+            const QRect tile = shelf->grid()->visualRect(shelf->model()->index(0, 0));
+            QTest::mouseClick(shelf->grid()->viewport(), Qt::LeftButton, {}, tile.center());
+        } else {
+            requested = std::pair { made.id, 0 };
+            view.serveRequestedNotebook();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(view.state().route(), NotesRoute::pageView, 10000);
+        QCOMPARE(view.state().openNotebook()->id, made.id);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.state().loadingNotebookID() && !view.pageView()->isRefreshing(), 10000);
+        QVERIFY(!view.pageView()->readOnlyBadge()->isVisible());
+
+        view.state().backToLibrary();
+        view.state().setShelfKind(ShelfKind::notebooks);
+        QCOMPARE(view.notebooksShelf()->model()->rowCount(), 1);
+        QCOMPARE(view.notebooksShelf()->model()->card(0).key, made.id);
+        QSignalSpy fetched(&view.state(), &NotesViewState::fetchFinished);
+        view.state().setShelfKind(ShelfKind::shared);
+        QVERIFY(fetched.wait(10000));
+        QCOMPARE(view.sharedShelf()->model()->rowCount(), 0);
+        const auto stored = std::find_if(me.workspace->data().notebooks.begin(), me.workspace->data().notebooks.end(),
+            [&](const Notebook& n) { return n.id == made.id; });
+        QVERIFY(stored != me.workspace->data().notebooks.end());
+        QCOMPARE(stored->shareRole, std::nullopt);
     }
 
     void anotherAccountSeesNothingShared()
