@@ -6,6 +6,7 @@
 #include "app/notes/reader/FindCapsule.h"
 #include "app/notes/reader/PdfDocumentView.h"
 #include "app/notes/reader/PdfTextFinder.h"
+#include "app/notes/reader/QtPdfPageCounter.h"
 #include "app/notes/reader/TextDocumentPage.h"
 #include "app/notes/reader/TextPageView.h"
 #include "app/ui/KavoriFont.h"
@@ -47,6 +48,7 @@ struct Library {
     Library()
     {
         library = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        library->setPdfPageCounter(&QtPdfPageCounter::shared());
         const QString pdfPath = dir.filePath(QStringLiteral("Big.pdf"));
         test::writePdf(pdfPath, 300, [](int page) {
             QStringList lines;
