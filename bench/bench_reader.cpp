@@ -86,6 +86,18 @@ qint64 threadCpuNs()
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
+// How long the calling thread has waited for a core, ready to run (the scheduler's run queue), in
+// ns; 0 where the kernel does not tell. A gap less this wait is what the thread itself spent:
+// working or blocked, on the disk for one.
+qint64 threadCoreWaitNs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    return fields.size() >= 2 ? fields[1].toLongLong() : 0;
+}
+
 Library& fixture()
 {
     static Library library;
@@ -439,8 +451,10 @@ private:
 // Reading on: the 300-page PDF shown in the reader, 30 Page Downs 30 ms apart (a key held down
 // repeats about that fast), each a page change the library remembers, then 1.5 s more in which
 // the remembered place reaches the disk. The largest gap of a 1 ms probe timer on the main thread
-// over all of it (`longest_stall_ms`), the gaps over a frame (16 ms) and over 50 ms, and the
-// longest the main thread worked between two ticks (`longest_busy_ms`, its CPU time). Arg 1: with
+// over all of it (`longest_stall_ms`), the gaps over a frame (16 ms) and over 50 ms, the
+// longest the main thread worked between two ticks (`longest_busy_ms`, its CPU time) and the
+// largest gap less the time the thread waited for a core (`longest_own_stall_ms`: working or
+// blocked, as on a machine with a core free; a loaded machine inflates the others). Arg 1: with
 // another program keeping the disk busy meanwhile (`disk_rounds`: its 4 MB syncs). Run with
 // QT_SCALE_FACTOR=2 for a dense screen.
 void BM_PdfPageDownsBesideABusyDisk(benchmark::State& state)
@@ -472,6 +486,8 @@ void BM_PdfPageDownsBesideABusyDisk(benchmark::State& state)
         qint64 longest = 0;
         qint64 lastCpu = threadCpuNs();
         qint64 longestCpu = 0;
+        qint64 lastCoreWait = threadCoreWaitNs();
+        qint64 longestOwn = 0;
         int over16 = 0;
         int over50 = 0;
         QTimer probe;
@@ -487,6 +503,9 @@ void BM_PdfPageDownsBesideABusyDisk(benchmark::State& state)
             const qint64 cpu = threadCpuNs();
             longestCpu = std::max(longestCpu, cpu - lastCpu);
             lastCpu = cpu;
+            const qint64 coreWait = threadCoreWaitNs();
+            longestOwn = std::max(longestOwn, gap - (coreWait - lastCoreWait));
+            lastCoreWait = coreWait;
         };
         QObject::connect(&probe, &QTimer::timeout, tick);
         probe.start();
@@ -512,6 +531,7 @@ void BM_PdfPageDownsBesideABusyDisk(benchmark::State& state)
         state.counters["stalls_over_16ms"] = over16;
         state.counters["stalls_over_50ms"] = over50;
         state.counters["longest_busy_ms"] = double(longestCpu) / 1e6;
+        state.counters["longest_own_stall_ms"] = double(longestOwn) / 1e6;
         state.counters["pages_turned"] = double(view->currentPageIndex() - firstPage);
         state.PauseTiming();
         state.counters["disk_rounds"] = disk ? disk->rounds() : 0;
