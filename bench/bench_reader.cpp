@@ -1,10 +1,12 @@
 // The document reader on large documents: a 300-page PDF (first page visible after open, a find
-// of a word on every page, scrolling page to page) and a 5 MB Markdown file (open to first paint,
-// filtering by one typed character). Targets: 150 ms, 1 s, no blank frame, 200 ms, 50 ms.
+// of a word on every page, scrolling page to page, Page Down after Page Down beside a busy disk)
+// and a 5 MB Markdown file (open to first paint, filtering by one typed character). Targets:
+// 150 ms, 1 s, no blank frame, no stall of a frame (16 ms), 200 ms, 50 ms.
 #include "app/notes/reader/DocumentReaderView.h"
 #include "app/notes/reader/FindCapsule.h"
 #include "app/notes/reader/PdfDocumentView.h"
 #include "app/notes/reader/PdfTextFinder.h"
+#include "app/notes/reader/QtPdfPageCounter.h"
 #include "app/notes/reader/TextDocumentPage.h"
 #include "app/notes/reader/TextPageView.h"
 #include "app/ui/KavoriFont.h"
@@ -12,18 +14,25 @@
 #include "tests/app/notes/reader/PdfFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPdfDocument>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 using namespace kavori;
@@ -39,6 +48,7 @@ struct Library {
     Library()
     {
         library = std::make_unique<DocumentLibrary>(dir.filePath(QStringLiteral("library")));
+        library->setPdfPageCounter(&QtPdfPageCounter::shared());
         const QString pdfPath = dir.filePath(QStringLiteral("Big.pdf"));
         test::writePdf(pdfPath, 300, [](int page) {
             QStringList lines;
@@ -74,6 +84,18 @@ qint64 threadCpuNs()
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// How long the calling thread has waited for a core, ready to run (the scheduler's run queue), in
+// ns; 0 where the kernel does not tell. A gap less this wait is what the thread itself spent:
+// working or blocked, on the disk for one.
+qint64 threadCoreWaitNs()
+{
+    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = stat.readAll().split(' ');
+    return fields.size() >= 2 ? fields[1].toLongLong() : 0;
 }
 
 Library& fixture()
@@ -390,6 +412,146 @@ void BM_PdfFindLongestStall(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PdfFindLongestStall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Another program keeping the disk busy: 4 MB written and synced to disk, again and again, in
+// the library's file system, until it is stopped.
+class BusyDisk {
+public:
+    explicit BusyDisk(const QString& folder)
+        : m_path(QDir(folder).filePath(QStringLiteral("busy-disk.bin")))
+    {
+        m_thread = std::thread([this] {
+            const QByteArray block(4 * 1024 * 1024, 'x');
+            QFile file(m_path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return;
+            while (!m_stop.load()) {
+                file.seek(0);
+                file.write(block);
+                ::fsync(file.handle());
+                m_rounds.fetch_add(1);
+            }
+        });
+    }
+    ~BusyDisk()
+    {
+        m_stop = true;
+        m_thread.join();
+        QFile::remove(m_path);
+    }
+    int rounds() const { return m_rounds.load(); }
+
+private:
+    QString m_path;
+    std::atomic<bool> m_stop { false };
+    std::atomic<int> m_rounds { 0 };
+    std::thread m_thread;
+};
+
+// Reading on: the 300-page PDF shown in the reader, 30 Page Downs 30 ms apart (a key held down
+// repeats about that fast), each a page change the library remembers, then 1.5 s more in which
+// the remembered place reaches the disk. The largest gap of a 1 ms probe timer on the main thread
+// over all of it (`longest_stall_ms`), the gaps over a frame (16 ms) and over 50 ms, the
+// longest the main thread worked between two ticks (`longest_busy_ms`, its CPU time) and the
+// largest gap less the time the thread waited for a core (`longest_own_stall_ms`: working or
+// blocked, as on a machine with a core free; a loaded machine inflates the others). Arg 1: with
+// another program keeping the disk busy meanwhile (`disk_rounds`: its 4 MB syncs). Run with
+// QT_SCALE_FACTOR=2 for a dense screen.
+void BM_PdfPageDownsBesideABusyDisk(benchmark::State& state)
+{
+    const Document pdf = fixture().pdf;
+    const bool busy = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto reader = std::make_unique<DocumentReaderView>(pdf, *fixture().library, KavoriAccent::ocean, [] {});
+        reader->resize(1000, 760);
+        reader->show();
+        PdfDocumentView* view = reader->pdfView();
+        QElapsedTimer wait;
+        wait.start();
+        while (!view->showsPage(0) && wait.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        view->setFocus();
+        std::optional<BusyDisk> disk;
+        if (busy) {
+            disk.emplace(fixture().dir.path());
+            // The disk's queue fills before the pages turn.
+            while (disk->rounds() < 2 && wait.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 longest = 0;
+        qint64 lastCpu = threadCpuNs();
+        qint64 longestCpu = 0;
+        qint64 lastCoreWait = threadCoreWaitNs();
+        qint64 longestOwn = 0;
+        int over16 = 0;
+        int over50 = 0;
+        QTimer probe;
+        probe.setInterval(1);
+        probe.setTimerType(Qt::PreciseTimer);
+        const auto tick = [&] {
+            const qint64 now = clock.nsecsElapsed();
+            const qint64 gap = now - last;
+            longest = std::max(longest, gap);
+            over16 += gap > 16'000'000 ? 1 : 0;
+            over50 += gap > 50'000'000 ? 1 : 0;
+            last = now;
+            const qint64 cpu = threadCpuNs();
+            longestCpu = std::max(longestCpu, cpu - lastCpu);
+            lastCpu = cpu;
+            const qint64 coreWait = threadCoreWaitNs();
+            longestOwn = std::max(longestOwn, gap - (coreWait - lastCoreWait));
+            lastCoreWait = coreWait;
+        };
+        QObject::connect(&probe, &QTimer::timeout, tick);
+        probe.start();
+        const qint64 firstPage = view->currentPageIndex();
+        int turns = 0;
+        QTimer keys;
+        keys.setInterval(30);
+        keys.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&keys, &QTimer::timeout, [&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &release);
+            if (++turns == 30)
+                keys.stop();
+        });
+        keys.start();
+        while ((turns < 30 || clock.elapsed() < 30 * 30 + 1500) && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        tick();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.counters["longest_stall_ms"] = double(longest) / 1e6;
+        state.counters["stalls_over_16ms"] = over16;
+        state.counters["stalls_over_50ms"] = over50;
+        state.counters["longest_busy_ms"] = double(longestCpu) / 1e6;
+        state.counters["longest_own_stall_ms"] = double(longestOwn) / 1e6;
+        state.counters["pages_turned"] = double(view->currentPageIndex() - firstPage);
+        state.PauseTiming();
+        state.counters["disk_rounds"] = disk ? disk->rounds() : 0;
+        disk.reset();
+        reader.reset();
+        // The next run starts on the first page again, with nothing of this one left to write.
+        fixture().library->rememberPage(pdf.id, 0);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PdfPageDownsBesideABusyDisk)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_MarkdownOpenFirstPaint(benchmark::State& state)
 {

@@ -37,6 +37,7 @@
 #include "core/platform/InstanceGate.h"
 #include "core/platform/InstanceRequest.h"
 #include "core/platform/LocalInstanceChannel.h"
+#include "core/platform/TerminationSignals.h"
 #include "core/platform/UpdatePlatform.h"
 #include "core/updater/InstallSwap.h"
 #include "core/updater/Updater.h"
@@ -233,6 +234,11 @@ int runApp(std::unique_ptr<Workspace::StartedRead> workspaceRead,
     const std::vector<lectureRecordings::CutShort>& rescuedRecordings, LocalInstanceChannel& channel,
     const InstanceRequest& request, PortalDesktopAppearance& desktop, ApplicationTheme& theme)
 {
+    // The desktop session's end (SIGTERM at log-out), Ctrl+C and a closed terminal quit as Quit
+    // does. Made before the app, so a signal that comes while the app saves at its end does not cut
+    // a save short.
+    TerminationSignals sessionEnd;
+    QObject::connect(&sessionEnd, &TerminationSignals::received, qApp, [] { QCoreApplication::quit(); });
     KavoriApp app(KavoriAppParts::makeDefault(std::make_unique<Workspace>(std::move(workspaceRead))));
     // Only after a crash mid-recording: the notebooks are read now, before the first frame.
     pageRecording::linkRescued(app.workspace(), lectureRecordings::directoryPath(), rescuedRecordings);

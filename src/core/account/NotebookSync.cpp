@@ -627,6 +627,11 @@ void NotebookSync::applySavedNoteMetadata(const QJsonValue& reply, const QString
     const std::optional<Instant> updatedAt
         = reply::text(saved, "updatedAt") ? parseCloudDate(*reply::text(saved, "updatedAt")) : std::nullopt;
     const std::optional<QString> serviceID = reply::text(saved, "noteId");
+    // The owner the service stores it under, as its list names it: learnt now, the next pass's
+    // list finds nothing to change and the file is not written whole again for it.
+    std::optional<QString> owner = reply::text(saved, "ownerId");
+    if (owner && text::trimmed(*owner).isEmpty())
+        owner.reset();
 
     const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
     const auto it = std::find_if(notebooks.begin(), notebooks.end(),
@@ -644,6 +649,8 @@ void NotebookSync::applySavedNoteMetadata(const QJsonValue& reply, const QString
             notebook.revision = 1;
         if (updatedAt)
             notebook.updatedAt = *updatedAt;
+        if (owner)
+            notebook.ownerId = *owner;
         notebook.isCloudSynced = true;
     });
     // Within a sync pass (a first sign-in uploads every local notebook) this is one save at the

@@ -2,6 +2,7 @@
 
 #include "core/kit/AtomicFile.h"
 #include "core/kit/Clock.h"
+#include "core/kit/HeldFileWriter.h"
 #include "core/kit/Text.h"
 #include "core/kit/Uuid.h"
 #include "core/notes/PdfPageCounter.h"
@@ -122,7 +123,20 @@ DocumentLibrary::DocumentLibrary(const QString& directory, Clock& clock, QObject
     , m_clock(clock)
     , m_directory(directory.isEmpty() ? defaultDirectory() : directory)
 {
+    m_index = std::make_unique<HeldFileWriter>(
+        manifestPath(), m_clock, placeRest, [directory = m_directory](const QString& path, const QByteArray& bytes) {
+            return writeIndex(directory, path, bytes);
+        });
+    connect(m_index.get(), &HeldFileWriter::written, this, [this](const QString& error) {
+        if (!error.isEmpty())
+            setLastError(error);
+    });
     open();
+}
+
+DocumentLibrary::~DocumentLibrary()
+{
+    finishWrites();
 }
 
 void DocumentLibrary::open()
@@ -284,7 +298,7 @@ std::optional<QString> DocumentLibrary::loadText(const Document& document, Docum
 void DocumentLibrary::rememberPage(const QUuid& id, qint64 page)
 {
     const auto it = std::find_if(m_documents.begin(), m_documents.end(), [&](const Document& d) { return d.id == id; });
-    if (it == m_documents.end())
+    if (it == m_documents.end() || !m_isReadable)
         return;
     const qint64 highest = std::max<qint64>(it->pageCount.value_or(1) - 1, 0);
     const qint64 clamped = page < 0 ? 0 : std::min(page, highest);
@@ -292,8 +306,36 @@ void DocumentLibrary::rememberPage(const QUuid& id, qint64 page)
         return;
     std::vector<Document> list = m_documents;
     list[size_t(it - m_documents.begin())].lastPage = clamped;
-    if (const std::optional<DocumentError> failure = commit(list))
-        setLastError(failure->message());
+    QString encodeError;
+    const std::optional<QByteArray> bytes = json::encode(list, &encodeError);
+    if (!bytes) {
+        setLastError(encodeError);
+        return;
+    }
+    // The list has the place at once, so the document opens there again even before the index
+    // is written; the index waits for the pages to rest and is written off the main thread.
+    setDocuments(list);
+    m_index->hold(*bytes);
+}
+
+void DocumentLibrary::storeHeldPlaces()
+{
+    m_index->release();
+}
+
+void DocumentLibrary::finishWrites()
+{
+    m_index->finish();
+}
+
+bool DocumentLibrary::hasUnwrittenPlaces() const
+{
+    return m_index->hasUnwritten();
+}
+
+void DocumentLibrary::setIndexWriteForTesting(IndexWrite write)
+{
+    m_index->setWriteForTesting(std::move(write));
 }
 
 void DocumentLibrary::remove(const QUuid& id)
@@ -317,19 +359,26 @@ std::optional<DocumentError> DocumentLibrary::commit(const std::vector<Document>
 {
     if (!m_isReadable)
         return DocumentError::storageUnavailable();
-    if (!AtomicFile::makeOwnerOnlyFolder(m_directory))
-        return DocumentError::system(
-            tr("The folder “%1” couldn’t be created.").arg(QDir::toNativeSeparators(m_directory)));
     QString encodeError;
     const std::optional<QByteArray> bytes = json::encode(documents, &encodeError);
     if (!bytes)
         return DocumentError::system(encodeError);
-    // Checked on disk to the last byte before it replaces the old index: a cut-off index would
-    // leave the library empty and read-only at the next start.
-    if (const std::optional<QString> failure = AtomicFile::write(manifestPath(), { *bytes }))
+    // After any write of a reading place under way, and in place of the places held: the list
+    // written holds them.
+    if (const std::optional<QString> failure = m_index->writeNow(*bytes))
         return DocumentError::system(*failure);
     setDocuments(documents);
     return std::nullopt;
+}
+
+std::optional<QString> DocumentLibrary::writeIndex(
+    const QString& directory, const QString& path, const QByteArray& bytes)
+{
+    if (!AtomicFile::makeOwnerOnlyFolder(directory))
+        return tr("The folder “%1” couldn’t be created.").arg(QDir::toNativeSeparators(directory));
+    // Checked on disk to the last byte before it replaces the old index: a cut-off index would
+    // leave the library empty and read-only at the next start.
+    return AtomicFile::write(path, { bytes });
 }
 
 std::optional<QString> DocumentLibrary::readText(const QString& path, DocumentError* error)

@@ -1,7 +1,8 @@
 // kavori: links from the desktop: the registration script writes the user's desktop entry and
 // link handler (in temporary XDG folders, never the real ones), and a Discord sign-in finishes
 // when the browser's redirect is opened with xdg-open, which starts the built program, which
-// hands the link to the running instance.
+// hands the link to the running instance. And the built program running as the desktop runs it,
+// ended by the session as Quit ends it.
 #include "app/shell/NotificationCenter.h"
 #include "app/shell/UrlRouter.h"
 #include "app/signin/AccountSessionSignIn.h"
@@ -18,6 +19,7 @@
 
 #include <QCoroNetworkReply>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -27,6 +29,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
+#include <csignal>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -313,6 +316,47 @@ private Q_SLOTS:
         } else {
             QVERIFY2(output.contains("Kavori is uninstalled from " + prefix.toUtf8()), output.constData());
         }
+    }
+
+    // The desktop session's end (SIGTERM at log-out), Ctrl+C (SIGINT) and a closed terminal
+    // (SIGHUP) end the running program as its Quit command does: it leaves its event loop and
+    // ends normally, rather than being killed where it stands.
+    void sessionEndQuitsTheProgram_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void sessionEndQuitsTheProgram()
+    {
+        QFETCH(int, signal);
+        Desktop desktop;
+        QProcess kavori;
+        kavori.setProcessEnvironment(desktop.environment());
+        kavori.setProcessChannelMode(QProcess::ForwardedChannels);
+        kavori.start(QStringLiteral(KAVORI_PROGRAM), {});
+        QVERIFY(kavori.waitForStarted());
+        const auto end = qScopeGuard([&] {
+            if (kavori.state() != QProcess::NotRunning) {
+                kavori.kill();
+                kavori.waitForFinished();
+            }
+        });
+        // Once it listens, it holds the workspace: a later start then hands its request over, and
+        // is answered by the running program's event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(desktop.runtime + QStringLiteral("/kavori-instance")), 60000);
+        QElapsedTimer waited;
+        waited.start();
+        while (desktop.run(QStringLiteral(KAVORI_PROGRAM), {}) != 0) {
+            QVERIFY2(kavori.state() == QProcess::Running, "the program ended before it was asked to");
+            QVERIFY2(waited.elapsed() < 60000, "the running program never answered a later start");
+            QTest::qWait(200);
+        }
+        QCOMPARE(::kill(pid_t(kavori.processId()), signal), 0);
+        QVERIFY(kavori.waitForFinished(60000));
+        QCOMPARE(kavori.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kavori.exitCode(), 0);
     }
 
     void discordSignInReturnsThroughXdgOpen()

@@ -1,6 +1,6 @@
 // The main window as a desktop app: Space on the Focus screen wherever the
 // last click went, the account menu inside the window, the idle Focus screen without scrolling,
-// and the sync time in hours and minutes.
+// the sync time in hours and minutes, and the end of the desktop session quitting as Quit does.
 #include "ShellFixture.h"
 #include "app/focus/ActiveTaskPill.h"
 #include "app/focus/FocusView.h"
@@ -11,20 +11,31 @@
 #include "app/shell/MainWindowView.h"
 #include "app/shell/SidebarView.h"
 #include "app/shell/TopHeaderView.h"
+#include "app/today/NoteToSelfCard.h"
+#include "app/today/NoteToSelfDraft.h"
+#include "app/today/TodayView.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/KavoriAccent.h"
 #include "app/ui/KavoriButton.h"
+#include "core/platform/TerminationSignals.h"
+#include "core/workspace/TodayCardKind.h"
 #include "tests/app/ui/CountingPaintDevice.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <csignal>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -49,6 +60,52 @@ struct Window {
 
     FocusView* focusScreen() const { return qobject_cast<FocusView*>(main->detailScreen()); }
     Workspace& ws() const { return app->workspace(); }
+};
+
+// The workspace file's saves as they go to disk, through to the file, with the signal raised in
+// this process as the first save's temporary file is about to take its first bytes: a signal
+// that comes in the middle of a save.
+struct SignalMidSave {
+    int signal = SIGTERM;
+    bool raised = false;
+    qint64 writtenAfter = 0; // bytes the save went on to write after the signal came
+    std::vector<std::unique_ptr<QIODevice>> devices;
+
+    class Device final : public QIODevice {
+    public:
+        Device(QIODevice& file, SignalMidSave& save)
+            : m_file(file)
+            , m_save(save)
+        {
+            open(QIODevice::WriteOnly);
+        }
+        bool isSequential() const override { return true; }
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* data, qint64 len) override
+        {
+            if (!m_save.raised) {
+                m_save.raised = true;
+                ::raise(m_save.signal);
+            }
+            const qint64 n = m_file.write(data, len);
+            m_save.writtenAfter += std::max<qint64>(n, 0);
+            return n;
+        }
+
+    private:
+        QIODevice& m_file;
+        SignalMidSave& m_save;
+    };
+
+    Workspace::WriteDevice device()
+    {
+        return [this](QIODevice& file) {
+            devices.push_back(std::make_unique<Device>(file, *this));
+            return devices.back().get();
+        };
+    }
 };
 
 bool insideFocusScreen(FocusView* screen)
@@ -295,6 +352,73 @@ private Q_SLOTS:
         const QRect receipt(
             screen->receiptLabel()->mapTo(scroll->viewport(), QPoint(0, 0)), screen->receiptLabel()->size());
         QVERIFY(scroll->viewport()->rect().contains(receipt));
+    }
+
+    // The end of a desktop session (SIGTERM at log-out), Ctrl+C (SIGINT) and a closed terminal
+    // (SIGHUP) quit the app as its Quit command does, as the application wires them: a note to
+    // self typed a moment ago, its save still held, is in the workspace file afterwards; a save
+    // under way when the signal comes is finished and put in place whole first.
+    void sessionEndQuitsAsQuitDoes_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("midSave");
+        QTest::newRow("SIGTERM, the note's save held") << SIGTERM << false;
+        QTest::newRow("SIGINT, the note's save held") << SIGINT << false;
+        QTest::newRow("SIGHUP, the note's save held") << SIGHUP << false;
+        QTest::newRow("SIGTERM in the middle of a save") << SIGTERM << true;
+    }
+
+    void sessionEndQuitsAsQuitDoes()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, midSave);
+        ShellFixture fixture;
+        const QString path = fixture.dir.filePath(QStringLiteral("workspace.json"));
+        {
+            // Enough tasks that the save is written in several pieces.
+            Workspace seed(path);
+            seed.editData([](WorkspaceSnapshot& data) {
+                for (int n = 0; n < 2000; ++n)
+                    data.tasks.push_back(makeTask(QStringLiteral("Task %1").arg(n)));
+            });
+            seed.persist();
+        }
+        TerminationSignals sessionEnd;
+        QVERIFY(sessionEnd.isActive());
+        QObject::connect(&sessionEnd, &TerminationSignals::received, qApp, [] { QCoreApplication::quit(); });
+        const QString note = QStringLiteral("Bring the calculator");
+        SignalMidSave save { signal };
+        {
+            auto app = fixture.make(std::make_unique<Workspace>(path), testUser());
+            AppWindow& window = app->window();
+            window.resize(1120, 740);
+            window.show();
+            auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+            QVERIFY(main);
+            auto* today = qobject_cast<TodayView*>(main->detailScreen());
+            QVERIFY(today);
+            auto* card = qobject_cast<NoteToSelfCard*>(today->card(TodayCardKind::noteToSelf));
+            QVERIFY(card);
+            QTest::keyClicks(card->editor(), note);
+            QVERIFY(today->noteDraft().hasPendingSave());
+            if (midSave) {
+                // The note's own save, a moment after the typing, meets the signal.
+                app->workspace().setWriteDeviceForTesting(save.device());
+            } else {
+                ::raise(signal);
+            }
+            QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(3); }); // never reached when it works
+            QCOMPARE(QApplication::exec(), 0);
+            if (midSave) {
+                QVERIFY(save.raised);
+                QVERIFY(save.writtenAfter > 0);
+            }
+        }
+        Workspace reread(path);
+        QCOMPARE(reread.data().noteToSelf, std::optional<QString>(note));
+        QCOMPARE(reread.data().tasks.size(), size_t(2000));
+        QCOMPARE(QDir(fixture.dir.path()).entryList({ QStringLiteral("workspace.json*") }, QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("workspace.json") });
     }
 
     void syncTimeShowsHoursAndMinutes_data()

@@ -1,11 +1,14 @@
 // A first sign-in on a device that already holds notebooks: every notebook goes up, and the
 // workspace file is written whole at most twice in the first minute however many there are, not
-// once per upload nor once more to mark the workspace as the account's. And
-// what a sign-out and a new sign-in bring back of a page.
+// once per upload nor once more to mark the workspace as the account's; nor more than twice over
+// the whole sign-in on a long-time user's workspace. And what a sign-out and a new sign-in bring
+// back of a page.
 #include "ConvergenceHarness.h"
 #include "tests/support/WorkspaceProbe.h"
 
 #include <QDir>
+#include <QJsonObject>
+#include <QTimer>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -26,6 +29,8 @@ Notebook localNotebook(int n)
 }
 
 // A device folder whose workspace file holds count notebooks that never reached the service.
+template <class T> void drop(QCoro::Task<T>&&) { }
+
 QString deviceWithNotebooks(Fleet& fleet, int count)
 {
     const QString folder = fleet.dir.filePath(QStringLiteral("new-device"));
@@ -37,6 +42,39 @@ QString deviceWithNotebooks(Fleet& fleet, int count)
     });
     seed.persist();
     return folder;
+}
+
+// A long-time user's workspace, as this device holds it: tasks (half of them known to the service
+// by an id), rounds, the account's notebooks as an earlier run kept them, and one notebook of
+// this device only, a page of 400 strokes in front.
+WorkspaceSnapshot heldWorkspace(const std::vector<Notebook>& accountNotebooks)
+{
+    WorkspaceSnapshot data;
+    for (int n = 0; n < 2000; ++n) {
+        FocusTask task = makeTask(
+            QStringLiteral("Task %1").arg(n), QStringLiteral("2025-01-%1").arg(1 + n % 28, 2, 10, QLatin1Char('0')));
+        if (n % 2 == 0)
+            task.remoteID = QStringLiteral("65a1b2c3d4e5f6%1").arg(n, 10, 10, QLatin1Char('0'));
+        data.tasks.push_back(task);
+    }
+    for (int n = 0; n < 10000; ++n) {
+        FocusRecord record { QUuid::createUuid(), Instant { 757382400.0 - n * 3600.0 }, 1500,
+            QStringLiteral("Reading %1").arg(n) };
+        data.records.push_back(record);
+    }
+    data.notebooks = accountNotebooks;
+    Notebook mine = localNotebook(99);
+    mine.id = QStringLiteral("this-device-only");
+    NotePage& page = mine.pages.front();
+    for (int k = 0; k < 400; ++k) {
+        InkPoints points;
+        for (int q = 0; q < 40; ++q)
+            points.push_back(InkPoint { 0.1 + k * 0.001 + q * 0.002, 0.2 + q * 0.003, 0.5 });
+        page.strokes.push_back(InkStroke::make(QStringLiteral("stroke-%1").arg(k), QStringLiteral("pen"),
+            QStringLiteral("#1F2A44"), 0.002, std::nullopt, points));
+    }
+    data.notebooks.insert(data.notebooks.begin(), mine);
+    return data;
 }
 
 } // namespace
@@ -89,6 +127,68 @@ private Q_SLOTS:
                 fleet.reader->api->json(QStringLiteral("/api/notes?id=") + n.id + QStringLiteral("&meta=1"), "GET"));
             QVERIFY2(copy, qPrintable(n.id));
         }
+    }
+
+    // A whole first sign-in on a device holding a long-time user's workspace, as the app runs it:
+    // the window that comes up with the account boots the session while the sign-in's pass is
+    // under way (one more pass follows it at once), then the loop's passes come. Counted to the
+    // end, past every pass of the next two minutes: the session writes the file whole once, and
+    // the notebook of this device only went up and is the account's in the file.
+    void wholeFirstSignInSavesAtMostTwice()
+    {
+        Fleet fleet;
+        QVERIFY(fleet.start(0));
+        // The account as another device left it: notebooks and tasks.
+        std::vector<Notebook> accountNotebooks;
+        for (int n = 0; n < 20; ++n) {
+            Notebook notebook = localNotebook(n);
+            notebook.id = QStringLiteral("NB-%1").arg(n);
+            QVERIFY(
+                run(fleet.reader->api->json(QStringLiteral("/api/notes"), "PUT", buildCloudNotePayload(notebook, {}))));
+            notebook.revision = n;
+            notebook.isCloudSynced = n % 2 == 0;
+            accountNotebooks.push_back(notebook);
+        }
+        for (int n = 0; n < 50; ++n)
+            QVERIFY(run(fleet.reader->api->json(QStringLiteral("/api/tasks"), "POST",
+                QJsonObject { { QStringLiteral("title"), QStringLiteral("Account task %1").arg(n) } })));
+        const QString folder = fleet.dir.filePath(QStringLiteral("held-device"));
+        QDir().mkpath(folder);
+        {
+            Workspace seed(folder + QStringLiteral("/workspace.json"), fleet.clock);
+            seed.setData(heldWorkspace(accountNotebooks));
+            seed.persist();
+        }
+        SyncDevice device(*fleet.service, fleet.authorities, folder, fleet.clock, 7);
+        const std::shared_ptr<int> saves = countSaves(*device.ws);
+        bool booted = false;
+        QObject::connect(device.session.get(), &AccountSession::userChanged, device.session.get(), [&] {
+            if (std::exchange(booted, true) || !device.session->user())
+                return;
+            QTimer::singleShot(0, device.session.get(), [&] { drop(device.session->boot()); });
+        });
+
+        QVERIFY(device.signIn(Fleet::email(), Fleet::password));
+        QVERIFY(booted);
+        QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 60000));
+        for (int half = 0; half < 4; ++half) {
+            fleet.clock.advance(AccountSession::loopInterval);
+            QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 60000));
+        }
+
+        // The pass's save holds all the sign-in brought; the pass that follows it and the loop's
+        // find nothing new to write.
+        QVERIFY2(*saves == 1, qPrintable(QStringLiteral("%1 saves").arg(*saves)));
+        const QString account = device.session->user()->id;
+        device.restart();
+        const std::vector<Notebook>& kept = device.ws->data().notebooks;
+        const auto mine = std::find_if(
+            kept.begin(), kept.end(), [](const Notebook& n) { return n.id == QStringLiteral("this-device-only"); });
+        QVERIFY(mine != kept.end());
+        QVERIFY(mine->isCloudSynced);
+        QCOMPARE(mine->ownerId, std::optional<QString>(account));
+        QCOMPARE(mine->pages.front().strokes.size(), size_t(400));
+        QVERIFY(run(fleet.reader->api->json(QStringLiteral("/api/notes?id=this-device-only&meta=1"), "GET")));
     }
 
     // A device without the account's notebooks: the first pass lists them without their pages,

@@ -316,7 +316,8 @@ private Q_SLOTS:
         const auto own = std::find_if(guest.ws().data().notebooks.begin(), guest.ws().data().notebooks.end(),
             [](const Notebook& n) { return n.title == QStringLiteral("Lab notes (my copy)"); });
         QVERIFY(own != guest.ws().data().notebooks.end());
-        QVERIFY(!own->ownerId);
+        // The user's own: no owner, or the user as the service stores it.
+        QCOMPARE(own->ownerId.value_or(*guest.device->user), *guest.device->user);
         QCOMPARE(own->pages.front().textBoxes.size(), std::size_t(1));
         QVERIFY(own->isCloudSynced);
         QVERIFY(QJsonDocument(guest.serviceCopy(own->id)).toJson().contains("guest's words"));

@@ -1,12 +1,19 @@
 #include "core/kit/AtomicFile.h"
+#include "core/kit/HeldFileWriter.h"
 #include "tests/support/FailingDevice.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <sys/stat.h>
 
 using namespace kavori;
@@ -21,6 +28,56 @@ QStringList filesIn(const QString& dir)
 }
 
 constexpr QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+
+// The writes a HeldFileWriter makes: what each wrote and whether on the test's own thread, how
+// many ran at once at most. Each write takes `slow` (a busy disk) and fails while `failing` is set.
+struct WriteLog {
+    struct Write {
+        QByteArray bytes;
+        bool onMainThread = false;
+    };
+    std::mutex mutex;
+    std::vector<Write> writes;
+    std::atomic<int> running { 0 };
+    std::atomic<int> mostAtOnce { 0 };
+    std::atomic<bool> failing { false };
+    std::chrono::milliseconds slow { 0 };
+
+    HeldFileWriter::Write write()
+    {
+        return [this](const QString& path, const QByteArray& bytes) -> std::optional<QString> {
+            const int now = ++running;
+            for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) { }
+            QThread::msleep(ulong(slow.count()));
+            {
+                const std::lock_guard lock(mutex);
+                writes.push_back({ bytes, QThread::currentThread() == QCoreApplication::instance()->thread() });
+            }
+            std::optional<QString> error;
+            if (failing)
+                error = QStringLiteral("No space left on device");
+            else
+                error = AtomicFile::write(path, { bytes });
+            --running;
+            return error;
+        };
+    }
+
+    QList<QByteArray> written()
+    {
+        const std::lock_guard lock(mutex);
+        QList<QByteArray> all;
+        for (const Write& w : writes)
+            all << w.bytes;
+        return all;
+    }
+
+    int onMainThread()
+    {
+        const std::lock_guard lock(mutex);
+        return int(std::count_if(writes.begin(), writes.end(), [](const Write& w) { return w.onMainThread; }));
+    }
+};
 
 } // namespace
 
@@ -178,6 +235,129 @@ private Q_SLOTS:
         // A folder that is already there keeps its permissions.
         QVERIFY(AtomicFile::makeOwnerOnlyFolder(dir.path()));
         QVERIFY(!AtomicFile::makeOwnerOnlyFolder(dir.write(QStringLiteral("plain"), "x")));
+    }
+
+    // Bytes that keep changing are held: none is written while they change, the newest is written
+    // once they rest, off the thread that holds them.
+    void heldBytesAreWrittenOnceTheyRestOffTheHoldingThread()
+    {
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("index.json"));
+        kavori::test::FakeClock clock;
+        WriteLog log;
+        HeldFileWriter writer(path, clock, std::chrono::milliseconds(1000), log.write());
+        QSignalSpy written(&writer, &HeldFileWriter::written);
+        for (int page = 1; page <= 30; ++page) {
+            writer.hold(QByteArray::number(page));
+            clock.advance(std::chrono::milliseconds(100));
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(log.written().isEmpty());
+        QVERIFY(writer.hasUnwritten());
+        clock.advance(std::chrono::milliseconds(900));
+        QTRY_COMPARE(written.count(), 1);
+        QCOMPARE(written.front().front().toString(), QString());
+        QCOMPARE(log.written(), QList<QByteArray> { "30" });
+        QCOMPARE(log.onMainThread(), 0);
+        QCOMPARE(TempDir::read(path), QByteArray("30"));
+        QVERIFY(!writer.hasUnwritten());
+    }
+
+    // release(): what is held is written now, still off the holding thread. finish(): written on
+    // the holding thread, which waits for it; so does the writer's end.
+    void releaseWritesNowAndFinishWaits()
+    {
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("index.json"));
+        kavori::test::FakeClock clock;
+        WriteLog log;
+        log.slow = std::chrono::milliseconds(50);
+        {
+            HeldFileWriter writer(path, clock, std::chrono::milliseconds(1000), log.write());
+            writer.hold("released");
+            writer.release();
+            QTRY_VERIFY(!writer.hasUnwritten());
+            QCOMPARE(TempDir::read(path), QByteArray("released"));
+            QCOMPARE(log.onMainThread(), 0);
+
+            writer.hold("finished");
+            writer.finish();
+            QCOMPARE(TempDir::read(path), QByteArray("finished"));
+            QVERIFY(!writer.hasUnwritten());
+
+            // Being written off the thread when the writer goes: its end waits for it.
+            writer.hold("at the end");
+            writer.release();
+        }
+        QCOMPARE(TempDir::read(path), QByteArray("at the end"));
+        QCOMPARE(log.written(), (QList<QByteArray> { "released", "finished", "at the end" }));
+        QCOMPARE(clock.pendingCount(), 0);
+    }
+
+    // One write at a time, in the order held: a write now waits for the one under way and takes
+    // the place of what is held; the newest bytes are the file's.
+    void writesKeepTheirOrderOneAtATime()
+    {
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("index.json"));
+        kavori::test::FakeClock clock;
+        WriteLog log;
+        log.slow = std::chrono::milliseconds(40);
+        HeldFileWriter writer(path, clock, std::chrono::milliseconds(1000), log.write());
+        writer.hold("1");
+        writer.release();
+        writer.hold("2"); // held while 1 is written
+        writer.release();
+        QCOMPARE(writer.writeNow("3"), std::nullopt);
+        QCOMPARE(TempDir::read(path), QByteArray("3"));
+        writer.hold("4");
+        writer.release();
+        writer.hold("5");
+        writer.release();
+        writer.hold("6");
+        clock.advance(std::chrono::milliseconds(1000));
+        QTRY_VERIFY(!writer.hasUnwritten());
+        QCOMPARE(TempDir::read(path), QByteArray("6"));
+        const QList<QByteArray> order = log.written();
+        QCOMPARE(order.mid(0, 2), (QList<QByteArray> { "1", "3" }));
+        QCOMPARE(order.back(), QByteArray("6"));
+        QVERIFY(std::is_sorted(order.begin(), order.end()));
+        QCOMPARE(log.mostAtOnce.load(), 1);
+        QCOMPARE(log.onMainThread(), 1); // writeNow's own
+    }
+
+    // A write that fails is told and its bytes stay owed: not tried again at once, but at the
+    // next release or the end, unless newer bytes take their place.
+    void aFailedWriteStaysOwed()
+    {
+        TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("index.json"));
+        kavori::test::FakeClock clock;
+        WriteLog log;
+        log.failing = true;
+        {
+            HeldFileWriter writer(path, clock, std::chrono::milliseconds(1000), log.write());
+            QSignalSpy written(&writer, &HeldFileWriter::written);
+            writer.hold("kept");
+            clock.advance(std::chrono::milliseconds(1000));
+            QTRY_COMPARE(written.count(), 1);
+            QCOMPARE(written.front().front().toString(), QStringLiteral("No space left on device"));
+            QVERIFY(writer.hasUnwritten());
+            clock.advance(std::chrono::milliseconds(5000));
+            QTest::qWait(50);
+            QCOMPARE(log.written().size(), 1);
+            QVERIFY(!QFileInfo::exists(path));
+
+            log.failing = false;
+            QVERIFY(writer.writeNow("whole") == std::nullopt);
+            QVERIFY(!writer.hasUnwritten()); // written over by newer bytes
+            log.failing = true;
+            writer.hold("owed");
+            writer.release();
+            QTRY_COMPARE(written.count(), 2);
+            log.failing = false;
+        }
+        QCOMPARE(TempDir::read(path), QByteArray("owed"));
     }
 };
 

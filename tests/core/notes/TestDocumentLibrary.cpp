@@ -1,4 +1,6 @@
 #include "app/notes/reader/QtPdfPageCounter.h"
+#include "core/kit/AtomicFile.h"
+#include "core/kit/Json.h"
 #include "core/kit/Uuid.h"
 #include "core/notes/DocumentLibrary.h"
 #include "tests/support/FakeClock.h"
@@ -16,8 +18,10 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTest>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 using namespace kavori;
 using namespace Qt::StringLiterals;
@@ -497,6 +501,7 @@ private Q_SLOTS:
         lib.rememberPage(doc->id, 1); // a page that differs from every expected result but 0
         lib.rememberPage(doc->id, page);
         QCOMPARE(lib.documents().front().lastPage, stored);
+        lib.finishWrites();
         PdfReadingLibrary reopened(library(dir), m_clock);
         QCOMPARE(reopened.documents().front().lastPage, stored);
     }
@@ -508,17 +513,93 @@ private Q_SLOTS:
         const std::optional<Document> doc = lib.importFile(dir.write(u"book.pdf"_s, generatedPdf(5)));
         QVERIFY(doc);
         lib.rememberPage(doc->id, 3);
+        lib.finishWrites();
         const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
         QVERIFY(QFile::remove(manifestPath));
         QSignalSpy changed(&lib, &DocumentLibrary::documentsChanged);
         lib.rememberPage(doc->id, 3);
+        lib.finishWrites();
+        QVERIFY(!QFileInfo::exists(manifestPath));
         lib.rememberPage(doc->id, 9); // clamps to 4... which differs, so write once more below
         QCOMPARE(changed.count(), 1);
+        lib.finishWrites();
         QVERIFY(QFile::remove(manifestPath));
         lib.rememberPage(doc->id, 4);
         lib.rememberPage(QUuid::createUuid(), 2); // unknown id: nothing
+        lib.finishWrites();
         QVERIFY(!QFileInfo::exists(manifestPath));
         QCOMPARE(changed.count(), 1);
+    }
+
+    // Pages turned one after another: the list has each place at once, the index is written once
+    // the pages rest, off the main thread; closing the document writes it without the rest, and
+    // the end of the app (the library's) writes what is still held. An import's index holds the
+    // place held, which is then written no more.
+    void readingPlacesAreHeldAndWrittenOffTheMainThread()
+    {
+        test::TempDir dir;
+        test::FakeClock clock;
+        std::optional<PdfReadingLibrary> lib;
+        lib.emplace(library(dir), clock);
+        const std::optional<Document> doc = lib->importFile(dir.write(u"book.pdf"_s, generatedPdf(40)));
+        QVERIFY(doc);
+        const QString manifestPath = QDir(library(dir)).filePath(u"manifest.json"_s);
+        const auto storedPage = [&] {
+            const std::optional<std::vector<Document>> list
+                = json::decode<std::vector<Document>>(test::TempDir::read(manifestPath));
+            return list && list->size() == 1 ? list->front().lastPage : qint64(-1);
+        };
+        std::mutex mutex;
+        QList<bool> onMainThread; // one entry per write of the index
+        lib->setIndexWriteForTesting([&](const QString& path, const QByteArray& bytes) {
+            {
+                const std::lock_guard lock(mutex);
+                onMainThread << (QThread::currentThread() == thread());
+            }
+            return AtomicFile::write(path, { bytes });
+        });
+        const auto writes = [&] {
+            const std::lock_guard lock(mutex);
+            return onMainThread;
+        };
+
+        for (qint64 page = 1; page <= 30; ++page) {
+            lib->rememberPage(doc->id, page);
+            QCOMPARE(lib->documents().front().lastPage, page);
+            clock.advance(DocumentLibrary::placeRest / 10);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(writes().isEmpty());
+        QCOMPARE(storedPage(), qint64(0));
+        clock.advance(DocumentLibrary::placeRest);
+        QTRY_COMPARE(storedPage(), qint64(30));
+        QCOMPARE(writes(), QList<bool> { false });
+        QTRY_VERIFY(!lib->hasUnwrittenPlaces());
+
+        // The reader closes: no rest.
+        lib->rememberPage(doc->id, 12);
+        lib->storeHeldPlaces();
+        QTRY_COMPARE(storedPage(), qint64(12));
+        QCOMPARE(writes(), (QList<bool> { false, false }));
+
+        // The app ends with a place still held.
+        lib->rememberPage(doc->id, 17);
+        lib.reset();
+        QCOMPARE(storedPage(), qint64(17));
+        QCOMPARE(writes(), (QList<bool> { false, false, true }));
+        lib.emplace(library(dir), clock);
+        QCOMPARE(lib->documents().front().lastPage, qint64(17));
+
+        // An import writes the index with the place held in it.
+        lib->rememberPage(doc->id, 5);
+        const std::optional<Document> other = lib->importFile(dir.write(u"other.txt"_s, "x"));
+        QVERIFY(other);
+        QVERIFY(!lib->hasUnwrittenPlaces());
+        const std::optional<std::vector<Document>> both
+            = json::decode<std::vector<Document>>(test::TempDir::read(manifestPath));
+        QVERIFY(both && both->size() == 2);
+        QCOMPARE(both->back().lastPage, qint64(5));
+        QCOMPARE(clock.pendingCount(), 0);
     }
 
     void failedIndexWriteKeepsTheList()
@@ -533,14 +614,19 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(manifestPath));
         QSignalSpy errors(&lib, &DocumentLibrary::lastErrorChanged);
 
+        // The reading place stays with the list, owed to the index.
         lib.rememberPage(doc->id, 2);
-        QCOMPARE(lib.documents(), std::vector<Document> { *doc });
+        lib.finishWrites();
+        Document placed = *doc;
+        placed.lastPage = 2;
+        QCOMPARE(lib.documents(), std::vector<Document> { placed });
+        QVERIFY(lib.hasUnwrittenPlaces());
         QVERIFY(lib.lastError());
         QVERIFY(!lib.lastError()->isEmpty());
         QCOMPARE(errors.count(), 1);
 
         lib.remove(doc->id);
-        QCOMPARE(lib.documents(), std::vector<Document> { *doc });
+        QCOMPARE(lib.documents(), std::vector<Document> { placed });
         QVERIFY(QFileInfo::exists(lib.fileURL(*doc))); // the folder stays with its entry
 
         // The file chosen is fine; the library could not take it, and says why.
@@ -755,9 +841,10 @@ private Q_SLOTS:
             test::FileSizeLimit full(limit);
             QVERIFY(full.isActive());
             lib.rememberPage(doc->id, 3);
+            lib.finishWrites();
         }
         QVERIFY(lib.lastError());
-        QCOMPARE(lib.documents(), std::vector<Document> { *doc });
+        QVERIFY(lib.hasUnwrittenPlaces());
         QCOMPARE(test::TempDir::read(manifestPath), before);
         QCOMPARE(QDir(library(dir)).entryList(QDir::Files | QDir::Hidden), QStringList { u"manifest.json"_s });
         PdfReadingLibrary reopened(library(dir), m_clock);

@@ -84,6 +84,12 @@ DocumentReaderView::DocumentReaderView(const Document& document, DocumentLibrary
     refresh();
 }
 
+DocumentReaderView::~DocumentReaderView()
+{
+    // Off the main thread still: closing the document does not wait on the disk either.
+    m_library.storeHeldPlaces();
+}
+
 QWidget* DocumentReaderView::buildHeader()
 {
     auto* header = new TokenBand(kavoriPaper);

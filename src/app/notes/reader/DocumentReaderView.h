@@ -26,6 +26,8 @@ class DocumentReaderView : public QWidget {
 public:
     DocumentReaderView(const Document& document, DocumentLibrary& library, KavoriAccent accent,
         std::function<void()> onClose, QWidget* parent = nullptr);
+    // The reading place held while pages turned goes to the library's index now.
+    ~DocumentReaderView() override;
 
     const Document& document() const { return m_document; }
     const ReaderState& state() const { return m_state; }

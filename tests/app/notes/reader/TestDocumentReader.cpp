@@ -11,6 +11,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/KavoriButton.h"
 #include "app/ui/TokenLabel.h"
+#include "core/kit/AtomicFile.h"
 #include "core/notes/DocumentLibrary.h"
 #include "tests/support/TempDir.h"
 
@@ -33,6 +34,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 using namespace kavori;
 
@@ -290,7 +292,9 @@ private Q_SLOTS:
         QVERIFY(closed);
         reader.reset();
 
-        // Reopened from a library read afresh from disk, the reader starts where it was left.
+        // Reopened from a library read afresh from disk after a quit, the reader starts where it
+        // was left.
+        m_library.reset();
         m_library = std::make_unique<DocumentLibrary>(m_dir->filePath(QStringLiteral("library")));
         m_library->setPdfPageCounter(&QtPdfPageCounter::shared());
         QCOMPARE(m_library->documents().front().lastPage, qint64(3));
@@ -314,6 +318,52 @@ private Q_SLOTS:
         QVERIFY(reader->pdfView()->verticalScrollBar()->value() > before);
         QTest::keyClick(reader->pdfView(), Qt::Key_End, Qt::ControlModifier);
         QTRY_COMPARE(reader->state().currentPage, qint64(11));
+    }
+
+    // Page Down after Page Down, with a disk that takes 150 ms for each write of the library's
+    // index: no write is made on the main thread while the pages turn, and the place is kept
+    // across closing the document and quitting.
+    void pageTurnsNeverWaitOnTheDisk()
+    {
+        const Document document = importPdf(40);
+        std::mutex mutex;
+        int writes = 0;
+        int onMainThread = 0;
+        m_library->setIndexWriteForTesting([&](const QString& path, const QByteArray& bytes) {
+            QThread::msleep(150);
+            {
+                const std::lock_guard lock(mutex);
+                ++writes;
+                onMainThread += QThread::currentThread() == thread() ? 1 : 0;
+            }
+            return AtomicFile::write(path, { bytes });
+        });
+        auto reader = open(document);
+        QVERIFY(reader);
+        reader->pdfView()->setFocus();
+        QTRY_VERIFY(reader->pdfView()->isOpened());
+        for (int turn = 0; turn < 30; ++turn) {
+            QTest::keyClick(reader->pdfView(), Qt::Key_PageDown);
+            QTest::qWait(10);
+        }
+        QTRY_VERIFY(reader->state().currentPage >= 10);
+        const qint64 place = reader->state().currentPage;
+        QCOMPARE(m_library->documents().front().lastPage, place);
+        {
+            const std::lock_guard lock(mutex);
+            QCOMPARE(onMainThread, 0);
+        }
+
+        reader.reset(); // the document closes
+        QTRY_VERIFY(!m_library->hasUnwrittenPlaces());
+        m_library.reset(); // the app quits
+        {
+            const std::lock_guard lock(mutex);
+            QVERIFY(writes >= 1);
+            QCOMPARE(onMainThread, 0);
+        }
+        m_library = std::make_unique<DocumentLibrary>(m_dir->filePath(QStringLiteral("library")));
+        QCOMPARE(m_library->documents().front().lastPage, place);
     }
 
     // A long PDF: a find typed at once answers from the pages read so far and grows to every
