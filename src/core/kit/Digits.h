@@ -12,8 +12,8 @@ QString asciiDigits(const QString& s);
 // A whole number as a phrase shows it: in the interface locale's digits ("١٤" in Arabic, "14"
 // in German), the same digits as its dates and percentages, so no phrase mixes two scripts.
 QString shownNumber(qint64 n);
-// A whole percentage in the same digits with the locale's percent sign ("٪٤٢" reads "42%" in
-// Arabic), without the direction marks some locales put beside the sign.
+// A whole percentage in the same digits with the locale's percent sign ("٤٢٪" in Arabic,
+// "42%" in English), without the direction marks some locales put beside the sign.
 QString shownPercent(qint64 percent, const QLocale& locale);
 QString shownPercent(qint64 percent);
 
