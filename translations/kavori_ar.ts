@@ -72,9 +72,9 @@
             <numerusform>لا أحد نشط</numerusform>
             <numerusform>واحد نشط</numerusform>
             <numerusform>اثنان نشطان</numerusform>
-            <numerusform>%n نشطين</numerusform>
-            <numerusform>%n نشطًا</numerusform>
-            <numerusform>%n نشط</numerusform>
+            <numerusform>%Ln نشطين</numerusform>
+            <numerusform>%Ln نشطًا</numerusform>
+            <numerusform>%Ln نشط</numerusform>
         </translation>
     </message>
     <message>
@@ -87,9 +87,9 @@
             <numerusform>لا شيء معروض</numerusform>
             <numerusform>واحد معروض</numerusform>
             <numerusform>اثنان معروضان</numerusform>
-            <numerusform>%n معروضة</numerusform>
-            <numerusform>%n معروضًا</numerusform>
-            <numerusform>%n معروض</numerusform>
+            <numerusform>%Ln معروضة</numerusform>
+            <numerusform>%Ln معروضًا</numerusform>
+            <numerusform>%Ln معروض</numerusform>
         </translation>
     </message>
     <message>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
-        <translation>%1 د مجدولة · %2 س %3 د متاحة (08:00–21:00)</translation>
+        <translation>%1 د مجدولة · %2 س %3 د متاحة (٠٨:٠٠–٢١:٠٠)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
@@ -183,9 +183,9 @@
             <numerusform>لا مهام</numerusform>
             <numerusform>مهمة واحدة</numerusform>
             <numerusform>مهمتان</numerusform>
-            <numerusform>%n مهام</numerusform>
-            <numerusform>%n مهمة</numerusform>
-            <numerusform>%n مهمة</numerusform>
+            <numerusform>%Ln مهام</numerusform>
+            <numerusform>%Ln مهمة</numerusform>
+            <numerusform>%Ln مهمة</numerusform>
         </translation>
     </message>
 </context>
@@ -522,9 +522,9 @@
             <numerusform>لا دقائق على %1</numerusform>
             <numerusform>دقيقة واحدة على %1</numerusform>
             <numerusform>دقيقتان على %1</numerusform>
-            <numerusform>%n دقائق على %1</numerusform>
-            <numerusform>%n دقيقة على %1</numerusform>
-            <numerusform>%n دقيقة على %1</numerusform>
+            <numerusform>%Ln دقائق على %1</numerusform>
+            <numerusform>%Ln دقيقة على %1</numerusform>
+            <numerusform>%Ln دقيقة على %1</numerusform>
         </translation>
     </message>
 </context>
@@ -699,7 +699,7 @@
     </message>
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
-        <translation>ابدأ جولة من 15 أو 25 أو 50 دقيقة من «اليوم» أو «التركيز» أو لوحة العلبة. اضغط %1 لشاشة المكتب أو %2 للبدء/الإيقاف المؤقت من أي مكان.</translation>
+        <translation>ابدأ جولة من ١٥ أو ٢٥ أو ٥٠ دقيقة من «اليوم» أو «التركيز» أو لوحة العلبة. اضغط %1 لشاشة المكتب أو %2 للبدء/الإيقاف المؤقت من أي مكان.</translation>
     </message>
 </context>
 <context>
@@ -718,20 +718,20 @@
             <numerusform>هذا الأسبوع</numerusform>
             <numerusform>قبل أسبوع</numerusform>
             <numerusform>قبل أسبوعين</numerusform>
-            <numerusform>قبل %n أسابيع</numerusform>
-            <numerusform>قبل %n أسبوعًا</numerusform>
-            <numerusform>قبل %n أسبوع</numerusform>
+            <numerusform>قبل %Ln أسابيع</numerusform>
+            <numerusform>قبل %Ln أسبوعًا</numerusform>
+            <numerusform>قبل %Ln أسبوع</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day streak</source>
         <translation>
-            <numerusform>سلسلة 0 أيام</numerusform>
+            <numerusform>سلسلة ٠ أيام</numerusform>
             <numerusform>سلسلة يوم واحد</numerusform>
             <numerusform>سلسلة يومين</numerusform>
-            <numerusform>سلسلة %n أيام</numerusform>
-            <numerusform>سلسلة %n يومًا</numerusform>
-            <numerusform>سلسلة %n يوم</numerusform>
+            <numerusform>سلسلة %Ln أيام</numerusform>
+            <numerusform>سلسلة %Ln يومًا</numerusform>
+            <numerusform>سلسلة %Ln يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -748,12 +748,12 @@
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
         <translation>
-            <numerusform>سيستخدم هذا 1 من تجميدات السلسلة المتاحة لديك (%n) لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
+            <numerusform>سيستخدم هذا ١ من تجميدات السلسلة المتاحة لديك (%Ln) لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
             <numerusform>سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا 1 من تجميدَي السلسلة المتاحين لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا 1 من %n تجميدات سلسلة متاحة لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا 1 من %n تجميدًا متاحًا لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا 1 من %n تجميد متاح لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
+            <numerusform>سيستخدم هذا ١ من تجميدَي السلسلة المتاحين لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميدات سلسلة متاحة لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميدًا متاحًا لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميد متاح لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
         </translation>
     </message>
     <message>
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1% من الهدف الأسبوعي · %2 تركيز</translation>
+        <translation>%1٪ من الهدف الأسبوعي · %2 تركيز</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 د تركيز · %2% من الهدف اليومي %3 د</translation>
+        <translation>%1 د تركيز · %2٪ من الهدف اليومي %3 د</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -819,12 +819,12 @@
     <message numerus="yes">
         <source>of %n days</source>
         <translation>
-            <numerusform>من 0 أيام</numerusform>
+            <numerusform>من ٠ أيام</numerusform>
             <numerusform>من يوم واحد</numerusform>
             <numerusform>من يومين</numerusform>
-            <numerusform>من %n أيام</numerusform>
-            <numerusform>من %n يومًا</numerusform>
-            <numerusform>من %n يوم</numerusform>
+            <numerusform>من %Ln أيام</numerusform>
+            <numerusform>من %Ln يومًا</numerusform>
+            <numerusform>من %Ln يوم</numerusform>
         </translation>
     </message>
     <message>
@@ -845,9 +845,9 @@
             <numerusform>لا تجميدات متاحة</numerusform>
             <numerusform>تجميد واحد متاح</numerusform>
             <numerusform>تجميدان متاحان</numerusform>
-            <numerusform>%n تجميدات متاحة</numerusform>
-            <numerusform>%n تجميدًا متاحًا</numerusform>
-            <numerusform>%n تجميد متاح</numerusform>
+            <numerusform>%Ln تجميدات متاحة</numerusform>
+            <numerusform>%Ln تجميدًا متاحًا</numerusform>
+            <numerusform>%Ln تجميد متاح</numerusform>
         </translation>
     </message>
     <message>
@@ -950,11 +950,11 @@
     </message>
     <message>
         <source>50 GB Plus</source>
-        <translation>Plus بسعة 50 غيغابايت</translation>
+        <translation>Plus بسعة ٥٠ غيغابايت</translation>
     </message>
     <message>
         <source>5 GB Free</source>
-        <translation>مجاني بسعة 5 غيغابايت</translation>
+        <translation>مجاني بسعة ٥ غيغابايت</translation>
     </message>
     <message>
         <source>All systems operational</source>
@@ -1040,9 +1040,9 @@
             <numerusform>لا تغييرات</numerusform>
             <numerusform>تغيير واحد</numerusform>
             <numerusform>تغييران</numerusform>
-            <numerusform>%n تغييرات</numerusform>
-            <numerusform>%n تغييرًا</numerusform>
-            <numerusform>%n تغيير</numerusform>
+            <numerusform>%Ln تغييرات</numerusform>
+            <numerusform>%Ln تغييرًا</numerusform>
+            <numerusform>%Ln تغيير</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1051,9 +1051,9 @@
             <numerusform>لا دفاتر</numerusform>
             <numerusform>دفتر واحد</numerusform>
             <numerusform>دفتران</numerusform>
-            <numerusform>%n دفاتر</numerusform>
-            <numerusform>%n دفترًا</numerusform>
-            <numerusform>%n دفتر</numerusform>
+            <numerusform>%Ln دفاتر</numerusform>
+            <numerusform>%Ln دفترًا</numerusform>
+            <numerusform>%Ln دفتر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1062,9 +1062,9 @@
             <numerusform>لم يصل أي دفتر إلى حسابك بعد.</numerusform>
             <numerusform>لم يصل دفتر واحد إلى حسابك بعد.</numerusform>
             <numerusform>لم يصل دفتران إلى حسابك بعد.</numerusform>
-            <numerusform>لم تصل %n دفاتر إلى حسابك بعد.</numerusform>
-            <numerusform>لم يصل %n دفترًا إلى حسابك بعد.</numerusform>
-            <numerusform>لم يصل %n دفتر إلى حسابك بعد.</numerusform>
+            <numerusform>لم تصل %Ln دفاتر إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل %Ln دفترًا إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل %Ln دفتر إلى حسابك بعد.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1073,9 +1073,9 @@
             <numerusform>لم يصل أي تغيير إلى حسابك بعد.</numerusform>
             <numerusform>لم يصل تغيير واحد إلى حسابك بعد.</numerusform>
             <numerusform>لم يصل تغييران إلى حسابك بعد.</numerusform>
-            <numerusform>لم تصل %n تغييرات إلى حسابك بعد.</numerusform>
-            <numerusform>لم يصل %n تغييرًا إلى حسابك بعد.</numerusform>
-            <numerusform>لم يصل %n تغيير إلى حسابك بعد.</numerusform>
+            <numerusform>لم تصل %Ln تغييرات إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل %Ln تغييرًا إلى حسابك بعد.</numerusform>
+            <numerusform>لم يصل %Ln تغيير إلى حسابك بعد.</numerusform>
         </translation>
     </message>
     <message>
@@ -1142,9 +1142,9 @@
             <numerusform>لا صفحات</numerusform>
             <numerusform>صفحة واحدة</numerusform>
             <numerusform>صفحتان</numerusform>
-            <numerusform>%n صفحات</numerusform>
-            <numerusform>%n صفحة</numerusform>
-            <numerusform>%n صفحة</numerusform>
+            <numerusform>%Ln صفحات</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
         </translation>
     </message>
     <message>
@@ -1258,9 +1258,9 @@
             <numerusform>لا مهام متأخرة.</numerusform>
             <numerusform>مهمة واحدة متأخرة.</numerusform>
             <numerusform>مهمتان متأخرتان.</numerusform>
-            <numerusform>%n مهام متأخرة.</numerusform>
-            <numerusform>%n مهمة متأخرة.</numerusform>
-            <numerusform>%n مهمة متأخرة.</numerusform>
+            <numerusform>%Ln مهام متأخرة.</numerusform>
+            <numerusform>%Ln مهمة متأخرة.</numerusform>
+            <numerusform>%Ln مهمة متأخرة.</numerusform>
         </translation>
     </message>
     <message>
@@ -1370,7 +1370,7 @@
     </message>
     <message>
         <source>Unlimited tasks, timer, and 3 notebooks</source>
-        <translation>مهام غير محدودة ومؤقّت و3 دفاتر</translation>
+        <translation>مهام غير محدودة ومؤقّت و٣ دفاتر</translation>
     </message>
     <message>
         <source>Unlimited notebooks, calendar sync, and extras</source>
@@ -1456,9 +1456,9 @@
             <numerusform>لا شيء معروض</numerusform>
             <numerusform>واحد معروض</numerusform>
             <numerusform>اثنان معروضان</numerusform>
-            <numerusform>%n معروضة</numerusform>
-            <numerusform>%n معروضًا</numerusform>
-            <numerusform>%n معروض</numerusform>
+            <numerusform>%Ln معروضة</numerusform>
+            <numerusform>%Ln معروضًا</numerusform>
+            <numerusform>%Ln معروض</numerusform>
         </translation>
     </message>
     <message>
@@ -1749,9 +1749,9 @@
             <numerusform>لا أفكار محفوظة</numerusform>
             <numerusform>فكرة واحدة محفوظة</numerusform>
             <numerusform>فكرتان محفوظتان</numerusform>
-            <numerusform>%n أفكار محفوظة</numerusform>
-            <numerusform>%n فكرة محفوظة</numerusform>
-            <numerusform>%n فكرة محفوظة</numerusform>
+            <numerusform>%Ln أفكار محفوظة</numerusform>
+            <numerusform>%Ln فكرة محفوظة</numerusform>
+            <numerusform>%Ln فكرة محفوظة</numerusform>
         </translation>
     </message>
     <message>
@@ -1883,9 +1883,9 @@
             <numerusform>لا صفحات</numerusform>
             <numerusform>صفحة واحدة</numerusform>
             <numerusform>صفحتان</numerusform>
-            <numerusform>%n صفحات</numerusform>
-            <numerusform>%n صفحة</numerusform>
-            <numerusform>%n صفحة</numerusform>
+            <numerusform>%Ln صفحات</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
         </translation>
     </message>
     <message>
@@ -2149,8 +2149,8 @@
         <translation>المكتبة</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>العودة إلى المكتبة (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>العودة إلى المكتبة (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -2323,7 +2323,7 @@
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation>آخر 30 يومًا</translation>
+        <translation>آخر ٣٠ يومًا</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
@@ -2349,7 +2349,7 @@
     <name>kavori::FocusScoreBadge</name>
     <message>
         <source>Focus score %1 of 100</source>
-        <translation>درجة التركيز %1 من 100</translation>
+        <translation>درجة التركيز %1 من ١٠٠</translation>
     </message>
     <message>
         <source>Focus score</source>
@@ -2465,9 +2465,9 @@
             <numerusform>0 أيام</numerusform>
             <numerusform>يوم واحد</numerusform>
             <numerusform>يومان</numerusform>
-            <numerusform>%n أيام</numerusform>
-            <numerusform>%n يومًا</numerusform>
-            <numerusform>%n يوم</numerusform>
+            <numerusform>%Ln أيام</numerusform>
+            <numerusform>%Ln يومًا</numerusform>
+            <numerusform>%Ln يوم</numerusform>
         </translation>
     </message>
     <message>
@@ -2509,12 +2509,12 @@
     <message numerus="yes">
         <source>Last %n weeks</source>
         <translation>
-            <numerusform>آخر 0 أسابيع</numerusform>
+            <numerusform>آخر ٠ أسابيع</numerusform>
             <numerusform>آخر أسبوع</numerusform>
             <numerusform>آخر أسبوعين</numerusform>
-            <numerusform>آخر %n أسابيع</numerusform>
-            <numerusform>آخر %n أسبوعًا</numerusform>
-            <numerusform>آخر %n أسبوع</numerusform>
+            <numerusform>آخر %Ln أسابيع</numerusform>
+            <numerusform>آخر %Ln أسبوعًا</numerusform>
+            <numerusform>آخر %Ln أسبوع</numerusform>
         </translation>
     </message>
 </context>
@@ -2825,7 +2825,7 @@
     </message>
     <message>
         <source>Reset zoom (100%)</source>
-        <translation>إعادة ضبط التكبير (100%)</translation>
+        <translation>إعادة ضبط التكبير (١٠٠٪)</translation>
     </message>
     <message>
         <source>Zoom in</source>
@@ -2979,9 +2979,9 @@
             <numerusform>لا صفحات</numerusform>
             <numerusform>صفحة واحدة</numerusform>
             <numerusform>صفحتان</numerusform>
-            <numerusform>%n صفحات</numerusform>
-            <numerusform>%n صفحة</numerusform>
-            <numerusform>%n صفحة</numerusform>
+            <numerusform>%Ln صفحات</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
+            <numerusform>%Ln صفحة</numerusform>
         </translation>
     </message>
     <message>
@@ -3057,7 +3057,7 @@
     </message>
     <message>
         <source>Scheduled every day between 17:00 and 23:00</source>
-        <translation>مجدول يوميًا بين 17:00 و23:00</translation>
+        <translation>مجدول يوميًا بين ١٧:٠٠ و٢٣:٠٠</translation>
     </message>
     <message>
         <source>Account inbox</source>
@@ -3280,9 +3280,9 @@
             <numerusform>لا شيء</numerusform>
             <numerusform>واحدة إجمالًا</numerusform>
             <numerusform>اثنتان إجمالًا</numerusform>
-            <numerusform>%n إجمالًا</numerusform>
-            <numerusform>%n إجمالًا</numerusform>
-            <numerusform>%n إجمالًا</numerusform>
+            <numerusform>%Ln إجمالًا</numerusform>
+            <numerusform>%Ln إجمالًا</numerusform>
+            <numerusform>%Ln إجمالًا</numerusform>
         </translation>
     </message>
 </context>
@@ -3377,6 +3377,11 @@
         <source>Or create &amp; schedule a new task…</source>
         <translation>أو أنشئ مهمة جديدة وجدولها…</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>kavori::SecurityPane</name>
@@ -3398,7 +3403,7 @@
     </message>
     <message>
         <source>6-digit code</source>
-        <translation>رمز من 6 أرقام</translation>
+        <translation>رمز من ٦ أرقام</translation>
     </message>
     <message>
         <source>Starting…</source>
@@ -3414,11 +3419,11 @@
     </message>
     <message>
         <source>Protect your Kavori account with a 6-digit code from an authenticator app</source>
-        <translation>احمِ حسابك في Kavori برمز من 6 أرقام من تطبيق مصادقة</translation>
+        <translation>احمِ حسابك في Kavori برمز من ٦ أرقام من تطبيق مصادقة</translation>
     </message>
     <message>
         <source>Add this key to your authenticator app, then enter the 6-digit code to finish.</source>
-        <translation>أضف هذا المفتاح إلى تطبيق المصادقة، ثم أدخل الرمز المكوّن من 6 أرقام للإنهاء.</translation>
+        <translation>أضف هذا المفتاح إلى تطبيق المصادقة، ثم أدخل الرمز المكوّن من ٦ أرقام للإنهاء.</translation>
     </message>
     <message>
         <source>Copied</source>
@@ -3482,7 +3487,7 @@
     </message>
     <message>
         <source>Enter a current 6-digit authenticator code to turn off TOTP</source>
-        <translation>أدخل رمز مصادقة حاليًا من 6 أرقام لإيقاف TOTP</translation>
+        <translation>أدخل رمز مصادقة حاليًا من ٦ أرقام لإيقاف TOTP</translation>
     </message>
     <message>
         <source>Disabling…</source>
@@ -3675,9 +3680,9 @@
             <numerusform>لم يُنشأ أي رمز احتياطي جديد.</numerusform>
             <numerusform>تم إنشاء رمز احتياطي جديد واحد.</numerusform>
             <numerusform>تم إنشاء رمزين احتياطيين جديدين.</numerusform>
-            <numerusform>تم إنشاء %n رموز احتياطية جديدة.</numerusform>
-            <numerusform>تم إنشاء %n رمزًا احتياطيًا جديدًا.</numerusform>
-            <numerusform>تم إنشاء %n رمز احتياطي جديد.</numerusform>
+            <numerusform>تم إنشاء %Ln رموز احتياطية جديدة.</numerusform>
+            <numerusform>تم إنشاء %Ln رمزًا احتياطيًا جديدًا.</numerusform>
+            <numerusform>تم إنشاء %Ln رمز احتياطي جديد.</numerusform>
         </translation>
     </message>
     <message>
@@ -3878,7 +3883,7 @@
     </message>
     <message>
         <source>Enter the 6-digit code from your email.</source>
-        <translation>أدخل الرمز المكوّن من 6 أرقام من بريدك الإلكتروني.</translation>
+        <translation>أدخل الرمز المكوّن من ٦ أرقام من بريدك الإلكتروني.</translation>
     </message>
     <message>
         <source>Sent a fresh code to %1.</source>
@@ -3902,7 +3907,7 @@
     </message>
     <message>
         <source>Enter your 6-digit authenticator code.</source>
-        <translation>أدخل رمز المصادقة المكوّن من 6 أرقام.</translation>
+        <translation>أدخل رمز المصادقة المكوّن من ٦ أرقام.</translation>
     </message>
     <message>
         <source>Start Discord sign-in from Kavori to finish connecting.</source>
@@ -3913,7 +3918,7 @@
     <name>kavori::SignInView</name>
     <message>
         <source>6-digit code</source>
-        <translation>رمز من 6 أرقام</translation>
+        <translation>رمز من ٦ أرقام</translation>
     </message>
     <message>
         <source>Authenticator or backup code</source>
@@ -3945,7 +3950,7 @@
     </message>
     <message>
         <source>Use Google on web or Android? Enter that email above for a 6-digit code.</source>
-        <translation>تستخدم Google على الويب أو Android؟ أدخل ذلك البريد أعلاه لتلقي رمز من 6 أرقام.</translation>
+        <translation>تستخدم Google على الويب أو Android؟ أدخل ذلك البريد أعلاه لتلقي رمز من ٦ أرقام.</translation>
     </message>
     <message>
         <source>Signing in…</source>
@@ -4029,7 +4034,7 @@
     </message>
     <message>
         <source>We sent a 6-digit code to </source>
-        <translation>أرسلنا رمزًا من 6 أرقام إلى </translation>
+        <translation>أرسلنا رمزًا من ٦ أرقام إلى </translation>
     </message>
     <message>
         <source>Signing in as </source>
@@ -4358,9 +4363,9 @@
             <numerusform>لا مفتوحة</numerusform>
             <numerusform>واحدة مفتوحة</numerusform>
             <numerusform>اثنتان مفتوحتان</numerusform>
-            <numerusform>%n مفتوحة</numerusform>
-            <numerusform>%n مفتوحة</numerusform>
-            <numerusform>%n مفتوحة</numerusform>
+            <numerusform>%Ln مفتوحة</numerusform>
+            <numerusform>%Ln مفتوحة</numerusform>
+            <numerusform>%Ln مفتوحة</numerusform>
         </translation>
     </message>
     <message>
@@ -4396,9 +4401,9 @@
             <numerusform>لا مفتوحة</numerusform>
             <numerusform>واحدة مفتوحة</numerusform>
             <numerusform>اثنتان مفتوحتان</numerusform>
-            <numerusform>%n مفتوحة</numerusform>
-            <numerusform>%n مفتوحة</numerusform>
-            <numerusform>%n مفتوحة</numerusform>
+            <numerusform>%Ln مفتوحة</numerusform>
+            <numerusform>%Ln مفتوحة</numerusform>
+            <numerusform>%Ln مفتوحة</numerusform>
         </translation>
     </message>
 </context>
@@ -4433,9 +4438,9 @@
             <numerusform>لا تعارضات مزامنة</numerusform>
             <numerusform>مهمة واحدة فيها تعارض مزامنة</numerusform>
             <numerusform>مهمتان فيهما تعارض مزامنة</numerusform>
-            <numerusform>%n مهام فيها تعارضات مزامنة</numerusform>
-            <numerusform>%n مهمة فيها تعارضات مزامنة</numerusform>
-            <numerusform>%n مهمة فيها تعارضات مزامنة</numerusform>
+            <numerusform>%Ln مهام فيها تعارضات مزامنة</numerusform>
+            <numerusform>%Ln مهمة فيها تعارضات مزامنة</numerusform>
+            <numerusform>%Ln مهمة فيها تعارضات مزامنة</numerusform>
         </translation>
     </message>
     <message>
@@ -4553,9 +4558,9 @@
             <numerusform>لا جديد</numerusform>
             <numerusform>واحدة جديدة</numerusform>
             <numerusform>اثنتان جديدتان</numerusform>
-            <numerusform>%n جديدة</numerusform>
-            <numerusform>%n جديدة</numerusform>
-            <numerusform>%n جديدة</numerusform>
+            <numerusform>%Ln جديدة</numerusform>
+            <numerusform>%Ln جديدة</numerusform>
+            <numerusform>%Ln جديدة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4564,20 +4569,20 @@
             <numerusform>لم يُتخطَّ أي مكرر</numerusform>
             <numerusform>تم تخطي مكرر واحد</numerusform>
             <numerusform>تم تخطي مكررين</numerusform>
-            <numerusform>تم تخطي %n مكررات</numerusform>
-            <numerusform>تم تخطي %n مكررًا</numerusform>
-            <numerusform>تم تخطي %n مكرر</numerusform>
+            <numerusform>تم تخطي %Ln مكررات</numerusform>
+            <numerusform>تم تخطي %Ln مكررًا</numerusform>
+            <numerusform>تم تخطي %Ln مكرر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import %n tasks</source>
         <translation>
-            <numerusform>استيراد 0 مهام</numerusform>
+            <numerusform>استيراد ٠ مهام</numerusform>
             <numerusform>استيراد مهمة واحدة</numerusform>
             <numerusform>استيراد مهمتين</numerusform>
-            <numerusform>استيراد %n مهام</numerusform>
-            <numerusform>استيراد %n مهمة</numerusform>
-            <numerusform>استيراد %n مهمة</numerusform>
+            <numerusform>استيراد %Ln مهام</numerusform>
+            <numerusform>استيراد %Ln مهمة</numerusform>
+            <numerusform>استيراد %Ln مهمة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -4586,9 +4591,9 @@
             <numerusform>لا خطوات</numerusform>
             <numerusform>خطوة واحدة</numerusform>
             <numerusform>خطوتان</numerusform>
-            <numerusform>%n خطوات</numerusform>
-            <numerusform>%n خطوة</numerusform>
-            <numerusform>%n خطوة</numerusform>
+            <numerusform>%Ln خطوات</numerusform>
+            <numerusform>%Ln خطوة</numerusform>
+            <numerusform>%Ln خطوة</numerusform>
         </translation>
     </message>
     <message>
@@ -4684,7 +4689,7 @@
     </message>
     <message>
         <source>In 30m</source>
-        <translation>بعد 30 د</translation>
+        <translation>بعد ٣٠ د</translation>
     </message>
     <message>
         <source>In 1h</source>
@@ -4692,7 +4697,7 @@
     </message>
     <message>
         <source>Tomorrow 9 AM</source>
-        <translation>غدًا 9 ص</translation>
+        <translation>غدًا ٩ ص</translation>
     </message>
     <message>
         <source>Notebook page</source>
@@ -4996,9 +5001,9 @@ Late: it was due %2, while Kavori was closed.</source>
             <numerusform>لم يتبقَّ شيء</numerusform>
             <numerusform>واحدة متبقية</numerusform>
             <numerusform>اثنتان متبقيتان</numerusform>
-            <numerusform>%n متبقية</numerusform>
-            <numerusform>%n متبقية</numerusform>
-            <numerusform>%n متبقية</numerusform>
+            <numerusform>%Ln متبقية</numerusform>
+            <numerusform>%Ln متبقية</numerusform>
+            <numerusform>%Ln متبقية</numerusform>
         </translation>
     </message>
     <message>
@@ -5015,9 +5020,9 @@ Late: it was due %2, while Kavori was closed.</source>
             <numerusform>لا مهام في قائمة اليوم.</numerusform>
             <numerusform>أنجزت المهمة الوحيدة في قائمة اليوم.</numerusform>
             <numerusform>أنجزت المهمتين في قائمة اليوم.</numerusform>
-            <numerusform>أنجزت كل المهام الـ%n في قائمة اليوم.</numerusform>
-            <numerusform>أنجزت كل المهام الـ%n في قائمة اليوم.</numerusform>
-            <numerusform>أنجزت كل المهام الـ%n في قائمة اليوم.</numerusform>
+            <numerusform>أنجزت كل المهام الـ%Ln في قائمة اليوم.</numerusform>
+            <numerusform>أنجزت كل المهام الـ%Ln في قائمة اليوم.</numerusform>
+            <numerusform>أنجزت كل المهام الـ%Ln في قائمة اليوم.</numerusform>
         </translation>
     </message>
     <message>
@@ -5266,7 +5271,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation>آخر 7 أيام من التركيز والعمل المنجز.</translation>
+        <translation>آخر ٧ أيام من التركيز والعمل المنجز.</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
@@ -5297,7 +5302,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Page 1</source>
-        <translation>الصفحة 1</translation>
+        <translation>الصفحة ١</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -5329,7 +5334,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation>جولة تركيز قياسية من 25 دقيقة</translation>
+        <translation>جولة تركيز قياسية من ٢٥ دقيقة</translation>
     </message>
     <message>
         <source>Break finished</source>
@@ -5406,6 +5411,11 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Good evening</source>
         <translation>مساء الخير</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1، %2</translation>
     </message>
 </context>
 </TS>

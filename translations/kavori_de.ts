@@ -2073,8 +2073,8 @@
         <translation>Bibliothek</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>Zurück zur Bibliothek (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>Zurück zur Bibliothek (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -3284,6 +3284,11 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>Oder neue Aufgabe erstellen &amp; einplanen …</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -5274,6 +5279,11 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
     <message>
         <source>Good evening</source>
         <translation>Guten Abend</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

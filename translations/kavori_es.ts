@@ -2073,8 +2073,8 @@
         <translation>Biblioteca</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>Volver a la biblioteca (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>Volver a la biblioteca (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -3284,6 +3284,11 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>O crea y programa una tarea nueva…</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -5274,6 +5279,11 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
     <message>
         <source>Good evening</source>
         <translation>Buenas noches</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -2073,8 +2073,8 @@
         <translation>Bibliothèque</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>Retour à la bibliothèque (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>Retour à la bibliothèque (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -3284,6 +3284,11 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>Ou créer et planifier une nouvelle tâche…</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 à %2</translation>
     </message>
 </context>
 <context>
@@ -5274,6 +5279,11 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
     <message>
         <source>Good evening</source>
         <translation>Bonsoir</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -2073,8 +2073,8 @@
         <translation>लाइब्रेरी</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>लाइब्रेरी पर वापस जाएँ (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>लाइब्रेरी पर वापस जाएँ (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -3284,6 +3284,11 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>या नया कार्य बनाएँ और शेड्यूल करें…</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -5274,6 +5279,11 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Good evening</source>
         <translation>शुभ संध्या</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

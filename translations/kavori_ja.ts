@@ -2054,8 +2054,8 @@
         <translation>ライブラリ</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>ライブラリに戻る (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>ライブラリに戻る (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -3261,6 +3261,11 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>または新しいタスクを作成して予定に入れる…</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -5241,6 +5246,11 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Good evening</source>
         <translation>こんばんは</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1、%2さん</translation>
     </message>
 </context>
 </TS>

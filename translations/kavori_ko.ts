@@ -2054,8 +2054,8 @@
         <translation>라이브러리</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>라이브러리로 돌아가기 (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>라이브러리로 돌아가기 (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -3261,6 +3261,11 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>또는 새 할 일을 만들어 예약…</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -5241,6 +5246,11 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Good evening</source>
         <translation>좋은 저녁입니다</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1, %2님</translation>
     </message>
 </context>
 </TS>

@@ -2054,8 +2054,8 @@
         <translation>Kitaplık</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>Kitaplığa dön (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>Kitaplığa dön (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -3261,6 +3261,11 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>Veya yeni bir görev oluşturup planlayın…</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -5241,6 +5246,11 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
     <message>
         <source>Good evening</source>
         <translation>İyi akşamlar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

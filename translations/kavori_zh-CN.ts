@@ -2054,8 +2054,8 @@
         <translation>资料库</translation>
     </message>
     <message>
-        <source>Back to the library (Ctrl+[)</source>
-        <translation>返回资料库 (Ctrl+[)</translation>
+        <source>Back to the library (%1)</source>
+        <translation>返回资料库 (%1)</translation>
     </message>
     <message>
         <source>Previous page</source>
@@ -3261,6 +3261,11 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>或创建并安排新任务…</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -5241,6 +5246,11 @@ Late: it was due %2, while Kavori was closed.</source>
     <message>
         <source>Good evening</source>
         <translation>晚上好</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a greeting&apos;s headline, then the user&apos;s first name</comment>
+        <translation>%1，%2</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "app/ui/KavoriFont.h"
 #include "app/ui/KavoriIcons.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QAbstractButton>
@@ -120,7 +121,7 @@ AmbientPopover::AmbientPopover(Workspace& workspace, AmbientAudioEngine& engine,
 
 QString AmbientPopover::percentText() const
 {
-    return QStringLiteral("%1%").arg(focus::ambientVolumePercent(m_workspace.data().ambientVolume));
+    return text::shownPercent(focus::ambientVolumePercent(m_workspace.data().ambientVolume));
 }
 
 void AmbientPopover::refresh()

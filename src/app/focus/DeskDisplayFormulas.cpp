@@ -1,5 +1,7 @@
 #include "DeskDisplayFormulas.h"
 
+#include "core/kit/Digits.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -94,8 +96,7 @@ double progressWidth(double width, double p)
 QString minutesText(qint64 todayFocusMinutes, qint64 weeklyGoalMinutes)
 {
     return QCoreApplication::translate("DeskDisplayFormulas", "%1 of %2 min today")
-        .arg(todayFocusMinutes)
-        .arg(dailyGoalMinutes(weeklyGoalMinutes));
+        .arg(text::shownNumber(todayFocusMinutes), text::shownNumber(dailyGoalMinutes(weeklyGoalMinutes)));
 }
 
 QString clickHint(bool running, bool midSession)

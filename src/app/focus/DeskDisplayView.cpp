@@ -5,6 +5,7 @@
 #include "app/ui/KavoriIcons.h"
 #include "app/ui/OnScreen.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QBackingStore>
@@ -246,7 +247,7 @@ DeskDisplayView::Frame DeskDisplayView::frameAt(Instant now) const
 
     // Footer, laid out first so the centre block can sit in the space between.
     const desk::RoundsRow rounds = desk::roundsRow(m_workspace.completedRoundsToday(), running || mid);
-    f.roundsText = tr("Round %1 of %2").arg(rounds.number).arg(4);
+    f.roundsText = tr("Round %1 of %2").arg(text::shownNumber(rounds.number), text::shownNumber(4));
     f.filledDots = rounds.filledDots;
     f.minutes = desk::minutesText(m_workspace.todayFocusMinutes(), m_workspace.data().weeklyGoalMinutes);
     f.hint = hintText(now);

@@ -1,6 +1,7 @@
 #include "FocusFormulas.h"
 
 #include "AmbientAudioEngine.h"
+#include "core/kit/Digits.h"
 #include "core/kit/Numbers.h"
 #include "core/workspace/Workspace.h"
 
@@ -90,7 +91,7 @@ qint64 selectedPreset(qint64 focusMinutes)
 QString suggestionText(const SessionSuggestion& suggestion)
 {
     return QCoreApplication::translate("FocusFormulas", "Suggested: %1 min · %2")
-        .arg(suggestion.minutes)
+        .arg(text::shownNumber(suggestion.minutes))
         .arg(suggestion.task ? suggestion.task->title : suggestion.reason);
 }
 

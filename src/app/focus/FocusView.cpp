@@ -17,6 +17,7 @@
 #include "app/ui/PlatformTexts.h"
 #include "app/ui/PopupPlacement.h"
 #include "app/ui/TokenLabel.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/ReceiptText.h"
 #include "core/workspace/Workspace.h"
 
@@ -102,7 +103,7 @@ FocusView::FocusView(
     m_presets = new PillSegments(m_presetsGroup);
     QStringList presetLabels;
     for (const qint64 minutes : presetMinutes)
-        presetLabels << tr("%1 min").arg(minutes);
+        presetLabels << tr("%1 min").arg(text::shownNumber(minutes));
     m_presets->setOptions(presetLabels);
     connect(m_presets, &PillSegments::activated, this,
         [this](int index) { m_workspace.setFocusPreset(presetMinutes[index]); });

@@ -12,6 +12,7 @@
 #include "app/ui/KavoriIcons.h"
 #include "app/ui/KavoriMark.h"
 #include "app/ui/PlainText.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QAction>
@@ -224,7 +225,7 @@ void TrayTimerView::paintEvent(QPaintEvent*)
     p.setFont(KavoriFont::ui(12, QFont::Normal));
     p.setPen(kavoriInkSoft(scheme));
     p.drawText(QRectF(x + 9, hy, 80, headerHeight), Qt::AlignVCenter, badgeText());
-    const QString minutes = tr("%1 min today").arg(m_workspace.todayFocusMinutes());
+    const QString minutes = tr("%1 min today").arg(text::shownNumber(m_workspace.todayFocusMinutes()));
     const qreal mw = fixedDigitsWidth(p.font(), minutes);
     drawFixedDigits(p, QRectF(panelWidth - pad - mw, hy, mw, headerHeight), Qt::AlignLeft | Qt::AlignVCenter, minutes);
 

@@ -1,5 +1,6 @@
 #include "HelpLoader.h"
 
+#include "app/ui/PlatformTexts.h"
 #include "core/kit/Text.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
+#include <QRegularExpression>
 
 // Resource initialisers live outside any namespace.
 static void initHelpResources()
@@ -83,18 +86,47 @@ std::optional<std::vector<HelpTopic>> HelpLoader::parseTopics(const QByteArray& 
     return topics;
 }
 
+QString HelpLoader::withNativeShortcuts(const QString& text, bool rightToLeft)
+{
+    // A modifier or more, then one key that no letter or digit follows: "Ctrl+2)" names Ctrl+2.
+    static const QRegularExpression combination(
+        QStringLiteral("(?:(?:Ctrl|Shift|Alt|Meta)\\+)+(?:[A-Z0-9]|,|\\[|\\])(?![A-Za-z0-9])"));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = combination.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QKeySequence keys = QKeySequence::fromString(match.captured(0), QKeySequence::PortableText);
+        QString shown = keys.isEmpty() ? match.captured(0) : PlatformTexts::shortcut(keys);
+        if (rightToLeft)
+            shown = PlatformTexts::readLeftToRight(shown);
+        out += QStringView(text).mid(done, match.capturedStart(0) - done);
+        out += shown;
+        done = match.capturedEnd(0);
+    }
+    out += QStringView(text).mid(done);
+    return out;
+}
+
 std::vector<HelpTopic> HelpLoader::loadTopics(AppLanguage language, const QString& folder)
 {
-    const std::optional<QString> path = resolveHelpURL(language, folder);
-    if (!path)
-        return builtInTopics();
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return builtInTopics();
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return builtInTopics();
-    return parseTopics(bytes).value_or(builtInTopics());
+    std::vector<HelpTopic> topics = [&] {
+        const std::optional<QString> path = resolveHelpURL(language, folder);
+        if (!path)
+            return builtInTopics();
+        QFile file(*path);
+        if (!file.open(QIODevice::ReadOnly))
+            return builtInTopics();
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return builtInTopics();
+        return parseTopics(bytes).value_or(builtInTopics());
+    }();
+    const bool rightToLeft = appLanguage::isRightToLeft(language);
+    for (HelpTopic& topic : topics) {
+        topic.summary = withNativeShortcuts(topic.summary, rightToLeft);
+        topic.body = withNativeShortcuts(topic.body, rightToLeft);
+    }
+    return topics;
 }
 
 std::vector<HelpTopic> HelpLoader::builtInTopics()

@@ -24,6 +24,10 @@ public:
     static std::optional<QString> resolveHelpURL(AppLanguage language, const QString& folder = resourceFolder());
     // The topics to show; never empty.
     static std::vector<HelpTopic> loadTopics(AppLanguage language, const QString& folder = resourceFolder());
+    // The text with every shortcut it names in the files' form ("Ctrl+Shift+P", "Ctrl+,") written
+    // as the menus write it in the interface language ("Strg+Umschalt+P" in German), set to read
+    // left to right when the language reads right to left.
+    static QString withNativeShortcuts(const QString& text, bool rightToLeft);
     // The topics of one file's bytes: none when the file is unusable or yields no topic.
     static std::optional<std::vector<HelpTopic>> parseTopics(const QByteArray& bytes);
     // The topics that stand in when no file yields any: focus, quick-add, notes.

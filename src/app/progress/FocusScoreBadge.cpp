@@ -3,6 +3,7 @@
 #include "ProgressPaint.h"
 #include "app/ui/KavoriFont.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Digits.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -26,7 +27,7 @@ const QFont& captionFont()
 
 QString outOf()
 {
-    return QStringLiteral("/ 100");
+    return QStringLiteral("/ ") + text::shownNumber(100);
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void FocusScoreBadge::setScore(qint64 score)
     if (score == m_score)
         return;
     m_score = score;
-    setAccessibleName(tr("Focus score %1 of 100").arg(score));
+    setAccessibleName(tr("Focus score %1 of 100").arg(text::shownNumber(score)));
     updateGeometry();
     update();
 }
@@ -56,7 +57,7 @@ void FocusScoreBadge::setAccent(KavoriAccent accent)
 
 QSize FocusScoreBadge::sizeHint() const
 {
-    const qreal w = 13 + 18 + 8 + fixedDigitsWidth(scoreFont(), QString::number(m_score)) + 3
+    const qreal w = 13 + 18 + 8 + fixedDigitsWidth(scoreFont(), text::shownNumber(m_score)) + 3
         + progressui::textWidth(outOfFont(), outOf()) + 8 + progressui::textWidth(captionFont(), tr("Focus score"))
         + 13;
     return QSize(int(std::ceil(w)), 7 + 20 + 7);
@@ -82,7 +83,7 @@ void FocusScoreBadge::paintEvent(QPaintEvent*)
     progressui::paintRing(p, QRectF(ringSlot.left(), midY - 9, 18, 18), 2.2, double(m_score) / 100.0, kavoriOutline(s),
         progressui::accentColor(m_accent), false);
     x += 18 + 8;
-    const QString score = QString::number(m_score);
+    const QString score = text::shownNumber(m_score);
     const qreal scoreWidth = fixedDigitsWidth(scoreFont(), score);
     const qreal outOfWidth = progressui::textWidth(outOfFont(), outOf());
     const qreal figure = scoreWidth + 3 + outOfWidth;

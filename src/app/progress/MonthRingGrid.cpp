@@ -4,6 +4,7 @@
 #include "ProgressPaint.h"
 #include "app/ui/KavoriFont.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Digits.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -110,7 +111,7 @@ void MonthRingGrid::paintEvent(QPaintEvent*)
         const QRectF ring(cell.center().x() - 18, cell.top() + 5, 36, 36);
         progressui::paintRing(p, ring, 3, progress::ringFraction(day.minutes, m_goal),
             withOpacity(kavoriOutline(s), 0.75), accent, false);
-        const QString number = QString::number(day.day);
+        const QString number = text::shownNumber(day.day);
         p.setFont(KavoriFont::ui(12.5, day.isToday || selected ? QFont::Bold : QFont::Medium));
         p.setPen(day.isToday ? accent : kavoriInk(s));
         drawFixedDigits(p, ring, Qt::AlignCenter, number);

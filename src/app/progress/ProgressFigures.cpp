@@ -2,6 +2,7 @@
 
 #include "app/ui/LocaleDates.h"
 #include "core/kit/DayKey.h"
+#include "core/kit/Digits.h"
 #include "core/kit/Numbers.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ WidthClass widthClass(qreal width)
 // Durations share the task row's context, so a language translates "25m" once for the whole app.
 QString shortMinutes(qint64 minutes)
 {
-    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(minutes);
+    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(minutes));
 }
 
 QString formatMinutes(qint64 minutes)
@@ -41,8 +42,9 @@ QString formatMinutes(qint64 minutes)
     if (minutes < 60)
         return shortMinutes(minutes);
     if (minutes % 60 == 0)
-        return QCoreApplication::translate("KavoriTaskRow", "%1h").arg(minutes / 60);
-    return QCoreApplication::translate("KavoriTaskRow", "%1h %2m").arg(minutes / 60).arg(minutes % 60);
+        return QCoreApplication::translate("KavoriTaskRow", "%1h").arg(text::shownNumber(minutes / 60));
+    return QCoreApplication::translate("KavoriTaskRow", "%1h %2m")
+        .arg(text::shownNumber(minutes / 60), text::shownNumber(minutes % 60));
 }
 
 QString weekTitle(qint64 weekOffset)
@@ -55,8 +57,9 @@ QString weekTitle(qint64 weekOffset)
     // Plural forms take no count below zero (a week ahead): the form of its size, with the sign.
     const int size = weeks < 0 ? -weeks : weeks;
     QString text = QCoreApplication::translate("ProgressFigures", "%n weeks ago", nullptr, size);
-    if (weeks < 0)
-        text.replace(text.indexOf(QString::number(size)), QString::number(size).size(), QString::number(weeks));
+    const QString shownSize = text::shownNumber(size);
+    if (const qsizetype at = text.indexOf(shownSize); weeks < 0 && at >= 0)
+        text.replace(at, shownSize.size(), text::shownNumber(weeks));
     return text;
 }
 
@@ -131,7 +134,7 @@ QString freezeConfirmMessage(qint64 balance, qint64 streak)
 {
     return QCoreApplication::translate("ProgressFigures",
         "This uses 1 of your %n available streak freezes to protect your current %1-day streak.", nullptr, int(balance))
-        .arg(streak);
+        .arg(text::shownNumber(streak));
 }
 
 QString freezeAppliedText()
@@ -254,8 +257,7 @@ WeekFigures weekFigures(
 QString weekCaption(const WeekFigures& figures)
 {
     return QCoreApplication::translate("ProgressFigures", "%1% of weekly goal · %2 focused")
-        .arg(figures.percent)
-        .arg(formatMinutes(figures.total));
+        .arg(text::shownNumber(figures.percent), formatMinutes(figures.total));
 }
 
 qreal dayBarHeight(qint64 minutes, qint64 scale)
@@ -280,10 +282,12 @@ QString dayBarLabel(qint64 minutes)
 DeltaPill deltaPill(qint64 delta)
 {
     if (delta >= 1)
-        return { DeltaKind::up, QCoreApplication::translate("ProgressFigures", "+%1m vs previous week").arg(delta),
+        return { DeltaKind::up,
+            QCoreApplication::translate("ProgressFigures", "+%1m vs previous week").arg(text::shownNumber(delta)),
             QStringLiteral("arrow.up.right") };
     if (delta < 0)
-        return { DeltaKind::down, QCoreApplication::translate("ProgressFigures", "%1m vs previous week").arg(delta),
+        return { DeltaKind::down,
+            QCoreApplication::translate("ProgressFigures", "%1m vs previous week").arg(text::shownNumber(delta)),
             QStringLiteral("arrow.down.right") };
     return { DeltaKind::same, QCoreApplication::translate("ProgressFigures", "Same as last week"),
         QStringLiteral("equal") };
@@ -373,13 +377,7 @@ std::vector<SubjectRow> subjectRows(const std::vector<SubjectMinutes>& subjects,
 
 QString percentText(qint64 percent, const QLocale& locale)
 {
-    // Without the direction mark some locales put after the sign (Arabic's U+061C): the digit
-    // drawing gives each character a box, and the mark drew as a stray dot, read as "٠".
-    QString sign = locale.percent();
-    sign.remove(QChar(0x061C));
-    sign.remove(QChar(0x200E));
-    sign.remove(QChar(0x200F));
-    return locale.toString(percent) + sign;
+    return text::shownPercent(percent, locale);
 }
 
 qint64 dailyGoal(qint64 weeklyGoalMinutes)
@@ -391,9 +389,7 @@ QString dayDetailCaption(qint64 minutes, qint64 weeklyGoalMinutes)
 {
     const qint64 goal = dailyGoal(weeklyGoalMinutes);
     return QCoreApplication::translate("ProgressFigures", "%1 min focused · %2% of %3m daily goal")
-        .arg(minutes)
-        .arg(percentOf(minutes, goal, 999))
-        .arg(goal);
+        .arg(text::shownNumber(minutes), text::shownNumber(percentOf(minutes, goal, 999)), text::shownNumber(goal));
 }
 
 QString dayDetailEmptyText(qint64 minutes, qint64 syncedMinutes)
@@ -473,27 +469,28 @@ std::vector<SummaryTile> monthSummaryTiles(
 {
     std::vector<SummaryTile> tiles;
     tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Total focus"),
-        QCoreApplication::translate("ProgressFigures", "%1 min").arg(figures.total),
+        QCoreApplication::translate("ProgressFigures", "%1 min").arg(text::shownNumber(figures.total)),
         figures.total < 60 ? QCoreApplication::translate("ProgressFigures", "This month")
                            : formatMinutes(figures.total) });
     tiles.push_back(
-        { QCoreApplication::translate("ProgressFigures", "Active days"), QString::number(figures.activeDays),
+        { QCoreApplication::translate("ProgressFigures", "Active days"), text::shownNumber(figures.activeDays),
             QCoreApplication::translate("ProgressFigures", "of %n days", nullptr, int(dayCount)) });
     if (figures.bestDay && figures.bestDay->minutes >= 1)
         tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Best day"),
-            QCoreApplication::translate("ProgressFigures", "%1 min").arg(figures.bestDay->minutes),
+            QCoreApplication::translate("ProgressFigures", "%1 min").arg(text::shownNumber(figures.bestDay->minutes)),
             formattedShortDate(figures.bestDay->dateKey, locale) });
     else
         tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Best day"), QStringLiteral("—"),
             QCoreApplication::translate("ProgressFigures", "No sessions yet") });
-    tiles.push_back({ QCoreApplication::translate("ProgressFigures", "Streak freezes"), QString::number(freezeBalance),
-        QCoreApplication::translate("ProgressFigures", "%n freezes available", nullptr, int(freezeBalance)) });
+    tiles.push_back(
+        { QCoreApplication::translate("ProgressFigures", "Streak freezes"), text::shownNumber(freezeBalance),
+            QCoreApplication::translate("ProgressFigures", "%n freezes available", nullptr, int(freezeBalance)) });
     return tiles;
 }
 
 QString dailyGoalText(qint64 dailyGoal)
 {
-    return QCoreApplication::translate("ProgressFigures", "Daily goal: %1 min").arg(dailyGoal);
+    return QCoreApplication::translate("ProgressFigures", "Daily goal: %1 min").arg(text::shownNumber(dailyGoal));
 }
 
 } // namespace kavori::progress

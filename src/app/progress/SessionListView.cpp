@@ -2,6 +2,7 @@
 
 #include "ProgressPaint.h"
 #include "app/ui/KavoriFont.h"
+#include "core/kit/Digits.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -22,7 +23,7 @@ const QFont& dayTimeFont()
 
 QString minutesText(qint64 minutes)
 {
-    return QCoreApplication::translate("kavori::SessionListView", "%1 min").arg(minutes);
+    return QCoreApplication::translate("kavori::SessionListView", "%1 min").arg(text::shownNumber(minutes));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/ui/KavoriFont.h"
 #include "app/ui/KavoriSpinner.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Digits.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -97,7 +98,7 @@ private:
 
 QString balanceText(qint64 balance)
 {
-    return QString::number(balance);
+    return text::shownNumber(balance);
 }
 
 } // namespace

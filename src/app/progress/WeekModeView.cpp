@@ -11,6 +11,7 @@
 #include "app/ui/KavoriCard.h"
 #include "app/ui/KavoriFont.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QBoxLayout>
@@ -131,8 +132,8 @@ void WeekModeView::refresh(KavoriAccent accent, bool isWide, int heatmapWeekCoun
 
     showPeriod(progress::weekTitle(m_cursor.offset));
     rangeLabel()->setText(progress::weekRangeLabel(days));
-    m_total->setText(QString::number(f.total));
-    m_goal->setText(tr("/ %1 min").arg(f.goal));
+    m_total->setText(text::shownNumber(f.total));
+    m_goal->setText(tr("/ %1 min").arg(text::shownNumber(f.goal)));
     m_caption->setText(progress::weekCaption(f));
     progressui::setColor(m_total, kavoriInk(s));
     for (QLabel* l : { m_goal, m_caption })

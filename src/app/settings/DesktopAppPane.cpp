@@ -3,9 +3,11 @@
 #include "SettingsRules.h"
 #include "SettingsState.h"
 #include "app/ui/KavoriButton.h"
+#include "app/ui/PlatformTexts.h"
 #include "core/updater/Updater.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -49,13 +51,17 @@ void DesktopAppPane::build(QVBoxLayout* column)
 
     QVBoxLayout* keys = group(column);
     keys->addWidget(sectionHeading(tr("Keyboard shortcuts")));
-    const std::pair<const char*, const char*> shortcuts[] = {
-        { QT_TR_NOOP("Search everything"), "Ctrl+K" },
-        { QT_TR_NOOP("New task"), "Ctrl+N" },
-        { QT_TR_NOOP("Start or pause focus"), "Shift+Ctrl+P" },
-        { QT_TR_NOOP("Desk display"), "Ctrl+D" },
-        { QT_TR_NOOP("Settings"), "Ctrl+," },
-        { QT_TR_NOOP("Switch views"), "Ctrl+1 – Ctrl+5" },
+    // Each key as the menus write it in the interface language ("Strg+K" in German), read left to
+    // right in a right-to-left line.
+    const auto native = [](QKeyCombination combination) { return PlatformTexts::shortcut(QKeySequence(combination)); };
+    const std::pair<const char*, QString> shortcuts[] = {
+        { QT_TR_NOOP("Search everything"), native(Qt::CTRL | Qt::Key_K) },
+        { QT_TR_NOOP("New task"), native(Qt::CTRL | Qt::Key_N) },
+        { QT_TR_NOOP("Start or pause focus"), native(Qt::CTRL | Qt::SHIFT | Qt::Key_P) },
+        { QT_TR_NOOP("Desk display"), native(Qt::CTRL | Qt::Key_D) },
+        { QT_TR_NOOP("Settings"), native(Qt::CTRL | Qt::Key_Comma) },
+        { QT_TR_NOOP("Switch views"),
+            native(Qt::CTRL | Qt::Key_1) + QStringLiteral(" – ") + native(Qt::CTRL | Qt::Key_5) },
     };
     bool first = true;
     for (const auto& [title, key] : shortcuts) {
@@ -65,8 +71,11 @@ void DesktopAppPane::build(QVBoxLayout* column)
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 9, 0, 9);
         row->addWidget(text(tr(title), 13, QFont::Normal, ink()), 1);
-        row->addWidget(capsule(
-            QString::fromUtf8(key), 11.5, inkSoft(), [](ColorScheme s) { return kavoriContainerHigh(s); }, 8, 3));
+        QLabel* chip = capsule(
+            QGuiApplication::isRightToLeft() ? PlatformTexts::readLeftToRight(key) : key, 11.5, inkSoft(),
+            [](ColorScheme s) { return kavoriContainerHigh(s); }, 8, 3);
+        chip->setObjectName(QStringLiteral("shortcutChip"));
+        row->addWidget(chip);
         keys->addLayout(row);
     }
 

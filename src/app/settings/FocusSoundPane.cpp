@@ -5,6 +5,7 @@
 #include "app/ui/KavoriButton.h"
 #include "app/ui/KavoriComboBox.h"
 #include "app/ui/KavoriSwitch.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/KavoriAlertTone.h"
 #include "core/workspace/Workspace.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 QString minutesText(qint64 minutes)
 {
-    return QCoreApplication::translate("kavori::FocusSoundPane", "%1 min").arg(minutes);
+    return QCoreApplication::translate("kavori::FocusSoundPane", "%1 min").arg(text::shownNumber(minutes));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/ui/PlainText.h"
 #include "app/ui/TokenLabel.h"
 #include "core/account/AccountSession.h"
+#include "core/kit/Digits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -169,7 +170,7 @@ void StoragePane::refresh()
                   : tr("Unlimited Kavori Cloud storage is active on your account."));
     } else {
         setText(m_quota, tr("of %1").arg(settingsRules::storageQuotaLabel(usage, st.session().planLabel())));
-        setText(m_percent, QStringLiteral("%1%").arg(settingsRules::storagePercent(usage)));
+        setText(m_percent, text::shownPercent(settingsRules::storagePercent(usage)));
         if (static_cast<UsageBar*>(m_bar)->setBar(settingsRules::storageBar(usage)))
             noteChange();
     }

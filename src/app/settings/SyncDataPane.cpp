@@ -7,6 +7,7 @@
 #include "app/ui/KavoriFont.h"
 #include "app/ui/SyncConflictBanner.h"
 #include "core/account/AccountSession.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QDir>
@@ -155,7 +156,7 @@ void SyncDataPane::refresh()
         noteChange();
     }
     setText(m_statusDetail, settingsRules::syncStatusDetail(sync, session.streamConnected()));
-    setText(m_queue, QString::number(ws.data().pending.size()));
+    setText(m_queue, text::shownNumber(qint64(ws.data().pending.size())));
 
     setText(m_export, st.isExportingJSON ? tr("Exporting…") : tr("Export JSON…"));
     setEnabled(m_export, !st.isExportingJSON);

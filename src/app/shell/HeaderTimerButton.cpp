@@ -9,6 +9,7 @@
 #include "app/ui/KavoriMotion.h"
 #include "app/ui/OnScreen.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QEvent>
@@ -85,7 +86,7 @@ HeaderTimerButton::Form HeaderTimerButton::form() const
 QString HeaderTimerButton::label() const
 {
     if (form() == Form::idle)
-        return tr("Start %1 min").arg(m_workspace.data().focusMinutes);
+        return tr("Start %1 min").arg(text::shownNumber(m_workspace.data().focusMinutes));
     return m_workspace.formattedRemaining();
 }
 

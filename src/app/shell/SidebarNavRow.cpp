@@ -7,6 +7,7 @@
 #include "app/ui/KavoriIcons.h"
 #include "app/ui/KavoriMotion.h"
 #include "app/ui/OnScreen.h"
+#include "core/kit/Digits.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -140,7 +141,7 @@ void SidebarNavRow::paintContent(QPainter& painter, const QRectF& content, Color
     const QFont& markFont = SidebarNavRow::markFont();
     switch (trailing()) {
     case Trailing::count: {
-        const QString text = QString::number(m_values.openTodayCount);
+        const QString text = text::shownNumber(m_values.openTodayCount);
         const qreal w = fixedDigitsWidth(markFont, text);
         painter.setFont(markFont);
         painter.setPen(kavoriInkSoft(scheme));

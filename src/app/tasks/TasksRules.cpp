@@ -1,6 +1,7 @@
 #include "TasksRules.h"
 
 #include "core/kit/DayKey.h"
+#include "core/kit/Digits.h"
 #include "core/kit/Text.h"
 #include "core/kit/Uuid.h"
 #include "core/workspace/Workspace.h"
@@ -178,8 +179,8 @@ QString countdownLabel(std::optional<qint64> days, const QString& dateKey)
     if (*days == 0)
         return QCoreApplication::translate("kavori::TasksView", "Today");
     if (*days > 0)
-        return QString::number(*days) + QLatin1Char('d');
-    return QCoreApplication::translate("kavori::TasksView", "%1d ago").arg(-*days);
+        return text::shownNumber(*days) + QLatin1Char('d');
+    return QCoreApplication::translate("kavori::TasksView", "%1d ago").arg(text::shownNumber(-*days));
 }
 
 bool countdownInAccent(std::optional<qint64> days)
@@ -229,7 +230,7 @@ QString formattedReminder(const std::optional<Instant>& at, Instant now, const Q
         return QCoreApplication::translate("kavori::TasksView", "Tomorrow, %1").arg(time);
     return QCoreApplication::translate("kavori::TasksView", "%1 %2, %3")
         .arg(locale.monthName(local.date().month(), QLocale::ShortFormat))
-        .arg(local.date().day())
+        .arg(text::shownNumber(local.date().day()))
         .arg(time);
 }
 
@@ -260,7 +261,7 @@ QString pageLabel(const Notebook* notebook, qint64 position)
         if (title && !title->isEmpty())
             return *title;
     }
-    return QCoreApplication::translate("kavori::TasksView", "Page %1").arg(position + 1);
+    return QCoreApplication::translate("kavori::TasksView", "Page %1").arg(text::shownNumber(position + 1));
 }
 
 PageLinkMenu pageLinkMenu(const std::vector<Notebook>& notebooks, bool hasLink)

@@ -7,6 +7,7 @@
 #include "app/ui/KavoriCheckCircle.h"
 #include "app/ui/KavoriFont.h"
 #include "app/ui/PlainText.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ void ComingUpCard::refresh()
     if (showsAlready(m_shown, std::move(now)))
         return;
     const std::vector<Row>& rows = m_shown->rows;
-    setTrailing(rows.empty() ? QString() : tr("Next %1").arg(rows.size()));
+    setTrailing(rows.empty() ? QString() : tr("Next %1").arg(text::shownNumber(qint64(rows.size()))));
     m_empty->setVisible(rows.empty());
     while (m_rows.size() > rows.size()) {
         // Later: the row's own button may be the one whose click led here.

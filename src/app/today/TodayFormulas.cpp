@@ -1,6 +1,7 @@
 #include "TodayFormulas.h"
 
 #include "app/ui/LocaleDates.h"
+#include "core/kit/Digits.h"
 #include "core/kit/Text.h"
 #include "core/workspace/Workspace.h"
 
@@ -39,7 +40,9 @@ QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale)
     const QString date = locale.toString(DayCalendar().date(now), localeDates::longDateWithoutYear(locale));
     if (streakDays < 1)
         return date;
-    return date + QStringLiteral(" · ") + QCoreApplication::translate("Today", "%1-day streak").arg(streakDays);
+    // The count and its unit stay on one line ("1‑Tage-Serie", never "1-" above "Tage-Serie").
+    return date + QStringLiteral(" · ")
+        + text::keptWithUnits(QCoreApplication::translate("Today", "%1-day streak")).arg(text::shownNumber(streakDays));
 }
 
 TaskLists taskLists(const std::vector<FocusTask>& tasks, const QString& todayKey)
@@ -187,14 +190,14 @@ QString examDayText(qint64 days)
         return QCoreApplication::translate("Today", "Today");
     if (days == 1)
         return QCoreApplication::translate("Today", "Tomorrow");
-    return QCoreApplication::translate("Today", "In %1d").arg(days);
+    return QCoreApplication::translate("Today", "In %1d").arg(text::shownNumber(days));
 }
 
 QString subjectExamText(qint64 days)
 {
     if (days == 0)
         return QCoreApplication::translate("Today", "Exam today");
-    return QCoreApplication::translate("Today", "Exam %1d").arg(days);
+    return QCoreApplication::translate("Today", "Exam %1d").arg(text::shownNumber(days));
 }
 
 QString pageCountText(qint64 pages)
@@ -208,7 +211,7 @@ std::optional<QString> bestDayText(const WeeklyReviewSummary& summary)
         return std::nullopt;
     return QCoreApplication::translate("Today", "Best: %1 · %2m")
         .arg(*summary.bestDayLabel)
-        .arg(summary.bestDayMinutes);
+        .arg(text::shownNumber(summary.bestDayMinutes));
 }
 
 qint64 upNextMinutes(const FocusTask& task, qint64 focusMinutes)

@@ -7,6 +7,7 @@
 #include "app/ui/KavoriButton.h"
 #include "app/ui/KavoriFont.h"
 #include "core/account/AccountSession.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -93,10 +94,10 @@ void TodayHeader::refresh(qint64 done, qint64 total)
     const qint64 minutes = figures.todayMinutes;
     m_dotAccent = minutes >= 1;
     m_dot->update();
-    m_minutes->setText(tr("%1 min today").arg(minutes));
+    m_minutes->setText(tr("%1 min today").arg(text::shownNumber(minutes)));
     m_separator->setVisible(total > 0);
     m_done->setVisible(total > 0);
-    m_done->setText(tr("%1/%2 done").arg(done).arg(total));
+    m_done->setText(tr("%1/%2 done").arg(text::shownNumber(done), text::shownNumber(total)));
 }
 
 } // namespace kavori

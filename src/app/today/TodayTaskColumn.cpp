@@ -14,6 +14,7 @@
 #include "app/ui/MotionTransition.h"
 #include "app/ui/Painting.h"
 #include "app/ui/TaskRowAnimations.h"
+#include "core/kit/Digits.h"
 #include "core/kit/Text.h"
 #include "core/workspace/Workspace.h"
 
@@ -92,7 +93,7 @@ protected:
         const qreal titleW = QFontMetricsF(titleFont).horizontalAdvance(text());
         p.drawText(QRectF(titleX, 0, titleW + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
         const QFont badgeFont = KavoriFont::ui(11.5, QFont::Medium);
-        const QString count = QString::number(m_count);
+        const QString count = text::shownNumber(m_count);
         const qreal w = fixedDigitsWidth(badgeFont, count) + 14;
         const qreal h = QFontMetricsF(badgeFont).height() + 2;
         const QRectF badge(titleX + titleW + 6, midY - h / 2, w, h);

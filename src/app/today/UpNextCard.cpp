@@ -4,6 +4,7 @@
 #include "TodayLabel.h"
 #include "app/ui/KavoriButton.h"
 #include "app/ui/KavoriFont.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QVBoxLayout>
@@ -66,12 +67,13 @@ void UpNextCard::refresh()
     m_title->setObjectName(hasTask ? QStringLiteral("upNextTitle") : QString());
     m_title->setWordWrap(hasTask);
     m_title->setText(hasTask ? shown.title : tr("Clear desk"));
-    m_meta->setText(hasTask ? today::metaLine(tr("%1 min").arg(shown.minutes), shown.project) : QString());
+    m_meta->setText(
+        hasTask ? today::metaLine(tr("%1 min").arg(text::shownNumber(shown.minutes)), shown.project) : QString());
     m_meta->setVisible(hasTask);
     m_line->setText(hasTask ? QString() : tr("Start an open focus round whenever you’re ready."));
     m_line->setVisible(!hasTask);
-    m_start->setText(
-        hasTask ? tr("Start focus · %1 min").arg(shown.minutes) : tr("Start %1 min focus").arg(shown.minutes));
+    m_start->setText(hasTask ? tr("Start focus · %1 min").arg(text::shownNumber(shown.minutes))
+                             : tr("Start %1 min focus").arg(text::shownNumber(shown.minutes)));
     m_start->setAccent(accentCase());
 }
 

@@ -8,6 +8,7 @@
 #include "app/ui/KavoriFont.h"
 #include "app/ui/Painting.h"
 #include "app/ui/WeekSummary.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QPainter>
@@ -146,7 +147,7 @@ void WeekCard::refresh()
     for (const DayEntry& d : days)
         total += d.minutes;
     const qint64 goal = today::weekGoal(data.weeklyGoalMinutes);
-    setTrailing(tr("%1 / %2 min").arg(total).arg(goal));
+    setTrailing(tr("%1 / %2 min").arg(text::shownNumber(total), text::shownNumber(goal)));
     static_cast<WeekChart*>(m_chart)->setDays(std::move(days), goal);
 }
 

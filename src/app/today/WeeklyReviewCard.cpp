@@ -4,8 +4,10 @@
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
 #include "app/ui/KavoriFont.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -46,9 +48,9 @@ void WeeklyReviewCard::refresh()
     for (const FocusTask& task : workspace().data().tasks)
         summary.completedTasksCount += task.completed ? 1 : 0;
     Shown now { lookNow(),
-        { QString::number(summary.totalFocusMinutes) + QStringLiteral("m"), QString::number(summary.completedRounds),
-            QString::number(summary.completedTasksCount),
-            QString::number(summary.activeDaysCount) + QStringLiteral("/7") },
+        { QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(summary.totalFocusMinutes)),
+            text::shownNumber(summary.completedRounds), text::shownNumber(summary.completedTasksCount),
+            text::shownNumber(summary.activeDaysCount) + u'/' + text::shownNumber(7) },
         today::bestDayText(summary).value_or(QString()) };
     if (showsAlready(m_shown, std::move(now)))
         return;

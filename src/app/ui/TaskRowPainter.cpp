@@ -4,6 +4,7 @@
 #include "KavoriIcons.h"
 #include "Painting.h"
 #include "TextWidthCache.h"
+#include "core/kit/Digits.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -122,7 +123,7 @@ std::optional<QString> TaskRowPainter::estimateText(const TaskRowContent& conten
 {
     if (!content.estimatedMinutes)
         return std::nullopt;
-    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(*content.estimatedMinutes);
+    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(*content.estimatedMinutes));
 }
 
 QString TaskRowPainter::startToolTip()

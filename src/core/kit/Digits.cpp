@@ -1,5 +1,7 @@
 #include "Digits.h"
 
+#include <QLocale>
+
 namespace kavori::text {
 
 QString asciiDigits(const QString& s)
@@ -11,6 +13,63 @@ QString asciiDigits(const QString& s)
             out.append(QChar(u'0' + QChar::digitValue(c)));
         else
             out.append(QString::fromUcs4(&c, 1));
+    }
+    return out;
+}
+
+QString shownNumber(qint64 n)
+{
+    return QLocale().toString(n);
+}
+
+QString shownPercent(qint64 percent, const QLocale& locale)
+{
+    // Without the direction mark some locales put after the sign (Arabic's U+061C): a digit
+    // drawing that gives each character a box drew the mark as a stray dot, read as "٠".
+    QString sign = locale.percent();
+    sign.remove(QChar(0x061C));
+    sign.remove(QChar(0x200E));
+    sign.remove(QChar(0x200F));
+    return locale.toString(percent) + sign;
+}
+
+QString shownPercent(qint64 percent)
+{
+    return shownPercent(percent, QLocale());
+}
+
+QString keptWithUnits(const QString& pattern)
+{
+    constexpr QChar noBreakSpace(0x00A0);
+    constexpr QChar wordJoiner(0x2060);
+    QString out;
+    out.reserve(pattern.size() + 4);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        const bool placeholder = c == u'%' && i + 1 < pattern.size()
+            && (pattern.at(i + 1).isDigit() || (pattern.at(i + 1) == u'L' && i + 2 < pattern.size()));
+        if (!placeholder) {
+            out += c;
+            continue;
+        }
+        // The space before it, when the unit leads ("Serie von %1").
+        if (!out.isEmpty() && out.back() == u' ')
+            out.back() = noBreakSpace;
+        qsizetype end = i + 1;
+        if (pattern.at(end) == u'L')
+            ++end;
+        while (end < pattern.size() && pattern.at(end).isDigit())
+            ++end;
+        out += pattern.mid(i, end - i);
+        if (end < pattern.size() && pattern.at(end) == u' ') {
+            out += noBreakSpace;
+            ++end;
+        } else if (end < pattern.size() && (pattern.at(end) == u'-' || pattern.at(end) == QChar(0x2011))) {
+            out += pattern.at(end);
+            out += wordJoiner;
+            ++end;
+        }
+        i = end - 1;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace kavori::text {
@@ -7,5 +8,18 @@ namespace kavori::text {
 // Every Unicode decimal digit (Arabic-Indic, Devanagari, full-width…) as its ASCII digit; the
 // rest unchanged. A code typed in any script's digits compares as the service issued it.
 QString asciiDigits(const QString& s);
+
+// A whole number as a phrase shows it: in the interface locale's digits ("١٤" in Arabic, "14"
+// in German), the same digits as its dates and percentages, so no phrase mixes two scripts.
+QString shownNumber(qint64 n);
+// A whole percentage in the same digits with the locale's percent sign ("٤٢٪" in Arabic,
+// "42%" in English), without the direction marks some locales put beside the sign.
+QString shownPercent(qint64 percent, const QLocale& locale);
+QString shownPercent(qint64 percent);
+
+// A translated pattern whose placeholders (%1…%9) stay on one line with the word beside them: a
+// space next to a placeholder becomes a no-break space and a hyphen after one ("%1-Tage-Serie")
+// takes a word joiner, so a narrow line never ends in "1-" with its unit on the next.
+QString keptWithUnits(const QString& pattern);
 
 } // namespace kavori::text

@@ -1,5 +1,7 @@
 #include "DocumentError.h"
 
+#include "core/kit/Digits.h"
+
 #include <QCoreApplication>
 
 namespace kavori {
@@ -9,7 +11,7 @@ QString DocumentError::message() const
     switch (m_kind) {
     case Kind::fileTooLarge:
         return QCoreApplication::translate("DocumentError", "This file is too large. Choose a file smaller than %1 MB.")
-            .arg(m_limitMB);
+            .arg(text::shownNumber(m_limitMB));
     case Kind::unsupportedFormat:
         return QCoreApplication::translate("DocumentError", "Choose a PDF, Markdown (.md), or plain text (.txt) file.");
     case Kind::unreadableFile:

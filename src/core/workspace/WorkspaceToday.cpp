@@ -1,5 +1,6 @@
 // The Today card rail, the greeting and one-level undo of a completion.
 #include "Workspace.h"
+#include "core/kit/Digits.h"
 #include "core/kit/Numbers.h"
 #include "core/kit/Text.h"
 #include "core/workspace/FocusStatistics.h"
@@ -116,7 +117,13 @@ void Workspace::moveTodayCard(TodayCardKind card, qint64 offset)
 QString Workspace::dynamicGreeting(const QString& firstName, Instant now, const DayCalendar& calendar) const
 {
     const QString name = text::trimmed(firstName);
-    const QString suffix = name.isEmpty() ? QString() : QStringLiteral(", ") + name;
+    // The name's place and the mark before it are the language's own ("…, Mira", "…، Mira").
+    const auto named = [&name](const QString& headline) {
+        return name.isEmpty() ? headline
+                              : QCoreApplication::translate(
+                                  "kavori::Workspace", "%1, %2", "a greeting's headline, then the user's first name")
+                                    .arg(headline, name);
+    };
 
     const QDateTime local = calendar.dateTime(now);
     const int hour = local.time().hour();
@@ -127,29 +134,28 @@ QString Workspace::dynamicGreeting(const QString& firstName, Instant now, const 
     };
 
     if (m_completedRoundsToday >= 3)
-        return pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Daily goal reached"),
-                   QT_TRANSLATE_NOOP("kavori::Workspace", "Strong day so far"))
-            + suffix;
+        return named(pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Daily goal reached"),
+            QT_TRANSLATE_NOOP("kavori::Workspace", "Strong day so far")));
 
     if (const std::optional<Exam> exam = nextUpcomingExam()) {
         const std::optional<qint64> days = exam->daysRemaining(now);
         if (days && *days >= 0 && *days <= 7) {
             if (*days == 0)
-                return QCoreApplication::translate("kavori::Workspace", "%1 is today").arg(exam->title) + suffix;
-            return QCoreApplication::translate("kavori::Workspace", "%1d to %2").arg(*days).arg(exam->title) + suffix;
+                return named(QCoreApplication::translate("kavori::Workspace", "%1 is today").arg(exam->title));
+            return named(QCoreApplication::translate("kavori::Workspace", "%1d to %2")
+                             .arg(text::shownNumber(*days), exam->title));
         }
     }
 
     const qint64 streak = kavori::streakDays(m_data, now, calendar);
     if (streak > 6)
-        return (evenDay ? QCoreApplication::translate("kavori::Workspace", "%1-day streak").arg(streak)
-                        : QCoreApplication::translate("kavori::Workspace", "Keep the streak alive"))
-            + suffix;
+        return named(evenDay ? text::keptWithUnits(QCoreApplication::translate("kavori::Workspace", "%1-day streak"))
+                                   .arg(text::shownNumber(streak))
+                             : QCoreApplication::translate("kavori::Workspace", "Keep the streak alive"));
 
     if (hour >= 22 || hour <= 4)
-        return pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Quiet late session"),
-                   QT_TRANSLATE_NOOP("kavori::Workspace", "Burning the midnight oil"))
-            + suffix;
+        return named(pick(QT_TRANSLATE_NOOP("kavori::Workspace", "Quiet late session"),
+            QT_TRANSLATE_NOOP("kavori::Workspace", "Burning the midnight oil")));
 
     const bool weekend = weekday == 6 || weekday == 7;
     const bool monday = weekday == 1;
@@ -168,7 +174,7 @@ QString Workspace::dynamicGreeting(const QString& firstName, Instant now, const 
         headline = QCoreApplication::translate("kavori::Workspace", "Good afternoon");
     else
         headline = QCoreApplication::translate("kavori::Workspace", "Good evening");
-    return headline + suffix;
+    return named(headline);
 }
 
 // --- undo --------------------------------------------------------------------------------------------

@@ -1,8 +1,10 @@
 // The help files: how a language finds its file, which shapes are usable, how a topic's body is
 // made, and the search over the topics.
 #include "app/help/HelpLoader.h"
+#include "tests/app/ui/LanguageScope.h"
 #include "tests/support/TempDir.h"
 
+#include <QKeySequence>
 #include <QTest>
 
 using namespace kavori;
@@ -192,6 +194,50 @@ private Q_SLOTS:
             QVERIFY(!t.summary.isEmpty());
             QVERIFY2(!t.body.isEmpty(), qPrintable(t.id));
         }
+    }
+
+    // A shortcut the help names reads as the menus write it in the interface language: "Strg+2"
+    // in German, whatever the file spells ("Ctrl+2"); left to right inside Arabic.
+    void shortcutsAsTheMenusWriteThem_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("views");
+        QTest::addColumn<QString>("startOrPause");
+        QTest::newRow("English") << int(AppLanguage::en) << "Ctrl+2"
+                                 << "Ctrl+Shift+P";
+        QTest::newRow("German") << int(AppLanguage::de) << "Strg+2"
+                                << "Strg+Umschalt+P";
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << "\u200eCtrl+2\u200e"
+                                << "\u200eCtrl+Shift+P\u200e";
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << "Ctrl+2"
+                               << "Ctrl+Shift+P";
+    }
+    void shortcutsAsTheMenusWriteThem()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, views);
+        QFETCH(QString, startOrPause);
+        const test::LanguageScope scope { AppLanguage(language) };
+        QVERIFY(scope.complete());
+        // A menu item shows its shortcut as its key sequence's native text.
+        const auto menuText
+            = [](QKeyCombination keys) { return QKeySequence(keys).toString(QKeySequence::NativeText); };
+        QVERIFY2(views.contains(menuText(Qt::CTRL | Qt::Key_2)), qPrintable(menuText(Qt::CTRL | Qt::Key_2)));
+        QVERIFY(startOrPause.contains(menuText(Qt::CTRL | Qt::SHIFT | Qt::Key_P)));
+        const std::vector<HelpTopic> topics = HelpLoader::loadTopics(AppLanguage(language));
+        QVERIFY(!topics.empty());
+        QCOMPARE(topics.front().id, QStringLiteral("focus"));
+        QVERIFY2(topics.front().body.contains(views), qPrintable(topics.front().body));
+        QVERIFY2(topics.front().body.contains(startOrPause), qPrintable(topics.front().body));
+        const QString native = menuText(Qt::CTRL | Qt::Key_K);
+        for (const HelpTopic& t : topics) {
+            if (!native.startsWith(QStringLiteral("Ctrl")))
+                QVERIFY2(!t.body.contains(QStringLiteral("Ctrl+")), qPrintable(t.body));
+        }
+        // Only shortcuts change: the key after the modifiers is one key, the text around it stays.
+        QCOMPARE(HelpLoader::withNativeShortcuts(QStringLiteral("Ctrl+,: Settings. Ctrl+1 – Ctrl+5, Ctrl+Alt"), false),
+            menuText(Qt::CTRL | Qt::Key_Comma) + QStringLiteral(": Settings. ") + menuText(Qt::CTRL | Qt::Key_1)
+                + QStringLiteral(" – ") + menuText(Qt::CTRL | Qt::Key_5) + QStringLiteral(", Ctrl+Alt"));
     }
 
     void search_data()

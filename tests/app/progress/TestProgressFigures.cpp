@@ -3,6 +3,7 @@
 #include "ProgressFixture.h"
 #include "app/platform/InterfaceLanguage.h"
 #include "app/progress/ProgressFigures.h"
+#include "tests/app/ui/LanguageScope.h"
 #include "tests/app/ui/PseudoTranslator.h"
 
 #include <QScopeGuard>
@@ -384,7 +385,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("detail");
         QTest::newRow("English") << int(AppLanguage::en) << QStringLiteral("4m · 100%");
         QTest::newRow("German") << int(AppLanguage::de) << QStringLiteral("4 Min. · 100%");
-        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("4 د، ١٠٠٪");
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("٤ د، ١٠٠٪");
         QTest::newRow("Hindi") << int(AppLanguage::hi) << QStringLiteral("4 मि. · 100%");
     }
     void subjectDetailReadsInTheLanguage()
@@ -413,6 +414,50 @@ private Q_SLOTS:
         QCoreApplication::removeTranslator(&pseudo);
         QVERIFY2(
             wrapped.startsWith(QStringLiteral("[«")) && wrapped.endsWith(QStringLiteral("»]")), qPrintable(wrapped));
+    }
+
+    // Every number of a phrase is written in the interface language's digits: Arabic's minutes,
+    // counts and percentages all in Arabic-Indic digits, never Western minutes beside an
+    // Arabic-Indic percent. Plural texts (%n) included.
+    void everyNumberInTheLanguagesDigits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QChar>("zero");
+        QTest::newRow("English") << int(AppLanguage::en) << QChar(u'0');
+        QTest::newRow("German") << int(AppLanguage::de) << QChar(u'0');
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QChar(0x0660);
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << QChar(u'0');
+    }
+    void everyNumberInTheLanguagesDigits()
+    {
+        QFETCH(int, language);
+        QFETCH(QChar, zero);
+        const test::LanguageScope scope { AppLanguage(language) };
+        QVERIFY(scope.complete());
+        WeekFigures week;
+        week.total = 125;
+        week.percent = 42;
+        MonthFigures month;
+        month.total = 200;
+        month.activeDays = 9;
+        month.bestDay = MonthDayMinutes { 12, QStringLiteral("2025-03-12"), 75, false };
+        QStringList phrases { formatMinutes(45), formatMinutes(120), formatMinutes(125), shortMinutes(7),
+            subjectRows({ { QStringLiteral("Physics"), 30 }, { QStringLiteral("Maths"), 95 } })[1].detail,
+            weekCaption(week), weekTitle(-3), weekTitle(11), deltaPill(15).text, deltaPill(-15).text,
+            dayDetailCaption(50, 210), dailyGoalText(30), streakText(12), freezeConfirmMessage(2, 12),
+            dayBarLabel(35) };
+        for (const SummaryTile& tile : monthSummaryTiles(month, 31, 2))
+            phrases << tile.value + u' ' + tile.detail;
+        for (const QString& phrase : phrases) {
+            bool anyDigit = false;
+            for (const QChar c : phrase) {
+                if (c.category() != QChar::Number_DecimalDigit)
+                    continue;
+                anyDigit = true;
+                QVERIFY2(QChar(c.unicode() - c.digitValue()) == zero, qPrintable(phrase));
+            }
+            QVERIFY2(anyDigit, qPrintable(phrase));
+        }
     }
 
     void subjectRules_data()

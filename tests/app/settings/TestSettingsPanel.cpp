@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -462,7 +463,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::newRow("short") << "Ctrl+K";
-        QTest::newRow("three keys") << "Shift+Ctrl+P";
+        QTest::newRow("three keys") << "Ctrl+Shift+P";
         QTest::newRow("range") << QString::fromUtf8("Ctrl+1 – Ctrl+5");
     }
     void shortcutCapsulesKeepTheirPadding()
@@ -722,6 +723,49 @@ private Q_SLOTS:
         QCOMPARE(notifications->accessibleName(), QStringLiteral("Benachrichtigungen"));
         QTRY_VERIFY(notifications->width() >= notifications->neededWidth());
         QCOMPARE(f.panel->focusWidget(), notifications);
+    }
+
+    // Desktop app lists each shortcut as the menus write it in the interface language ("Strg+K",
+    // "Strg+Umschalt+P" in German), not as English text; a change of language rewrites them.
+    void shortcutsReadAsTheMenusWriteThem_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("chips");
+        QTest::newRow("English") << int(AppLanguage::en)
+                                 << QStringList { "Ctrl+K", "Ctrl+N", "Ctrl+Shift+P", "Ctrl+D", "Ctrl+,",
+                                        "Ctrl+1 – Ctrl+5" };
+        QTest::newRow("German") << int(AppLanguage::de)
+                                << QStringList { "Strg+K", "Strg+N", "Strg+Umschalt+P", "Strg+D", "Strg+,",
+                                       "Strg+1 – Strg+5" };
+        QTest::newRow("Arabic") << int(AppLanguage::ar)
+                                << QStringList { "Ctrl+K", "Ctrl+N", "Ctrl+Shift+P", "Ctrl+D", "Ctrl+,",
+                                       "Ctrl+1 – Ctrl+5" };
+        QTest::newRow("Hindi") << int(AppLanguage::hi)
+                               << QStringList { "Ctrl+K", "Ctrl+N", "Ctrl+Shift+P", "Ctrl+D", "Ctrl+,",
+                                      "Ctrl+1 – Ctrl+5" };
+    }
+    void shortcutsReadAsTheMenusWriteThem()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, chips);
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(AppLanguage::en); });
+        Fixture f;
+        f.panel->state().selectTab(SettingsTab::desktopApp);
+        const auto shown = [&f] {
+            QStringList texts;
+            for (QLabel* chip : f.panel->findChildren<QLabel*>(QStringLiteral("shortcutChip"))) {
+                if (chip->isVisible())
+                    texts << chip->text().remove(QChar(0x200E)); // the marks that keep it left to right
+            }
+            return texts;
+        };
+        QTRY_COMPARE(shown().size(), chips.size());
+        // The pane open while the language changes.
+        InterfaceLanguage::apply(AppLanguage(language));
+        QTRY_COMPARE(shown(), chips);
+        // The menus' own text for the same keys.
+        QCOMPARE(chips.first(), QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText));
+        QCOMPARE(chips.at(2), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText));
     }
 
     // Escape in an open list box's list closes the list; the next one closes Settings.

@@ -1,10 +1,15 @@
-// Not a test: renders the main window's destinations, Settings and, signed out, the sign-in card
-// in an interface language, light and dark, at three widths, to PNG files for looking at them.
-// Usage: language_shots LANGUAGE [folder] (LANGUAGE is a raw value such as ar or de, or "pseudo"
-// for every translated text wrapped; default folder /tmp/language-shots).
+// Not a test: renders the main window's destinations, Settings (its first pane and Desktop app),
+// the calendar's scheduling sheet and, signed out, the sign-in card in an interface language, light and dark, at three
+// widths, to PNG files for looking at them. Usage: language_shots LANGUAGE [folder] (LANGUAGE is a raw value such as ar
+// or de, or "pseudo" for every translated text wrapped; default folder /tmp/language-shots).
 #include "ShellFixture.h"
+#include "app/planning/calendar/CalendarWeekView.h"
+#include "app/planning/calendar/ScheduleSlotSheet.h"
+#include "app/settings/SettingsPanel.h"
+#include "app/settings/SettingsState.h"
 #include "app/shell/AppWindow.h"
 #include "app/shell/MainWindowView.h"
+#include "app/tasks/TasksView.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/ApplicationTheme.h"
 #include "app/ui/KavoriFont.h"
@@ -64,7 +69,25 @@ int main(int argc, char** argv)
             main->setShowSettingsModal(true);
             QTest::qWait(450);
             window.grab().save(folder + QStringLiteral("/settings") + suffix);
+            if (auto* settings = main->findChild<SettingsPanel*>()) {
+                settings->state().selectTab(SettingsTab::desktopApp);
+                QTest::qWait(450);
+                window.grab().save(folder + QStringLiteral("/settings-desktop") + suffix);
+            }
             main->setShowSettingsModal(false);
+            // The calendar's scheduling sheet for a free hour.
+            app->navigation().setSelectedTab(Destination::tasks);
+            if (auto* tasks = qobject_cast<TasksView*>(main->detailScreen())) {
+                tasks->setFilter(TasksFilter::calendar);
+                if (auto* calendar = tasks->findChild<CalendarWeekView*>()) {
+                    calendar->requestSlot(14);
+                    QTest::qWait(450);
+                    window.grab().save(folder + QStringLiteral("/schedule-sheet") + suffix);
+                    if (calendar->sheet())
+                        calendar->sheet()->dismiss();
+                }
+                tasks->setFilter(TasksFilter::today);
+            }
             // Signed out: the sign-in card a new user meets first.
             QCoro::waitFor(app->session().signOut());
             QTest::qWait(450);

@@ -1,9 +1,11 @@
 #include "app/today/TodayFormulas.h"
 #include "core/workspace/Workspace.h"
+#include "tests/app/ui/LanguageScope.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 using namespace kavori;
 
@@ -83,9 +85,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("British, no streak") << "en_GB" << qint64(0) << QStringLiteral("Wednesday, 1 January");
         QTest::newRow("British, one day")
-            << "en_GB" << qint64(1) << QStringLiteral("Wednesday, 1 January · 1-day streak");
+            << "en_GB" << qint64(1) << QStringLiteral("Wednesday, 1 January · 1-\u2060day streak");
         QTest::newRow("British, four days")
-            << "en_GB" << qint64(4) << QStringLiteral("Wednesday, 1 January · 4-day streak");
+            << "en_GB" << qint64(4) << QStringLiteral("Wednesday, 1 January · 4-\u2060day streak");
         QTest::newRow("American") << "en_US" << qint64(0) << QStringLiteral("Wednesday, January 1");
         QTest::newRow("German") << "de" << qint64(0) << QStringLiteral("Mittwoch, 1. Januar");
         QTest::newRow("Arabic") << "ar" << qint64(0) << QStringLiteral("الأربعاء، ١ يناير");
@@ -102,6 +104,90 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const Instant noon { 757382400.0 + 12 * 3600 }; // 1 January 2025, midday UTC
         QCOMPARE(today::dateKicker(noon, streak, QLocale(locale)), expected);
+    }
+
+    // The streak's count and its unit never part at a line's end, in any language: a narrow Today
+    // broke German's "1-Tage-Serie" after "1-". No line may break beside the count.
+    void dateKickerKeepsTheCountWithItsUnit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("streak");
+        QTest::newRow("English") << int(AppLanguage::en) << QStringLiteral("1-day streak");
+        QTest::newRow("German") << int(AppLanguage::de) << QStringLiteral("1-Tage-Serie");
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("سلسلة ١ يوم");
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << QStringLiteral("1-दिन की स्ट्रीक");
+    }
+    void dateKickerKeepsTheCountWithItsUnit()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, streak);
+        const test::LanguageScope scope { AppLanguage(language) };
+        QVERIFY(scope.complete());
+        const Instant noon { 757382400.0 + 12 * 3600 }; // 1 January 2025, midday UTC
+        const QString kicker = today::dateKicker(noon, 1, QLocale());
+        // As it reads: a joiner shows nothing and a no-break space shows as a space.
+        const QString read = QString(kicker).remove(QChar(0x2060)).replace(QChar(0x00A0), u' ');
+        QVERIFY2(read.endsWith(QStringLiteral(" · ") + streak), qPrintable(kicker));
+        const qsizetype start = kicker.lastIndexOf(QStringLiteral(" · ")) + 3;
+        qsizetype numberStart = start;
+        while (QChar(kicker.at(numberStart)).category() != QChar::Number_DecimalDigit)
+            ++numberStart;
+        qsizetype numberEnd = numberStart;
+        while (numberEnd < kicker.size() && kicker.at(numberEnd).category() == QChar::Number_DecimalDigit)
+            ++numberEnd;
+        // Where a line may end, by the rules the layout breaks lines with.
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, kicker);
+        for (qsizetype at = numberStart == start ? numberStart + 1 : numberStart; at <= numberEnd + 2; ++at) {
+            lines.setPosition(at);
+            QVERIFY2(!lines.isAtBoundary(),
+                qPrintable(QStringLiteral("a line may end before “%1” in “%2”").arg(kicker.mid(at), kicker)));
+        }
+    }
+
+    // The name sits where the language puts it, with the language's own mark before it: an
+    // Arabic comma, not a Latin one.
+    void greetingPlacesTheNameInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("streak");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English") << int(AppLanguage::en) << 0 << "Mira"
+                                 << "Good morning, Mira";
+        QTest::newRow("English, no name") << int(AppLanguage::en) << 0 << ""
+                                          << "Good morning";
+        QTest::newRow("German") << int(AppLanguage::de) << 0 << "Mira"
+                                << "Guten Morgen, Mira";
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << 0 << "Mira"
+                                << "صباح الخير، Mira";
+        QTest::newRow("Arabic, no name") << int(AppLanguage::ar) << 0 << ""
+                                         << "صباح الخير";
+        QTest::newRow("Arabic streak") << int(AppLanguage::ar) << 12 << "Mira"
+                                       << "سلسلة\u00a0١٢\u00a0يوم، Mira";
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << 0 << "Mira"
+                               << "सुप्रभात, Mira";
+        QTest::newRow("Japanese") << int(AppLanguage::ja) << 0 << "Mira"
+                                  << "おはようございます、Miraさん";
+    }
+    void greetingPlacesTheNameInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, streak);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        const test::LanguageScope scope { AppLanguage(language) };
+        QVERIFY(scope.complete());
+        // Thursday 2 January 2025, 09:00: a weekday morning (an even day, for the streak's own text).
+        const Instant morning = Instant::fromDateTime(QDateTime(QDate(2025, 1, 2), QTime(9, 0), Qt::UTC));
+        WorkspaceSnapshot s;
+        if (streak > 0) {
+            CloudStats stats;
+            stats.day = morning;
+            stats.streak = streak;
+            s.stats = stats;
+        }
+        test::WorkspaceProbe p(s, morning);
+        QCOMPARE(p.ws().dynamicGreeting(name, morning, DayCalendar(QTimeZone::utc())), expected);
     }
 
     void openAndDoneToday()

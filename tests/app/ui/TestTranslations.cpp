@@ -73,7 +73,7 @@ QStringList placeholders(const QString& text)
     static const QRegularExpression marker(QStringLiteral("%L?(\\d{1,2}|n)"));
     QStringList found;
     for (auto it = marker.globalMatch(text); it.hasNext();)
-        found << it.next().captured(0);
+        found << QLatin1Char('%') + it.next().captured(1); // "%L1" is "%1" in the locale's digits
     found.sort();
     return found;
 }

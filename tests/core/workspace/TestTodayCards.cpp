@@ -137,7 +137,7 @@ private Q_SLOTS:
         QTest::newRow("exam in 8 days does not show") << utc(2025, 1, 1, 9, 0) << 0 << "2025-01-09" << -1 << ""
                                                       << "Good morning";
         QTest::newRow("streak 7 on the 10th") << utc(2025, 1, 10, 9, 0) << 0 << "" << 7 << ""
-                                              << "7-day streak";
+                                              << "7-\u2060day streak";
         QTest::newRow("streak 7 on an odd day") << utc(2025, 1, 9, 9, 0) << 0 << "" << 7 << ""
                                                 << "Keep the streak alive";
         QTest::newRow("streak 6 falls through") << utc(2025, 1, 10, 9, 0) << 0 << "" << 6 << ""

@@ -6,6 +6,7 @@
 #include "app/ui/KavoriWell.h"
 #include "app/ui/PillSegments.h"
 #include "app/ui/TokenSymbol.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -112,7 +113,7 @@ void ShelfHeader::refresh()
     m_search->setPlaceholderText(shelfKind::searchPlaceholder(kind));
 
     const size_t trashed = m_state.workspace().data().trashedNotebooks.size();
-    m_trash->setText(QString::number(trashed));
+    m_trash->setText(text::shownNumber(trashed));
     m_trash->setVisible(kind == ShelfKind::notebooks && trashed > 0);
     m_newNotebook->setVisible(kind == ShelfKind::notebooks);
     m_import->setVisible(kind == ShelfKind::documents);

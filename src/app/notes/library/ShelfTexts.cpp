@@ -1,5 +1,7 @@
 #include "ShelfTexts.h"
 
+#include "core/kit/Digits.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -65,8 +67,7 @@ QString documentFooter(const Document& document)
     if (document.pageCount && *document.pageCount > 0)
         text += u' '
             + QCoreApplication::translate("kavori::NotesView", "· Page %1 of %2")
-                  .arg(document.lastPage + 1)
-                  .arg(*document.pageCount);
+                  .arg(text::shownNumber(document.lastPage + 1), text::shownNumber(*document.pageCount));
     return text;
 }
 
@@ -94,8 +95,7 @@ qint64 cloudShownPage(std::optional<qint64> savedPage, qsizetype pages)
 QString cloudPageFooter(std::optional<qint64> savedPage, qsizetype pages)
 {
     return QCoreApplication::translate("kavori::NotesView", "Page %1 of %2")
-        .arg(cloudShownPage(savedPage, pages))
-        .arg(pages);
+        .arg(text::shownNumber(cloudShownPage(savedPage, pages)), text::shownNumber(pages));
 }
 
 QString documentsEmptyTitle(bool libraryEmpty, const QString& query)

@@ -1,5 +1,7 @@
 #include "app/notes/page/NotebookPageRules.h"
 
+#include "core/kit/Digits.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +42,7 @@ bool canZoomIn(double zoom)
 
 QString zoomLabel(double zoom)
 {
-    return QString::number(qint64(std::round(zoom * 100))) + u'%';
+    return text::shownPercent(qint64(std::round(zoom * 100)));
 }
 
 bool scrollsHorizontally(double zoom)

@@ -18,6 +18,7 @@
 #include "app/ui/TokenLabel.h"
 #include "core/account/AccountSession.h"
 #include "core/account/NotebookSync.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QApplication>
@@ -1022,7 +1023,7 @@ void NotebookPageView::refresh()
     const QString title = open ? open->title : QString();
     const bool titleChanged = m_title->text() != title;
     m_title->setText(title);
-    m_counter->setText(tr("Page %1 of %2").arg(i + 1).arg(std::max<qint64>(n, 1)));
+    m_counter->setText(tr("Page %1 of %2").arg(text::shownNumber(i + 1), text::shownNumber(std::max<qint64>(n, 1))));
     const bool loadingChanged = m_loading->isHidden() == m_refresh.isRunning();
     m_loading->setVisible(m_refresh.isRunning());
     if (titleChanged || loadingChanged)

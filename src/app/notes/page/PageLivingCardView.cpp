@@ -4,6 +4,7 @@
 #include "app/ui/KavoriFont.h"
 #include "app/ui/KavoriIcons.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Digits.h"
 
 #include <QPainter>
 #include <cmath>
@@ -126,8 +127,8 @@ void PageLivingCardView::paintEvent(QPaintEvent*)
     // Numbers on one baseline.
     const QFontMetricsF mfm(minutesFont());
     const qreal baseline = y + mfm.ascent();
-    const QString minutes = tr("%1 min").arg(m_figures.minutes);
-    const QString goal = tr("of %1 min goal").arg(m_figures.goal);
+    const QString minutes = tr("%1 min").arg(text::shownNumber(m_figures.minutes));
+    const QString goal = tr("of %1 min goal").arg(text::shownNumber(m_figures.goal));
     p.setFont(minutesFont());
     p.setPen(ink);
     const qreal mw = fixedDigitsWidth(minutesFont(), minutes);

@@ -1,5 +1,7 @@
 #include "app/notes/page/PageRules.h"
 
+#include "core/kit/Digits.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -162,7 +164,7 @@ LivingFigures livingFigures(const NoteLive& live)
     f.goal = live.goal ? std::max<qint64>(*live.goal, 1) : 45;
     f.ratio = double(f.minutes) / double(f.goal);
     // std::round rounds halves away from zero.
-    f.percentText = QString::number(qint64(std::round(std::min(f.ratio, 1.0) * 100))) + u'%';
+    f.percentText = text::shownPercent(qint64(std::round(std::min(f.ratio, 1.0) * 100)));
     return f;
 }
 

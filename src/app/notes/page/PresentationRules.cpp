@@ -1,5 +1,7 @@
 #include "app/notes/page/PresentationRules.h"
 
+#include "core/kit/Digits.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -31,8 +33,7 @@ bool canStepForward(int pageIndex, int count)
 QString pageLabel(int pageIndex, int count)
 {
     return QCoreApplication::translate("kavori::PresentPageOverlay", "Page %1 of %2")
-        .arg(shownIndex(pageIndex, count) + 1)
-        .arg(count);
+        .arg(text::shownNumber(shownIndex(pageIndex, count) + 1), text::shownNumber(count));
 }
 
 } // namespace kavori::presentation

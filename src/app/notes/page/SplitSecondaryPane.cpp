@@ -6,6 +6,7 @@
 #include "app/ui/KavoriFont.h"
 #include "app/ui/KavoriIcons.h"
 #include "app/ui/PlainText.h"
+#include "core/kit/Digits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,7 +124,7 @@ void SplitSecondaryPane::setContent(const Notebook& notebook, qint64 paneIndex, 
         connect(action, &QAction::triggered, this, [this, id] { Q_EMIT notebookChosen(id); });
     }
     m_count = qint64(notebook.pages.size());
-    m_pageLabel->setText(tr("Page %1 of %2").arg(paneIndex + 1).arg(m_count));
+    m_pageLabel->setText(tr("Page %1 of %2").arg(text::shownNumber(paneIndex + 1), text::shownNumber(m_count)));
     m_previous->setEnabled(paneIndex > 0);
     m_next->setEnabled(paneIndex < m_count - 1);
     if (paneIndex >= 0 && paneIndex < m_count) {

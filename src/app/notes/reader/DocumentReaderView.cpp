@@ -9,6 +9,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/KavoriButton.h"
 #include "app/ui/KavoriFont.h"
+#include "app/ui/PlatformTexts.h"
 #include "app/ui/TokenLabel.h"
 #include "core/notes/DocumentLibrary.h"
 
@@ -98,7 +99,9 @@ QWidget* DocumentReaderView::buildHeader()
     row->setSpacing(10);
     m_back = KavoriButton::quiet(tr("Library"), 13);
     m_back->setSymbol(QStringLiteral("chevron.left"), 13);
-    m_back->setToolTip(tr("Back to the library (Ctrl+[)"));
+    m_back->setToolTip(tr("Back to the library (%1)")
+                           .arg(PlatformTexts::readLeftToRight(
+                               PlatformTexts::shortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)))));
     connect(m_back, &QAbstractButton::clicked, this, [this] {
         if (m_onClose)
             m_onClose();

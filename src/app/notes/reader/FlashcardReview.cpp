@@ -1,5 +1,6 @@
 #include "FlashcardReview.h"
 
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -36,9 +37,8 @@ QString FlashcardReview::progressText(const std::vector<Flashcard>& cards) const
     if (!at)
         return {};
     return QCoreApplication::translate("kavori::FlashcardsView", "Card %1 of %2 · Interval %3d")
-        .arg(*at + 1)
-        .arg(qint64(cards.size()))
-        .arg(cards[size_t(*at)].intervalDays);
+        .arg(text::shownNumber(*at + 1), text::shownNumber(qint64(cards.size())),
+            text::shownNumber(cards[size_t(*at)].intervalDays));
 }
 
 bool FlashcardReview::isBlank(const QString& text)

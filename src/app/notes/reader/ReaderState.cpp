@@ -1,5 +1,6 @@
 #include "ReaderState.h"
 
+#include "core/kit/Digits.h"
 #include "core/notes/Document.h"
 
 #include <QCoreApplication>
@@ -70,12 +71,13 @@ void ReaderState::stepSearch(int delta)
 
 QString ReaderState::pageButtonText() const
 {
-    return QCoreApplication::translate("DocumentReader", "Page %1/%2").arg(currentPage + 1).arg(totalPages);
+    return QCoreApplication::translate("DocumentReader", "Page %1/%2")
+        .arg(text::shownNumber(currentPage + 1), text::shownNumber(totalPages));
 }
 
 QString ReaderState::jumpPlaceholder() const
 {
-    return QCoreApplication::translate("DocumentReader", "1–%1").arg(totalPages);
+    return QCoreApplication::translate("DocumentReader", "1–%1").arg(text::shownNumber(totalPages));
 }
 
 bool ReaderState::showsMatchCounter() const
@@ -87,7 +89,8 @@ QString ReaderState::matchCounterText() const
 {
     if (searchMatchCount == 0)
         return QCoreApplication::translate("DocumentReader", "No matches");
-    return QCoreApplication::translate("DocumentReader", "%1 of %2").arg(searchMatchIndex + 1).arg(searchMatchCount);
+    return QCoreApplication::translate("DocumentReader", "%1 of %2")
+        .arg(text::shownNumber(searchMatchIndex + 1), text::shownNumber(searchMatchCount));
 }
 
 std::optional<qint64> ReaderState::parseWholeNumber(QStringView text)

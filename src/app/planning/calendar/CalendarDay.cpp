@@ -1,5 +1,7 @@
 #include "CalendarDay.h"
 
+#include "core/kit/Digits.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
@@ -247,15 +249,14 @@ QString timelineTitle(const DayEntry& day)
 QString summaryText(const DaySummary& summary)
 {
     return QCoreApplication::translate("CalendarDay", "%1m scheduled \u00b7 %2h %3m free (08:00–21:00)")
-        .arg(summary.scheduledMinutes)
-        .arg(summary.freeMinutes / 60)
-        .arg(summary.freeMinutes % 60);
+        .arg(text::shownNumber(summary.scheduledMinutes), text::shownNumber(summary.freeMinutes / 60),
+            text::shownNumber(summary.freeMinutes % 60));
 }
 
 QString blockDetail(const ScheduledBlock& block, const DayCalendar& calendar, const QLocale& locale)
 {
     QString line = timeOfDay(block.start, calendar, locale) + QStringLiteral(" \u00b7 ")
-        + QString::number(block.durationMinutes) + QLatin1Char('m');
+        + QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(block.durationMinutes));
     if (block.task.project != QLatin1String("Inbox"))
         line += QStringLiteral(" \u00b7 ") + block.task.project;
     return line;
@@ -277,7 +278,8 @@ std::optional<QString> weekRowDetail(const FocusTask& task, const DayCalendar& c
     if (!task.scheduledAt)
         return std::nullopt;
     return timeOfDay(*task.scheduledAt, calendar, locale) + QStringLiteral(" \u00b7 ")
-        + QString::number(task.estimatedMinutes.value_or(30)) + QLatin1Char('m');
+        + QCoreApplication::translate("KavoriTaskRow", "%1m")
+              .arg(text::shownNumber(task.estimatedMinutes.value_or(30)));
 }
 
 } // namespace kavori::calendarDay

@@ -1,10 +1,12 @@
 #include "ScheduleSlotRules.h"
 
 #include "CalendarDay.h"
+#include "app/ui/LocaleDates.h"
 #include "core/account/AccountSession.h"
 #include "core/cloud/CloudAPI.h"
 #include "core/kit/CloudHelpers.h"
 #include "core/kit/DayKey.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -81,6 +83,7 @@ QString offsetLabel(int minuteOffset)
 
 QString durationLabel(qint64 minutes)
 {
+    // The chips' compact form: six of them share one row of the sheet in every language.
     return QString::number(minutes) + QLatin1Char('m');
 }
 
@@ -88,14 +91,18 @@ QString taskDetail(const FocusTask& task)
 {
     if (!task.estimatedMinutes)
         return task.project;
-    return task.project + QStringLiteral(" \u00b7 ") + durationLabel(*task.estimatedMinutes);
+    return task.project + QStringLiteral(" \u00b7 ")
+        + QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(*task.estimatedMinutes));
 }
 
 QString dateLine(Instant target, const DayCalendar& calendar, const QLocale& locale)
 {
     const QDateTime dt = calendar.dateTime(target);
-    return locale.toString(dt.date(), QStringLiteral("dddd, MMM d")) + QStringLiteral(", ")
-        + calendarDay::timeOfDay(target, calendar, locale);
+    // The weekday, the day and the short month in the locale's own order and marks ("Friday, Dec 11",
+    // "Donnerstag, 17. Dez."), then the time as the language joins it to a date.
+    const QString date = locale.toString(dt.date(), localeDates::fromLongDate(locale, true, true, true, false, false));
+    return QCoreApplication::translate("kavori::ScheduleSlotSheet", "%1, %2", "a date, then its time of day")
+        .arg(date, calendarDay::timeOfDay(target, calendar, locale));
 }
 
 QString emptyListText()

@@ -1,5 +1,6 @@
 #include "TaskImportRules.h"
 
+#include "core/kit/Digits.h"
 #include "core/tasks/TaskImporter.h"
 #include "core/workspace/WorkspaceSnapshot.h"
 
@@ -84,7 +85,8 @@ QStringList detailTexts(const ImportedTaskDraft& draft)
     if (draft.dueDate)
         parts << QStringLiteral("\u00B7 ") + *draft.dueDate;
     if (draft.estimatedMinutes)
-        parts << QStringLiteral("\u00B7 ") + QString::number(*draft.estimatedMinutes) + QStringLiteral("m");
+        parts << QStringLiteral("\u00B7 ")
+                + QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(*draft.estimatedMinutes));
     if (!draft.subtasks.empty())
         parts << QStringLiteral("\u00B7 ")
                 + QCoreApplication::translate(

@@ -1,5 +1,6 @@
 #include "WeeklyReviewRules.h"
 
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -10,11 +11,11 @@ namespace kavori::weeklyReview {
 std::vector<Tile> tiles(const WeeklyReviewSummary& s)
 {
     return {
-        { QString::number(s.totalFocusMinutes) + QStringLiteral("m"),
+        { QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(s.totalFocusMinutes)),
             QCoreApplication::translate("WeeklyReview", "Focus time") },
-        { QString::number(s.completedRounds), QCoreApplication::translate("WeeklyReview", "Rounds") },
-        { QString::number(s.completedTasksCount), QCoreApplication::translate("WeeklyReview", "Tasks done") },
-        { QString::number(s.activeDaysCount) + QStringLiteral("/7"),
+        { text::shownNumber(s.completedRounds), QCoreApplication::translate("WeeklyReview", "Rounds") },
+        { text::shownNumber(s.completedTasksCount), QCoreApplication::translate("WeeklyReview", "Tasks done") },
+        { text::shownNumber(s.activeDaysCount) + u'/' + text::shownNumber(7),
             QCoreApplication::translate("WeeklyReview", "Active days") },
     };
 }
@@ -24,12 +25,12 @@ std::optional<QString> bestDayText(const WeeklyReviewSummary& s)
     if (!s.bestDayLabel || s.bestDayMinutes <= 0)
         return std::nullopt;
     return QCoreApplication::translate("WeeklyReview", "Best: ") + *s.bestDayLabel + QStringLiteral(" \u00B7 ")
-        + QString::number(s.bestDayMinutes) + QStringLiteral("m");
+        + QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(s.bestDayMinutes));
 }
 
 QString minutesLabel(qint64 minutes)
 {
-    return minutes < 1 ? QStringLiteral("\u00B7") : QString::number(minutes);
+    return minutes < 1 ? QStringLiteral("\u00B7") : text::shownNumber(minutes);
 }
 
 double barScale(const std::vector<WeeklyReviewDay>& days)

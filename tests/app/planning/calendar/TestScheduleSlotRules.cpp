@@ -5,6 +5,7 @@
 #include "app/planning/calendar/ScheduleSlotRules.h"
 #include "core/cloud/CloudAPI.h"
 #include "core/kit/DayKey.h"
+#include "tests/app/ui/LanguageScope.h"
 #include "tests/support/WorkspaceProbe.h"
 
 #include <QTest>
@@ -89,6 +90,35 @@ private Q_SLOTS:
         QCOMPARE(scheduleSlot::dateLine(friday, DayCalendar(QTimeZone::utc()), us),
             QStringLiteral("Friday, Dec 11, ") + us.toString(QTime(9, 30), QLocale::ShortFormat));
         QCOMPARE(scheduleSlot::targetDate(tuesday14, 30), tuesday14.addingSeconds(1800));
+    }
+
+    // The sheet's date keeps the language's own order, words and marks ("Freitag, 11. Dez." in
+    // German, never English's "Freitag, Dez. 11"), then the time as the language joins it.
+    void dateLineInTheLanguagesOrder_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("English") << int(AppLanguage::en) << "Friday, Dec 11, "
+                                 << "9:30 AM";
+        QTest::newRow("German") << int(AppLanguage::de) << "Freitag, 11. Dez., "
+                                << "09:30";
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << "الجمعة، ١١ ديسمبر، "
+                                << "٩:٣٠ ص";
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << "शुक्रवार, 11 दिस॰, "
+                               << "9:30 AM";
+    }
+    void dateLineInTheLanguagesOrder()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        const test::LanguageScope scope { AppLanguage(language) };
+        QVERIFY(scope.complete());
+        const QLocale locale
+            = InterfaceLanguage::locale(AppLanguage(language), QLocale(QLocale::English, QLocale::UnitedStates));
+        const Instant friday = Instant::fromDateTime(QDateTime(QDate(2026, 12, 11), QTime(9, 30), Qt::UTC));
+        QCOMPARE(scheduleSlot::dateLine(friday, DayCalendar(QTimeZone::utc()), locale), date + time);
     }
 
     // A typed title makes a task through the quick-add grammar; the sheet's day and length win.
