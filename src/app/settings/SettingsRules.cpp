@@ -229,7 +229,7 @@ QString updateStatusSubtitle(const UpdateState& state, const QString& serviceHos
         return QCoreApplication::translate("SettingsRules", "v%1 is downloaded and ready to install")
             .arg(state.version);
     case UpdateState::Kind::failed:
-        return state.message;
+        return state.message.text();
     }
     return {};
 }

@@ -47,7 +47,7 @@ KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());
     UpdaterOptions updates;
-    updates.installRefusalText = PlatformTexts::installToAutoUpdate();
+    updates.installRefusalText = &PlatformTexts::installToAutoUpdate;
     parts.updater = std::make_unique<Updater>(updates);
     parts.authenticator = std::make_unique<LinuxDeviceOwnerAuthenticator>();
     parts.webAuth = std::make_unique<BrowserWebAuth>();

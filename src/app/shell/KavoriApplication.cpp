@@ -308,7 +308,7 @@ int runApp(std::unique_ptr<Workspace::StartedRead> workspaceRead,
 int runKavoriApplication(int argc, char** argv)
 {
     setApplicationIdentity();
-    // Read before the application object: the X11 platform takes "--title TEXT" out of argv.
+    // The program's own arguments, apart from Qt's.
     const QStringList arguments = InstanceRequest::argumentsOf(argc, argv);
     if (const std::optional<int> code = answerWithoutWindow(argc, argv, arguments))
         return *code;
@@ -327,7 +327,11 @@ int runKavoriApplication(int argc, char** argv)
     // rest of the file is read meanwhile, while the display is connected and the fonts loaded.
     std::unique_ptr<Workspace::StartedRead> workspaceRead
         = Workspace::startReading(workspaceFile, Workspace::Loading::heavyPartsLater);
-    QApplication application(argc, argv);
+    // Qt sees only its own options: the X11 platform would take "--title TEXT" for the first
+    // window's title, and the tray icon's window would carry the task's name.
+    std::vector<char*> qtArguments = InstanceRequest::argumentsForQt(argc, argv);
+    int qtArgumentCount = int(qtArguments.size()) - 1;
+    QApplication application(qtArgumentCount, qtArguments.data());
     // This version has started: the updater kept the install it replaced until now, to bring it
     // back if this one could not start.
     Updater::removeReplacedInstall(UpdatePlatform::system().runningAppFolder());

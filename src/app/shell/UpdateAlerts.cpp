@@ -25,7 +25,7 @@ std::unique_ptr<QMessageBox> UpdateAlerts::makeUpdaterAlert(const UpdateState& s
     case UpdateState::Kind::failed:
         box->setIcon(QMessageBox::Warning);
         box->setText(tr("Couldn’t Update Kavori"));
-        box->setInformativeText(state.message);
+        box->setInformativeText(state.message.text());
         box->setDefaultButton(box->addButton(tr("OK"), QMessageBox::AcceptRole));
         break;
     case UpdateState::Kind::readyToRestart: {

@@ -73,7 +73,7 @@ QString UpdatePill::text() const
     case Shown::restart:
         return tr("Restart to update");
     case Shown::failed:
-        return state.message;
+        return state.message.text();
     }
     return {};
 }
@@ -113,6 +113,13 @@ void UpdatePill::refresh()
         // Also while the window is not on screen: the pill is then simply there when it shows.
         m_motion->enter();
     }
+}
+
+void UpdatePill::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
 }
 
 QSize UpdatePill::sizeHint() const

@@ -39,6 +39,8 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A message already shown reads in the new language too.
+    void changeEvent(QEvent* event) override;
 
 private:
     void refresh();

@@ -45,8 +45,6 @@ void fail(QString* error, const QString& message)
 struct Options {
     QCommandLineOption action { QStringLiteral("action"),
         QStringLiteral("Run a shortcut: start-focus, open-today or quick-add."), QStringLiteral("name") };
-    QCommandLineOption minutes { QStringLiteral("minutes"), QStringLiteral("Minutes for start-focus."),
-        QStringLiteral("count") };
     QCommandLineOption title { QStringLiteral("title"), QStringLiteral("Task for quick-add."), QStringLiteral("text") };
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
         QStringLiteral("Show these options and end.") };
@@ -56,7 +54,7 @@ struct Options {
     void addTo(QCommandLineParser& parser) const
     {
         parser.setApplicationDescription(QStringLiteral("Kavori, a calm study companion."));
-        parser.addOptions({ action, minutes, title, help, version });
+        parser.addOptions({ action, title, help, version });
         parser.addPositionalArgument(
             QStringLiteral("url"), QStringLiteral("A kavori: address to open."), QStringLiteral("[url]"));
     }
@@ -80,7 +78,6 @@ std::optional<InstanceRequest> InstanceRequest::fromArguments(const QStringList&
     const Options options;
     options.addTo(parser);
     const QCommandLineOption& action = options.action;
-    const QCommandLineOption& minutes = options.minutes;
     const QCommandLineOption& title = options.title;
     if (!parser.parse(arguments)) {
         fail(error, parser.errorText());
@@ -109,15 +106,6 @@ std::optional<InstanceRequest> InstanceRequest::fromArguments(const QStringList&
         return std::nullopt;
     }
     request.kind = *kind;
-    if (parser.isSet(minutes)) {
-        bool ok = false;
-        const qint64 value = parser.value(minutes).toLongLong(&ok);
-        if (!ok || request.kind != Kind::startFocus) {
-            fail(error, QStringLiteral("--minutes takes a whole number and goes with start-focus."));
-            return std::nullopt;
-        }
-        request.minutes = value;
-    }
     if (parser.isSet(title)) {
         if (request.kind != Kind::quickAddTask) {
             fail(error, QStringLiteral("--title goes with quick-add."));
@@ -128,10 +116,12 @@ std::optional<InstanceRequest> InstanceRequest::fromArguments(const QStringList&
     return request;
 }
 
-QStringList InstanceRequest::argumentsOf(int argc, char** argv)
+namespace {
+
+// Qt's own options, which the application object reads, and whether each takes a value. "title"
+// is not among them: here it is the quick-add option, whatever the X11 platform would make of it.
+std::optional<bool> qtOptionTakesValue(QStringView name)
 {
-    // Qt's own options, which the application object reads; "title" is not among them: here it
-    // is the quick-add option, whatever the X11 platform would make of it.
     static const QStringList withValue { QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
         QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"),
         QStringLiteral("qwindowicon"), QStringLiteral("qwindowtitle"), QStringLiteral("session"),
@@ -140,26 +130,57 @@ QStringList InstanceRequest::argumentsOf(int argc, char** argv)
         QStringLiteral("qmljsdebugger") };
     static const QStringList flags { QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
         QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("testability") };
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
+    if (withValue.contains(name))
+        return true;
+    if (flags.contains(name))
+        return false;
+    return std::nullopt;
+}
+
+// Calls mine(i) for each of the program's own arguments, qt(i) for each of Qt's (an option and
+// its value), the program name first among neither.
+template <typename Mine, typename Theirs> void sortArguments(int argc, char** argv, Mine mine, Theirs qt)
+{
+    for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (i > 0 && argument.startsWith(u'-') && argument != QStringLiteral("--")) {
+        if (argument.startsWith(u'-') && argument != QStringLiteral("--")) {
             QStringView name = QStringView(argument).mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
             const qsizetype eq = name.indexOf(u'=');
             const bool inlineValue = eq >= 0;
             if (inlineValue)
                 name = name.left(eq);
-            if (withValue.contains(name)) {
-                if (!inlineValue)
-                    ++i;
+            if (const std::optional<bool> takesValue = qtOptionTakesValue(name)) {
+                qt(i);
+                if (*takesValue && !inlineValue && i + 1 < argc)
+                    qt(++i);
                 continue;
             }
-            if (flags.contains(name))
-                continue;
         }
-        arguments << argument;
+        mine(i);
     }
+}
+
+} // namespace
+
+QStringList InstanceRequest::argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    if (argc > 0)
+        arguments << QString::fromLocal8Bit(argv[0]);
+    sortArguments(
+        argc, argv, [&](int i) { arguments << QString::fromLocal8Bit(argv[i]); }, [](int) {});
     return arguments;
+}
+
+std::vector<char*> InstanceRequest::argumentsForQt(int argc, char** argv)
+{
+    std::vector<char*> forQt;
+    if (argc > 0)
+        forQt.push_back(argv[0]);
+    sortArguments(
+        argc, argv, [](int) {}, [&](int i) { forQt.push_back(argv[i]); });
+    forQt.push_back(nullptr);
+    return forQt;
 }
 
 bool InstanceRequest::asksForHelp(const QStringList& arguments)
@@ -198,6 +219,8 @@ QByteArray InstanceRequest::encode() const
         o.insert(QStringLiteral("minutes"), *minutes);
     if (kind == Kind::quickAddTask)
         o.insert(QStringLiteral("title"), title);
+    if (answerBy)
+        o.insert(QStringLiteral("answerBy"), *answerBy);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -227,6 +250,14 @@ std::optional<InstanceRequest> InstanceRequest::decode(const QByteArray& line)
         if (request.id.isNull())
             return std::nullopt;
     } else if (!id.isUndefined()) {
+        return std::nullopt;
+    }
+    if (const QJsonValue answerBy = o.value(QStringLiteral("answerBy")); answerBy.isDouble()) {
+        const double ms = answerBy.toDouble();
+        if (ms != std::floor(ms) || std::abs(ms) > 9e15)
+            return std::nullopt;
+        request.answerBy = qint64(ms);
+    } else if (!answerBy.isUndefined()) {
         return std::nullopt;
     }
     switch (*kind) {

@@ -1,5 +1,6 @@
 #include "LocalInstanceChannel.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -71,9 +72,13 @@ InstanceChannel::Handover LocalInstanceChannel::forward(const InstanceRequest& r
     // Never hand a request to a listener that another user planted under our name.
     if (!localPeerIsSameUser(socket.socketDescriptor()))
         return Handover::nobody;
+    // An app that reads this sending only after its sender gave up waiting must not serve it:
+    // the sender tells its user the app is not answering. The margin covers the answer's way back.
+    InstanceRequest sending = request;
+    sending.answerBy = QDeadlineTimer(forwardTimeoutMs - answerMarginMs).deadline();
     // A request too long to take is sent only as far as the running instance needs to see that it
     // is: one byte past the limit, without the line's end. It answers that it refused.
-    const QByteArray encoded = request.encode();
+    const QByteArray encoded = sending.encode();
     socket.write(encoded.size() > InstanceRequest::maxEncodedSize ? encoded.left(InstanceRequest::maxEncodedSize + 1)
                                                                   : encoded + '\n');
     if (!socket.waitForBytesWritten(forwardTimeoutMs))
@@ -153,6 +158,13 @@ void LocalInstanceChannel::readFrom(QLocalSocket* socket)
         request = InstanceRequest::decode(socket->read(lineEnd + 1).trimmed());
     socket->setProperty("answered", true);
     socket->readAll();
+    // Its sender stopped waiting for the answer and told its user this app is not answering:
+    // served now, the request would be done after all, and once more when the user tries again.
+    // A sending of the same identity still waited for is served when it is read.
+    if (request && request->answerBy && QDeadlineTimer::current().deadline() > *request->answerBy) {
+        socket->abort();
+        return;
+    }
     socket->write(request ? okReply : refusedReply);
     socket->disconnectFromServer();
     if (request && !request->id.isNull()) {
@@ -162,9 +174,10 @@ void LocalInstanceChannel::readFrom(QLocalSocket* socket)
         if (m_servedIds.size() > servedIdsKept)
             m_servedIds.removeFirst();
     }
-    if (request)
+    if (request) {
+        request->answerBy.reset(); // the channel's own
         Q_EMIT requestReceived(*request);
-    else if (overlong)
+    } else if (overlong)
         Q_EMIT overlongRequestRefused();
 }
 

@@ -15,7 +15,8 @@ namespace kavori {
 // checked on every connection. One JSON line per connection, answered with "ok", or with
 // "refused" when the line is malformed or longer than a request may be. A request whose identity
 // was served lately is answered "ok" and not served again: its sender sent it once more because
-// the answer was slow.
+// the answer was slow. A sending read after its sender stopped waiting for the answer is dropped
+// unanswered and unserved.
 class LocalInstanceChannel : public InstanceChannel {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
 
     // How long a later start waits for the running one, and how long an idle connection may stay.
     static constexpr int forwardTimeoutMs = 1500;
+    // How long before its sender stops waiting a sending is no longer served.
+    static constexpr int answerMarginMs = 500;
     static constexpr int idleTimeoutMs = 3000;
     // How many served identities are remembered: far more than a start resends in its wait.
     static constexpr int servedIdsKept = 64;

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <memory>
+#include <vector>
 
 namespace kavori {
 
@@ -63,16 +64,19 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
 }
 
-// Writes the file unless it already holds exactly these bytes; true when it does afterwards.
-bool writeIfChanged(const QString& path, const QByteArray& bytes, bool* changed)
+using StagedFiles = std::vector<std::unique_ptr<AtomicFile>>;
+
+// Writes the file in full beside its place, unless it already holds exactly these bytes; false
+// when it cannot be. Checked to the disk: a notice cut short on a full disk would leave the timer
+// nothing to show while the app believes the desktop has the reminder.
+bool stage(StagedFiles& staged, const QString& path, const QByteArray& bytes)
 {
     if (QFileInfo::exists(path) && readAll(path) == bytes)
         return true;
-    // Checked to the disk: a notice cut short on a full disk would leave the timer nothing to show
-    // while the app believes the desktop has the reminder.
-    if (AtomicFile::write(path, { bytes }))
+    auto file = std::make_unique<AtomicFile>(path);
+    if (!file->open() || !file->write(bytes))
         return false;
-    *changed = true;
+    staged.push_back(std::move(file));
     return true;
 }
 
@@ -227,23 +231,40 @@ bool SystemdUserTimers::write(const Notice& notice, const QString& calendar, boo
     const QString service = QStringLiteral("[Unit]\n") + description
         + QStringLiteral("\n[Service]\nType=oneshot\nExecStart=%1 %2 %3\n").arg(program, showOption, id);
 
-    bool changed = false;
-    const bool written = QDir().mkpath(m_paths.noticeFolder)
-        && QDir().mkpath(m_paths.unitFolder + QStringLiteral("/timers.target.wants"))
-        && writeIfChanged(noticePath(id), noticeJson, &changed)
-        && writeIfChanged(servicePath(id), service.toUtf8(), &changed)
-        && writeIfChanged(timerPath(id), timer.toUtf8(), &changed);
-    // Enabled the way "systemctl enable" does it, so the timer comes back at the next login.
-    bool enabled = written;
-    const QString wants = wantsPath(id);
-    if (enabled && QFileInfo(wants).symLinkTarget() != timerPath(id)) {
-        QFile::remove(wants);
-        enabled = QFile::link(timerPath(id), wants);
-        changed = true;
-    }
-    if (!enabled) {
-        remove(id);
+    // A reminder's files are all written in full before any is renamed into place: a replacement
+    // that cannot be written (a full disk) leaves the earlier reminder as it was.
+    StagedFiles staged;
+    if (!QDir().mkpath(m_paths.noticeFolder)
+        || !QDir().mkpath(m_paths.unitFolder + QStringLiteral("/timers.target.wants"))
+        || !stage(staged, noticePath(id), noticeJson) || !stage(staged, servicePath(id), service.toUtf8())
+        || !stage(staged, timerPath(id), timer.toUtf8()))
         return false;
+    bool changed = !staged.empty();
+    const bool existed = QFileInfo::exists(timerPath(id));
+    for (const std::unique_ptr<AtomicFile>& file : staged) {
+        if (file->commit())
+            continue;
+        // Only a rename or a sync failed, once every file was whole on the disk. A new reminder
+        // goes whole; an earlier one is loaded as it now stands.
+        if (existed) {
+            m_toRestart.insert(id);
+            m_reload = true;
+            requestFlush();
+        } else {
+            remove(id);
+        }
+        return false;
+    }
+    // Enabled the way "systemctl enable" does it, so the timer comes back at the next login.
+    const QString wants = wantsPath(id);
+    if (QFileInfo(wants).symLinkTarget() != timerPath(id)) {
+        QFile::remove(wants);
+        if (!QFile::link(timerPath(id), wants)) {
+            // A timer that would not come back at the next login is no reminder.
+            remove(id);
+            return false;
+        }
+        changed = true;
     }
     if (changed) {
         m_toStop.remove(id);

@@ -61,11 +61,25 @@ bool InstallAttempts::recordAttempt(const QString& version, const QString& from)
     return save();
 }
 
-void InstallAttempts::forgetAttempt()
+bool InstallAttempts::forgetAttempt()
 {
     m_attempted.clear();
     m_from.clear();
-    save();
+    if (save())
+        return true;
+    const QString error = m_error;
+    // Left in the file, the attempt would make the next start take a version that never ran for
+    // one that could not start. Without the file the failed versions are forgotten too, which at
+    // worst offers one of them once more; the smaller record may fit where the old one was.
+    QFile file(m_path);
+    if (!file.remove() && file.exists()) {
+        m_error = file.errorString();
+        return false;
+    }
+    if (save())
+        return true;
+    m_error = error;
+    return false;
 }
 
 bool InstallAttempts::isRefused(const QString& version) const

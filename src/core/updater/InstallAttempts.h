@@ -20,8 +20,10 @@ public:
     // Before the install script starts: version is to replace from. False, with errorString(),
     // when the record could not be written; the file then holds what it held before.
     bool recordAttempt(const QString& version, const QString& from);
-    // The script did not start after all.
-    void forgetAttempt();
+    // The script did not start after all. False, with errorString(), when the record could not
+    // be rewritten in full: the attempt is then gone from it all the same, with the failed
+    // versions, unless not even the file could be removed.
+    bool forgetAttempt();
     // Why the last write of the record failed.
     const QString& errorString() const { return m_error; }
     // True when the version could not start here, or is not newer than one that could not.

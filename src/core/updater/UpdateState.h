@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/updater/UpdateMessage.h"
+
 #include <QString>
 #include <QUrl>
 #include <vector>
@@ -15,7 +17,7 @@ struct UpdateState {
     QString version; // upToDate, downloading, readyToRestart
     std::vector<QString> notes; // readyToRestart
     QUrl stagedAppURL; // readyToRestart
-    QString message; // failed
+    UpdateMessage message; // failed
 
     static UpdateState idle() { return {}; }
     static UpdateState checking() { return { Kind::checking }; }
@@ -25,7 +27,8 @@ struct UpdateState {
     {
         return { Kind::readyToRestart, version, std::move(notes), stagedAppURL };
     }
-    static UpdateState failed(const QString& message) { return { Kind::failed, {}, {}, {}, message }; }
+    static UpdateState failed(UpdateMessage message) { return { Kind::failed, {}, {}, {}, std::move(message) }; }
+    static UpdateState failed(const QString& text) { return failed(UpdateMessage::plain(text)); }
 
     bool isBusy() const { return kind == Kind::checking || kind == Kind::downloading; }
     bool isReadyToRestart() const { return kind == Kind::readyToRestart; }

@@ -148,9 +148,7 @@ Updater::Updater(UpdaterOptions options, QObject* parent)
     // not start (the install script brought this one back). Said once, from the start: a check
     // that finds nothing to say may never come, the feed may be out of reach.
     if (const std::optional<QString> failed = m_attempts.settle(m_currentVersion)) {
-        m_state = UpdateState::failed(keptText(*failed));
-        m_showStatusToast = true;
-        m_holdingNotice = true;
+        m_notice = UpdateState::failed(keptText(*failed));
     }
     // Never from https to http; the feed and the download are checked for https before asking.
     m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -264,7 +262,8 @@ void Updater::setState(const UpdateState& state)
     if (m_state == state)
         return;
     m_state = state;
-    Q_EMIT stateChanged();
+    if (!m_notice)
+        Q_EMIT stateChanged();
 }
 
 void Updater::setShowStatusToast(bool show)
@@ -272,7 +271,8 @@ void Updater::setShowStatusToast(bool show)
     if (m_showStatusToast == show)
         return;
     m_showStatusToast = show;
-    Q_EMIT showStatusToastChanged();
+    if (!m_notice)
+        Q_EMIT showStatusToastChanged();
 }
 
 void Updater::scheduleToastAutoHide()
@@ -281,11 +281,11 @@ void Updater::scheduleToastAutoHide()
         m_clock.cancel(*m_toastDismissTask);
     m_toastDismissTask = m_clock.schedule(kToastVisible, this, [this] {
         m_toastDismissTask.reset();
-        dismissToast();
+        hideToast();
     });
 }
 
-void Updater::dismissToast()
+void Updater::hideToast()
 {
     if (m_toastDismissTask) {
         m_clock.cancel(*m_toastDismissTask);
@@ -294,20 +294,34 @@ void Updater::dismissToast()
     setShowStatusToast(false);
     if (m_state.kind == UpdateState::Kind::upToDate || m_state.kind == UpdateState::Kind::failed)
         setState(UpdateState::idle());
-    releaseNotice();
 }
 
-QString Updater::keptText(const QString& failedVersion) const
+void Updater::dismissToast()
 {
-    return QCoreApplication::translate("Updater", "Kavori v%1 could not start, so v%2 was kept.")
-        .arg(failedVersion, m_currentVersion);
+    // What is dismissed is what shows: the notice when it is up.
+    if (m_notice)
+        releaseNotice();
+    else
+        hideToast();
+}
+
+UpdateMessage Updater::keptText(const QString& failedVersion) const
+{
+    return UpdateMessage([failedVersion, current = m_currentVersion] {
+        return QCoreApplication::translate("Updater", "Kavori v%1 could not start, so v%2 was kept.")
+            .arg(failedVersion, current);
+    });
 }
 
 void Updater::releaseNotice()
 {
-    if (!std::exchange(m_holdingNotice, false) || !std::exchange(m_passAfterNotice, false))
+    if (!m_notice)
         return;
-    m_clock.schedule(kFirstCheckDelay, this, [this] { automaticPass(); });
+    const UpdateState notice = *std::exchange(m_notice, std::nullopt);
+    if (m_state != notice)
+        Q_EMIT stateChanged();
+    if (!m_showStatusToast)
+        Q_EMIT showStatusToastChanged();
 }
 
 // --- checks ----------------------------------------------------------------------------------
@@ -322,11 +336,8 @@ void Updater::startAutomaticChecks()
 
 QCoro::Task<> Updater::automaticPass()
 {
-    if (m_holdingNotice) {
-        // Resumed once the notice is dismissed.
-        m_passAfterNotice = true;
-        co_return;
-    }
+    // Behind the notice of a version that could not start too: a fixed release is fetched
+    // meanwhile.
     co_await checkForUpdates(false);
     m_clock.schedule(kCheckInterval, this, [this] { automaticPass(); });
 }
@@ -351,11 +362,12 @@ void Updater::configure(QNetworkRequest& request)
 
 QCoro::Task<> Updater::checkForUpdates(bool userInitiated)
 {
-    if (m_state.isBusy() || m_state.isReadyToRestart())
-        co_return;
-    // A check the user asks for replaces the notice: they are looking.
+    // A check the user asks for replaces the notice: they are looking, and see what the automatic
+    // checks did behind it.
     if (userInitiated)
         releaseNotice();
+    if (m_state.isBusy() || m_state.isReadyToRestart())
+        co_return;
     setState(UpdateState::checking());
     if (userInitiated)
         setShowStatusToast(true);
@@ -364,7 +376,7 @@ QCoro::Task<> Updater::checkForUpdates(bool userInitiated)
     if (!failure)
         co_return;
     if (userInitiated) {
-        setState(UpdateState::failed(failure->message()));
+        setState(UpdateState::failed(failure->wording()));
         setShowStatusToast(true);
         scheduleToastAutoHide();
     } else {
@@ -423,7 +435,7 @@ QCoro::Task<std::optional<UpdateFailure>> Updater::runCheck(bool userInitiated)
     if (const std::optional<QString> refusal = validateInstallTarget(QDir::cleanPath(m_platform.runningAppFolder()),
             [this](const QString& path) { return m_platform.isWritable(path); })) {
         if (userInitiated || !std::exchange(m_toldNotInstalled, true)) {
-            failInstall(m_installRefusalText.isEmpty() ? *refusal : m_installRefusalText);
+            failInstall(m_installRefusalText ? UpdateMessage(m_installRefusalText) : UpdateMessage::plain(*refusal));
             co_return std::nullopt;
         }
         setState(UpdateState::idle());
@@ -740,7 +752,7 @@ QString Updater::installCommand(const QString& script)
     return QStringLiteral("nohup /bin/sh -c ") + shellQuoted(script) + QStringLiteral(" >/dev/null 2>&1 &");
 }
 
-void Updater::failInstall(const QString& message)
+void Updater::failInstall(const UpdateMessage& message)
 {
     setState(UpdateState::failed(message));
     setShowStatusToast(true);
@@ -749,17 +761,20 @@ void Updater::failInstall(const QString& message)
 
 bool Updater::installAndRelaunch()
 {
-    if (!m_state.isReadyToRestart())
+    // A release staged behind the notice of a version that could not start waits for the user to
+    // have seen it.
+    if (!state().isReadyToRestart())
         return false;
     const QString stagedPath = m_state.stagedAppURL.toLocalFile();
     if (stagedPath.isEmpty() || !QFileInfo::exists(stagedPath)) {
-        failInstall(QCoreApplication::translate("Updater", "Update files are missing. Check again."));
+        failInstall(UpdateMessage(
+            [] { return QCoreApplication::translate("Updater", "Update files are missing. Check again."); }));
         return false;
     }
     const QString targetPath = QDir::cleanPath(m_platform.runningAppFolder());
     if (const std::optional<QString> refusal
         = validateInstallTarget(targetPath, [this](const QString& path) { return m_platform.isWritable(path); })) {
-        failInstall(m_installRefusalText.isEmpty() ? *refusal : m_installRefusalText);
+        failInstall(m_installRefusalText ? UpdateMessage(m_installRefusalText) : UpdateMessage::plain(*refusal));
         return false;
     }
     const QString script = buildInstallScript(m_platform.processId(), targetPath, stagedPath,
@@ -767,14 +782,19 @@ bool Updater::installAndRelaunch()
     // Remembered before the swap: if the new version cannot start, the one that comes back
     // knows it at its start. Without that memory it would be offered again, so no swap.
     if (!m_attempts.recordAttempt(m_state.version, m_currentVersion)) {
-        failInstall(
-            QCoreApplication::translate("Updater", "Couldn’t prepare the update: %1").arg(m_attempts.errorString()));
+        failInstall(UpdateMessage([error = m_attempts.errorString()] {
+            return QCoreApplication::translate("Updater", "Couldn’t prepare the update: %1").arg(error);
+        }));
         return false;
     }
     const UpdatePlatform::StepResult started = m_platform.runShell(installCommand(script));
     if (!started.succeeded) {
-        m_attempts.forgetAttempt();
-        failInstall(QCoreApplication::translate("Updater", "Couldn’t start updater."));
+        // Left in the record, the attempt would make the next start take a version that never
+        // ran for one that could not start; the record drops it even when it cannot be rewritten.
+        if (!m_attempts.forgetAttempt())
+            qWarning("Kavori updater: the record of update attempts could not be rewritten: %s",
+                qPrintable(m_attempts.errorString()));
+        failInstall(UpdateMessage([] { return QCoreApplication::translate("Updater", "Couldn’t start updater."); }));
         return false;
     }
     return true;

@@ -40,9 +40,9 @@ struct UpdaterOptions {
     QString pendingUpdateRoot;
     Clock* clock = nullptr; // the system clock when null
     UpdatePlatform* platform = nullptr; // this system's when null
-    // Shown when the running copy is not an install the updater may replace; the core's own
-    // wording (installRefusalMessage) when empty.
-    QString installRefusalText;
+    // Shown when the running copy is not an install the updater may replace, worded when shown;
+    // the core's own wording (installRefusalMessage) when empty.
+    std::function<QString()> installRefusalText;
 };
 
 // The install script's waits, in polls of pollSeconds: for the application to quit (150 polls
@@ -66,8 +66,10 @@ public:
     explicit Updater(UpdaterOptions options = {}, QObject* parent = nullptr);
     ~Updater() override;
 
-    const UpdateState& state() const { return m_state; }
-    bool showStatusToast() const { return m_showStatusToast; }
+    // What the user sees: the notice of a version that could not start while it is up, else the
+    // updater's own state.
+    const UpdateState& state() const { return m_notice ? *m_notice : m_state; }
+    bool showStatusToast() const { return m_notice || m_showStatusToast; }
     const QString& currentVersion() const { return m_currentVersion; }
     qint64 currentBuild() const { return m_currentBuild; }
     const QUrl& feedURL() const { return m_feedURL; }
@@ -138,11 +140,13 @@ private:
     QCoro::Task<std::optional<UpdateFailure>> runCheck(bool userInitiated);
     QCoro::Task<> automaticPass();
     void scheduleToastAutoHide();
+    // The toast goes, and a finished check's result with it; a notice stays.
+    void hideToast();
     // Shows the message in the toast: a failed install, a version kept, a copy that cannot update.
-    void failInstall(const QString& message);
+    void failInstall(const UpdateMessage& message);
     // "Kavori vX could not start, so vY was kept."
-    QString keptText(const QString& failedVersion) const;
-    // The notice of a version that could not start is down: automatic checks go on.
+    UpdateMessage keptText(const QString& failedVersion) const;
+    // The notice of a version that could not start is down: what the checks did meanwhile shows.
     void releaseNotice();
     void setState(const UpdateState& state);
     void setShowStatusToast(bool show);
@@ -157,15 +161,15 @@ private:
     QString m_pendingUpdateRoot;
     Clock& m_clock;
     UpdatePlatform& m_platform;
-    QString m_installRefusalText;
+    std::function<QString()> m_installRefusalText;
     QNetworkAccessManager* m_network;
 
     // The versions that could not start here.
     InstallAttempts m_attempts;
     // The notice of a version that could not start, shown from the start until the user
-    // dismisses it; automatic checks wait for that, so none replaces it unseen.
-    bool m_holdingNotice = false;
-    bool m_passAfterNotice = false;
+    // dismisses it or asks for a check. Automatic checks go on behind it unseen, so none
+    // replaces it, and a newer release they stage shows once it is down.
+    std::optional<UpdateState> m_notice;
     // A copy that is not an install says so at one automatic check per run, not at each.
     bool m_toldNotInstalled = false;
 

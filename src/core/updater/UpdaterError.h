@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/updater/UpdateMessage.h"
+
 #include <QString>
 #include <optional>
 
@@ -29,6 +31,11 @@ struct UpdaterError {
     static UpdaterError of(Kind kind) { return { kind }; }
 
     QString message() const;
+    // The message, worded when shown.
+    UpdateMessage wording() const
+    {
+        return UpdateMessage([error = *this] { return error.message(); });
+    }
 
     bool operator==(const UpdaterError&) const = default;
 };
@@ -52,6 +59,10 @@ struct UpdateFailure {
     }
 
     QString message() const;
+    UpdateMessage wording() const
+    {
+        return UpdateMessage([failure = *this] { return failure.message(); });
+    }
 };
 
 } // namespace kavori

@@ -1,10 +1,12 @@
-// The program's command line on a real X11 platform: "--title" reaches quick-add although Qt's
-// X11 platform takes it out of argv, and the help text lists the options. Run under Xvfb (see
-// CMakeLists.txt); without an X server the X11 case is skipped.
+// The program's command line on a real X11 platform: "--title" reaches quick-add and never Qt's
+// X11 platform, which would name the first window after it; Qt sees its own options only; the help
+// text lists the options the program has. Run under Xvfb (see CMakeLists.txt); without an X server
+// the X11 cases are skipped.
 #include "core/platform/InstanceRequest.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 using namespace kavori;
 
@@ -22,7 +24,7 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             QSKIP("needs the X11 platform (run under Xvfb)");
-        // The platform took the option and its value: reading after the application loses them.
+        // The application object never had the option nor its value.
         QVERIFY(!QCoreApplication::arguments().contains(QStringLiteral("--title")));
         QVERIFY(
             !InstanceRequest::fromArguments(QCoreApplication::arguments())->title.contains(QStringLiteral("chapter")));
@@ -32,22 +34,40 @@ private Q_SLOTS:
         QCOMPARE(readBeforeApplication->title, QStringLiteral("Read chapter 3 — “Optics”"));
     }
 
+    // The first window the app shows, its tray icon's, has no title from the command line.
+    void theTaskDoesNotNameTheFirstWindow()
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("needs the X11 platform (run under Xvfb)");
+        QWindow first;
+        first.show();
+        QCOMPARE(first.title(), QString());
+    }
+
     void qtOptionsAreLeftToQt_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("forQt"); // after the program's name
         QTest::newRow("platform before") << QStringList { "-platform", "xcb", "--action", "quick-add", "--title", "A" }
-                                         << "A";
-        QTest::newRow("style with =") << QStringList { "--action", "quick-add", "-style=fusion", "--title", "B" }
-                                      << "B";
+                                         << "A" << QStringList { "-platform", "xcb" };
+        QTest::newRow("style with =") << QStringList { "--action", "quick-add", "-style=fusion", "--title", "B" } << "B"
+                                      << QStringList { "-style=fusion" };
         QTest::newRow("display and name")
-            << QStringList { "--display", ":9", "-name", "kavori", "--action", "quick-add", "--title", "C" } << "C";
+            << QStringList { "--display", ":9", "-name", "kavori", "--action", "quick-add", "--title", "C" } << "C"
+            << QStringList { "--display", ":9", "-name", "kavori" };
+        QTest::newRow("a Qt flag after the title")
+            << QStringList { "--action", "quick-add", "--title", "D", "-reverse" } << "D" << QStringList { "-reverse" };
+        QTest::newRow("a title like a Qt option")
+            << QStringList { "--action", "quick-add", "--title=-platform" } << "-platform" << QStringList {};
+        QTest::newRow("a link") << QStringList { "kavori://today" } << "" << QStringList {};
     }
 
     void qtOptionsAreLeftToQt()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, title);
+        QFETCH(QStringList, forQt);
         QList<QByteArray> bytes { "kavori" };
         for (const QString& a : arguments)
             bytes << a.toLocal8Bit();
@@ -59,6 +79,12 @@ private Q_SLOTS:
             = InstanceRequest::fromArguments(InstanceRequest::argumentsOf(int(argv.size()), argv.data()), &error);
         QVERIFY2(request, qPrintable(error));
         QCOMPARE(request->title, title);
+        const std::vector<char*> qtArguments = InstanceRequest::argumentsForQt(int(argv.size()), argv.data());
+        QVERIFY(!qtArguments.empty() && qtArguments.back() == nullptr);
+        QStringList seenByQt;
+        for (std::size_t i = 0; i + 1 < qtArguments.size(); ++i)
+            seenByQt << QString::fromLocal8Bit(qtArguments[i]);
+        QCOMPARE(seenByQt, QStringList { "kavori" } + forQt);
     }
 
     void activationTokenTravelsWithTheRequest_data()
@@ -108,8 +134,10 @@ private Q_SLOTS:
         QCOMPARE(InstanceRequest::asksForVersion(arguments), version);
         const QString text = InstanceRequest::helpText();
         QVERIFY(text.startsWith(QStringLiteral("Usage: kavori [options] [url]")));
-        for (const char* option : { "--action <name>", "--minutes <count>", "--title <text>", "--help", "--version" })
+        for (const char* option : { "--action <name>", "--title <text>", "--help", "--version" })
             QVERIFY2(text.contains(QLatin1String(option)), option);
+        // Only what the program does: a round always has the configured length.
+        QVERIFY(!text.contains(QLatin1String("--minutes")));
     }
 };
 
@@ -124,7 +152,10 @@ int main(int argc, char** argv)
         args.push_back(b.data());
     int count = int(args.size());
     readBeforeApplication = InstanceRequest::fromArguments(InstanceRequest::argumentsOf(count, args.data()));
-    QApplication app(count, args.data());
+    // As the program makes its application object.
+    std::vector<char*> qtArguments = InstanceRequest::argumentsForQt(count, args.data());
+    int qtCount = int(qtArguments.size()) - 1;
+    QApplication app(qtCount, qtArguments.data());
     TestCommandLine test;
     // QTest reads only its own options: the program's are left out.
     QStringList testArguments { QString::fromLocal8Bit(argv[0]) };

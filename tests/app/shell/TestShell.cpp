@@ -51,6 +51,7 @@
 #include "app/ui/SignOutQuestion.h"
 #include "core/cloud/ServicePage.h"
 #include "core/workspace/TodayCardKind.h"
+#include "tests/app/ui/PseudoTranslator.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -1360,6 +1361,16 @@ private Q_SLOTS:
             QCOMPARE(pill->text(), notice);
             QTest::qWait(50);
             QCOMPARE(pill->shown(), UpdatePill::Shown::failed);
+            {
+                // A switch of language reaches the notice already up.
+                test::PseudoTranslator pseudo;
+                QCoreApplication::installTranslator(&pseudo);
+                QCoreApplication::processEvents();
+                QCOMPARE(pill->accessibleName(), test::PseudoTranslator::wrap(notice));
+                QCoreApplication::removeTranslator(&pseudo);
+                QCoreApplication::processEvents();
+                QCOMPARE(pill->accessibleName(), notice);
+            }
             pill->resize(pill->sizeHint()); // the window is not laid out on screen here
             QTest::mouseClick(pill, Qt::LeftButton, {}, pill->rect().center());
             QCOMPARE(pill->shown(), UpdatePill::Shown::none);

@@ -9,6 +9,7 @@
 #include "tests/support/TempDir.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -165,6 +166,80 @@ private Q_SLOTS:
         QCOMPARE(received.first().first().value<InstanceRequest>().title, QStringLiteral("Buy milk"));
     }
 
+    // A sending is served only while its sender still waits for the answer; read later, it is
+    // dropped unanswered, and a sending of the same identity still waited for is served. A
+    // request from an older sender, with no time, is served whenever it is read.
+    void aSendingItsSenderStoppedWaitingForIsNotServed_data()
+    {
+        QTest::addColumn<QList<int>>("answerIn"); // per sending of one request, ms from now; 0: none given
+        QTest::addColumn<QList<bool>>("answered");
+        QTest::newRow("waited for") << QList<int> { 1000 } << QList<bool> { true };
+        QTest::newRow("given up") << QList<int> { -1 } << QList<bool> { false };
+        QTest::newRow("given up, then sent again") << QList<int> { -1, 1000 } << QList<bool> { false, true };
+        QTest::newRow("served, then late") << QList<int> { 1000, -1 } << QList<bool> { true, false };
+        QTest::newRow("an older sender") << QList<int> { 0 } << QList<bool> { true };
+    }
+    void aSendingItsSenderStoppedWaitingForIsNotServed()
+    {
+        QFETCH(QList<int>, answerIn);
+        QFETCH(QList<bool>, answered);
+        TempDir dir;
+        LocalInstanceChannel channel(dir.filePath(QStringLiteral("instance")));
+        QVERIFY(channel.listen());
+        QSignalSpy received(&channel, &InstanceChannel::requestReceived);
+        InstanceRequest request = actionRequest(InstanceRequest::Kind::quickAddTask, {}, QStringLiteral("Buy milk"));
+        request.id = QUuid::createUuid();
+        for (qsizetype i = 0; i < answerIn.size(); ++i) {
+            InstanceRequest sending = request;
+            if (answerIn[i] != 0)
+                sending.answerBy = QDeadlineTimer::current().deadline() + answerIn[i];
+            QLocalSocket sender;
+            sender.connectToServer(channel.serverName());
+            QVERIFY(sender.waitForConnected(2000));
+            sender.write(sending.encode() + '\n');
+            QTRY_COMPARE(sender.state(), QLocalSocket::UnconnectedState);
+            QCOMPARE(sender.readAll(), answered[i] ? QByteArray("ok\n") : QByteArray());
+        }
+        QCOMPARE(received.size(), 1 - int(answered.count(false) == answered.size()));
+        if (!received.isEmpty()) {
+            // What the app serves carries nothing of the channel's.
+            InstanceRequest served = received.first().first().value<InstanceRequest>();
+            QCOMPARE(served.answerBy, std::nullopt);
+            QCOMPARE(served, request);
+        }
+    }
+
+    // The running app is busy past the whole of a later start's wait: the start says the app is
+    // not answering, and the app, catching up, does not add the task the start gave up on. Tried
+    // again as the start said, the task is added once.
+    void aStartThatGaveUpIsNotServedLater()
+    {
+        TempDir dir;
+        const QString lockPath = dir.filePath(QStringLiteral("workspace.json.lock"));
+        LocalInstanceChannel running(dir.filePath(QStringLiteral("instance")));
+        InstanceGate gate(running, lockPath);
+        QCOMPARE(gate.pass(InstanceRequest {}), InstanceGate::Outcome::run);
+        QSignalSpy received(&running, &InstanceChannel::requestReceived);
+        const QStringList quickAdd { QStringLiteral("--action"), QStringLiteral("quick-add"), QStringLiteral("--title"),
+            QStringLiteral("Buy milk") };
+
+        const QString marker = dir.filePath(QStringLiteral("second-runs"));
+        SecondStart second(running.serverName(), lockPath, marker, quickAdd);
+        QVERIFY(second.process.waitForStarted(10000));
+        // Busy past the start's wait for the workspace and its last wait for an answer.
+        QThread::msleep(InstanceGate::handOverWaitMs + LocalInstanceChannel::forwardTimeoutMs + 2000);
+        QCOMPARE(second.exitCode(), 6);
+        QVERIFY(!QFile::exists(marker));
+        QTest::qWait(300); // every sending it made is read
+        QCOMPARE(received.size(), 0);
+
+        SecondStart again(running.serverName(), lockPath, marker, quickAdd);
+        QCOMPARE(again.exitCode(), 0);
+        QTest::qWait(300);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().value<InstanceRequest>().title, QStringLiteral("Buy milk"));
+    }
+
     void secondStartForwardsAndExits_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -173,8 +248,8 @@ private Q_SLOTS:
         QTest::newRow("url") << QStringList { "KAVORI://Focus" } << urlRequest("KAVORI://Focus");
         QTest::newRow("quick add") << QStringList { "--action", "quick-add", "--title", " Essay " }
                                    << actionRequest(InstanceRequest::Kind::quickAddTask, {}, " Essay ");
-        QTest::newRow("start focus") << QStringList { "--action", "start-focus", "--minutes", "50" }
-                                     << actionRequest(InstanceRequest::Kind::startFocus, 50);
+        QTest::newRow("start focus") << QStringList { "--action", "start-focus" }
+                                     << actionRequest(InstanceRequest::Kind::startFocus);
     }
 
     void secondStartForwardsAndExits()

@@ -19,6 +19,13 @@ InstanceRequest identified()
     return r;
 }
 
+InstanceRequest answeredBy(qint64 ms)
+{
+    InstanceRequest r = identified();
+    r.answerBy = ms;
+    return r;
+}
+
 } // namespace
 
 class TestInstanceRequest : public QObject {
@@ -34,8 +41,9 @@ private Q_SLOTS:
         QTest::newRow("url") << QStringList { "kavori://add-task" } << true << urlRequest("kavori://add-task");
         QTest::newRow("start focus") << QStringList { "--action", "start-focus" } << true
                                      << actionRequest(InstanceRequest::Kind::startFocus);
-        QTest::newRow("start focus 45") << QStringList { "--action", "start-focus", "--minutes", "45" } << true
-                                        << actionRequest(InstanceRequest::Kind::startFocus, 45);
+        // A round always has the configured length: there is no option for another.
+        QTest::newRow("start focus 45") << QStringList { "--action", "start-focus", "--minutes", "45" } << false
+                                        << InstanceRequest {};
         QTest::newRow("open today") << QStringList { "--action", "open-today" } << true
                                     << actionRequest(InstanceRequest::Kind::openToday);
         QTest::newRow("quick add") << QStringList { "--action", "quick-add", "--title", "Read & summarise" } << true
@@ -73,7 +81,8 @@ private Q_SLOTS:
         const QList<InstanceRequest> requests { InstanceRequest {}, urlRequest("kavori://today?x=a%20b"),
             actionRequest(InstanceRequest::Kind::startFocus), actionRequest(InstanceRequest::Kind::startFocus, -3),
             actionRequest(InstanceRequest::Kind::openToday),
-            actionRequest(InstanceRequest::Kind::quickAddTask, {}, "Line\nbreak \"quoted\" é"), identified() };
+            actionRequest(InstanceRequest::Kind::quickAddTask, {}, "Line\nbreak \"quoted\" é"), identified(),
+            answeredBy(123456789) };
         for (const InstanceRequest& r : requests) {
             const QByteArray line = r.encode();
             QVERIFY(!line.contains('\n'));
@@ -93,6 +102,8 @@ private Q_SLOTS:
         QTest::newRow("minutes text") << QByteArray(R"({"kind":"start-focus","minutes":"5"})");
         QTest::newRow("title not text") << QByteArray(R"({"kind":"quick-add","title":null})");
         QTest::newRow("id not text") << QByteArray(R"({"kind":"quick-add","title":"a","id":7})");
+        QTest::newRow("answer time fraction") << QByteArray(R"({"kind":"open-today","answerBy":2.5})");
+        QTest::newRow("answer time text") << QByteArray(R"({"kind":"open-today","answerBy":"soon"})");
         QTest::newRow("id not an identity") << QByteArray(R"({"kind":"quick-add","title":"a","id":"milk"})");
         QTest::newRow("too long") << (QByteArray(R"({"kind":"quick-add","title":")")
             + QByteArray(InstanceRequest::maxEncodedSize, 'a') + QByteArray(R"("})"));

@@ -360,6 +360,50 @@ private Q_SLOTS:
         QCOMPARE(f.files(), filesAfter);
     }
 
+    // A replacement that cannot be written on a full disk is refused, and the earlier reminder
+    // stays whole: its notice, its time and its units, with nothing for systemd to stop.
+    void aReplacementThatCannotBeWrittenKeepsTheEarlierReminder_data()
+    {
+        QTest::addColumn<int>("roomPastTheNotice"); // bytes a file may grow past the earlier notice
+        QTest::addColumn<QString>("body");
+        QTest::newRow("nothing fits") << -1000 << QStringLiteral("Essay, chapters 1 to 3");
+        // The new notice would fit; its new timer would not.
+        QTest::newRow("only the notice fits") << 40 << QStringLiteral("Essay, chapters 1 to 3");
+        QTest::newRow("the notice is too long") << 0 << QString(400, u'x');
+    }
+    void aReplacementThatCannotBeWrittenKeepsTheEarlierReminder()
+    {
+        QFETCH(int, roomPastTheNotice);
+        QFETCH(QString, body);
+        Folders f;
+        auto timers = f.timers();
+        const QDateTime first(QDate(2025, 3, 12), QTime(10, 30), Qt::UTC);
+        QVERIFY(timers->scheduleOnce({ taskID, QStringLiteral("Task reminder"), QStringLiteral("Essay") }, first));
+        QVERIFY(settle(*timers));
+        f.systemctl.take();
+        const QStringList filesBefore = f.files();
+        const QByteArray noticeBefore = TempDir::read(f.notice());
+        const QByteArray timerBefore = TempDir::read(f.timer());
+        const QByteArray serviceBefore = TempDir::read(f.service());
+        {
+            FileSizeLimit full(std::max<qint64>(16, noticeBefore.size() + roomPastTheNotice));
+            QVERIFY(full.isActive());
+            QVERIFY(!timers->scheduleOnce({ taskID, QStringLiteral("Task reminder"), body }, first.addSecs(3600)));
+        }
+        QCOMPARE(f.files(), filesBefore);
+        QCOMPARE(TempDir::read(f.notice()), noticeBefore);
+        QCOMPARE(TempDir::read(f.timer()), timerBefore);
+        QCOMPARE(TempDir::read(f.service()), serviceBefore);
+        QCOMPARE(QFileInfo(f.wants()).symLinkTarget(), f.timer());
+        QCOMPARE(timers->scheduled(QString()), QStringList { taskID });
+        QCoreApplication::processEvents();
+        QVERIFY(timers->isSettled());
+        QVERIFY(f.systemctl.calls.isEmpty());
+        const std::optional<NotificationSchedule::Notice> due = timers->takeDue(taskID);
+        QVERIFY(due);
+        QCOMPARE(due->body, QStringLiteral("Essay"));
+    }
+
     void resumeStartsTheTimersAnEarlierRunLeft()
     {
         Folders f;

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpSocket>
 #include <QTest>
@@ -417,6 +418,13 @@ private Q_SLOTS:
         QVERIFY(settle(*updater));
         QCOMPARE(updater->state(), UpdateState::failed(message));
         QVERIFY(updater->showStatusToast());
+        // Shown after a switch of language, it reads in the new one.
+        {
+            test::PseudoTranslator pseudo;
+            QCoreApplication::installTranslator(&pseudo);
+            QCOMPARE(updater->state().message.text(), test::PseudoTranslator::wrap(message));
+            QCoreApplication::removeTranslator(&pseudo);
+        }
         QCOMPARE(leftovers(), QStringList {});
         QCOMPARE(platform.removedUnpacks, platform.unpackFolders);
         clock.advance(5s);
@@ -487,7 +495,7 @@ private Q_SLOTS:
         if (message.isEmpty()) {
             QVERIFY(updater->state().isReadyToRestart());
         } else {
-            QCOMPARE(updater->state().message, message);
+            QCOMPARE(updater->state().message.text(), message);
             QCOMPARE(leftovers(), QStringList {});
         }
     }
@@ -770,6 +778,7 @@ private Q_SLOTS:
         test::PseudoTranslator pseudo;
         QCoreApplication::installTranslator(&pseudo);
         const auto removePseudo = qScopeGuard([&pseudo] { QCoreApplication::removeTranslator(&pseudo); });
+        const QString inEnglish = message;
         if (!message.isEmpty())
             message = test::PseudoTranslator::wrap(message);
 
@@ -808,6 +817,9 @@ private Q_SLOTS:
         }
         QCOMPARE(updater->state(), UpdateState::failed(message));
         QVERIFY(updater->showStatusToast());
+        // Shown again after a switch of language, it reads in that one.
+        QCoreApplication::removeTranslator(&pseudo);
+        QCOMPARE(updater->state().message.text(), inEnglish);
         if (shellStarts)
             QCOMPARE(platform.shellCommands, QStringList());
         clock.advance(5s);
@@ -863,10 +875,11 @@ private Q_SLOTS:
     }
 
     // A restart into a version that could not start brings the previous one back (the install
-    // script does that): the start says so, once, and the note stays until the user dismisses it
-    // (automatic checks wait for that). That version is never offered again, and a check the user
-    // asks for then says why instead of "up to date"; a newer one is offered. A version that
-    // started leaves nothing to say.
+    // script does that): the start says so, once, and the note stays until the user dismisses it,
+    // in the language of the moment. The automatic checks go on behind it unseen, and a newer
+    // release they stage meanwhile shows once it is dismissed. That version is never offered
+    // again, and a check the user asks for then says why instead of "up to date". A version
+    // that started leaves nothing to say.
     void aVersionThatCouldNotStartIsNotOfferedAgain_data()
     {
         QTest::addColumn<QString>("startedVersion"); // the version running after the restart
@@ -919,28 +932,52 @@ private Q_SLOTS:
         o.platform = &platform;
         Updater restarted(o);
         restarted.startAutomaticChecks();
+        int checksBehindNotice = 0;
         if (!notice.isEmpty()) {
             QCOMPARE(restarted.state(), UpdateState::failed(notice));
             QVERIFY(restarted.showStatusToast());
-            // Not hidden by time, nor replaced by an automatic check, until dismissed.
+            {
+                test::PseudoTranslator pseudo;
+                QCoreApplication::installTranslator(&pseudo);
+                QCOMPARE(restarted.state().message.text(), test::PseudoTranslator::wrap(notice));
+                QCoreApplication::removeTranslator(&pseudo);
+            }
+            // Not hidden by time, nor replaced by the automatic checks that run behind it.
+            QSignalSpy shown(&restarted, &Updater::stateChanged);
+            QSignalSpy toast(&restarted, &Updater::showStatusToastChanged);
+            clock.advance(8s);
+            QVERIFY(QTest::qWaitFor([&] { return m_feedRequests == 1; }, 20000));
+            if (!offered.isEmpty()) {
+                QVERIFY(QTest::qWaitFor(
+                    [&] { return QFileInfo::exists(QDir(root()).filePath(offered + QStringLiteral("/Kavori.app"))); },
+                    20000));
+            }
+            QTest::qWait(200);
+            // The next round comes too, unless a release is staged.
             clock.advance(4h);
+            checksBehindNotice = offered.isEmpty() ? 2 : 1;
+            QVERIFY(QTest::qWaitFor([&] { return m_feedRequests == checksBehindNotice; }, 20000));
+            QTest::qWait(200);
             QCOMPARE(restarted.state(), UpdateState::failed(notice));
             QVERIFY(restarted.showStatusToast());
-            QCOMPARE(m_feedRequests, 0);
+            QCOMPARE(shown.count(), 0);
+            QCOMPARE(toast.count(), 0);
             restarted.dismissToast();
+            QVERIFY(settle(restarted));
+        } else {
+            QCOMPARE(restarted.state(), UpdateState::idle());
+            clock.advance(8s);
+            QVERIFY(settle(restarted));
+            checksBehindNotice = 1;
         }
-        QCOMPARE(restarted.state(), UpdateState::idle());
         QVERIFY(!restarted.showStatusToast());
-        clock.advance(8s);
-        QVERIFY(settle(restarted));
-        QCOMPARE(m_feedRequests, 1);
+        QCOMPARE(m_feedRequests, checksBehindNotice);
         if (!offered.isEmpty()) {
             QVERIFY(restarted.state().isReadyToRestart());
             QCOMPARE(restarted.state().version, offered);
         } else {
             // Said once: the automatic check that finds the refused version stays quiet.
             QCOMPARE(restarted.state(), UpdateState::idle());
-            QVERIFY(!restarted.showStatusToast());
             QCOMPARE(leftovers(), QStringList());
 
             restarted.checkForUpdates(true);
@@ -953,7 +990,7 @@ private Q_SLOTS:
             // The automatic checks go on.
             clock.advance(4h);
             QVERIFY(settle(restarted));
-            QCOMPARE(m_feedRequests, 3);
+            QCOMPARE(m_feedRequests, checksBehindNotice + 2);
         }
         // What is remembered stays with the staging folder's parent, and only while it matters.
         const QString memory = QFileInfo(root()).dir().filePath(QStringLiteral("update-attempts.json"));

@@ -396,6 +396,37 @@ private Q_SLOTS:
         QVERIFY(next.errorString().isEmpty());
     }
 
+    // The install script did not start after all: the record forgets the attempt. Where it cannot
+    // be rewritten (a full disk) the failure is reported and the attempt still goes with the
+    // file, so the next start never takes the version that did not run for one that could not
+    // start.
+    void aForgottenAttemptIsNeverTakenForAFailedStart_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("room on the disk") << false;
+        QTest::newRow("disk full") << true;
+    }
+    void aForgottenAttemptIsNeverTakenForAFailedStart()
+    {
+        QFETCH(bool, diskFull);
+        test::TempDir dir;
+        const QString path = dir.write(QStringLiteral("Kavori/update-attempts.json"), j("{'failed':['2.0.0']}"));
+        {
+            InstallAttempts attempts(path);
+            QVERIFY(attempts.recordAttempt(QStringLiteral("2.1.0"), QStringLiteral("1.4.2")));
+            std::optional<test::FileSizeLimit> full;
+            if (diskFull)
+                QVERIFY(full.emplace(8).isActive());
+            QCOMPARE(attempts.forgetAttempt(), !diskFull);
+            QCOMPARE(attempts.errorString().isEmpty(), !diskFull);
+        }
+        InstallAttempts next(path);
+        QCOMPARE(next.settle(QStringLiteral("1.4.2")), std::nullopt);
+        QVERIFY(!next.isRefused(QStringLiteral("2.1.0")));
+        // With room, what was known before stays known.
+        QCOMPARE(next.isRefused(QStringLiteral("2.0.0")), !diskFull);
+    }
+
     // A staging killed while unpacking leaves its folder in the temporary folder; the next start
     // removes exactly those.
     void staleUnpackFoldersAreRemoved()
