@@ -188,6 +188,28 @@ private Q_SLOTS:
         QCOMPARE(b.device->ws->remainingSeconds(), 77);
     }
 
+    // The service still holds this device's own earlier state because the last push failed: the
+    // next pull sends the newer one.
+    void aPullSendsAgainWhatAFailedPushLeftBehind()
+    {
+        Peer a = peer(QStringLiteral("unsent@example.com"));
+        Peer b = peer(QStringLiteral("unsent@example.com"));
+        QVERIFY(a.device && b.device);
+        a.device->ws->start();
+        test::await(a.timer->pushRuntime());
+        a.device->network.refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "PUT"; };
+        a.device->ws->pause();
+        test::await(a.timer->pushRuntime());
+        QVERIFY(a.timer->localStateUnsent());
+        a.device->network.refuse = {};
+
+        QVERIFY(test::await(a.timer->pullRuntime()).ok());
+        QVERIFY(!a.timer->localStateUnsent());
+        QVERIFY(test::await(b.timer->pullRuntime()).ok());
+        QVERIFY(b.device->ws->midSession());
+        QVERIFY(!b.device->ws->running());
+    }
+
     // A state older than this device's last timer change is left aside, on the stream as on the
     // pull (both go through the same rule); a newer one is applied.
     void olderStatesNeverReplaceTheLocalOne()
