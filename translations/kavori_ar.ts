@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>قبل ساعتين</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>تم تسجيل خروجك. ما لم يصل إلى حسابك محفوظ على هذا الكمبيوتر وسيُرسل إليه عند تسجيل الدخول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1093,6 +1097,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>البقاء مسجّل الدخول</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>تسجيل الدخول إلى حساب آخر</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>إنها تخص الحساب الذي كنت مسجلاً الدخول إليه من قبل، وتسجيل الدخول إلى حساب آخر يزيلها من هذا الكمبيوتر. سجّل الدخول إلى ذلك الحساب مرة أخرى لإرسالها.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>تسجيل الدخول على أي حال</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>

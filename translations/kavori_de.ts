@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>vor 2 Stunden</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>Du wurdest abgemeldet. Was dein Konto noch nicht erreicht hat, bleibt auf diesem Computer und wird gesendet, sobald du dich wieder anmeldest.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1037,6 +1041,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>Angemeldet bleiben</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>Bei einem anderen Konto anmelden</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>Sie gehören zu dem Konto, bei dem du zuvor angemeldet warst, und die Anmeldung bei einem anderen Konto entfernt sie von diesem Computer. Melde dich wieder bei diesem Konto an, um sie zu senden.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Trotzdem anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

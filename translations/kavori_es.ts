@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>hace 2 horas</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>Se ha cerrado tu sesión. Lo que no había llegado a tu cuenta se conserva en este ordenador y se enviará cuando vuelvas a iniciar sesión.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1037,6 +1041,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>Mantener la sesión iniciada</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>Iniciar sesión en otra cuenta</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>Pertenecen a la cuenta en la que tenías la sesión iniciada antes, e iniciar sesión en otra cuenta los elimina de este ordenador. Vuelve a iniciar sesión en esa cuenta para enviarlos.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Iniciar sesión de todos modos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>il y a 2 heures</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>Vous avez été déconnecté. Ce qui n’avait pas atteint votre compte est conservé sur cet ordinateur et y sera envoyé lorsque vous vous reconnecterez.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1037,6 +1041,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>Rester connecté</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>Se connecter à un autre compte</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>Ils appartiennent au compte auquel vous étiez connecté auparavant, et se connecter à un autre compte les supprime de cet ordinateur. Reconnectez-vous à ce compte pour les envoyer.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Se connecter quand même</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>2 घंटे पहले</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>आपको साइन आउट कर दिया गया है। जो आपके खाते तक नहीं पहुँचा था, वह इस कंप्यूटर पर रखा गया है और दोबारा साइन इन करने पर आपके खाते में भेज दिया जाएगा।</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1037,6 +1041,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>साइन इन रहें</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>किसी दूसरे खाते में साइन इन करें</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>ये उस खाते के हैं जिसमें आप पहले साइन इन थे, और किसी दूसरे खाते में साइन इन करने से ये इस कंप्यूटर से हट जाएँगे। इन्हें भेजने के लिए उसी खाते में फिर से साइन इन करें।</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>फिर भी साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>2 jam yang lalu</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>Kamu telah dikeluarkan. Apa yang belum sampai ke akunmu disimpan di komputer ini dan akan dikirim saat kamu masuk lagi.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1023,6 +1027,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>Tetap Masuk</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>Masuk ke Akun Lain</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>Semua itu milik akun yang sebelumnya kamu gunakan, dan masuk ke akun lain akan menghapusnya dari komputer ini. Masuk lagi ke akun itu untuk mengirimnya.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Tetap Masuk</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
     </message>
 </context>
 <context>

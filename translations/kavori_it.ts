@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>2 ore fa</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>Sei stato disconnesso. Ciò che non aveva raggiunto il tuo account resta su questo computer e verrà inviato quando accederai di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1037,6 +1041,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>Resta connesso</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>Accedi a un altro account</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>Appartengono all’account a cui eri connesso prima, e accedere a un altro account li rimuove da questo computer. Accedi di nuovo a quell’account per inviarli.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Accedi comunque</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

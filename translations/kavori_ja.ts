@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>2時間前</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>サインアウトされました。アカウントに届いていなかった内容はこのコンピュータに保存されており、再びサインインすると送信されます。</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1023,6 +1027,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>サインインしたままにする</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>別のアカウントにサインイン</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>これらは以前サインインしていたアカウントのもので、別のアカウントにサインインするとこのコンピュータから削除されます。送信するには、そのアカウントに再びサインインしてください。</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>サインインする</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>2시간 전</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>로그아웃되었습니다. 계정에 전달되지 않은 내용은 이 컴퓨터에 보관되며 다시 로그인하면 계정으로 전송됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1023,6 +1027,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>로그인 상태 유지</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>다른 계정으로 로그인</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>이전에 로그인했던 계정의 항목이며, 다른 계정으로 로그인하면 이 컴퓨터에서 삭제됩니다. 전송하려면 그 계정으로 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>그래도 로그인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>há 2 horas</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>Você foi desconectado. O que não tinha chegado à sua conta fica guardado neste computador e será enviado quando você entrar novamente.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1037,6 +1041,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>Continuar conectado</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>Entrar em outra conta</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>Eles pertencem à conta em que você estava conectado antes, e entrar em outra conta os remove deste computador. Entre novamente nessa conta para enviá-los.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Entrar mesmo assim</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>2 saat önce</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>Oturumun kapatıldı. Hesabına ulaşmamış olanlar bu bilgisayarda tutuluyor ve yeniden oturum açtığında hesabına gönderilecek.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1023,6 +1027,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>Oturumu açık tut</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>Başka Bir Hesapla Oturum Aç</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>Bunlar daha önce oturum açtığın hesaba ait ve başka bir hesapla oturum açmak onları bu bilgisayardan kaldırır. Göndermek için o hesapla yeniden oturum aç.</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>Yine de Oturum Aç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>

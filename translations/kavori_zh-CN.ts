@@ -23,6 +23,10 @@
         <source>2 hours ago</source>
         <translation>2 小时前</translation>
     </message>
+    <message>
+        <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
+        <translation>你已退出登录。尚未到达你账户的内容保留在这台电脑上，再次登录后会发送到你的账户。</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -1023,6 +1027,22 @@
     <message>
         <source>Stay Signed In</source>
         <translation>保持登录</translation>
+    </message>
+    <message>
+        <source>Sign In to Another Account</source>
+        <translation>登录其他账户</translation>
+    </message>
+    <message>
+        <source>They belong to the account you were signed in to before, and signing in to another account removes them from this computer. Sign in to that account again to send them.</source>
+        <translation>它们属于你之前登录的账户，登录其他账户会将它们从这台电脑上移除。请重新登录那个账户以发送它们。</translation>
+    </message>
+    <message>
+        <source>Sign In Anyway</source>
+        <translation>仍然登录</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

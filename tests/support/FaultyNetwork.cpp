@@ -96,6 +96,13 @@ private:
             setError(InternalServerError, QStringLiteral("Internal server error"));
             Q_EMIT metaDataChanged();
             Q_EMIT readyRead();
+        } else if (m_fault == F::unauthorised) {
+            m_body = QByteArrayLiteral(R"({"error":"Please sign in again."})");
+            setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 401);
+            setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            setError(AuthenticationRequiredError, QStringLiteral("Authentication required"));
+            Q_EMIT metaDataChanged();
+            Q_EMIT readyRead();
         } else if (m_fault == F::timeout) {
             setError(TimeoutError, QStringLiteral("Socket operation timed out"));
         } else if (m_fault == F::refused) {

@@ -25,6 +25,8 @@ public:
         refused,
         // The service answers normally, but the answer arrives late.
         delayed,
+        // The service answers 401 without doing anything: it does not take the session.
+        unauthorised,
     };
     // Decides the fault of each request from its method and path (with query).
     using Policy = std::function<Fault(const QByteArray& method, const QString& path)>;

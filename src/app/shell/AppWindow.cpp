@@ -87,6 +87,11 @@ AppWindow::AppWindow(KavoriApp& app, QWidget* parent)
     // Without the desktop's own prompt the password is asked for on the lock screen itself. The
     // prompt is there for the window's whole life, so the check can say early (Settings › Security)
     // that the lock will unlock.
+    // A sign-in to another account asks over this window before the work an ended session kept
+    // here goes.
+    app.session().askBeforeDroppingUnsent = [guard = QPointer<AppWindow>(this)](UnsentWork kept) {
+        return SignOutQuestion::mayDropForAnotherAccount(kept, guard);
+    };
     if (auto* linux = qobject_cast<LinuxDeviceOwnerAuthenticator*>(&app.authenticator())) {
         QPointer<AppWindow> guard(this);
         linux->setPasswordPrompt([guard] { return askLockScreenPassword(guard); });

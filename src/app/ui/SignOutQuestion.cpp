@@ -33,18 +33,35 @@ QCoro::Task<bool> SignOutQuestion::mayGoAhead(const AccountSession& session, QWi
     const UnsentWork unsent = session.unsentWork();
     if (unsent.isEmpty())
         co_return true;
+    co_return co_await ask(unsent, parent, tr("Sign Out"),
+        tr("Signing out now removes them from this computer. Stay signed in to let them reach your account first."),
+        tr("Sign Out Anyway"), tr("Stay Signed In"));
+}
+
+QCoro::Task<bool> SignOutQuestion::mayDropForAnotherAccount(UnsentWork kept, QWidget* parent)
+{
+    if (!parent)
+        co_return false;
+    co_return co_await ask(kept, parent, tr("Sign In to Another Account"),
+        tr("They belong to the account you were signed in to before, and signing in to another account removes "
+           "them from this computer. Sign in to that account again to send them."),
+        tr("Sign In Anyway"), tr("Cancel"));
+}
+
+QCoro::Task<bool> SignOutQuestion::ask(const UnsentWork& work, QWidget* parent, const QString& title,
+    const QString& consequence, const QString& goText, const QString& stayText)
+{
     auto* box = new QMessageBox(parent);
     box->setObjectName(QLatin1StringView(questionName));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->setIcon(QMessageBox::Warning);
-    box->setWindowTitle(tr("Sign Out"));
-    box->setText(describe(unsent));
-    box->setInformativeText(tr("Signing out now removes them from this computer. Stay signed in to let them "
-                               "reach your account first."));
+    box->setWindowTitle(title);
+    box->setText(describe(work));
+    box->setInformativeText(consequence);
     plainText::makePlain(*box);
-    QPushButton* leave = box->addButton(tr("Sign Out Anyway"), QMessageBox::DestructiveRole);
-    QPushButton* stay = box->addButton(tr("Stay Signed In"), QMessageBox::RejectRole);
+    QPushButton* leave = box->addButton(goText, QMessageBox::DestructiveRole);
+    QPushButton* stay = box->addButton(stayText, QMessageBox::RejectRole);
     box->setDefaultButton(stay);
     box->setEscapeButton(stay);
     // Read while the box is there: it is deleted as it closes.

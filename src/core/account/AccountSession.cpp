@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimeZone>
+#include <algorithm>
 #include <utility>
 
 namespace kavori {
@@ -246,6 +247,12 @@ void AccountSession::removeWorkspaceCallbacks()
     m_workspace.onPreferencesChanged = nullptr;
 }
 
+bool AccountSession::exchangesUnderWay() const
+{
+    return std::any_of(
+        m_exchangeTasks.begin(), m_exchangeTasks.end(), [](const TaskHandle& task) { return task.isRunning(); });
+}
+
 void AccountSession::startExchange(std::function<QCoro::Task<>(std::stop_token)> work)
 {
     std::erase_if(m_exchangeTasks, [](const TaskHandle& task) { return !task.isRunning(); });
@@ -293,7 +300,48 @@ UnsentWork AccountSession::unsentWork() const
         [this](const QString& id) { return m_notebooks->hasUnsavedUpload(id); });
 }
 
+QString AccountSession::keptAfterSessionEndedMessage()
+{
+    return QCoreApplication::translate("AccountSession",
+        "You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you "
+        "sign in again.");
+}
+
 QCoro::Task<> AccountSession::signOut()
+{
+    co_await closeSession(false);
+}
+
+QCoro::Task<> AccountSession::endSessionUnasked()
+{
+    const std::weak_ptr<void> alive = m_alive;
+    // Nobody was asked: what the account has not received stays, for the next sign-in to it. That
+    // holds as much for what an earlier session kept, read at a start that finds no session.
+    const bool keep = !m_isSampleMode && (m_user || m_workspace.data().accountID)
+        && !UnsentWork::in(m_workspace.data(), m_workspace.conflicts(), [this](const QString& id) {
+               return m_notebooks->hasUnsavedUpload(id);
+           }).isEmpty();
+    if (keep)
+        m_notebooks->keepUnsentEdits();
+    co_await closeSession(keep);
+    if (alive.expired())
+        co_return;
+    if (keep)
+        setAuthError(keptAfterSessionEndedMessage());
+}
+
+std::optional<UnsentWork> AccountSession::keptWorkOfAnotherAccount(const QString& userID) const
+{
+    const std::optional<QString>& owner = m_workspace.data().accountID;
+    if (!owner || *owner == userID)
+        return std::nullopt;
+    const UnsentWork kept = UnsentWork::in(m_workspace.data(), m_workspace.conflicts());
+    if (kept.isEmpty())
+        return std::nullopt;
+    return kept;
+}
+
+QCoro::Task<> AccountSession::closeSession(bool keepAccountData)
 {
     const std::weak_ptr<void> alive = m_alive;
     m_syncLoopTask.cancel();
@@ -317,6 +365,9 @@ QCoro::Task<> AccountSession::signOut()
         if (m_snapshotBeforeSample)
             m_workspace.setData(*std::exchange(m_snapshotBeforeSample, std::nullopt));
         m_workspace.setSavingSuspended(false);
+        // Work an ended session left for the next sign-in stays for it.
+        if (m_workspace.data().accountID && !UnsentWork::in(m_workspace.data(), m_workspace.conflicts()).isEmpty())
+            keepAccountData = true;
     }
     setIsSampleMode(false);
     setUser(std::nullopt);
@@ -327,6 +378,11 @@ QCoro::Task<> AccountSession::signOut()
     setNotifications({});
 
     m_workspace.reset();
+    if (keepAccountData) {
+        persistQuietly();
+        ++m_generation;
+        co_return;
+    }
     m_workspace.setConflicts({});
     m_workspace.editData([](WorkspaceSnapshot& d) {
         d.conflicts.reset();
@@ -417,15 +473,16 @@ QCoro::Task<> AccountSession::boot()
     if (session && session->has_value()) {
         const CloudUser user = **session;
         (void)m_api.remember(user);
-        co_await completeSignIn(user);
+        (void)co_await completeSignIn(user);
         co_return;
     }
+    // The service no longer knows the session (revoked elsewhere, expired).
     if (session) {
-        co_await signOut();
+        co_await endSessionUnasked();
         co_return;
     }
     if (const CloudFailure* failure = session.failure(); failure && failure->status == 401) {
-        co_await signOut();
+        co_await endSessionUnasked();
         co_return;
     }
     if (m_api.cachedUser()) {
@@ -436,31 +493,51 @@ QCoro::Task<> AccountSession::boot()
     if (m_api.vaultFailure()) {
         // An unreadable saved session blocks every request until it is cleared; signing out
         // clears it, so the sign-in screen works again.
-        co_await signOut();
+        co_await endSessionUnasked();
         co_return;
     }
     setUser(std::nullopt);
     setSyncState(SyncState::signedOut());
+    // An earlier start's session ended with work kept for the next sign-in.
+    if (m_workspace.data().accountID && !UnsentWork::in(m_workspace.data(), m_workspace.conflicts()).isEmpty())
+        setAuthError(keptAfterSessionEndedMessage());
 }
 
-QCoro::Task<> AccountSession::completeSignIn(CloudUser user)
+QCoro::Task<bool> AccountSession::completeSignIn(CloudUser user)
 {
     const std::weak_ptr<void> alive = m_alive;
+    if (const std::optional<UnsentWork> kept = keptWorkOfAnotherAccount(user.id)) {
+        // Taking up another account clears what an ended session kept here for its own: as a
+        // sign-out, it goes only when the user says so.
+        const bool drop = askBeforeDroppingUnsent && co_await askBeforeDroppingUnsent(*kept);
+        if (alive.expired())
+            co_return false;
+        if (!drop || keptWorkOfAnotherAccount(user.id) != kept) {
+            (void)co_await m_api.signOut();
+            if (alive.expired())
+                co_return false;
+            setUser(std::nullopt);
+            setSyncState(SyncState::signedOut());
+            setAuthError(keptAfterSessionEndedMessage());
+            co_return false;
+        }
+    }
     ++m_signIns;
     adoptAccount(user.id);
     setUser(user);
     (void)co_await m_api.reportCurrentDevice(
         m_api.deviceLabel(), m_api.appVersion(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
     if (alive.expired())
-        co_return;
+        co_return false;
     co_await refreshProfileAndPlan();
     if (alive.expired())
-        co_return;
+        co_return false;
     co_await syncAll();
     if (alive.expired())
-        co_return;
+        co_return false;
     if (isSignedIn())
         startBackgroundLoops();
+    co_return true;
 }
 
 void AccountSession::takeUpLateSession()

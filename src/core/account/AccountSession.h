@@ -56,6 +56,8 @@ public:
 
     static QString unreachableMessage();
     static QString offlineSavedCopyMessage();
+    // The sign-in screen's line after a session ended by itself with work still unsent.
+    static QString keptAfterSessionEndedMessage();
     static CloudUser sampleUser();
     // A device's last-activity text as shown: the sample preview's phrases ("Active now") in
     // the interface language, the service's text as it came.
@@ -97,6 +99,8 @@ public:
 
     // True while a pass runs, or the notebook pages it left for later are being read.
     bool isSyncInFlight() const;
+    // True while an exchange a workspace change started (a timer push, an upload) still runs.
+    bool exchangesUnderWay() const;
     Instant lastSyncStartedAt() const { return m_lastSyncStartedAt; }
     // The background tasks, for tests and for the stream reader; empty until started.
     const TaskHandle& syncLoopTask() const { return m_syncLoopTask; }
@@ -106,7 +110,13 @@ public:
     // --- profile, sign-out and boot ------------------------------------------------------------
 
     QCoro::Task<> refreshProfileAndPlan();
+    // The user's own sign-out: the account's data leaves this computer (screens ask first, see
+    // unsentWork()).
     QCoro::Task<> signOut();
+    // The session ended without the user asking (revoked elsewhere, expired, refused): signed out
+    // as above, except that when work has not reached the account, the account's data stays on
+    // this computer for the next sign-in to it, and authError says so.
+    QCoro::Task<> endSessionUnasked();
     // What signOut() would drop now: work of the signed-in account that has not reached it.
     // Nothing while signed out or in the sample preview, whose sign-out brings the user's own
     // workspace back.
@@ -132,6 +142,9 @@ public:
         QString code, QString state, QString proof, QString totpCode, bool confirmLink);
     // Built-in sample data without an account; nothing reaches the service or the workspace file.
     void enterSamplePreview();
+    // Asked before a sign-in to another account clears the work an ended session kept here for
+    // its own account: true lets it go. Without it, the sign-in is undone and the work stays.
+    std::function<QCoro::Task<bool>(UnsentWork kept)> askBeforeDroppingUnsent;
 
     // --- profile, devices, notifications and conflicts -------------------------------------
 
@@ -187,7 +200,12 @@ private:
     // The saved session the vault read only after construction (a keyring unlocked late) is
     // taken up as construction would have: its user adopted, and booted when boot already ran.
     void takeUpLateSession();
-    QCoro::Task<> completeSignIn(CloudUser user);
+    // False when it was undone: the user kept another account's unsent work instead.
+    QCoro::Task<bool> completeSignIn(CloudUser user);
+    // Signs out; keepAccountData leaves the account's data in the workspace.
+    QCoro::Task<> closeSession(bool keepAccountData);
+    // What an ended session kept here for an account other than userID; none when nothing.
+    std::optional<UnsentWork> keptWorkOfAnotherAccount(const QString& userID) const;
     // Marks the workspace as this account's; another account's data left on this computer is
     // cleared first.
     void adoptAccount(const QString& userID);

@@ -57,12 +57,13 @@ template <class Call> QCoro::Task<bool> AccountSession::runSignInFlow(Call call)
         setIsBusy(false);
         co_return false;
     }
+    bool taken = true;
     if constexpr (std::is_same_v<decltype(result), CloudResult<CloudUser>>)
-        co_await completeSignIn(std::move(result).value());
+        taken = co_await completeSignIn(std::move(result).value());
     if (alive.expired())
         co_return false;
     setIsBusy(false);
-    co_return true;
+    co_return taken;
 }
 
 void AccountSession::beginSignInFlow()

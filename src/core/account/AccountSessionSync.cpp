@@ -115,6 +115,12 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
             setSyncState(SyncState::offline(failure ? failure->message : unreachableMessage()));
         co_return;
     }
+    // The service answers again: a line saying it could not be reached is out of date (a step
+    // that fails below puts it back).
+    if (m_workspace.lastReceipt() == unreachableMessage())
+        m_workspace.setLastReceipt(std::nullopt);
+    if (m_authError == unreachableMessage())
+        setAuthError(std::nullopt);
     co_await m_history->pullStats(stop);
     if (alive.expired())
         co_return;
@@ -155,7 +161,7 @@ QCoro::Task<> AccountSession::handleExpiredSession(CloudFailure failure, std::st
     const CloudFailure* checkFailure = check.failure();
     if (check || (checkFailure && checkFailure->status == 401)) {
         // The service no longer knows this session.
-        co_await signOut();
+        co_await endSessionUnasked();
         co_return;
     }
     // The check itself did not get through: that proves nothing about the session, so the user

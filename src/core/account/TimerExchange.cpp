@@ -48,6 +48,32 @@ QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
 {
     if (!m_link.currentUser())
         co_return;
+    // The service keeps whichever state reaches it last, stamped on arrival: two pushes in flight
+    // at once could arrive in the reverse order and leave a state the user already left. One push
+    // at a time; a change made meanwhile goes out, as the state is then, once it is answered.
+    m_pushWanted = true;
+    if (m_pushing)
+        co_return;
+    m_pushing = true;
+    std::weak_ptr<void> alive = m_alive;
+    const auto done = qScopeGuard([this, alive] {
+        if (alive.expired())
+            return;
+        m_pushing = false;
+        // Stopped before the newest state went out.
+        if (m_pushWanted)
+            m_localUnsent = true;
+    });
+    while (m_pushWanted && !stop.stop_requested() && m_link.currentUser()) {
+        m_pushWanted = false;
+        co_await pushOnce(stop);
+        if (alive.expired())
+            co_return;
+    }
+}
+
+QCoro::Task<void> TimerExchange::pushOnce(std::stop_token stop)
+{
     const std::optional<FocusTask> task = m_workspace.activeTask();
     LocalTimerState state;
     state.running = m_workspace.running();
@@ -65,9 +91,9 @@ QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
     // Stamped on the service's clock, which stamps the states of every device.
     m_localUpdatedAtMs = std::max(m_localUpdatedAtMs, state.now.unixMs() + m_serviceOffsetMs);
     const quint64 push = ++m_pushes;
+    const quint64 appliedBefore = m_applied;
     std::weak_ptr<void> alive = m_alive;
-    // A lost push is repaired by the next change, or by the next pull that finds an older state
-    // at the service.
+    // A lost push is repaired by the next change, or by the next pass.
     const CloudResult<QJsonValue> sent
         = co_await m_api.json(QStringLiteral("/api/focus-runtime"), "PUT", runtimeBody(state), stop);
     if (alive.expired())
@@ -76,9 +102,17 @@ QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
         learnServiceTime(sent->toObject());
         const QJsonValue stamped
             = sent->toObject().value(QStringLiteral("sync")).toObject().value(QStringLiteral("updatedAtMs"));
-        // The service's own stamp replaces the estimate.
-        if (push == m_pushes && stamped.isDouble())
-            m_localUpdatedAtMs = stamped.toDouble();
+        if (push == m_pushes && stamped.isDouble()) {
+            const double at = stamped.toDouble();
+            const bool appliedMeanwhile = m_applied != appliedBefore;
+            // Another device's state was applied here while this one was on its way, and this one
+            // reached the service after it: the service now holds what this device has left, so
+            // what it shows now goes out again.
+            if (appliedMeanwhile && m_localUpdatedAtMs < at)
+                m_pushWanted = true;
+            // The service's own stamp replaces the estimate.
+            m_localUpdatedAtMs = appliedMeanwhile ? std::max(m_localUpdatedAtMs, at) : at;
+        }
     }
     if (push == m_pushes)
         m_localUnsent = !sent;
@@ -99,6 +133,7 @@ bool TimerExchange::applyIfCurrent(const RemoteTimer& timer)
         return false;
     m_localUpdatedAtMs = timer.updatedAtMs;
     m_localUnsent = false;
+    ++m_applied;
     m_workspace.applyRemoteTimer(timer);
     return true;
 }
@@ -117,6 +152,9 @@ QCoro::Task<CloudResult<void>> TimerExchange::pullRuntime(std::stop_token stop)
         // The service holds an older state than this device: this device's state goes out again.
         if (!applyIfCurrent(*timer))
             co_await pushRuntime(stop);
+    } else if (m_localUnsent) {
+        // The service holds this device's own earlier state, and the last one did not reach it.
+        co_await pushRuntime(stop);
     }
     co_return {};
 }

@@ -54,6 +54,8 @@ public:
     bool applyIfCurrent(const RemoteTimer& timer);
     // The last push of this device's state failed.
     bool localStateUnsent() const { return m_localUnsent; }
+    // A push is on its way, or waits for the one before it.
+    bool pushUnderWay() const { return m_pushing; }
 
     // One stream line → the timer it carries; none for anything but a "data:" line holding a JSON
     // object from another device.
@@ -78,6 +80,8 @@ Q_SIGNALS:
     void streamConnectedChanged(bool connected);
 
 private:
+    // Sends the local timer as it is now.
+    QCoro::Task<void> pushOnce(std::stop_token stop);
     // One connection: false when it never connected (status outside 2xx or no reply).
     QCoro::Task<bool> readStreamOnce(std::stop_token stop);
     // The service's clock against this device's, from a reply that carries "serverTimeMs".
@@ -95,6 +99,11 @@ private:
     double m_serviceOffsetMs = 0;
     bool m_localUnsent = false;
     quint64 m_pushes = 0;
+    // States from elsewhere applied so far.
+    quint64 m_applied = 0;
+    bool m_pushing = false;
+    // The state changed after the push under way took it.
+    bool m_pushWanted = false;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

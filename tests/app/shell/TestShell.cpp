@@ -524,6 +524,43 @@ private Q_SLOTS:
         QVERIFY(app->workspace().data().pending.empty());
     }
 
+    // A sign-in to another account, while an ended session's work waits here, asks over the
+    // window: what is unsent, and only "Sign In Anyway" lets it go.
+    void anotherAccountAsksOverTheWindow_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("letGo");
+        QTest::newRow("cancel") << "Cancel" << false;
+        QTest::newRow("sign in anyway") << "Sign In Anyway" << true;
+    }
+    void anotherAccountAsksOverTheWindow()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, letGo);
+        ShellFixture fixture;
+        auto app = fixture.make(snapshot(false, 0), std::nullopt);
+        AppWindow& window = app->window();
+        QVERIFY(app->session().askBeforeDroppingUnsent);
+        // Held apart from this frame: the question may outlive a failed check.
+        auto answered = std::make_shared<std::optional<bool>>();
+        TaskHandle::start([answered, ask = app->session().askBeforeDroppingUnsent](std::stop_token) -> QCoro::Task<> {
+            *answered = co_await ask(UnsentWork { 3, 2 });
+        });
+        QMessageBox* question = nullptr;
+        QTRY_VERIFY((question = SignOutQuestion::openQuestion(&window)));
+        QCOMPARE(question->text(), QStringLiteral("3 changes and 2 notebooks haven’t reached your account yet."));
+        QVERIFY(question->informativeText().contains(u"signing in to another account removes them"));
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* b : question->buttons())
+            if (b->text() == answer)
+                chosen = b;
+        QVERIFY(chosen);
+        QVERIFY(!answered->has_value());
+        chosen->click();
+        QTRY_VERIFY(answered->has_value());
+        QCOMPARE(**answered, letGo);
+    }
+
     // A sentence for each mix of unsent work.
     void unsentWorkIsNamed_data()
     {

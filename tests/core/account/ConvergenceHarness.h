@@ -17,6 +17,7 @@
 #include "service/server/LocalService.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FaultyNetwork.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/ServiceFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -150,10 +151,10 @@ public:
     bool sync()
     {
         const auto idle = [&] { return !session->isSyncInFlight(); };
-        if (!waitUntil(idle, 30000))
+        if (!waitUntil(idle, 30000 * sanitizerSlowdown))
             return false;
         run(session->syncAll());
-        return waitUntil(idle, 30000);
+        return waitUntil(idle, 30000 * sanitizerSlowdown);
     }
 
     std::optional<FocusTask> taskTitled(const QString& title) const
@@ -297,16 +298,18 @@ public:
         return n;
     }
 
-    // Lets due debounces and loops run, then waits until no device has a pass under way.
+    // Lets due debounces and loops run, then waits until the fleet is quiet: no device has a pass
+    // under way, nor an exchange a change started (a timer push, an upload), however slowly the
+    // machine runs them.
     bool settle(std::chrono::milliseconds by = std::chrono::milliseconds(400))
     {
         clock.advance(by);
         return waitUntil(
             [&] {
-                return std::none_of(
-                    devices.begin(), devices.end(), [](const auto& d) { return d->session->isSyncInFlight(); });
+                return std::none_of(devices.begin(), devices.end(),
+                    [](const auto& d) { return d->session->isSyncInFlight() || d->session->exchangesUnderWay(); });
             },
-            30000);
+            30000 * sanitizerSlowdown);
     }
 
     // Faults off; every device resolves what the user would and syncs until all agree. Open

@@ -6,8 +6,11 @@
 #include "ConvergenceHarness.h"
 #include "core/notes/CloudNotePayload.h"
 #include "core/notes/LibraryRegister.h"
+#include "service/host/Database.h"
+#include "service/host/ServiceContext.h"
 #include "tests/support/WorkspaceProbe.h"
 
+#include <QSqlQuery>
 #include <QTimer>
 
 using namespace kavori;
@@ -20,6 +23,31 @@ namespace {
 bool isTaskPath(const QString& path)
 {
     return path.startsWith(QLatin1String("/api/tasks/")) && !path.startsWith(QLatin1String("/api/tasks/version"));
+}
+
+// Three task changes and a notebook the account has not received: what device a holds after
+// makeUnsentWork.
+const UnsentWork unsentMade { 3, 1 };
+
+void makeUnsentWork(SyncDevice& a)
+{
+    const std::optional<FocusTask> essay = a.taskTitled(QStringLiteral("Essay"));
+    const std::optional<FocusTask> lab = a.taskTitled(QStringLiteral("Lab report"));
+    QVERIFY(essay && lab);
+    a.ws->updateTask(essay->id, TaskEdit { .title = QStringLiteral("Essay v2") });
+    a.ws->toggleTask(lab->id);
+    a.ws->addTask(QStringLiteral("Reading"));
+    a.ws->createNotebook(QStringLiteral("Chem notes"), QStringLiteral("sage"), QStringLiteral("blank"));
+}
+
+UnsentWork heldBack(const SyncDevice& d)
+{
+    return UnsentWork::in(d.ws->data(), d.ws->conflicts());
+}
+
+int countOf(const QStringList& entries, const QString& part)
+{
+    return int(std::count_if(entries.begin(), entries.end(), [&](const QString& e) { return e.contains(part); }));
 }
 
 } // namespace
@@ -352,6 +380,195 @@ private Q_SLOTS:
         QCOMPARE(a.ws->data().tasks.front().revision, held.front().revision);
         fleet[1].sync();
         QVERIFY(fleet[1].taskTitled(title));
+    }
+
+    // A session that ends without the user asking (every session revoked from another device,
+    // expired, or refused with a 401), at a start or while running: what the account has not
+    // received stays on this computer, the sign-in screen says so, a later start keeps it, and
+    // signing in again to the same account sends each piece once.
+    void unsentWorkOutlivesASessionThatEnds_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("atStart");
+        for (const char* cause : { "revoked", "expired", "refused" }) {
+            QTest::addRow("%s, at start", cause) << QString::fromLatin1(cause) << true;
+            QTest::addRow("%s, while running", cause) << QString::fromLatin1(cause) << false;
+        }
+    }
+    void unsentWorkOutlivesASessionThatEnds()
+    {
+        QFETCH(QString, cause);
+        QFETCH(bool, atStart);
+        Fleet fleet;
+        QVERIFY(fleet.start(2));
+        SyncDevice& a = fleet[0];
+        SyncDevice& b = fleet[1];
+        a.ws->addTask(QStringLiteral("Essay"));
+        a.ws->addTask(QStringLiteral("Lab report"));
+        QVERIFY(fleet.settle());
+        QVERIFY(a.sync());
+        QVERIFY(heldBack(a).isEmpty());
+
+        const auto refuseAll = [](const QByteArray&, const QString&) { return Fault::unauthorised; };
+        const auto endSession = [&] {
+            if (cause == QLatin1String("revoked")) {
+                QVERIFY(run(b.session->revokeAllSessions()));
+            } else if (cause == QLatin1String("expired")) {
+                service::Database& db = fleet.service->context().db();
+                QSqlQuery query(db.connection());
+                QVERIFY(db.run(query, QStringLiteral("UPDATE sessions SET expires_ms = 1")));
+            } else {
+                a.network.policy = refuseAll;
+            }
+        };
+        if (atStart) {
+            // Made offline, then the session ends elsewhere, then the next start.
+            a.network.policy = [](const QByteArray&, const QString&) { return Fault::refused; };
+            makeUnsentWork(a);
+            QVERIFY(fleet.settle());
+            a.useInjector();
+            endSession();
+            a.restart();
+            run(a.session->boot());
+        } else {
+            // Made after the session ended; the next pass finds it ended.
+            endSession();
+            makeUnsentWork(a);
+            QVERIFY(fleet.settle());
+            a.sync();
+        }
+        QVERIFY(!a.session->user());
+        QCOMPARE(a.session->authError(), std::optional(AccountSession::keptAfterSessionEndedMessage()));
+        QCOMPARE(heldBack(a), unsentMade);
+
+        // A later start, with no session left, keeps it and says so again.
+        a.restart();
+        run(a.session->boot());
+        QVERIFY(!a.session->user());
+        QCOMPARE(heldBack(a), unsentMade);
+        QCOMPARE(a.session->authError(), std::optional(AccountSession::keptAfterSessionEndedMessage()));
+
+        // Signed in again: everything reaches the account once.
+        a.useInjector();
+        QVERIFY(a.signIn(Fleet::email(), Fleet::password));
+        if (cause != QLatin1String("refused")) {
+            QVERIFY(b.signIn(Fleet::email(), Fleet::password));
+            QVERIFY(fleet.reader->signIn(Fleet::email(), Fleet::password));
+            SessionHarness::stopTasks(*fleet.reader->session);
+        }
+        QVERIFY(fleet.bringToRest());
+        const QString divergence = fleet.divergence();
+        QVERIFY2(divergence.isEmpty(), qPrintable(divergence));
+        const Holdings held = fleet.serviceHoldings();
+        QCOMPARE(countOf(held.tasks, QStringLiteral("|Essay v2|")), 1);
+        QCOMPARE(countOf(held.tasks, QStringLiteral("|Reading|")), 1);
+        QCOMPARE(countOf(held.tasks, QStringLiteral("|Lab report|1|")), 1);
+        QCOMPARE(held.tasks.size(), 3);
+        QCOMPARE(countOf(held.notebooks, QStringLiteral("|Chem notes|")), 1);
+    }
+
+    // Signing in to another account while an ended session's work waits here asks first: kept,
+    // the sign-in is undone and the work later reaches its own account; let go, it is gone and
+    // nothing of it reaches the other account.
+    void anotherAccountAsksBeforeKeptWorkGoes_data()
+    {
+        QTest::addColumn<bool>("letGo");
+        QTest::newRow("kept") << false;
+        QTest::newRow("let go") << true;
+    }
+    void anotherAccountAsksBeforeKeptWorkGoes()
+    {
+        QFETCH(bool, letGo);
+        Fleet fleet;
+        QVERIFY(fleet.start(1));
+        SyncDevice& a = fleet[0];
+        QString error;
+        const QString other = QStringLiteral("bo@example.com");
+        QVERIFY2(fleet.service->addPasswordUser(other, Fleet::password, QStringLiteral("Bo"), false, &error),
+            qPrintable(error));
+        a.ws->addTask(QStringLiteral("Essay"));
+        a.ws->addTask(QStringLiteral("Lab report"));
+        QVERIFY(fleet.settle());
+        QVERIFY(a.sync());
+        a.network.policy = [](const QByteArray&, const QString&) { return Fault::unauthorised; };
+        makeUnsentWork(a);
+        QVERIFY(fleet.settle());
+        a.sync();
+        QVERIFY(!a.session->user());
+        QCOMPARE(heldBack(a), unsentMade);
+
+        int asked = 0;
+        UnsentWork told;
+        a.session->askBeforeDroppingUnsent = [&](UnsentWork kept) -> QCoro::Task<bool> {
+            ++asked;
+            told = kept;
+            co_return letGo;
+        };
+        a.useInjector();
+        QCOMPARE(a.signIn(other, Fleet::password), letGo);
+        QCOMPARE(asked, 1);
+        QCOMPARE(told, unsentMade);
+        if (!letGo) {
+            QVERIFY(!a.session->user());
+            QCOMPARE(heldBack(a), unsentMade);
+            QVERIFY(a.signIn(Fleet::email(), Fleet::password));
+            QCOMPARE(asked, 1);
+            QVERIFY(fleet.bringToRest());
+            const Holdings held = fleet.serviceHoldings();
+            QCOMPARE(countOf(held.tasks, QStringLiteral("|Reading|")), 1);
+            QCOMPARE(countOf(held.notebooks, QStringLiteral("|Chem notes|")), 1);
+            QVERIFY(heldBack(a).isEmpty());
+        } else {
+            QVERIFY(a.session->user());
+            QVERIFY(heldBack(a).isEmpty());
+            QVERIFY(fleet.settle());
+            a.sync();
+            const Holdings mine = Fleet::holdingsOf(*a.ws);
+            QVERIFY2(mine.tasks.isEmpty() && mine.notebooks.isEmpty(), qPrintable(mine.describe()));
+        }
+    }
+
+    // The line under the timer saying the service could not be reached goes once a pass reaches
+    // it; it stays while the service is still out of reach, and a line of another kind stays.
+    void aConnectionLineGoesWhenTheServiceAnswers_data()
+    {
+        QTest::addColumn<int>("uploadFault"); // how the notebook's upload failed
+        QTest::addColumn<bool>("passReaches");
+        QTest::addColumn<bool>("lineStays");
+        QTest::newRow("no connection, service back") << int(Fault::refused) << true << false;
+        QTest::newRow("no connection, service still away") << int(Fault::refused) << false << true;
+        QTest::newRow("refused by the service, service back") << int(Fault::serverError) << true << true;
+    }
+    void aConnectionLineGoesWhenTheServiceAnswers()
+    {
+        QFETCH(int, uploadFault);
+        QFETCH(bool, passReaches);
+        QFETCH(bool, lineStays);
+        Fleet fleet;
+        QVERIFY(fleet.start(1));
+        SyncDevice& a = fleet[0];
+        a.network.policy = [&](const QByteArray&, const QString& path) {
+            return path.startsWith(QLatin1String("/api/focus-runtime/stream")) ? Fault::none : Fault(uploadFault);
+        };
+        a.ws->createNotebook(QStringLiteral("Chem notes"), QStringLiteral("sage"), QStringLiteral("blank"));
+        QVERIFY(fleet.settle());
+        const std::optional<QString> line = a.ws->lastReceipt();
+        QVERIFY(line);
+        QCOMPARE(*line == AccountSession::unreachableMessage(), uploadFault == int(Fault::refused));
+
+        a.network.policy = [&](const QByteArray&, const QString& path) {
+            return passReaches || path.startsWith(QLatin1String("/api/focus-runtime/stream")) ? Fault::none
+                                                                                              : Fault::refused;
+        };
+        a.sync();
+        QCOMPARE(a.session->syncState().isSynced(), passReaches);
+        if (lineStays) {
+            QCOMPARE(a.ws->lastReceipt(), line);
+        } else {
+            QCOMPARE(a.ws->lastReceipt(), std::nullopt);
+            QCOMPARE(a.session->authError(), std::nullopt);
+            QCOMPARE(countOf(Fleet::holdingsOf(*a.ws).notebooks, QStringLiteral("|Chem notes|")), 1);
+        }
     }
 
     // After a sign-out, nothing queued for or pulled from that account goes into another one.

@@ -295,8 +295,11 @@ private Q_SLOTS:
         QCOMPARE(!h.session->user(), signedOut);
         QVERIFY(!h.session->isSyncInFlight());
         if (signedOut) {
+            // Ended without the user asking: the queued create stays for the next sign-in.
             QCOMPARE(h.session->syncState(), SyncState::signedOut());
-            QVERIFY(h.ws->data().pending.empty());
+            QCOMPARE(h.ws->data().pending.size(), size_t(1));
+            QCOMPARE(h.ws->data().tasks.size(), size_t(1));
+            QCOMPARE(h.session->authError(), std::optional(AccountSession::keptAfterSessionEndedMessage()));
         } else {
             QCOMPARE(h.session->syncState(), SyncState::offline(message));
             QCOMPARE(h.ws->data().pending.size(), size_t(1));

@@ -2,8 +2,10 @@
 // stream with its line rule, partial reads and reconnect back-off.
 #include "ExchangeHarness.h"
 #include "core/account/TimerExchange.h"
+#include "core/cloud/TimerWire.h"
 #include "core/kit/Async.h"
 #include "service/host/Routes.h"
+#include "tests/support/ScriptedCloud.h"
 
 #include <QDateTime>
 #include <QHttpServer>
@@ -20,6 +22,39 @@ QByteArray streamEvent(const QString& deviceId, const QString& status)
                                                { QStringLiteral("elapsedPausedMs"), 60000 } } },
                              { QStringLiteral("sync"), QJsonObject { { QStringLiteral("deviceId"), deviceId } } } })
         .toJson(QJsonDocument::Compact);
+}
+
+// The service's timer route as it behaves: it keeps whichever state reaches it last and stamps it
+// with the time of its arrival. Arrivals are counted in whole seconds from start.
+struct RuntimeStore {
+    QJsonObject state;
+    double start = 0;
+    int arrivals = 0;
+
+    QJsonObject arrive(const QJsonObject& body)
+    {
+        state = QJsonObject { { QStringLiteral("runtime"), body.value(QStringLiteral("runtime")) },
+            { QStringLiteral("sync"),
+                QJsonObject { { QStringLiteral("deviceId"), body.value(QStringLiteral("deviceId")) },
+                    { QStringLiteral("updatedAtMs"), start + 1000.0 * ++arrivals },
+                    { QStringLiteral("elapsedMs"), body.value(QStringLiteral("elapsedMs")) } } } };
+        return answer();
+    }
+    QJsonObject answer() const
+    {
+        QJsonObject reply = state;
+        reply.insert(QStringLiteral("serverTimeMs"), start + 1000.0 * arrivals);
+        return reply;
+    }
+    QString status() const
+    {
+        return state.value(QStringLiteral("runtime")).toObject().value(QStringLiteral("status")).toString();
+    }
+};
+
+test::ScriptedServer::Reply jsonReply(const QJsonObject& object)
+{
+    return { 200, QJsonDocument(object).toJson(QJsonDocument::Compact), { { "Content-Type", "application/json" } } };
 }
 
 } // namespace
@@ -153,6 +188,28 @@ private Q_SLOTS:
         QCOMPARE(b.device->ws->remainingSeconds(), 77);
     }
 
+    // The service still holds this device's own earlier state because the last push failed: the
+    // next pull sends the newer one.
+    void aPullSendsAgainWhatAFailedPushLeftBehind()
+    {
+        Peer a = peer(QStringLiteral("unsent@example.com"));
+        Peer b = peer(QStringLiteral("unsent@example.com"));
+        QVERIFY(a.device && b.device);
+        a.device->ws->start();
+        test::await(a.timer->pushRuntime());
+        a.device->network.refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "PUT"; };
+        a.device->ws->pause();
+        test::await(a.timer->pushRuntime());
+        QVERIFY(a.timer->localStateUnsent());
+        a.device->network.refuse = {};
+
+        QVERIFY(test::await(a.timer->pullRuntime()).ok());
+        QVERIFY(!a.timer->localStateUnsent());
+        QVERIFY(test::await(b.timer->pullRuntime()).ok());
+        QVERIFY(b.device->ws->midSession());
+        QVERIFY(!b.device->ws->running());
+    }
+
     // A state older than this device's last timer change is left aside, on the stream as on the
     // pull (both go through the same rule); a newer one is applied.
     void olderStatesNeverReplaceTheLocalOne()
@@ -210,6 +267,73 @@ private Q_SLOTS:
         QCOMPARE(aStates, (QList<bool> { true, false }));
         bStream.cancel();
         QTRY_VERIFY(!bStream.isRunning());
+    }
+
+    // The service keeps the state that reaches it last. Whatever order the answers come in, the
+    // state this device shows last is the one the service and every other device end with, and
+    // a state it has left is not brought back.
+    void theNewestStateWinsWhateverTheOrderOfArrival_data()
+    {
+        QTest::addColumn<bool>("otherDeviceMeanwhile");
+        QTest::newRow("two pushes of this device, the first answered last") << false;
+        QTest::newRow("another device's change applied while a push is on its way") << true;
+    }
+    void theNewestStateWinsWhateverTheOrderOfArrival()
+    {
+        QFETCH(bool, otherDeviceMeanwhile);
+        test::ScriptedCloud cloud;
+        QVERIFY(cloud.reset());
+        const QString path = QStringLiteral("/api/focus-runtime");
+        RuntimeStore store;
+        store.start = cloud.clock.now().unixMs() + 60'000;
+        cloud.server.handler = [&](const test::ScriptedServer::Seen& seen) {
+            if (seen.method == "PUT")
+                return jsonReply(store.arrive(QJsonDocument::fromJson(seen.body).object()));
+            return jsonReply(store.answer());
+        };
+        Workspace ws(std::nullopt, cloud.clock);
+        SessionLink link;
+        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
+        TimerExchange timer(*cloud.api, ws, cloud.clock, link);
+        const auto puts = [&] { return cloud.server.seenFor(path).size(); };
+
+        // A round starts; its push reaches the service late.
+        cloud.server.holdNext(path);
+        ws.start();
+        std::vector<TaskHandle> pushes;
+        pushes.push_back(TaskHandle::start([&](std::stop_token stop) { return timer.pushRuntime(stop); }));
+        QTRY_COMPARE(puts(), 1);
+        if (otherDeviceMeanwhile) {
+            // Another device stops the round; its state reaches this one, which stops too.
+            store.arrive(QJsonObject {
+                { QStringLiteral("runtime"), QJsonObject { { QStringLiteral("status"), QStringLiteral("idle") } } },
+                { QStringLiteral("deviceId"), QStringLiteral("other") } });
+            const std::optional<RemoteTimer> stopped
+                = parseRemoteTimer(store.answer(), ws.data().deviceID, cloud.clock.now());
+            QVERIFY(stopped);
+            QVERIFY(timer.applyIfCurrent(*stopped));
+        } else {
+            // The user stops the round here; the change is pushed at once.
+            ws.reset();
+            pushes.push_back(TaskHandle::start([&](std::stop_token stop) { return timer.pushRuntime(stop); }));
+        }
+        QVERIFY(!ws.midSession());
+        QTest::qWait(100);
+        // The start arrives now, after everything else.
+        const QJsonObject late = QJsonDocument::fromJson(cloud.server.seenFor(path).front().body).object();
+        QVERIFY(cloud.server.answerHeld(path, jsonReply(store.arrive(late))));
+        QTRY_VERIFY(std::none_of(pushes.begin(), pushes.end(), [](const TaskHandle& t) { return t.isRunning(); }));
+        QTest::qWait(100);
+
+        QVERIFY(!ws.midSession());
+        QCOMPARE(store.status(), QStringLiteral("idle"));
+        // Another device reading the service finds the round stopped.
+        Workspace other(std::nullopt, cloud.clock);
+        const std::optional<RemoteTimer> read
+            = parseRemoteTimer(store.answer(), QStringLiteral("other"), cloud.clock.now());
+        QVERIFY(read);
+        other.applyRemoteTimer(*read);
+        QVERIFY(!other.midSession());
     }
 
     // Signed out or in the sample preview the task only waits: nothing is sent.
