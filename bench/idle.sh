@@ -3,8 +3,8 @@
 # and resident memory over a window, with a round running and the Focus screen shown, hidden,
 # minimised and closed to the tray, on Today (with and without a round), with the desk display
 # open over Focus, and signed out on the sign-in screen. Targets:
-# a round on Focus at most 0.5 % with its digits rolling (the desk display open: it alone, once a
-# second); 0 paints and at most 0.1 % hidden, minimised or in the tray.
+# a round on Focus at most 1.5 % at 1x and 2x, its digits rolling in six eased frames (the desk
+# display open: it alone, once a second); 0 paints and at most 0.1 % hidden, minimised or in the tray.
 # With "online", the same shell signed in at a local service started here as a process of its
 # own, idle on Today over 5 minutes (300 s): at most 0.1 %, 0 bytes written to the workspace.
 # Usage: bench/idle.sh [build folder] [seconds] [offline|online|both]   (under Xvfb unless DISPLAY is set)

@@ -11,6 +11,7 @@
 #include "core/cloud/ServicePage.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,13 @@ void AccountPane::build(QVBoxLayout* column)
     m_nameStatus = text(QString(), 11.5, QFont::Normal, inkSoft());
     m_nameStatus->setWordWrap(true);
     m_nameStatus->setContentsMargins(0, 0, 0, 8);
+    // Its line is kept while it is empty: "Saved." coming and going would otherwise move every row
+    // below it, and where the pane just fits, bring up the scroll bar for two seconds, narrowing
+    // the pane under the name field.
+    m_nameStatus->setMinimumHeight(QFontMetrics(m_nameStatus->font()).lineSpacing() + 8);
+    QSizePolicy keepsRoom = m_nameStatus->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    m_nameStatus->setSizePolicy(keepsRoom);
     profile->addWidget(m_nameStatus);
     profile->addWidget(rowDivider());
 

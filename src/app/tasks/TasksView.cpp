@@ -292,6 +292,13 @@ TaskInspectorView* TasksView::ensureInspector()
     // As wide as the column: long words wrap or elide instead of widening the panel.
     m_inspector->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_inspectorScroll->setWidget(m_inspector);
+    // The scroll area makes the panel and its viewport fill their backgrounds, and Qt then takes
+    // them as covering the screen beneath, even while the column's motion shifts and fades their
+    // drawing: the screen was not drawn there, and the strip showed the list as it was before it
+    // narrowed. The panel paints every pixel itself, so it is opaque only while it rests.
+    m_inspector->setAutoFillBackground(false);
+    m_inspectorScroll->viewport()->setAutoFillBackground(false);
+    m_inspectorMotion->addOpaqueInside(m_inspector);
     connect(m_inspector, &TaskInspectorView::closeRequested, this, [this] { setSelectedTask(std::nullopt); });
     connect(m_inspector, &TaskInspectorView::focusRequested, this, &TasksView::startFocus);
     connect(m_inspector, &TaskInspectorView::openNotebookPageRequested, this, [this](const QString& id, int page) {

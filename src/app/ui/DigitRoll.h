@@ -23,7 +23,7 @@ namespace kavori {
 // in from above), eased in and out over 0.2 s. Instant under reduce motion, when the length
 // changes or while its widget is not on screen (hidden, minimised); nothing runs between changes.
 // A roll repaints only the rolling characters' cells, at the frames of the shared DigitRollClock
-// (two over 0.2 s, with every other roll), from pictures of their glyphs drawn once per font,
+// (six over 0.2 s, with every other roll), from pictures of their glyphs drawn once per font,
 // colour and pixel density.
 class DigitRoll : public QObject {
     Q_OBJECT

@@ -11,17 +11,16 @@ class QVariantAnimation;
 namespace kavori {
 
 // The frames of every digit roll in the app, from one precise timer instead of the display's
-// animation driver: a 0.2 s roll reads as a roll in two frames (its middle, the old character half
-// gone below and the new one half come from above, then its end), where the driver would wake the
-// process twelve times for it. Rolls that start on the same second (the dial's time and the
-// sidebar's) step on the same turn of the event loop, so their window sends the display one
-// update per frame for all of them. The timer runs only while a roll does.
+// animation driver: a 0.2 s roll in six evenly spaced frames (30 a second) shows its ease in and
+// out, where two (its middle and its end) read as a jump. Rolls that start on the same second (the
+// dial's time and the sidebar's) step on the same turn of the event loop, so their window sends
+// the display one update per frame for all of them. The timer runs only while a roll does.
 class DigitRollClock : public QObject {
     Q_OBJECT
 public:
-    // The frames of a 0.2 s roll. Each is a window update, with its flush and a round trip to the
-    // display that cost a running round more than the drawing itself: two still read as a roll.
-    static constexpr int framesPerRoll = 2;
+    // The frames of a 0.2 s roll, the last one settled. Each is a window update, with its flush and
+    // a round trip to the display: 30 a second is the fewest that still shows the easing.
+    static constexpr int framesPerRoll = 6;
     // The time between two frames.
     static constexpr int frameMs = 200 / framesPerRoll;
 

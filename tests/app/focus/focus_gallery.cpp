@@ -14,6 +14,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/ApplicationTheme.h"
 #include "app/ui/DigitRoll.h"
+#include "app/ui/DigitRollClock.h"
 #include "app/ui/KavoriFont.h"
 #include "tests/support/WorkspaceProbe.h"
 
@@ -195,6 +196,20 @@ int main(int argc, char** argv)
         }
         app.processEvents();
         save(dial, dir, QStringLiteral("motion-dial-tick-") + look);
+        // The next second's roll, frame by frame as the rolls' clock steps it: the time's line alone.
+        dialProbe.clock().advance(1s);
+        if (auto* roll = dial.timeRoll()->findChild<QVariantAnimation*>()) {
+            roll->pause();
+            const int rows = dial.height() / 3;
+            for (int frame = 1; frame <= DigitRollClock::framesPerRoll; ++frame) {
+                const int ms = frame == DigitRollClock::framesPerRoll ? 199 : frame * DigitRollClock::frameMs;
+                roll->setCurrentTime(ms);
+                app.processEvents();
+                dial.grab(QRect(0, rows, dial.width(), rows))
+                    .save(dir + QStringLiteral("/motion-dial-roll-%1-%2.png").arg(frame).arg(look));
+            }
+            roll->resume();
+        }
     }
     Appearance::shared().setThemeMode(ThemeMode::light);
     return 0;

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -256,6 +257,60 @@ private Q_SLOTS:
         QVERIFY(field);
         QVERIFY(field->hasFocus());
         QCOMPARE(f.fieldNamed(QStringLiteral("Display name")), field.data());
+    }
+
+    // "Saved." under the display name (and a failure text there) takes no room the pane did not
+    // keep for it: no scroll bar comes and goes, and the name field stays where it was, in the
+    // same pixels, before, while and after it shows, whatever the card's height.
+    void nameStatusMovesNothing_data()
+    {
+        QTest::addColumn<int>("height");
+        for (int height = 560; height >= 420; height -= 10)
+            QTest::addRow("card %d high", height) << height;
+    }
+    void nameStatusMovesNothing()
+    {
+        QFETCH(int, height);
+        Fixture f;
+        f.panel->resize(780, height);
+        SettingsState& st = f.panel->state();
+        st.selectTab(SettingsTab::account);
+        QLineEdit* name = nullptr;
+        QTRY_VERIFY((name = f.fieldNamed(QStringLiteral("Display name"))));
+        // What the pane loads as it appears (nothing answers here) has come back.
+        QTest::qWait(300);
+        auto* scroll = f.panel->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        struct Look {
+            QRect field;
+            bool scrollBar = false;
+            QImage pixels;
+        };
+        const auto look = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QRect field(name->mapTo(f.panel.get(), QPoint(0, 0)), name->size());
+            return Look { field, scroll->verticalScrollBar()->isVisible(), f.panel->grab(field).toImage() };
+        };
+        const Look before = look();
+        QVERIFY(!before.field.isEmpty());
+        for (const QString& status : { QStringLiteral("Saved."), QStringLiteral("Couldn’t update name.") }) {
+            st.nameSaved = status == u"Saved.";
+            st.nameSaveStatus = st.nameSaved ? std::nullopt : std::optional(status);
+            Q_EMIT st.changed();
+            QTRY_VERIFY(f.labelSaying(status));
+            const Look shown = look();
+            QCOMPARE(shown.scrollBar, before.scrollBar);
+            QCOMPARE(shown.field, before.field);
+            QVERIFY(shown.pixels == before.pixels);
+            st.nameSaved = false;
+            st.nameSaveStatus.reset();
+            Q_EMIT st.changed();
+            QTRY_VERIFY(!f.labelSaying(status));
+            const Look after = look();
+            QCOMPARE(after.scrollBar, before.scrollBar);
+            QCOMPARE(after.field, before.field);
+            QVERIFY(after.pixels == before.pixels);
+        }
     }
 
     void codeFieldKeepsSixDigitsAsTyped()

@@ -826,11 +826,12 @@ private Q_SLOTS:
             QTest::qWait(60);
             for (QWidget* clock : clocks) {
                 // The roll's frames.
-                QVERIFY2(paints.byWidget.value(clock) >= 2, qPrintable(paints.painted()));
+                QVERIFY2(paints.byWidget.value(clock) >= framesPerRoll, qPrintable(paints.painted()));
                 QCOMPARE(paints.timeAtLastPaint.value(clock), shell.ws().formattedRemaining());
             }
-            // Two: the roll's middle and its end, whatever else steps with them.
-            QVERIFY2(frames.updates >= 2 && frames.updates <= std::min(framesPerRoll, 2),
+            // One per frame of the roll (30 a second: its easing shows), whatever else steps with
+            // them; one more where the second's own step came apart from the first frame.
+            QVERIFY2(frames.updates >= std::max(6, framesPerRoll) && frames.updates <= framesPerRoll + 1,
                 qPrintable(QStringLiteral("%1 updates, %2").arg(frames.updates).arg(paints.painted())));
             QCOMPARE(frames.driverTicks, 0);
             for (QWidget* clock : clocks) {

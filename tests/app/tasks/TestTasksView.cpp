@@ -30,6 +30,7 @@
 #include "tests/app/ui/ScreenPixels.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -217,6 +218,53 @@ private Q_SLOTS:
         QTest::qWait(50);
         const ScreenPixels pixels = screenPixels(s.view->inspector());
         QCOMPARE(pixels.shown, pixels.fresh);
+    }
+
+    // While the inspector slides in, the strip it takes from the list shows the screen as it is
+    // at each frame (the paper, the panel on its way), never the list, its tab row and its
+    // minutes column as they were drawn at the full width; and as it slides out, never the
+    // panel's earlier frames.
+    void inspectorStripShowsNoStaleList_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void inspectorStripShowsNoStaleList()
+    {
+        QFETCH(bool, dark);
+        MotionSettingScope motion(false, dark ? ColorScheme::dark : ColorScheme::light);
+        Screen s(threeTasks());
+        QTest::qWait(50);
+        MotionTransition* inspector = s.view->inspectorMotion();
+        QWidget* strip = inspector->target()->parentWidget();
+        const QRgb paper = kavoriPaper(Appearance::shared().scheme()).rgb();
+        for (bool leaving : { false, true }) {
+            if (leaving)
+                s.view->inspector()->closeButton()->click();
+            else
+                QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
+            QVERIFY(inspector->isRunning());
+            auto* animation = inspector->findChild<QVariantAnimation*>();
+            QVERIFY(animation);
+            animation->pause();
+            for (int ms : { 0, 16, 50, 120, 250 }) {
+                animation->setCurrentTime(ms);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::sendPostedEvents(s.view->window(), QEvent::UpdateRequest);
+                const ScreenPixels pixels = screenPixels(strip);
+                QVERIFY2(pixels.shown == pixels.fresh,
+                    qPrintable(QStringLiteral("%1 ms %2").arg(ms).arg(leaving ? "out" : "in")));
+                // Its entrance's start shows nothing of the panel yet: the strip is the paper alone.
+                for (int y = 0; !leaving && ms == 0 && y < pixels.shown.height(); y += 4) {
+                    const auto* row = reinterpret_cast<const QRgb*>(pixels.shown.constScanLine(y));
+                    for (int x = 0; x < pixels.shown.width(); ++x)
+                        QVERIFY2(row[x] == paper, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                }
+            }
+            animation->resume();
+            QTRY_VERIFY(!inspector->isRunning());
+        }
     }
 
     // Closing the inspector keeps the keyboard on the Tasks screen: it does not fall to the

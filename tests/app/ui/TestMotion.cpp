@@ -1,11 +1,56 @@
+#include "FakeDesktopAppearance.h"
 #include "app/ui/AnimatedValue.h"
+#include "app/ui/DigitRoll.h"
 #include "app/ui/KavoriMotion.h"
 
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 using namespace kavori;
+
+namespace {
+
+// A time drawn through a digit roll, each paint recorded with the roll's progress it showed.
+class RollingTime final : public QWidget {
+public:
+    struct Frame {
+        qint64 ms;
+        qreal progress;
+        QRegion region;
+    };
+
+    RollingTime()
+        : roll(new DigitRoll(this))
+    {
+        resize(260, 90);
+        clock.start();
+    }
+
+    DigitRoll* roll;
+    QList<Frame> frames;
+    QElapsedTimer clock;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        frames.append({ clock.elapsed(), roll->progress(), event->region() });
+        QPainter p(this);
+        p.fillRect(event->rect(), Qt::white);
+        QFont font = p.font();
+        font.setPixelSize(48);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        roll->paint(p, QRectF(rect()), Qt::AlignCenter, event->region());
+    }
+};
+
+} // namespace
 
 class TestMotion : public QObject {
     Q_OBJECT
@@ -104,6 +149,62 @@ private Q_SLOTS:
         value.animateTo(0, KavoriMotion::hover(), false);
         QVERIFY(value.value() >= midway - 0.05); // no jump back to the start
         QTRY_COMPARE(value.value(), 0.0);
+    }
+
+    // A roll of a time's last digit is drawn at 30 frames a second at least, so its ease in and out
+    // shows: small steps at its start and end, large ones in its middle. Each frame repaints the
+    // rolling cell alone, and nothing is repainted between two rolls.
+    void digitRollShowsItsEasing()
+    {
+        MotionSettingScope motion(false);
+        RollingTime time;
+        time.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&time));
+        time.roll->setText(QStringLiteral("24:59"));
+        time.update();
+        QTRY_VERIFY(!time.frames.isEmpty());
+        QTest::qWait(50);
+
+        for (const QString& next : { QStringLiteral("24:58"), QStringLiteral("24:57") }) {
+            time.frames.clear();
+            const qint64 start = time.clock.elapsed();
+            time.roll->setText(next);
+            QVERIFY(time.roll->isRolling());
+            const QRect cell = time.roll->rollingArea();
+            QVERIFY2(!cell.isEmpty() && cell.width() < time.width() / 3, qPrintable(QString::number(cell.width())));
+            QTRY_VERIFY(!time.roll->isRolling());
+            QTest::qWait(50);
+
+            QList<qreal> shown;
+            for (const RollingTime::Frame& frame : std::as_const(time.frames)) {
+                QVERIFY2(cell.contains(frame.region.boundingRect()),
+                    qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                                   .arg(frame.region.boundingRect().x())
+                                   .arg(frame.region.boundingRect().y())
+                                   .arg(frame.region.boundingRect().width())
+                                   .arg(frame.region.boundingRect().height())));
+                if (shown.isEmpty() || shown.last() != frame.progress)
+                    shown.append(frame.progress);
+            }
+            // Six frames or more, each further on than the one before, the last one settled.
+            QVERIFY2(shown.size() >= 6, qPrintable(QStringLiteral("%1 frames").arg(shown.size())));
+            QVERIFY(std::is_sorted(shown.cbegin(), shown.cend()));
+            QCOMPARE(shown.last(), 1.0);
+            QVERIFY(time.frames.last().ms - start >= 150);
+            // Eased in and out: the first and the last steps are well under the largest.
+            QList<qreal> steps { shown.first() };
+            for (qsizetype i = 1; i < shown.size(); ++i)
+                steps.append(shown[i] - shown[i - 1]);
+            const qreal largest = *std::max_element(steps.cbegin(), steps.cend());
+            QVERIFY2(steps.first() < 0.5 * largest && steps.last() < 0.5 * largest,
+                qPrintable(
+                    QStringLiteral("first %1, last %2, largest %3").arg(steps.first()).arg(steps.last()).arg(largest)));
+
+            // Until the next second's roll, nothing.
+            const qsizetype settled = time.frames.size();
+            QTest::qWait(400);
+            QCOMPARE(time.frames.size(), settled);
+        }
     }
 };
 
