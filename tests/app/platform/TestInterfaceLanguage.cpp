@@ -172,9 +172,10 @@ private Q_SLOTS:
                                  << "2h"
                                  << "4h 35m" << QLocale::system().dayName(3, QLocale::ShortFormat)
                                  << QLocale::system().monthName(12, QLocale::ShortFormat);
-        QTest::newRow("Arabic") << int(AppLanguage::ar) << "25 د"
-                                << "2 س"
-                                << "4 س 35 د"
+        // Arabic's own digits, as every number in its phrases.
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << "٢٥ د"
+                                << "٢ س"
+                                << "٤ س ٣٥ د"
                                 << "الأربعاء"
                                 << "ديسمبر";
         QTest::newRow("Hindi") << int(AppLanguage::hi) << "25 मि."
