@@ -21,6 +21,7 @@
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/TempDir.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeySequence>
