@@ -256,14 +256,15 @@ private Q_SLOTS:
         QVERIFY2(*first >= timeoutMs * 9 / 10, qPrintable(QString::number(*first)));
         QVERIFY2(*last <= timeoutMs + 1000 + waitedMs, qPrintable(QString::number(*last)));
         // The stalled ones cost the serving thread next to nothing, so fresh callers are answered at
-        // once throughout. A slower answer now and then is the shared machine's scheduling, never a
-        // wait behind the stalled connections. Under AddressSanitizer a fresh connection alone takes
-        // a few hundred milliseconds.
+        // once throughout. A slower answer now and then is the shared machine's scheduling (allowed
+        // for by the time the service's threads waited for a processor), never a wait behind the
+        // stalled connections. Under AddressSanitizer a fresh connection alone takes a few hundred
+        // milliseconds.
         if (kavori::test::addressSanitizerOn)
             return;
         QVERIFY2(crowdCpuMs < 50, qPrintable(QString::number(crowdCpuMs)));
         QVERIFY2(typical < 100, qPrintable(QString::number(typical)));
-        QVERIFY2(slowest < 1500, qPrintable(QString::number(slowest)));
+        QVERIFY2(slowest < 1500 + waitedMs, qPrintable(QString::number(slowest)));
     }
 
     // A large notebook (28 MB of ink and page pictures) is read, checked and stored while another
