@@ -685,27 +685,49 @@ private Q_SLOTS:
         QElapsedTimer since;
         since.start();
         std::vector<qint64> closedAt(crowd, -1);
+        // The crowd's handshakes under way at once are bounded: the test's own side of each takes a
+        // few milliseconds of this one thread, and a thousand started together on a loaded machine
+        // would outlast the service's handshake time, so the crowd would be dropped before it asked.
+        constexpr int maxShaking = 64;
+        int shaking = 0;
+        std::vector<bool> shaken(crowd, false);
+        const auto handshakeEnded = [&](int n) {
+            if (!shaken[n]) {
+                shaken[n] = true;
+                --shaking;
+            }
+        };
         int answered = 0;
         std::vector<std::unique_ptr<QSslSocket>> sockets;
         std::vector<qint64> latencies;
+        qint64 mostFiles = 0;
         const auto ask = [&] {
             QElapsedTimer clock;
             clock.start();
             QCOMPARE(other->get(QStringLiteral("/api/status")).status, 200);
             latencies.push_back(clock.elapsed());
+            mostFiles = std::max<qint64>(mostFiles, QDir(QStringLiteral("/proc/%1/fd").arg(program.pid())).count());
         };
         for (int n = 0; n < crowd; ++n) {
             auto socket = std::make_unique<QSslSocket>();
             QSslSocket* s = socket.get();
             s->setSslConfiguration(program.trusting());
-            connect(
-                s, &QSslSocket::encrypted, s, [s] { s->write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n"); });
+            connect(s, &QSslSocket::encrypted, s, [s, n, &handshakeEnded] {
+                handshakeEnded(n);
+                s->write("GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n");
+            });
             connect(s, &QSslSocket::readyRead, s,
                 [s, &answered] { answered += int(s->readAll().contains("\"overall\"")); });
-            connect(s, &QSslSocket::stateChanged, s, [&closedAt, &since, n](QAbstractSocket::SocketState state) {
-                if (state == QAbstractSocket::UnconnectedState && closedAt[n] < 0)
-                    closedAt[n] = since.elapsed();
-            });
+            connect(s, &QSslSocket::stateChanged, s,
+                [&closedAt, &since, n, &handshakeEnded](QAbstractSocket::SocketState state) {
+                    if (state == QAbstractSocket::UnconnectedState && closedAt[n] < 0) {
+                        closedAt[n] = since.elapsed();
+                        handshakeEnded(n);
+                    }
+                });
+            while (shaking >= maxShaking && since.elapsed() < 60000)
+                QTest::qWait(1);
+            ++shaking;
             s->bind(QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + n % 9)));
             s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), program.port(), QStringLiteral("localhost"));
             sockets.push_back(std::move(socket));
@@ -720,9 +742,9 @@ private Q_SLOTS:
         }
         const qint64 files = QDir(QStringLiteral("/proc/%1/fd").arg(program.pid())).count();
         std::sort(latencies.begin(), latencies.end());
-        qInfo("%d idle connections, %d answered, all closed after %lld ms, the service then holding %lld files; %zu "
-              "requests of another caller meanwhile: half within %lld ms, slowest %lld ms",
-            crowd, answered, *std::max_element(closedAt.begin(), closedAt.end()), files, latencies.size(),
+        qInfo("%d idle connections, %d answered, all closed after %lld ms, the service holding at most %lld files and "
+              "then %lld; %zu requests of another caller meanwhile: half within %lld ms, slowest %lld ms",
+            crowd, answered, *std::max_element(closedAt.begin(), closedAt.end()), mostFiles, files, latencies.size(),
             latencies[latencies.size() / 2], latencies.back());
         QVERIFY2(allClosed(), "the service left idle connections open for a minute");
         QVERIFY2(answered > crowd / 2, qPrintable(QString::number(answered)));

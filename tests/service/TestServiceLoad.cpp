@@ -5,24 +5,56 @@
 #include "tests/support/ServiceFixture.h"
 #include "tests/support/ServingThreadTurns.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
 #include <memory>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using kavori::service::LocalService;
 using kavori::test::ServiceTestClient;
 
 using kavori::test::ServingThreadTurns;
+
+namespace {
+
+// How long this thread and the process's threads of the name have waited for a processor while
+// ready to run, in milliseconds: the shared machine's scheduling, which the service cannot help.
+qint64 waitedForProcessorMs(const QByteArray& threadName)
+{
+    const QString own = QString::number(::gettid());
+    qint64 waitedNs = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (task != own && (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != threadName))
+            continue;
+        QFile schedule(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
+        if (schedule.open(QIODevice::ReadOnly))
+            waitedNs += schedule.readAll().split(' ').value(1).toLongLong();
+    }
+    return waitedNs / 1000000;
+}
+
+} // namespace
 
 class TestServiceLoad : public QObject {
     Q_OBJECT
@@ -130,31 +162,66 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QByteArray, sent);
         const int timeoutMs = m_f.service->options().handshakeTimeoutMs;
+        // Plain sockets, watched by a thread that sleeps until one of them closes: when each closes
+        // is then the service's doing, not how soon this thread, busy with the other caller's
+        // handshakes on a loaded machine, gets round to noticing.
+        std::vector<int> stalled;
+        const auto closeStalled = qScopeGuard([&] {
+            for (int fd : stalled)
+                ::close(fd);
+        });
+        sockaddr_in service {};
+        service.sin_family = AF_INET;
+        service.sin_port = htons(m_f.service->port());
+        service.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // The service accepts on this thread and shakes hands on one of its own.
+        const QByteArray handshakes = "TLS handshakes";
+        const qint64 waitedBefore = waitedForProcessorMs(handshakes);
         QElapsedTimer since;
         since.start();
-        std::vector<qint64> closedAt(count, -1); // before the sockets: they report as they go
-        std::vector<std::unique_ptr<QTcpSocket>> stalled;
         for (int n = 0; n < count; ++n) {
-            auto socket = std::make_unique<QTcpSocket>();
-            QTcpSocket* s = socket.get();
-            connect(s, &QTcpSocket::connected, s, [s, sent] {
-                if (!sent.isEmpty())
-                    s->write(sent);
-            });
-            connect(s, &QTcpSocket::stateChanged, s, [&closedAt, &since, n](QAbstractSocket::SocketState state) {
-                if (state == QAbstractSocket::UnconnectedState && closedAt[n] < 0)
-                    closedAt[n] = since.elapsed();
-            });
-            socket->connectToHost(QHostAddress::LocalHost, m_f.service->port());
-            stalled.push_back(std::move(socket));
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(fd >= 0);
+            stalled.push_back(fd);
+            // Taken by the system at once, before the service accepts it.
+            QVERIFY(::connect(fd, reinterpret_cast<const sockaddr*>(&service), sizeof service) == 0);
+            if (!sent.isEmpty())
+                QCOMPARE(::send(fd, sent.constData(), size_t(sent.size()), MSG_NOSIGNAL), ssize_t(sent.size()));
         }
+        std::vector<qint64> closedAt(count, -1); // the watcher's alone until it is joined
+        std::atomic<int> closedCount = 0;
+        std::thread watcher([&] {
+            std::vector<pollfd> watched;
+            for (int fd : stalled)
+                watched.push_back({ fd, POLLIN, 0 });
+            char sink[4096];
+            while (closedCount < count && since.elapsed() < timeoutMs + 6000) {
+                if (::poll(watched.data(), watched.size(), 100) <= 0)
+                    continue;
+                for (size_t n = 0; n < watched.size(); ++n) {
+                    if (watched[n].fd < 0 || watched[n].revents == 0)
+                        continue;
+                    // What the service says to a whole hello is read and dropped; the end of the
+                    // stream or a reset is the close.
+                    const ssize_t got = ::recv(watched[n].fd, sink, sizeof sink, MSG_DONTWAIT);
+                    if (got > 0 || (got < 0 && (errno == EAGAIN || errno == EINTR)))
+                        continue;
+                    closedAt[n] = since.elapsed();
+                    watched[n].fd = -1;
+                    ++closedCount;
+                }
+            }
+        });
+        const auto joinWatcher = qScopeGuard([&] {
+            if (watcher.joinable())
+                watcher.join();
+        });
         // What the crowd costs the serving thread (this one) while it arrives and shakes hands:
         // CPU time, which the shared machine's scheduling does not stretch.
         const qint64 cpuBefore = ServingThreadTurns::threadCpuMicroseconds();
         QTest::qWait(400);
         const qint64 crowdCpuMs = (ServingThreadTurns::threadCpuMicroseconds() - cpuBefore) / 1000;
-        const auto allClosed
-            = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
+        const auto allClosed = [&] { return closedCount == count; };
 
         // A caller keeps asking, each time on a fresh connection as a new caller would, until the
         // service has closed every stalled one, and a little after.
@@ -172,27 +239,32 @@ private Q_SLOTS:
                 closedAll = since.elapsed();
             QTest::qWait(20);
         }
+        watcher.join();
+        const qint64 waitedMs = waitedForProcessorMs(handshakes) - waitedBefore;
         std::sort(latencies.begin(), latencies.end());
         const qint64 typical = latencies[latencies.size() / 2];
         const qint64 slowest = latencies.back();
-        qInfo("%d stalled connections took %lld ms of the serving thread; %zu requests beside them: half within %lld "
-              "ms, slowest %lld ms; all closed after %lld ms",
-            count, crowdCpuMs, latencies.size(), typical, slowest, closedAll);
-        QVERIFY2(closedAll >= 0, "the service left stalled connections open");
-        // Closed by the handshake time (a coarse timer may fire up to 5% early), not long before
-        // it: until then a slow but honest client may still finish.
         const auto [first, last] = std::minmax_element(closedAt.begin(), closedAt.end());
+        qInfo("%d stalled connections took %lld ms of the serving thread; %zu requests beside them: half within %lld "
+              "ms, slowest %lld ms; closed from %lld ms to %lld ms, the service's threads waiting %lld ms for a "
+              "processor",
+            count, crowdCpuMs, latencies.size(), typical, slowest, *first, allClosed() ? *last : -1, waitedMs);
+        QVERIFY2(allClosed(), "the service left stalled connections open");
+        // Closed by the handshake time (a coarse timer may fire up to 5% early), not long before
+        // it: until then a slow but honest client may still finish. Not long after it either, but
+        // for the time a loaded machine kept the service's threads from running at all.
         QVERIFY2(*first >= timeoutMs * 9 / 10, qPrintable(QString::number(*first)));
-        QVERIFY2(*last <= timeoutMs + 1000, qPrintable(QString::number(*last)));
-        // The stalled ones cost the serving thread next to nothing (the test's own sockets live on
-        // it too), so fresh callers are answered at once throughout. A slower answer now and then
-        // is the shared machine's scheduling, never a wait behind the stalled connections. Under
-        // AddressSanitizer a fresh connection alone takes a few hundred milliseconds.
+        QVERIFY2(*last <= timeoutMs + 1000 + waitedMs, qPrintable(QString::number(*last)));
+        // The stalled ones cost the serving thread next to nothing, so fresh callers are answered at
+        // once throughout. A slower answer now and then is the shared machine's scheduling (allowed
+        // for by the time the service's threads waited for a processor), never a wait behind the
+        // stalled connections. Under AddressSanitizer a fresh connection alone takes a few hundred
+        // milliseconds.
         if (kavori::test::addressSanitizerOn)
             return;
         QVERIFY2(crowdCpuMs < 50, qPrintable(QString::number(crowdCpuMs)));
         QVERIFY2(typical < 100, qPrintable(QString::number(typical)));
-        QVERIFY2(slowest < 1500, qPrintable(QString::number(slowest)));
+        QVERIFY2(slowest < 1500 + waitedMs, qPrintable(QString::number(slowest)));
     }
 
     // A large notebook (28 MB of ink and page pictures) is read, checked and stored while another
