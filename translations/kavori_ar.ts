@@ -4720,6 +4720,10 @@
         <translation>غدًا ٩ ص</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>تعذّر تغيير التذكير، لذا يبقى التذكير السابق. تحقّق من وجود مساحة فارغة على القرص، ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>صفحة الدفتر</translation>
     </message>

@@ -4596,6 +4596,10 @@
         <translation>Morgen 9 Uhr</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Die Erinnerung konnte nicht geändert werden, daher bleibt die bisherige bestehen. Prüfe, ob auf dem Datenträger noch Platz frei ist, und versuche es dann erneut.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>Notizbuchseite</translation>
     </message>

@@ -4596,6 +4596,10 @@
         <translation>Mañana a las 9:00</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>No se pudo cambiar el recordatorio, así que se mantiene el anterior. Comprueba que el disco tenga espacio libre y vuelve a intentarlo.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>Página del cuaderno</translation>
     </message>

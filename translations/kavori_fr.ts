@@ -4596,6 +4596,10 @@
         <translation>Demain 9 h</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Le rappel n’a pas pu être modifié : le précédent est conservé. Vérifiez qu’il reste de l’espace libre sur le disque, puis réessayez.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>Page du carnet</translation>
     </message>

@@ -4596,6 +4596,10 @@
         <translation>कल सुबह 9 बजे</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>रिमाइंडर बदला नहीं जा सका, इसलिए पिछला रिमाइंडर बना रहेगा। जाँचें कि डिस्क पर खाली जगह है, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>नोटबुक पेज</translation>
     </message>

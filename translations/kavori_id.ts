@@ -4565,6 +4565,10 @@
         <translation>Besok 09.00</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Pengingat tidak dapat diubah, jadi pengingat sebelumnya tetap berlaku. Pastikan disk masih memiliki ruang kosong, lalu coba lagi.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>Halaman buku catatan</translation>
     </message>

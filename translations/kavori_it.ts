@@ -4596,6 +4596,10 @@
         <translation>Domani alle 9</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Non è stato possibile modificare il promemoria, quindi resta quello precedente. Controlla che sul disco ci sia spazio libero, poi riprova.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>Pagina del quaderno</translation>
     </message>

@@ -4565,6 +4565,10 @@
         <translation>明日 9:00</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>リマインダーを変更できなかったため、以前のリマインダーがそのまま残ります。ディスクに空き容量があることを確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>ノートブックのページ</translation>
     </message>

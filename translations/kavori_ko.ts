@@ -4565,6 +4565,10 @@
         <translation>내일 오전 9시</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>알림을 변경할 수 없어 이전 알림이 그대로 유지됩니다. 디스크에 여유 공간이 있는지 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>노트북 페이지</translation>
     </message>

@@ -4596,6 +4596,10 @@
         <translation>Amanhã às 9h</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Não foi possível alterar o lembrete, então o anterior continua valendo. Verifique se há espaço livre no disco e tente novamente.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>Página do caderno</translation>
     </message>

@@ -4565,6 +4565,10 @@
         <translation>Yarın 09:00</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Hatırlatıcı değiştirilemedi, bu yüzden önceki hatırlatıcı geçerli kalıyor. Diskte boş alan olduğundan emin olun, ardından tekrar deneyin.</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>Defter sayfası</translation>
     </message>

@@ -4565,6 +4565,10 @@
         <translation>明天上午 9 点</translation>
     </message>
     <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>无法更改提醒，因此保留之前的提醒。请确认磁盘有可用空间，然后重试。</translation>
+    </message>
+    <message>
         <source>Notebook page</source>
         <translation>笔记本页面</translation>
     </message>

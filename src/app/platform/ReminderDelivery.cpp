@@ -19,25 +19,36 @@ ReminderDelivery& ReminderDelivery::shared()
     return delivery;
 }
 
-bool ReminderDelivery::scheduleOnce(const NotificationSchedule::Notice& notice, const QDateTime& at)
+ReminderDelivery::Outcome ReminderDelivery::scheduleOnce(
+    const NotificationSchedule::Notice& notice, const QDateTime& at)
 {
-    const bool bySystem = m_system && m_system->scheduleOnce(notice, at);
-    if (bySystem)
-        m_inProcess.remove(notice.identifier);
-    else
+    const Outcome outcome = settle(notice, m_system && m_system->scheduleOnce(notice, at));
+    if (outcome == Outcome::inProcess)
         m_inProcess.scheduleOnce(notice, at);
-    return bySystem;
+    return outcome;
 }
 
-bool ReminderDelivery::scheduleDaily(const NotificationSchedule::Notice& notice, int hour, int minute)
+ReminderDelivery::Outcome ReminderDelivery::scheduleDaily(
+    const NotificationSchedule::Notice& notice, int hour, int minute)
 {
     // Replaced in place when the desktop has it; otherwise this process shows it.
-    const bool bySystem = m_system && m_system->scheduleDaily(notice, hour, minute);
-    if (bySystem)
-        m_inProcess.remove(notice.identifier);
-    else
+    const Outcome outcome = settle(notice, m_system && m_system->scheduleDaily(notice, hour, minute));
+    if (outcome == Outcome::inProcess)
         m_inProcess.scheduleDaily(notice, hour, minute);
-    return bySystem;
+    return outcome;
+}
+
+ReminderDelivery::Outcome ReminderDelivery::settle(const NotificationSchedule::Notice& notice, bool taken)
+{
+    if (taken) {
+        m_inProcess.remove(notice.identifier);
+        return Outcome::bySystem;
+    }
+    // Shown from here as well, the earlier notice would arrive beside this one while Kavori runs,
+    // and alone, with its old time and text, while it does not.
+    if (m_system && m_system->scheduled(notice.identifier).contains(notice.identifier))
+        return Outcome::earlierKept;
+    return Outcome::inProcess;
 }
 
 void ReminderDelivery::remove(const QString& identifier)

@@ -33,7 +33,9 @@ void DesktopDailyReminder::removePending(const QString& identifier)
 void DesktopDailyReminder::scheduleDaily(
     const QString& identifier, const QString& title, const QString& body, int hour, int minute)
 {
-    m_bySystem.insert(identifier, m_delivery.scheduleDaily({ identifier, title, body }, hour, minute));
+    // An earlier one the desktop kept, when it could not take this one, is the desktop's to show.
+    m_bySystem.insert(identifier,
+        m_delivery.scheduleDaily({ identifier, title, body }, hour, minute) != ReminderDelivery::Outcome::inProcess);
 }
 
 } // namespace kavori

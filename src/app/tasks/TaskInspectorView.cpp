@@ -300,6 +300,12 @@ QVBoxLayout* TaskInspectorView::buildReminder()
         reminderPills->addWidget(pill);
     }
     reminder->addLayout(reminderPills);
+    // Said where the reminder was set: a change the desktop could not take leaves the earlier one.
+    m_reminderMessage = new TokenLabel(
+        QString(), 11.5, QFont::Normal, [this](ColorScheme) { return accentColor(); }, this);
+    m_reminderMessage->setWordWrap(true);
+    m_reminderMessage->setVisible(false);
+    reminder->addWidget(m_reminderMessage);
 
     // Presets and clear.
     for (int i = 0; i < 4; ++i) {
@@ -446,6 +452,7 @@ void TaskInspectorView::setTask(const FocusTask& task)
         m_draft.load(task);
         m_showAIOptIn = false;
         m_aiStepError.reset();
+        m_reminderRefused = false;
     } else {
         m_draft.mend(task);
     }
@@ -465,6 +472,7 @@ void TaskInspectorView::changeEvent(QEvent* event)
         m_duePills[i]->setText(due.at(qsizetype(i)));
     for (size_t i = 0; i < m_reminderPills.size() && i < size_t(reminder.size()); ++i)
         m_reminderPills[i]->setText(reminder.at(qsizetype(i)));
+    refreshReminderMessage();
     showDraft();
 }
 
@@ -508,6 +516,7 @@ void TaskInspectorView::refreshSections()
     else
         m_reminderLabel->setColor(kavoriInkSoft);
     m_reminderPills[3]->setEnabled(m_task.reminderAt.has_value());
+    refreshReminderMessage();
 
     // Page link.
     const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
@@ -663,13 +672,26 @@ void TaskInspectorView::setReminder(std::optional<Instant> at)
 {
     const QString body = tasksRules::reminderBody(m_title->text(), m_task.title);
     const QUuid id = m_task.id;
-    m_workspace.setTaskReminder(id, at);
-    if (!m_reminders)
+    // Scheduled before it is stored: a reminder the desktop could not take in place of the
+    // earlier one is not shown as set, and the task keeps the time that will really come.
+    m_reminderRefused = m_reminders && at && !m_reminders->schedule(id, *at, body);
+    if (m_reminderRefused) {
+        refreshReminderMessage();
         return;
-    if (at)
-        m_reminders->schedule(id, *at, body);
-    else
+    }
+    m_workspace.setTaskReminder(id, at);
+    if (m_reminders && !at)
         m_reminders->withdraw(id);
+    refreshReminderMessage();
+}
+
+void TaskInspectorView::refreshReminderMessage()
+{
+    m_reminderMessage->setVisible(m_reminderRefused);
+    m_reminderMessage->setText(m_reminderRefused
+            ? tr("The reminder could not be changed, so the earlier one stays. Check that your disk has free "
+                 "space, then try again.")
+            : QString());
 }
 
 void TaskInspectorView::setPageLink(std::optional<TaskPageLink> link)

@@ -76,6 +76,8 @@ public:
     const std::vector<DuePill*>& duePills() const { return m_duePills; }
     TokenLabel* reminderLabel() const { return m_reminderLabel; }
     const std::vector<DuePill*>& reminderPills() const { return m_reminderPills; }
+    // Tells that a change of the reminder was refused; hidden otherwise.
+    TokenLabel* reminderMessageLabel() const { return m_reminderMessage; }
     TokenLabel* linkNotebookLabel() const { return m_linkNotebook; }
     TokenLabel* linkPageLabel() const { return m_linkPage; }
     QWidget* linkCard() const { return m_linkCard; }
@@ -117,6 +119,7 @@ private:
     void showDraft();
     void refreshSections();
     void refreshSteps();
+    void refreshReminderMessage();
     void refreshSuggestState();
     void setSuggesting(bool suggesting);
     void runSuggestSteps();
@@ -134,6 +137,8 @@ private:
     bool m_suggesting = false;
     bool m_showAIOptIn = false;
     std::optional<QString> m_aiStepError;
+    // The last change of this task's reminder was refused: the earlier one stays.
+    bool m_reminderRefused = false;
     bool m_showingDraft = false;
 
     QLineEdit* m_title;
@@ -151,6 +156,7 @@ private:
     std::vector<DuePill*> m_duePills;
     TokenLabel* m_reminderLabel;
     std::vector<DuePill*> m_reminderPills;
+    TokenLabel* m_reminderMessage;
     QWidget* m_linkCard;
     TokenLabel* m_linkNotebook;
     TokenLabel* m_linkPage;

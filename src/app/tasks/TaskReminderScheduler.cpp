@@ -82,22 +82,36 @@ TaskReminderScheduler::~TaskReminderScheduler()
     }
 }
 
-void TaskReminderScheduler::schedule(const QUuid& taskID, Instant at, const QString& body)
+bool TaskReminderScheduler::schedule(const QUuid& taskID, Instant at, const QString& body)
 {
     if (at <= m_clock.now()) {
         withdraw(taskID);
-        return;
+        return true;
     }
     // The desktop's timer is replaced in place rather than removed and made again.
-    m_pending.remove(taskID);
+    const NotificationSchedule::Notice notice { tasksRules::reminderIdentifier(taskID), reminderTitle(), body };
+    const ReminderDelivery::Outcome outcome = m_delivery.scheduleOnce(notice, at.toDateTime());
+    if (outcome == ReminderDelivery::Outcome::earlierKept) {
+        // The desktop keeps showing the earlier reminder, and this process shows none. At start
+        // nothing here knows of it yet: it is the task's own, whose timer is whole and stays.
+        if (const auto it = m_pending.find(taskID); it != m_pending.end())
+            it->bySystem = true;
+        else if (!m_leftToSystem.contains(taskID))
+            keep(taskID, { at, body, true });
+        return false;
+    }
+    keep(taskID, { at, body, outcome == ReminderDelivery::Outcome::bySystem });
+    return true;
+}
+
+void TaskReminderScheduler::keep(const QUuid& taskID, const Pending& pending)
+{
     m_leftToSystem.remove(taskID);
     if (const auto it = m_timers.find(taskID); it != m_timers.end()) {
         m_clock.cancel(*it);
         m_timers.erase(it);
     }
-    const NotificationSchedule::Notice notice { tasksRules::reminderIdentifier(taskID), reminderTitle(), body };
-    const bool bySystem = m_delivery.scheduleOnce(notice, at.toDateTime());
-    m_pending.insert(taskID, { at, body, bySystem });
+    m_pending.insert(taskID, pending);
     arm(taskID);
 }
 

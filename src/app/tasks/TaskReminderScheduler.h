@@ -27,7 +27,8 @@ class Workspace;
 // desktop shows it, whether or not Kavori runs then; this process then shows none itself. Its
 // one-shot timer goes when the reminder is withdrawn for any of the reasons above, and at start
 // the timers of tasks that are gone, done or changed are removed. A reminder the schedule cannot
-// take arrives from this process, as without it.
+// take arrives from this process, as without it; unless the schedule holds an earlier one of the
+// task, which then stays the task's one reminder (replacing it is refused), at start too.
 class TaskReminderScheduler final : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +38,10 @@ public:
     // The reminders this process would show go with it; the desktop keeps its timers.
     ~TaskReminderScheduler() override;
 
-    // Replaces the task's pending reminder; an instant that has passed schedules nothing.
-    void schedule(const QUuid& taskID, Instant at, const QString& body);
+    // Replaces the task's pending reminder; an instant that has passed schedules nothing. False
+    // when the desktop's schedule holds an earlier reminder of the task and cannot take this one
+    // (a full disk): the earlier one then stays, whole, as the task's one reminder.
+    bool schedule(const QUuid& taskID, Instant at, const QString& body);
     void withdraw(const QUuid& taskID);
     // Schedules the future reminders of the open tasks (body: the task's title) and shows the
     // ones missed since the ledger's instant as late.
@@ -55,6 +58,7 @@ public:
     const QHash<QUuid, Pending>& pending() const { return m_pending; }
 
 private:
+    void keep(const QUuid& taskID, const Pending& pending);
     void arm(const QUuid& taskID);
     void check(const QUuid& taskID);
     void dropGoneTasks();

@@ -176,16 +176,27 @@ std::optional<QString> AtomicFile::write(
 void AtomicFile::removeStaleTemporaries(const QString& path)
 {
     const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    const QFileInfo targetInfo(target);
-    QDir folder = targetInfo.absoluteDir();
-    const QString prefix = QFileInfo(temporaryPrefix(target)).fileName();
-    // No name filter: it reads [ ] * ? in the file's own name as a pattern, and would miss
-    // the temporaries of a file such as "Biology [draft].pdf".
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QFileInfo target(info.isSymLink() ? info.symLinkTarget() : path);
+    const QString name = target.fileName();
+    removeStaleTemporariesIn(target.absolutePath(), [&name](const QString& saved) { return saved == name; });
+}
+
+void AtomicFile::removeStaleTemporariesIn(
+    const QString& folder, const std::function<bool(const QString& fileName)>& isSaved)
+{
+    QDir dir(folder);
+    const QString marker = temporaryPrefix(QString());
+    // No name filter: it reads [ ] * ? in a file's own name as a pattern, and would miss the
+    // temporaries of a file such as "Biology [draft].pdf". Every place the marker occurs is tried,
+    // as a file's own name may hold it too.
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (name.startsWith(prefix))
-            folder.remove(name);
+        for (qsizetype at = name.indexOf(marker); at > 0; at = name.indexOf(marker, at + 1)) {
+            if (isSaved(name.left(at))) {
+                dir.remove(name);
+                break;
+            }
+        }
     }
 }
 

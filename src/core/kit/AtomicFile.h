@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -50,6 +51,10 @@ public:
         const QString& path, std::initializer_list<QByteArrayView> pieces, Access access = Access::normal);
     // Removes temporaries a killed save of this file left in its folder.
     static void removeStaleTemporaries(const QString& path);
+    // Removes the temporaries killed saves left in the folder, of every file whose name isSaved
+    // accepts: for files whose names are not known ahead (a reminder's, one per identifier).
+    static void removeStaleTemporariesIn(
+        const QString& folder, const std::function<bool(const QString& fileName)>& isSaved);
     // Creates the folder and every missing folder above it owner-only (0700); folders that exist
     // keep their permissions. False, with errno telling why, when a folder could not be made.
     static bool makeOwnerOnlyFolder(const QString& folder);

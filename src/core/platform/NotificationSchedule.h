@@ -20,8 +20,9 @@ public:
 
     virtual ~NotificationSchedule() = default;
 
-    // Shows the notice once at the instant (to the second). False when it could not be set up;
-    // nothing of the identifier is then left scheduled.
+    // Shows the notice once at the instant (to the second). False when it could not be set up:
+    // a notice scheduled earlier under the identifier then stays as it was, whole (scheduled()
+    // still names it), and where there was none, nothing of the identifier is left scheduled.
     virtual bool scheduleOnce(const Notice& notice, const QDateTime& at) = 0;
     // Shows the notice every day at hour:minute local time. False as for scheduleOnce.
     virtual bool scheduleDaily(const Notice& notice, int hour, int minute) = 0;

@@ -316,9 +316,25 @@ QStringList SystemdUserTimers::scheduled(const QString& prefix) const
 
 void SystemdUserTimers::resume()
 {
+    removeStaleTemporaries();
     m_reload = true;
     m_startAll = true;
     requestFlush();
+}
+
+void SystemdUserTimers::removeStaleTemporaries()
+{
+    // A write killed part-way leaves its temporaries (of a reminder set for the first time, beside
+    // no file). Only names this class writes are looked at: the unit folder is the user's.
+    const auto isIdentifierWith = [](QStringView name, QStringView prefix, QStringView suffix) {
+        return name.size() > prefix.size() + suffix.size() && name.startsWith(prefix) && name.endsWith(suffix)
+            && isValidIdentifier(name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size()).toString());
+    };
+    AtomicFile::removeStaleTemporariesIn(m_paths.unitFolder, [&](const QString& name) {
+        return isIdentifierWith(name, unitPrefix, u".timer") || isIdentifierWith(name, unitPrefix, u".service");
+    });
+    AtomicFile::removeStaleTemporariesIn(
+        m_paths.noticeFolder, [&](const QString& name) { return isIdentifierWith(name, u"", u".json"); });
 }
 
 std::optional<NotificationSchedule::Notice> SystemdUserTimers::takeDue(const QString& identifier)

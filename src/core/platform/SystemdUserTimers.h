@@ -50,7 +50,8 @@ public:
     QStringList scheduled(const QString& prefix) const override;
 
     // Reloads the unit folder and starts every Kavori timer in it: repairs timers whose commands
-    // an earlier run wrote but did not get to run. Called once per process.
+    // an earlier run wrote but did not get to run, and removes the temporaries of its writes that
+    // a kill cut short. Called once per process, by the one instance that writes reminders.
     void resume();
 
     // The notice of a timer that went off. A one-shot notice is removed with its units, as it
@@ -77,6 +78,7 @@ Q_SIGNALS:
 private:
     bool write(const Notice& notice, const QString& calendar, bool daily);
     void dropFiles(const QString& identifier);
+    void removeStaleTemporaries();
     QString timerPath(const QString& identifier) const;
     QString servicePath(const QString& identifier) const;
     QString wantsPath(const QString& identifier) const;

@@ -10,6 +10,7 @@
 #include "core/workspace/Workspace.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeSystemctl.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/InMemorySessionVault.h"
 #include "tests/support/RecordingNotifier.h"
 #include "tests/support/TempDir.h"
@@ -347,6 +348,36 @@ private Q_SLOTS:
         QVERIFY(systemctl.calls.isEmpty());
         eveningNote::restore(nextRun, false, 17);
         QVERIFY(timers.scheduled(QString()).isEmpty());
+        QVERIFY(notifier.shown.empty());
+    }
+
+    // Its hour changed while the unit folder's disk is full: the desktop keeps the earlier timer,
+    // and this process does not show the new hour beside it, every day.
+    void anEveningNoteChangedOnAFullDiskArrivesOnceADay()
+    {
+        TempDir dir;
+        FakeSystemctl systemctl;
+        SystemdUserTimers timers({ dir.filePath(QStringLiteral("units")), dir.filePath(QStringLiteral("notices")),
+                                     QStringLiteral("/opt/kavori/bin/kavori") },
+            systemctl.runner());
+        FakeClock clock(Instant::fromDateTime(QDateTime(QDate(2025, 1, 1), QTime(19, 30))));
+        RecordingNotifier notifier;
+        ReminderDelivery delivery(clock, notifier, &timers);
+        DesktopDailyReminder reminder(delivery);
+        eveningNote::sync(reminder, true, 20);
+        const QByteArray timer
+            = TempDir::read(dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer")));
+        {
+            FileSizeLimit full(16);
+            QVERIFY(full.isActive());
+            eveningNote::sync(reminder, true, 22);
+        }
+        QCOMPARE(
+            TempDir::read(dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer"))),
+            timer);
+        QVERIFY(timer.contains("OnCalendar=*-*-* 20:00:00"));
+        QVERIFY(reminder.isPending(eveningNote::identifier));
+        clock.advance(std::chrono::hours(49));
         QVERIFY(notifier.shown.empty());
     }
 };

@@ -4,13 +4,18 @@
 // notification.
 #include "TasksFixture.h"
 #include "app/platform/ReminderEntryPoint.h"
+#include "app/tasks/DuePill.h"
+#include "app/tasks/TaskInspectorView.h"
 #include "app/tasks/TasksRules.h"
+#include "app/ui/TokenLabel.h"
 #include "tests/support/FakeSystemctl.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/TempDir.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace kavori;
@@ -42,6 +47,57 @@ struct Desktop {
         return {};
     }
     QStringList taskTimers() const { return timers.scheduled(QStringLiteral("kavori-task-reminder-")); }
+    // The text the task's timer would show.
+    QString noticeBody(const QUuid& task) const
+    {
+        const QString path
+            = timers.paths().noticeFolder + QLatin1Char('/') + tasksRules::reminderIdentifier(task) + ".json";
+        return QJsonDocument::fromJson(TempDir::read(path)).object().value(QStringLiteral("body")).toString();
+    }
+};
+
+// One run of Kavori over the unit folder: its own timers (the program where it is installed then),
+// the delivery and the scheduler, and the task inspector the user sets reminders in.
+struct Run {
+    SystemdUserTimers timers;
+    ReminderDelivery delivery;
+    TaskReminderScheduler reminders;
+    TaskInspectorView inspector;
+
+    Run(TasksFixture& f, Desktop& desktop, const QString& program)
+        : timers({ desktop.timers.paths().unitFolder, desktop.timers.paths().noticeFolder, program },
+            desktop.systemctl.runner())
+        , delivery(f.clock, f.notifier, &timers)
+        , reminders(*f.workspace, delivery, {})
+        , inspector(*f.workspace, *f.api, KavoriAccent::ocean, &reminders)
+    {
+        QObject::connect(f.workspace.get(), &Workspace::dataChanged, &inspector, [&f, this] {
+            if (const FocusTask* t = f.task(inspector.task().id))
+                inspector.setTask(*t);
+        });
+    }
+    void start(const FocusTask& task)
+    {
+        timers.resume();
+        reminders.rebuild();
+        inspector.setTask(task);
+    }
+    void press(const QString& pill)
+    {
+        for (DuePill* p : inspector.reminderPills()) {
+            if (p->text() == pill)
+                return p->click();
+        }
+        QFAIL(qPrintable("no pill " + pill));
+    }
+    bool tellsNotChanged() const
+    {
+        const TokenLabel* message = inspector.reminderMessageLabel();
+        return !message->isHidden()
+            && message->text()
+            == QStringLiteral("The reminder could not be changed, so the earlier one stays. Check that your disk "
+                              "has free space, then try again.");
+    }
 };
 
 QString utcCalendar(Instant at)
@@ -232,6 +288,102 @@ private Q_SLOTS:
         f.clock.advance(600s);
         QCOMPARE(f.notifier.shown.size(), size_t(1));
         QCOMPARE(f.notifier.shown[0].body, QStringLiteral("Essay"));
+    }
+
+    // A reminder changed while the unit folder's disk is full: the earlier one stays the task's one
+    // reminder, whole (time and text), in this process and in systemd, the user is told, and no
+    // start removes it; once there is room again a change goes through.
+    void aReminderChangedOnAFullDiskKeepsTheEarlierOneThroughRestarts_data()
+    {
+        QTest::addColumn<QString>("whileClosed");
+        QTest::newRow("nothing changed") << QString();
+        // Each makes the next start's write of the reminder differ from the files, so it is tried.
+        QTest::newRow("task renamed") << QStringLiteral("rename");
+        QTest::newRow("program moved") << QStringLiteral("move");
+    }
+    void aReminderChangedOnAFullDiskKeepsTheEarlierOneThroughRestarts()
+    {
+        QFETCH(QString, whileClosed);
+        TasksFixture f;
+        Desktop desktop;
+        FocusTask task = makeTask(QStringLiteral("Essay"));
+        f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
+        const QString id = tasksRules::reminderIdentifier(task.id);
+        const QString program = QStringLiteral("/opt/kavori/bin/kavori");
+        // Exactly the earlier reminder is scheduled: one timer, its time and text, none in-process
+        // (an hour on, past the refused "In 1h", this process has shown nothing).
+        const auto onlyTheEarlier = [&](Instant at, const QString& body) {
+            QCOMPARE(desktop.taskTimers(), QStringList { id });
+            QCOMPARE(desktop.calendar(task.id), utcCalendar(at));
+            QCOMPARE(desktop.noticeBody(task.id), body);
+            QCOMPARE(f.task(task.id)->reminderAt, std::optional<Instant>(at));
+        };
+        Instant earlier;
+        {
+            Run run(f, desktop, program);
+            run.start(task);
+            run.press(QStringLiteral("Tomorrow 9 AM"));
+            earlier = *f.task(task.id)->reminderAt;
+            QVERIFY(!run.tellsNotChanged());
+            {
+                FileSizeLimit full(16);
+                QVERIFY(full.isActive());
+                run.press(QStringLiteral("In 1h"));
+            }
+            QVERIFY(run.tellsNotChanged());
+            QVERIFY(run.inspector.reminderLabel()->text().startsWith(QStringLiteral("Tomorrow, ")));
+            onlyTheEarlier(earlier, QStringLiteral("Essay"));
+            f.clock.advance(3601s);
+            QVERIFY(f.notifier.shown.empty());
+            // Another task shown, and back: the message was about that change only.
+            run.inspector.setTask(makeTask(QStringLiteral("Other")));
+            run.inspector.setTask(*f.task(task.id));
+            QVERIFY(run.inspector.reminderMessageLabel()->isHidden());
+        }
+        // With Kavori closed the desktop has the earlier reminder alone.
+        onlyTheEarlier(earlier, QStringLiteral("Essay"));
+        QString body = QStringLiteral("Essay");
+        QString nextProgram = program;
+        if (whileClosed == u"rename") {
+            body = QStringLiteral("Essay, chapters 1 to 3");
+            f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks[0].title = body; });
+        } else if (whileClosed == u"move") {
+            nextProgram = QStringLiteral("/usr/local/bin/kavori");
+        }
+
+        // A start with the disk still full keeps it, in systemd and in this process.
+        {
+            Run run(f, desktop, nextProgram);
+            {
+                FileSizeLimit full(16);
+                QVERIFY(full.isActive());
+                run.start(*f.task(task.id));
+            }
+            onlyTheEarlier(earlier, QStringLiteral("Essay"));
+            QVERIFY(settle(run.timers));
+            for (const QStringList& command : desktop.systemctl.take())
+                QVERIFY2(command.first() != u"stop", qPrintable(command.join(u' ')));
+            f.clock.advance(3601s);
+            QVERIFY(f.notifier.shown.empty());
+        }
+        onlyTheEarlier(earlier, QStringLiteral("Essay"));
+
+        // With room again the start writes it as it now stands, and a change goes through.
+        Run run(f, desktop, nextProgram);
+        run.start(*f.task(task.id));
+        onlyTheEarlier(earlier, body);
+        run.press(QStringLiteral("In 1h"));
+        QVERIFY(run.inspector.reminderMessageLabel()->isHidden());
+        const Instant changed = *f.task(task.id)->reminderAt;
+        QVERIFY(changed < earlier);
+        onlyTheEarlier(changed, body);
+        // The timer's run shows it once; this process shows nothing of it.
+        RecordingTaskNotifier shown;
+        QVERIFY(ReminderEntryPoint::show(id, run.timers, shown));
+        QCOMPARE(shown.shown.size(), size_t(1));
+        QCOMPARE(shown.shown[0].body, body);
+        f.clock.advance(std::chrono::hours(24));
+        QVERIFY(f.notifier.shown.empty());
     }
 
     void theEntryPointRunsOnlyForItsOwnCommandLine_data()

@@ -43,9 +43,10 @@ private Q_SLOTS:
         const FocusTask task = makeTask(QStringLiteral("Essay"));
         f.workspace->editData([&](WorkspaceSnapshot& d) { d.tasks = { task }; });
         const QTime inTwoHours = f.clock.now().toDateTime().toLocalTime().time().addSecs(7200);
-        QVERIFY(!f.delivery.scheduleDaily(
-            { QStringLiteral("evening"), QStringLiteral("Evening note"), QStringLiteral("Wrap up") }, inTwoHours.hour(),
-            inTwoHours.minute()));
+        QCOMPARE(f.delivery.scheduleDaily(
+                     { QStringLiteral("evening"), QStringLiteral("Evening note"), QStringLiteral("Wrap up") },
+                     inTwoHours.hour(), inTwoHours.minute()),
+            ReminderDelivery::Outcome::inProcess);
         {
             TaskReminderScheduler running(*f.workspace, f.delivery);
             running.schedule(task.id, f.clock.now().addingSeconds(600), task.title);

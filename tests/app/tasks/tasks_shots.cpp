@@ -1,6 +1,8 @@
 // Not a test: renders the Tasks screen of the sample workspace (each tab, the inspector open,
-// the delete confirmation) in light and dark to PNG files for looking at them.
+// the delete confirmation, a reminder change refused on a full disk) in light and dark to PNG
+// files for looking at them.
 // Usage: tasks_shots [folder] (default /tmp/tasks-shots).
+#include "app/platform/ReminderDelivery.h"
 #include "app/shell/AppWindow.h"
 #include "app/shell/MainWindowView.h"
 #include "app/tasks/HabitRow.h"
@@ -9,6 +11,7 @@
 #include "app/tasks/SubjectsSection.h"
 #include "app/tasks/TaskInspectorView.h"
 #include "app/tasks/TaskListModel.h"
+#include "app/tasks/TaskReminderScheduler.h"
 #include "app/tasks/TaskRowDelegate.h"
 #include "app/tasks/TasksView.h"
 #include "app/ui/AnimatedValue.h"
@@ -17,8 +20,13 @@
 #include "app/ui/KavoriFont.h"
 #include "app/ui/MotionTransition.h"
 #include "app/ui/TaskRowAnimations.h"
+#include "app/ui/TokenLabel.h"
 #include "core/workspace/Workspace.h"
 #include "tests/app/shell/ShellFixture.h"
+#include "tests/support/FakeSystemctl.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RecordingNotifier.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,8 +59,20 @@ int main(int argc, char** argv)
 
     for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
         const QString scheme = mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
+        // Task reminders go to systemd timers in a folder of the shots' own (systemctl a stand-in),
+        // so a change can be refused as on a full disk. Made before the app, they outlive it.
+        TempDir units;
+        FakeSystemctl systemctl;
+        SystemdUserTimers timers(
+            { units.filePath(QStringLiteral("systemd/user")), units.filePath(QStringLiteral("reminders")),
+                QStringLiteral("/opt/kavori/kavori") },
+            systemctl.runner());
+        RecordingNotifier notifier;
+        ReminderDelivery delivery(Clock::system(), notifier, &timers);
         ShellFixture fixture;
         auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+        delete app->workspace().findChild<TaskReminderScheduler*>(QString(), Qt::FindDirectChildrenOnly);
+        new TaskReminderScheduler(app->workspace(), delivery, {}, &app->workspace());
         app->session().enterSamplePreview();
         WorkspaceSnapshot data = app->workspace().data();
         data.themeMode = themeMode::rawValue(mode);
@@ -177,6 +197,21 @@ int main(int argc, char** argv)
         if (auto* area = qobject_cast<QScrollArea*>(tasks->inspector()->parentWidget()->parentWidget()))
             area->ensureVisible(0, 420, 0, 200);
         shoot(window, folder + QStringLiteral("/tasks-inspector-filled-%1.png").arg(scheme));
+        // The reminder changed while the disk is full: the earlier one stays, and the inspector
+        // says so under the pills, at the two narrower window widths.
+        {
+            FileSizeLimit full(16);
+            tasks->inspector()->setReminder(app->workspace().clock().now().addingSeconds(3600));
+        }
+        for (int width : { 1120, 900 }) {
+            window.resize(width, 800);
+            QTest::qWait(100);
+            if (auto* area = qobject_cast<QScrollArea*>(tasks->inspector()->parentWidget()->parentWidget()))
+                area->ensureWidgetVisible(tasks->inspector()->reminderMessageLabel(), 0, 160);
+            shoot(
+                window, folder + QStringLiteral("/tasks-inspector-reminder-refused-%1-%2.png").arg(width).arg(scheme));
+        }
+        window.resize(1280, 800);
         window.hide();
     }
     Appearance::setShared(nullptr);

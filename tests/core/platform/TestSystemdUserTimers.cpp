@@ -10,9 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimeZone>
+#include <chrono>
+#include <cstdio>
+#include <signal.h>
+#include <thread>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -33,12 +38,48 @@ QStringList settings(const QString& path)
     return lines;
 }
 
+constexpr auto childVariable = "KAVORI_TEST_REMINDER_WRITE_LOOP";
+
+// The temporaries of atomic writes anywhere under the folder.
+QStringList temporariesUnder(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QStringLiteral(".saving-")))
+            found.append(path.mid(folder.size() + 1));
+    }
+    found.sort();
+    return found;
+}
+
+SystemdUserTimers::Paths pathsUnder(const QString& folder)
+{
+    return { folder + QStringLiteral("/config/systemd/user"), folder + QStringLiteral("/data/Kavori/reminders"),
+        QStringLiteral("/opt/kavori/bin/kavori"), folder + QStringLiteral("/data/systemd/timers") };
+}
+
+// The child: sets and changes reminders one after another until it is killed.
+int writeLoop(const QString& folder)
+{
+    SystemdUserTimers timers(pathsUnder(folder), [](QStringList) -> QCoro::Task<int> { co_return 0; });
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(1);
+    for (int n = 0;; ++n) {
+        // New identifiers now and then, the earlier ones changed in between: both kinds of write.
+        const QString id = QStringLiteral("kavori-task-reminder-loop-%1").arg(n % 7 + n / 50 * 7);
+        if (!timers.scheduleOnce(
+                { id, QStringLiteral("Task reminder"), QStringLiteral("Essay %1").arg(n) }, start.addSecs(n)))
+            return 1;
+        std::printf("scheduled %d\n", n);
+        std::fflush(stdout);
+    }
+}
+
 struct Folders {
     TempDir dir;
     FakeSystemctl systemctl;
-    SystemdUserTimers::Paths paths { dir.filePath(QStringLiteral("config/systemd/user")),
-        dir.filePath(QStringLiteral("data/Kavori/reminders")), QStringLiteral("/opt/kavori/bin/kavori"),
-        dir.filePath(QStringLiteral("data/systemd/timers")) };
+    SystemdUserTimers::Paths paths = pathsUnder(dir.path());
 
     std::unique_ptr<SystemdUserTimers> timers()
     {
@@ -423,6 +464,88 @@ private Q_SLOTS:
                 { { "daemon-reload" }, { "start", unit + ".timer", "kavori-reminder-" + evening + ".timer" } }));
     }
 
+    // A write killed part-way leaves the temporaries of its files; the next start removes them,
+    // and only them: the unit folder holds the user's other units and their saves.
+    void resumeRemovesTheTemporariesAKilledWriteLeft_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("removed");
+        const QString units = QStringLiteral("config/systemd/user/");
+        const QString notices = QStringLiteral("data/Kavori/reminders/");
+        QTest::newRow("timer") << units + unit + ".timer.saving-k2j9x" << true;
+        QTest::newRow("service") << units + unit + ".service.saving-0a" << true;
+        QTest::newRow("notice") << notices + taskID + ".json.saving-zz81" << true;
+        QTest::newRow("of a reminder never written")
+            << units + "kavori-reminder-kavori.evening.note.reminder.timer.saving-4f" << true;
+        QTest::newRow("another program's unit") << units + "backup.timer.saving-4f" << false;
+        QTest::newRow("not an identifier") << units + "kavori-reminder-..timer.saving-4f" << false;
+        QTest::newRow("a reminder's own timer") << units + "kavori-reminder-x.saving-plan.timer" << false;
+        QTest::newRow("another file of the notices") << notices + "readme.txt.saving-1" << false;
+    }
+    void resumeRemovesTheTemporariesAKilledWriteLeft()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, removed);
+        Folders f;
+        {
+            auto earlier = f.timers();
+            QVERIFY(earlier->scheduleOnce({ taskID, QStringLiteral("Task reminder"), QStringLiteral("Essay") },
+                QDateTime::currentDateTimeUtc().addSecs(600)));
+        }
+        const QStringList whole = f.files();
+        f.dir.write(file, "[Timer]\nOnCal");
+        auto next = f.timers();
+        next->resume();
+        QCOMPARE(QFileInfo::exists(f.dir.filePath(file)), !removed);
+        QStringList expected = whole;
+        if (!removed) {
+            expected.append(file);
+            expected.sort();
+        }
+        QCOMPARE(f.files(), expected);
+        QVERIFY(next->scheduled(QString()).contains(taskID));
+    }
+
+    // Writes killed at any moment: whatever temporaries they leave are gone after the next
+    // start, and every timer left has its notice to show.
+    void killedWritesLeaveNoTemporaryAfterTheNextStart()
+    {
+        Folders f;
+        constexpr int kills = 40;
+        int returned = 0;
+        for (int round = 0; round < kills; ++round) {
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(childVariable), f.dir.path());
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {});
+            QVERIFY(child.waitForStarted(5000));
+            QByteArray output;
+            // Most kills wait for a write to return first, so they land among the writes.
+            while (round % 4 != 0 && !output.contains('\n')) {
+                QVERIFY2(child.waitForReadyRead(20000), "the child did not write");
+                output += child.readAllStandardOutput();
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(QRandomGenerator::global()->bounded(20000)));
+            ::kill(pid_t(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(10000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            output += child.readAllStandardOutput();
+            returned += int(output.count("scheduled "));
+        }
+        const qsizetype leftBehind = temporariesUnder(f.dir.path()).size();
+        auto next = f.timers();
+        next->resume();
+        QCOMPARE(temporariesUnder(f.dir.path()), QStringList());
+        const QStringList ids = next->scheduled(QString());
+        QVERIFY(!ids.isEmpty());
+        for (const QString& id : ids)
+            QVERIFY2(next->takeDue(id), qPrintable(id));
+        QVERIFY2(returned >= kills / 2, qPrintable(QString::number(returned)));
+        qInfo("%d kills, %d writes returned, %lld temporaries left by them, none after the next start", kills, returned,
+            qint64(leftBehind));
+    }
+
     void aFailingSystemctlIsReportedAndLaterChangesStillRun()
     {
         Folders f;
@@ -510,5 +633,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSystemdUserTimers)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(childVariable))
+        return writeLoop(qEnvironmentVariable(childVariable));
+    TestSystemdUserTimers test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestSystemdUserTimers.moc"
