@@ -24,7 +24,12 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         if (m_inner) {
             m_inner->setParent(this);
-            connect(m_inner, &QNetworkReply::finished, this, [this] {
+            connect(m_inner, &QNetworkReply::finished, this, [this, parent] {
+                if (m_fault == FaultyNetwork::Fault::unanswered) {
+                    if (auto* network = qobject_cast<FaultyNetwork*>(parent))
+                        ++network->answersHeldBack;
+                    return; // until abort()
+                }
                 if (m_fault == FaultyNetwork::Fault::delayed)
                     QTimer::singleShot(20, this, [this] { forward(); });
                 else
@@ -181,7 +186,7 @@ QNetworkReply* FaultyNetwork::createRequest(Operation op, const QNetworkRequest&
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
     }
     ++faulted;
-    QNetworkReply* inner = fault == Fault::lostReply || fault == Fault::delayed
+    QNetworkReply* inner = fault == Fault::lostReply || fault == Fault::delayed || fault == Fault::unanswered
         ? QNetworkAccessManager::createRequest(op, request, outgoingData)
         : nullptr;
     return new FaultReply(fault, op, request, inner, this);

@@ -27,6 +27,9 @@ public:
         delayed,
         // The service answers 401 without doing anything: it does not take the session.
         unauthorised,
+        // The service does the work, and its answer is held back until the request is aborted
+        // (the application quits before it comes).
+        unanswered,
     };
     // Decides the fault of each request from its method and path (with query).
     using Policy = std::function<Fault(const QByteArray& method, const QString& path)>;
@@ -37,6 +40,8 @@ public:
     // How many requests of each kind were failed, and how many went through.
     int faulted = 0;
     int passed = 0;
+    // How many answers held back (unanswered) the service has given.
+    int answersHeldBack = 0;
 
     // Fails a pseudo-random share of requests with a mix of the faults above (deterministic
     // for a seed): 500s, dropped connections, time-outs and, when asked, lost replies of creates.

@@ -4,6 +4,7 @@
 #include "app/focus/AmbientAudioEngine.h"
 #include "app/focus/RoundCompletedHandler.h"
 #include "app/focus/SoundPlayer.h"
+#include "app/notes/extras/LectureRecordings.h"
 #include "app/notes/reader/QtPdfPageCounter.h"
 #include "app/platform/InterfaceLanguage.h"
 #include "app/platform/LinuxDeviceOwnerAuthenticator.h"
@@ -11,6 +12,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/PlatformTexts.h"
 #include "core/account/AccountSession.h"
+#include "core/account/NotebookSync.h"
 #include "core/cloud/CloudAPI.h"
 #include "core/notes/DocumentLibrary.h"
 #include "core/platform/DesktopSessionVault.h"
@@ -45,6 +47,8 @@ KavoriAppParts KavoriAppParts::makeDefault(std::unique_ptr<Workspace> workspace)
         std::move(environment));
     parts.vaultWritesWait = SecretServiceSessionVault::writesAtEndWait;
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
+    // A recording made again goes from here once the account holds the one that replaced it.
+    parts.session->notebooks().setRecordingsFolder(lectureRecordings::directoryPath());
     parts.documentLibrary = std::make_unique<DocumentLibrary>(DocumentLibrary::defaultDirectory());
     UpdaterOptions updates;
     updates.installRefusalText = &PlatformTexts::installToAutoUpdate;

@@ -69,9 +69,13 @@ QCoro::Task<> AccountSession::syncAll(std::stop_token stop)
         // A sign-in during a dropped pass asked for its own pass: the repeat gives it one.
     } while (m_needsResync && isSignedIn() && !stop.stop_requested());
     m_isSyncInFlight = false;
-    // The pages of notebooks the pass listed without them, read once the pass has saved.
-    if (isSignedIn())
+    if (isSignedIn()) {
+        // The pass has saved: a recording whose page the account now holds a newer one of (sent
+        // or brought by this pass or earlier) is named by the workspace file no more, and goes.
+        m_notebooks->removeReplacedRecordings();
+        // The pages of notebooks the pass listed without them, read once the pass has saved.
         m_notebooks->readBodiesInBackground();
+    }
 }
 
 QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)

@@ -48,6 +48,17 @@ bool holdsPages(const Notebook& notebook)
     return notebook.pages.size() > 1 || std::any_of(notebook.pages.begin(), notebook.pages.end(), hasContent);
 }
 
+// The pages of a notebook as the service sends it (in a list, alone or as it saved them): its
+// "document"'s, or its own for a service that sends them beside the document.
+QJsonArray servicePagesOf(const QJsonObject& note)
+{
+    const QJsonValue document = note.value("document"_L1);
+    QJsonValue pages = document.isObject() ? document.toObject().value("pages"_L1) : QJsonValue();
+    if (!pages.isArray() || pages.toArray().isEmpty())
+        pages = note.value("pages"_L1);
+    return pages.toArray();
+}
+
 // A copy standing in for a notebook of the service whose pages were never read here.
 bool awaitsPages(const Notebook& notebook)
 {
@@ -252,6 +263,7 @@ void NotebookSync::forgetEarlierSignIn()
         return;
     m_unsaved.clear();
     m_bodiesOwed.clear();
+    m_heldRecordings.clear();
     m_unsavedGeneration = generation;
     m_unsavedRead = true;
     // Another account's notebooks kept before their role was stored are marked shared (read only
@@ -326,6 +338,16 @@ bool NotebookSync::hasUnsavedUpload(const QString& notebookID) const
     const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
     return std::any_of(notebooks.begin(), notebooks.end(),
         [&](const Notebook& n) { return n.id == notebookID && n.hasUnsentChanges.value_or(false); });
+}
+
+int NotebookSync::removeReplacedRecordings()
+{
+    // What was seen belongs to this sign-in; and a file the workspace file may still name stays.
+    if (m_recordingsFolder.isEmpty() || !m_unsavedRead || m_unsavedGeneration != m_link.currentGeneration()
+        || !m_workspace.isLoaded() || m_workspace.saveError())
+        return 0;
+    return m_heldRecordings.removeFrom(
+        m_recordingsFolder, m_workspace.data().notebooks, m_workspace.data().trashedNotebooks);
 }
 
 void NotebookSync::markUnsent(const QString& id)
@@ -464,6 +486,7 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
     if (!ticket.valid())
         co_return;
     if (saved) {
+        m_heldRecordings.noteHeld(payload.value("noteId"_L1).toString(localID), servicePagesOf(payload));
         applySavedNoteMetadata(*saved, localID);
         if (const std::optional<qint64> revision = revisionOf(QJsonValue(
                 QJsonObject { { "note"_L1, reply::object(saved->toObject(), "note").value_or(saved->toObject()) } })))
@@ -543,6 +566,7 @@ QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfter
         fail();
         co_return std::nullopt;
     }
+    m_heldRecordings.noteHeld(noteId, servicePagesOf(retry));
     // The merge replaces this device's pages, except where they were edited again meanwhile.
     const auto stored = std::find_if(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(),
         [&](const Notebook& n) { return n.id == localID; });
@@ -1007,14 +1031,14 @@ std::optional<Notebook> NotebookSync::mergeListedEntry(
     const QJsonObject& entry, Notebook p, const Notebook* local, const QMap<QString, QString>& folderByNote)
 {
     // What the service holds of each notebook taken from it, for a later conflict's merge.
+    const QJsonArray servicePages = servicePagesOf(entry);
     const auto rememberBaseOf = [&](const Notebook& taken) {
-        const QJsonValue document = entry.value("document"_L1);
-        QJsonValue pages = document.isObject() ? document.toObject().value("pages"_L1) : QJsonValue();
-        if (!pages.isArray() || pages.toArray().isEmpty())
-            pages = entry.value("pages"_L1);
-        if (pages.isArray() && !pages.toArray().isEmpty())
-            rememberBase(taken.id, fingerprintServicePages(pages.toArray(), taken.revision));
+        if (!servicePages.isEmpty())
+            rememberBase(taken.id, fingerprintServicePages(servicePages, taken.revision));
     };
+    // The recordings the account links, whatever this device keeps of the notebook.
+    if (!servicePages.isEmpty())
+        m_heldRecordings.noteHeld(p.id, servicePages);
     if (entry.value("pagesLeftOut"_L1).toBool()) {
         // A stand-in written on holds pages, but not the service's.
         const bool keepsOwn = local && holdsPages(*local) && !awaitsPages(*local);
@@ -1280,6 +1304,7 @@ QCoro::Task<void> NotebookSync::loadNotebook(QString id, std::stop_token stop)
     std::optional<Notebook> parsed = parseCloudNotebook(*note, m_clock);
     if (!parsed)
         co_return;
+    m_heldRecordings.noteHeld(parsed->id, servicePagesOf(*note));
     if (m_unsaved.contains(id))
         co_return; // an edit started while the notebook was on its way; the upload sends it
     // A local copy still at the service's revision that differs from the service's copy holds
@@ -1356,6 +1381,7 @@ QCoro::Task<std::optional<Notebook>> NotebookSync::loadSharedNotebook(QString ow
     std::optional<Notebook> parsed = parseCloudNotebook(*note, m_clock);
     if (!parsed)
         co_return std::nullopt;
+    m_heldRecordings.noteHeld(parsed->id, servicePagesOf(*note));
     parsed->ownerId = owner;
     // Stored with the notebook, so it holds after a restart too. A service that names no role
     // lets the edit be tried; its refusal then tells.

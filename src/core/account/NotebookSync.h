@@ -4,6 +4,7 @@
 #include "core/kit/Async.h"
 #include "core/notes/Notebook.h"
 #include "core/notes/NotebookMerge.h"
+#include "core/notes/ReplacedRecordings.h"
 #include "core/tasks/Flashcard.h"
 
 #include <QCoroTask>
@@ -86,6 +87,15 @@ public:
     // Called when the service refuses an edit of a shared notebook for good: the notebook, and the
     // message that says where the edit was kept.
     std::function<void(const QString& notebookID, const QString& message)> onEditRefused;
+
+    // The folder of this computer's lecture recordings; without one (the default) no file there
+    // is touched.
+    void setRecordingsFolder(QString folder) { m_recordingsFolder = std::move(folder); }
+    // Removes from it the recordings a newer recording of their page replaced, once the account
+    // holds the newer one, as the uploads, pulls and openings of this sign-in saw it (see
+    // ReplacedRecordings). Called once the workspace file holds what they brought: after a pass.
+    // Nothing while the workspace is not read whole or its last save failed. The number removed.
+    int removeReplacedRecordings();
 
 private:
     // The pages a conflict merged, and what was sent before it: a copy waiting behind the upload
@@ -189,6 +199,9 @@ private:
     // Notebooks listed without the pages this device needs, for this sign-in; and their reading.
     QSet<QString> m_bodiesOwed;
     TaskHandle m_bodyReading;
+    // The recordings the account links, as this sign-in saw them, and where the recordings are.
+    ReplacedRecordings m_heldRecordings;
+    QString m_recordingsFolder;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

@@ -473,7 +473,15 @@ void keepLocalOnlyPageFields(std::vector<NotePage>& pages, const std::vector<Not
         const auto same = std::find_if(local.begin(), local.end(), [&](const NotePage& p) { return p.id == page.id; });
         if (same == local.end())
             continue;
-        if (!page.recordingFileName && same->recordingFileName && isPlainFileName(*same->recordingFileName))
+        // A recording this device made after the service's (its link not sent yet) stays, as a
+        // merge keeps the newer one.
+        const std::optional<qint64> localStart
+            = same->recordingFileName ? recordingStart(*same->recordingFileName) : std::nullopt;
+        const std::optional<qint64> serviceStart
+            = page.recordingFileName ? recordingStart(*page.recordingFileName) : std::nullopt;
+        const bool newerHere = localStart && serviceStart && *localStart > *serviceStart;
+        if ((!page.recordingFileName || newerHere) && same->recordingFileName
+            && isPlainFileName(*same->recordingFileName))
             page.recordingFileName = same->recordingFileName;
         if (!page.title && same->title)
             page.title = same->title;

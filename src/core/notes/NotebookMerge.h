@@ -77,7 +77,8 @@ std::vector<NotePage> mergeNotebookPages(
 bool samePagesForService(const std::vector<NotePage>& a, const std::vector<NotePage>& b);
 
 // Fields the service's copy of a page does not carry (a recording's file name, a name or paper an
-// older copy lacks) are taken from this device's page of the same id.
+// older copy lacks) are taken from this device's page of the same id; and so is a recording begun
+// after the one the service's page links (recorded again here, its link not sent yet).
 void keepLocalOnlyPageFields(std::vector<NotePage>& pages, const std::vector<NotePage>& local);
 
 } // namespace kavori

@@ -46,16 +46,23 @@ TerminationSignals::TerminationSignals(QObject* parent)
     sigemptyset(&action.sa_mask);
     // A system call the signal interrupts goes on: a save in progress ends as it would have.
     action.sa_flags = SA_RESTART;
-    for (size_t i = 0; i < handled.size(); ++i)
-        ::sigaction(handled[i], &action, &m_earlier[i]);
+    for (size_t i = 0; i < handled.size(); ++i) {
+        // A signal ignored when the app started stays ignored: `nohup kavori` ignores SIGHUP, and a
+        // shell starts a background job with SIGINT ignored.
+        if (::sigaction(handled[i], nullptr, &m_earlier[i]) != 0 || m_earlier[i].sa_handler == SIG_IGN)
+            continue;
+        m_installed[i] = ::sigaction(handled[i], &action, nullptr) == 0;
+    }
 }
 
 TerminationSignals::~TerminationSignals()
 {
     if (m_socket[0] < 0)
         return;
-    for (size_t i = 0; i < handled.size(); ++i)
-        ::sigaction(handled[i], &m_earlier[i], nullptr);
+    for (size_t i = 0; i < handled.size(); ++i) {
+        if (m_installed[i])
+            ::sigaction(handled[i], &m_earlier[i], nullptr);
+    }
     handlerSocket.store(-1);
     delete m_notifier;
     ::close(m_socket[0]);

@@ -12,7 +12,8 @@ namespace kavori {
 // for Ctrl+C, SIGHUP when the terminal goes), told on the event loop as received() instead of
 // ending the process where it stands, so the app can quit the way its Quit command does. The
 // handler only writes the signal's number to a socket this object reads (the self-pipe form),
-// the one thing a signal handler may safely do. One object at a time; the signals' earlier
+// the one thing a signal handler may safely do. A signal ignored when the object is made stays
+// ignored, as `nohup` and a shell's background job ask. One object at a time; the signals' earlier
 // handling comes back when it goes.
 class TerminationSignals : public QObject {
     Q_OBJECT
@@ -37,6 +38,8 @@ private:
     std::array<int, 2> m_socket { -1, -1 }; // [0] read here, [1] written by the handler
     QSocketNotifier* m_notifier = nullptr;
     std::array<struct sigaction, handled.size()> m_earlier {};
+    // The signals whose handler this object put in place (not those found ignored).
+    std::array<bool, handled.size()> m_installed {};
 };
 
 } // namespace kavori

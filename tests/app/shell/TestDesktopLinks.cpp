@@ -144,6 +144,50 @@ QStringList validationErrors(const Desktop& desktop)
     return errors;
 }
 
+// The signals the process ignores, from its status in /proc.
+QList<int> ignoredSignals(pid_t pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    QList<int> ignored;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigIgn:"))
+            continue;
+        bool ok = false;
+        const quint64 mask = line.mid(7).trimmed().toULongLong(&ok, 16);
+        for (int signal = 1; ok && signal <= 64; ++signal) {
+            if (mask & (quint64(1) << (signal - 1)))
+                ignored << signal;
+        }
+    }
+    return ignored;
+}
+
+// Starts the built program as the desktop does, the termination signals as a terminal leaves
+// them (handled by default) except `ignored`, and waits until its event loop answers a later start.
+void startAnswering(const Desktop& desktop, QProcess& kavori, int ignored)
+{
+    kavori.setProcessEnvironment(desktop.environment());
+    kavori.setProcessChannelMode(QProcess::ForwardedChannels);
+    kavori.setChildProcessModifier([ignored] {
+        for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+            ::signal(signal, signal == ignored ? SIG_IGN : SIG_DFL);
+    });
+    kavori.start(QStringLiteral(KAVORI_PROGRAM), {});
+    QVERIFY(kavori.waitForStarted());
+    // Once it listens, it holds the workspace: a later start then hands its request over, and
+    // is answered by the running program's event loop.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(desktop.runtime + QStringLiteral("/kavori-instance")), 60000);
+    QElapsedTimer waited;
+    waited.start();
+    while (desktop.run(QStringLiteral(KAVORI_PROGRAM), {}) != 0) {
+        QVERIFY2(kavori.state() == QProcess::Running, "the program ended before it was asked to");
+        QVERIFY2(waited.elapsed() < 60000, "the running program never answered a later start");
+        QTest::qWait(200);
+    }
+}
+
 } // namespace
 
 class TestDesktopLinks : public QObject {
@@ -333,27 +377,52 @@ private Q_SLOTS:
         QFETCH(int, signal);
         Desktop desktop;
         QProcess kavori;
-        kavori.setProcessEnvironment(desktop.environment());
-        kavori.setProcessChannelMode(QProcess::ForwardedChannels);
-        kavori.start(QStringLiteral(KAVORI_PROGRAM), {});
-        QVERIFY(kavori.waitForStarted());
         const auto end = qScopeGuard([&] {
             if (kavori.state() != QProcess::NotRunning) {
                 kavori.kill();
                 kavori.waitForFinished();
             }
         });
-        // Once it listens, it holds the workspace: a later start then hands its request over, and
-        // is answered by the running program's event loop.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(desktop.runtime + QStringLiteral("/kavori-instance")), 60000);
-        QElapsedTimer waited;
-        waited.start();
-        while (desktop.run(QStringLiteral(KAVORI_PROGRAM), {}) != 0) {
-            QVERIFY2(kavori.state() == QProcess::Running, "the program ended before it was asked to");
-            QVERIFY2(waited.elapsed() < 60000, "the running program never answered a later start");
-            QTest::qWait(200);
-        }
+        startAnswering(desktop, kavori, 0);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(::kill(pid_t(kavori.processId()), signal), 0);
+        QVERIFY(kavori.waitForFinished(60000));
+        QCOMPARE(kavori.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kavori.exitCode(), 0);
+    }
+
+    // A signal ignored when the program starts stays ignored: `nohup kavori &` keeps it running
+    // when the terminal closes (SIGHUP), and so does a shell's background job on Ctrl+C (SIGINT).
+    // The end of the desktop session still quits it as Quit does.
+    void signalIgnoredAtStartStaysIgnored_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("nohup, the terminal closes (SIGHUP)") << SIGHUP;
+        QTest::newRow("a background job, Ctrl+C (SIGINT)") << SIGINT;
+    }
+    void signalIgnoredAtStartStaysIgnored()
+    {
+        QFETCH(int, signal);
+        Desktop desktop;
+        QProcess kavori;
+        const auto end = qScopeGuard([&] {
+            if (kavori.state() != QProcess::NotRunning) {
+                kavori.kill();
+                kavori.waitForFinished();
+            }
+        });
+        startAnswering(desktop, kavori, signal);
+        if (QTest::currentTestFailed())
+            return;
+        const pid_t pid = pid_t(kavori.processId());
+        QVERIFY2(ignoredSignals(pid).contains(signal), "the program handles a signal it was started ignoring");
+        QCOMPARE(::kill(pid, signal), 0);
+        // Its event loop answers a later start after the signal, and it runs on.
+        QCOMPARE(desktop.run(QStringLiteral(KAVORI_PROGRAM), {}), 0);
+        QCOMPARE(kavori.state(), QProcess::Running);
+        QVERIFY(ignoredSignals(pid).contains(signal));
+        QCOMPARE(::kill(pid, SIGTERM), 0);
         QVERIFY(kavori.waitForFinished(60000));
         QCOMPARE(kavori.exitStatus(), QProcess::NormalExit);
         QCOMPARE(kavori.exitCode(), 0);

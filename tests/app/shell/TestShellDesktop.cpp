@@ -383,6 +383,12 @@ private Q_SLOTS:
             });
             seed.persist();
         }
+        // Handled by default, as a terminal leaves it, whatever this test was started with (a
+        // background job ignores SIGINT, and an ignored signal stays ignored).
+        struct sigaction earlier { };
+        ::sigaction(signal, nullptr, &earlier);
+        ::signal(signal, SIG_DFL);
+        const auto restore = qScopeGuard([&] { ::sigaction(signal, &earlier, nullptr); });
         TerminationSignals sessionEnd;
         QVERIFY(sessionEnd.isActive());
         QObject::connect(&sessionEnd, &TerminationSignals::received, qApp, [] { QCoreApplication::quit(); });

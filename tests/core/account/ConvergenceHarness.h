@@ -131,6 +131,9 @@ public:
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<AccountSession> session;
 
+    // The device's lecture recordings, as the application keeps them beside its workspace.
+    QString recordingsFolder() const { return m_folder + QStringLiteral("/Recordings"); }
+
     // Quits and starts again on the same files.
     void restart()
     {
@@ -175,6 +178,7 @@ private:
                 &clock, std::make_shared<test::FixedDeviceInfo>(), m_authorities, QStringLiteral("1.0.0") });
         ws = std::make_unique<Workspace>(m_folder + QStringLiteral("/workspace.json"), clock);
         session = std::make_unique<AccountSession>(*api, *ws);
+        session->notebooks().setRecordingsFolder(recordingsFolder());
     }
 
     service::LocalService& m_service;

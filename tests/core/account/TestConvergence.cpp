@@ -6,7 +6,9 @@
 #include "core/workspace/FocusStatistics.h"
 #include "tests/support/WorkspaceProbe.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTimer>
 
 using namespace kavori;
@@ -80,6 +82,42 @@ QStringList titles(const Workspace& ws)
         list << t.title;
     list.sort();
     return list;
+}
+
+// Writes a recording's file into the device's recordings folder.
+void keepRecording(SyncDevice& d, const QString& name)
+{
+    QDir().mkpath(d.recordingsFolder());
+    QFile file(d.recordingsFolder() + u'/' + name);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("audio");
+}
+
+bool hasRecording(const SyncDevice& d, const QString& name)
+{
+    return QFileInfo::exists(d.recordingsFolder() + u'/' + name);
+}
+
+// The recording the first page of the notebook links on the device.
+std::optional<QString> pageRecording(const Workspace& ws, const QString& notebookID)
+{
+    for (const Notebook& n : ws.data().notebooks) {
+        if (n.id == notebookID)
+            return n.pages.front().recordingFileName;
+    }
+    return std::nullopt;
+}
+
+// A recording saved on the first page, as the lecture audio bar links it: stored, then sent.
+void linkRecording(SyncDevice& d, const QString& notebookID, const QString& name)
+{
+    d.ws->editData([&](WorkspaceSnapshot& data) {
+        for (Notebook& n : data.notebooks) {
+            if (n.id == notebookID)
+                n.pages.front().recordingFileName = name;
+        }
+    });
+    d.ws->persist();
 }
 
 } // namespace
@@ -467,6 +505,105 @@ private Q_SLOTS:
         } else if (scenario == QLatin1String("one notebook edited on both while offline")) {
             QCOMPARE(a.ws->data().notebooks.size(), size_t(1));
         }
+    }
+
+    // A page recorded again keeps its earlier recording on the device that holds it until the
+    // account holds the new link, however the link gets there; then the earlier file goes, and a
+    // copy rescued after a crash that no page linked stays.
+    void replacedRecordingGoesOnceTheAccountHoldsTheNewOne_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("recorded online, the upload answered") << "online";
+        QTest::newRow("recorded offline, a sync pass once online") << "pass";
+        QTest::newRow("recorded offline, restarted offline, then online") << "restart";
+        QTest::newRow("recorded online, quit before the upload's answer") << "quit";
+        QTest::newRow("recorded again on the other device") << "other";
+    }
+
+    void replacedRecordingGoesOnceTheAccountHoldsTheNewOne()
+    {
+        QFETCH(QString, how);
+        Fleet fleet;
+        QVERIFY(fleet.start(2, 5));
+        SyncDevice& a = fleet[0];
+        SyncDevice& b = fleet[1];
+        Notebook lectures;
+        lectures.id = QStringLiteral("nb-lectures");
+        lectures.title = QStringLiteral("Lectures");
+        lectures.cover = QStringLiteral("olive");
+        lectures.updatedAt = fleet.clock.now();
+        lectures.pages = { NotePage::defaultPage() };
+        const QString page = lectures.pages.front().id;
+        const QString earlier = QStringLiteral("lecture-%1-1760000000.m4a").arg(page);
+        const QString later = QStringLiteral("lecture-%1-1760003600.m4a").arg(page);
+        const QString rescued = QStringLiteral("lecture-%1-1750000000.ogg").arg(page);
+        lectures.pages.front().recordingFileName = earlier;
+        a.ws->editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), lectures); });
+        a.ws->persist();
+        keepRecording(a, earlier);
+        keepRecording(a, rescued);
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        QCOMPARE(pageRecording(*b.ws, lectures.id), std::optional<QString>(earlier));
+        QVERIFY(hasRecording(a, earlier));
+
+        SyncDevice& recorder = how == QLatin1String("other") ? b : a;
+        if (how == QLatin1String("pass") || how == QLatin1String("restart") || how == QLatin1String("other"))
+            setOffline(a, true);
+        if (how == QLatin1String("quit")) {
+            a.network.policy = [](const QByteArray& method, const QString& path) {
+                return method == "PUT" && path.startsWith(QLatin1String("/api/notes")) ? Fault::unanswered
+                                                                                       : Fault::none;
+            };
+        }
+        keepRecording(recorder, later);
+        linkRecording(recorder, lectures.id, later);
+        if (how == QLatin1String("quit")) {
+            // The upload reaches the account, and the app quits before its answer comes.
+            std::optional<Notebook> copy;
+            for (const Notebook& n : a.ws->data().notebooks) {
+                if (n.id == lectures.id)
+                    copy = n;
+            }
+            QVERIFY(copy);
+            const TaskHandle upload = TaskHandle::start(
+                [&sync = a.session->notebooks(), copy = *copy](std::stop_token) { return sync.uploadNotebook(copy); });
+            QVERIFY(waitUntil([&] { return a.network.answersHeldBack == 1; }, 30000 * sanitizerSlowdown));
+            QVERIFY(hasRecording(a, earlier));
+            a.restart();
+            a.useInjector();
+        } else {
+            uploadAfterEdit(recorder, lectures.id);
+        }
+
+        // Until this device learns that the account holds the new link, the earlier file stays.
+        if (how == QLatin1String("restart"))
+            a.restart();
+        if (how != QLatin1String("online")) {
+            QVERIFY(hasRecording(a, earlier));
+            if (how != QLatin1String("quit"))
+                QVERIFY(a.sync()); // offline: the pass fails
+            QVERIFY(hasRecording(a, earlier));
+        }
+        setOffline(a, false);
+        QVERIFY(a.sync());
+        // A notebook another device changed is listed without its pages, which are read after
+        // the pass: the next pass, which the session runs every 30 s, finds the new link.
+        if (how == QLatin1String("other"))
+            QVERIFY(a.sync());
+        QVERIFY(!hasRecording(a, earlier));
+        QVERIFY(hasRecording(recorder, later));
+        QVERIFY(hasRecording(a, rescued));
+        QVERIFY(b.sync());
+        for (SyncDevice* d : { &a, &b })
+            QCOMPARE(pageRecording(*d->ws, lectures.id), std::optional<QString>(later));
+        fleet.serviceHoldings();
+        QCOMPARE(pageRecording(*fleet.reader->ws, lectures.id), std::optional<QString>(later));
+        // Started again, nothing comes back and the page's own recording stays.
+        a.restart();
+        QVERIFY(a.sync());
+        QVERIFY(!hasRecording(a, earlier));
+        QVERIFY(hasRecording(recorder, later));
     }
 };
 

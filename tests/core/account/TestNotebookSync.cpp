@@ -7,6 +7,9 @@
 #include "core/kit/Uuid.h"
 #include "core/notes/CloudNotePayload.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 
 using namespace kavori;
@@ -281,6 +284,87 @@ private Q_SLOTS:
         const QJsonArray servicePages
             = a.serviceCopy(id).value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
         QCOMPARE(servicePages.first().toObject().value(QStringLiteral("recording")).toString(), later);
+    }
+
+    // A page recorded again while offline: which recordings of the folder go once the new link's
+    // upload has reached the account, and which stayed while it had not. Only those the page's
+    // newer recording at the account replaced go, and none that a page here names.
+    void replacedRecordingsGoOnceTheAccountHoldsTheNewOne_data()
+    {
+        QTest::addColumn<QString>("first"); // the page's recording before it was recorded again
+        QTest::addColumn<QString>("file"); // a file of the recordings folder, %1 the page's part
+        QTest::addColumn<bool>("namedInTrash"); // a page of a notebook in the trash names it
+        QTest::addColumn<bool>("keptOffline");
+        QTest::addColumn<bool>("keptOnline");
+        const QString first = QStringLiteral("lecture-%1-1760000000.m4a");
+        const QString rescuedFirst = QStringLiteral("lecture-%1-1760000000.ogg");
+        QTest::newRow("the recording replaced") << first << first << false << true << false;
+        QTest::newRow("a copy rescued after a crash, then replaced")
+            << rescuedFirst << rescuedFirst << false << true << false;
+        QTest::newRow("an older recording the account's link had replaced")
+            << first << QStringLiteral("lecture-%1-1750000000.m4a") << false << false << false;
+        QTest::newRow("a rescued copy no page linked")
+            << first << QStringLiteral("lecture-%1-1750000000.ogg") << false << true << true;
+        QTest::newRow("the page's new recording")
+            << first << QStringLiteral("lecture-%1-1760003600.m4a") << false << true << true;
+        QTest::newRow("a recording begun after the page's")
+            << first << QStringLiteral("lecture-%1-1760007200.m4a") << false << true << true;
+        QTest::newRow("the recording replaced, named in the trash") << first << first << true << true << true;
+        QTest::newRow("another page's recording")
+            << first << QStringLiteral("lecture-other-1700000000.m4a") << false << true << true;
+        QTest::newRow("a recording still being written")
+            << first << QStringLiteral("lecture-%1-1700000000.m4a.mp4") << false << true << true;
+    }
+    void replacedRecordingsGoOnceTheAccountHoldsTheNewOne()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, file);
+        QFETCH(bool, namedInTrash);
+        QFETCH(bool, keptOffline);
+        QFETCH(bool, keptOnline);
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        const QString folder = m_fixture.dir.filePath(QStringLiteral("recordings-%1").arg(m_accounts));
+        QVERIFY(QDir().mkpath(folder));
+        a.notes->setRecordingsFolder(folder);
+        const QString id = QStringLiteral("nb-lectures");
+        // A blank page with a lecture recorded on it.
+        Notebook lectures = notebook(id, QStringLiteral("Lectures"));
+        const QString page = lectures.pages.front().id;
+        lectures.pages.front().recordingFileName = first.arg(page);
+        const QString newer = QStringLiteral("lecture-%1-1760003600.m4a").arg(page);
+        const QString name = file.contains(QLatin1String("%1")) ? file.arg(page) : file;
+        addNotebook(a.ws(), lectures);
+        if (namedInTrash) {
+            Notebook trashed = notebook(QStringLiteral("nb-old"), QStringLiteral("Old lectures"));
+            trashed.pages.front().recordingFileName = name;
+            a.ws().editData([&](WorkspaceSnapshot& d) { d.trashedNotebooks.push_back(trashed); });
+        }
+        const QString path = QDir(folder).filePath(name);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.close();
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        QVERIFY(!a.notes->hasUnsavedUpload(id));
+
+        // Recorded again offline: the upload fails, and the account still links the first one.
+        a.net().refuse = [](const test::RecordingNetwork::Seen&) { return true; };
+        a.ws().editData([&](WorkspaceSnapshot& d) { d.notebooks.front().pages.front().recordingFileName = newer; });
+        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        QVERIFY(a.notes->hasUnsavedUpload(id));
+        a.notes->removeReplacedRecordings();
+        QCOMPARE(QFileInfo::exists(path), keptOffline);
+
+        // Online, the pull sends the edit: the account holds the new link.
+        a.net().refuse = nullptr;
+        test::await(a.notes->pullNotebooks());
+        QVERIFY(!a.notes->hasUnsavedUpload(id));
+        QCOMPARE(find(a.ws(), id)->pages.front().recordingFileName, std::optional<QString>(newer));
+        const QJsonArray servicePages
+            = a.serviceCopy(id).value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
+        QCOMPARE(servicePages.first().toObject().value(QStringLiteral("recording")).toString(), newer);
+        a.notes->removeReplacedRecordings();
+        QCOMPARE(QFileInfo::exists(path), keptOnline);
     }
 
     // A guest with a read-only share edits: the service refuses, the user reads why, the edit is
