@@ -42,7 +42,7 @@ QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale)
     if (streakDays < 1)
         return date;
     // The count and its unit stay on one line ("1‑Tage-Serie", never "1-" above "Tage-Serie").
-    return date + text::joiner()
+    return date + text::joiner(locale)
         + text::keptWithUnits(QCoreApplication::translate("Today", "%1-day streak")).arg(text::shownNumber(streakDays));
 }
 

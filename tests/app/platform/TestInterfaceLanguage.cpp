@@ -83,23 +83,26 @@ bool colonShownFirst(const QString& text)
     QTextLine line = layout.createLine();
     line.setLineWidth(1000);
     layout.endLayout();
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit())
+            digits += c;
     qreal colon = -1;
     qreal firstDigit = 1e9;
     for (const QGlyphRun& run : layout.glyphRuns()) {
+        // Told apart by glyph: the direction marks are laid out as glyphs of no width of their own.
         const QList<quint32> colonGlyph = run.rawFont().glyphIndexesForString(QStringLiteral(":"));
+        const QList<quint32> digitGlyphs = run.rawFont().glyphIndexesForString(digits);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(glyphs);
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            if (advances.value(i).x() <= 0) // a direction mark takes no room
-                continue;
-            if (!colonGlyph.isEmpty() && glyphs[i] == colonGlyph.first())
+            if (colonGlyph.contains(glyphs[i]))
                 colon = positions[i].x();
-            else
+            else if (digitGlyphs.contains(glyphs[i]))
                 firstDigit = std::min(firstDigit, positions[i].x());
         }
     }
-    return colon >= 0 && colon < firstDigit;
+    return colon >= 0 && firstDigit < 1e9 && colon < firstDigit;
 }
 
 // Marks drawn as a dot at the middle of the line, where Arabic's zero "٠" sits.
