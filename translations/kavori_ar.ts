@@ -171,11 +171,11 @@
     </message>
     <message>
         <source> · Day timeline</source>
-        <translation> · الخط الزمني لليوم</translation>
+        <translation>، الخط الزمني لليوم</translation>
     </message>
     <message>
         <source>%1m scheduled · %2h %3m free (08:00–21:00)</source>
-        <translation>%1 د مجدولة · %2 س %3 د متاحة (٠٨:٠٠–٢١:٠٠)</translation>
+        <translation>%1 د مجدولة، %2 س %3 د متاحة (٠٨:٠٠–٢١:٠٠)</translation>
     </message>
     <message>
         <source>Due %1 %2 (unscheduled)</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>%1m left · %2</source>
-        <translation>متبقٍ %1 د · %2</translation>
+        <translation>متبقٍ %1 د، %2</translation>
     </message>
     <message>
         <source>User</source>
@@ -364,7 +364,7 @@
     <name>DeskDisplayFormulas</name>
     <message>
         <source>Paused · click to resume</source>
-        <translation>متوقف مؤقتًا · انقر للاستئناف</translation>
+        <translation>متوقف مؤقتًا، انقر للاستئناف</translation>
     </message>
     <message>
         <source>Click or press Space to start</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Break · stand up, look away</source>
-        <translation>استراحة · قف وأبعد نظرك</translation>
+        <translation>استراحة، قف وأبعد نظرك</translation>
     </message>
     <message>
         <source>Focus</source>
@@ -384,15 +384,15 @@
     </message>
     <message>
         <source>Click to pause · Esc to close</source>
-        <translation>انقر للإيقاف المؤقت · Esc للإغلاق</translation>
+        <translation>انقر للإيقاف المؤقت، Esc للإغلاق</translation>
     </message>
     <message>
         <source>Click to resume · Esc to close</source>
-        <translation>انقر للاستئناف · Esc للإغلاق</translation>
+        <translation>انقر للاستئناف، Esc للإغلاق</translation>
     </message>
     <message>
         <source>Click to start · Esc to close</source>
-        <translation>انقر للبدء · Esc للإغلاق</translation>
+        <translation>انقر للبدء، Esc للإغلاق</translation>
     </message>
 </context>
 <context>
@@ -494,15 +494,15 @@
     </message>
     <message>
         <source> · Running</source>
-        <translation> · قيد التشغيل</translation>
+        <translation>، قيد التشغيل</translation>
     </message>
     <message>
         <source> · Paused</source>
-        <translation> · متوقف مؤقتًا</translation>
+        <translation>، متوقف مؤقتًا</translation>
     </message>
     <message>
         <source> · Ready</source>
-        <translation> · جاهز</translation>
+        <translation>، جاهز</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Suggested: %1 min · %2</source>
-        <translation>مقترح: %1 د · %2</translation>
+        <translation>مقترح: %1 د، %2</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes on %1</source>
@@ -695,7 +695,7 @@
     </message>
     <message>
         <source>Space to start or pause · %1 desk display</source>
-        <translation>Space للبدء أو الإيقاف المؤقت · %1 شاشة المكتب</translation>
+        <translation>Space للبدء أو الإيقاف المؤقت، %1 شاشة المكتب</translation>
     </message>
     <message>
         <source>Keep a calm countdown in your system tray.</source>
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>%1% of weekly goal · %2 focused</source>
-        <translation>%1٪ من الهدف الأسبوعي · %2 تركيز</translation>
+        <translation>%1٪ من الهدف الأسبوعي، %2 تركيز</translation>
     </message>
     <message>
         <source>+%1m vs previous week</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>%1 د تركيز · %2٪ من الهدف اليومي %3 د</translation>
+        <translation>%1 د تركيز، %2٪ من الهدف اليومي %3 د</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -917,6 +917,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>نشط</translation>
     </message>
@@ -942,11 +947,11 @@
     </message>
     <message>
         <source>Live stream connected · last updated %1</source>
-        <translation>البث المباشر متصل · آخر تحديث %1</translation>
+        <translation>البث المباشر متصل، آخر تحديث %1</translation>
     </message>
     <message>
         <source>Synced · last updated %1</source>
-        <translation>متزامن · آخر تحديث %1</translation>
+        <translation>متزامن، آخر تحديث %1</translation>
     </message>
     <message>
         <source>Syncing with Kavori Cloud…</source>
@@ -1144,17 +1149,31 @@
         <source>Tomorrow</source>
         <translation>غدًا</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>خلال %1 ي</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>خلال %Ln يوم</numerusform>
+            <numerusform>خلال يوم واحد</numerusform>
+            <numerusform>خلال يومين</numerusform>
+            <numerusform>خلال %Ln أيام</numerusform>
+            <numerusform>خلال %Ln يومًا</numerusform>
+            <numerusform>خلال %Ln يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>امتحان اليوم</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>امتحان خلال %1 ي</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>امتحان خلال %Ln يوم</numerusform>
+            <numerusform>امتحان خلال يوم واحد</numerusform>
+            <numerusform>امتحان خلال يومين</numerusform>
+            <numerusform>امتحان خلال %Ln أيام</numerusform>
+            <numerusform>امتحان خلال %Ln يومًا</numerusform>
+            <numerusform>امتحان خلال %Ln يوم</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -1169,11 +1188,11 @@
     </message>
     <message>
         <source>Best: %1 · %2m</source>
-        <translation>الأفضل: %1 · %2 د</translation>
+        <translation>الأفضل: %1، %2 د</translation>
     </message>
     <message>
         <source>· %1</source>
-        <translation>· %1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1285,7 +1304,7 @@
     </message>
     <message>
         <source> · Due </source>
-        <translation> · الاستحقاق </translation>
+        <translation>، الاستحقاق </translation>
     </message>
 </context>
 <context>
@@ -2061,7 +2080,7 @@
     </message>
     <message>
         <source>Next · %1, %2</source>
-        <translation>التالي · %1، %2</translation>
+        <translation>التالي: %1، %2</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -2288,7 +2307,7 @@
     </message>
     <message>
         <source> · Flashcards</source>
-        <translation> · البطاقات التعليمية</translation>
+        <translation>، البطاقات التعليمية</translation>
     </message>
     <message>
         <source>New flashcard</source>
@@ -2332,7 +2351,7 @@
     </message>
     <message>
         <source>Card %1 of %2 · Interval %3d</source>
-        <translation>البطاقة %1 من %2 · الفاصل %3 ي</translation>
+        <translation>البطاقة %1 من %2، الفاصل %3 ي</translation>
     </message>
 </context>
 <context>
@@ -2482,7 +2501,7 @@
     <message numerus="yes">
         <source>%n days</source>
         <translation>
-            <numerusform>0 أيام</numerusform>
+            <numerusform>%Ln أيام</numerusform>
             <numerusform>يوم واحد</numerusform>
             <numerusform>يومان</numerusform>
             <numerusform>%Ln أيام</numerusform>
@@ -3003,10 +3022,6 @@
             <numerusform>%Ln صفحة</numerusform>
             <numerusform>%Ln صفحة</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· الصفحة %1 من %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -4964,7 +4979,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Return starts a new line · %1 saves · %2 cancels</source>
-        <translation>Return يبدأ سطرًا جديدًا · %1 للحفظ · %2 للإلغاء</translation>
+        <translation>Return يبدأ سطرًا جديدًا، %1 للحفظ، %2 للإلغاء</translation>
     </message>
 </context>
 <context>
@@ -5158,7 +5173,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation>بدء التركيز · %1 د</translation>
+        <translation>بدء التركيز، %1 د</translation>
     </message>
     <message>
         <source>Clear desk</source>
@@ -5224,7 +5239,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Up to date · v</source>
-        <translation>محدَّث · v</translation>
+        <translation>محدَّث، v</translation>
     </message>
     <message>
         <source>Updating to v</source>

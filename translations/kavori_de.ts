@@ -877,6 +877,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
@@ -1088,17 +1093,23 @@
         <source>Tomorrow</source>
         <translation>Morgen</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>In %1 T.</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>In %n T.</numerusform>
+            <numerusform>In %n T.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>Prüfung heute</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>Prüfung in %1 T.</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>Prüfung in %n T.</numerusform>
+            <numerusform>Prüfung in %n T.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2915,10 +2926,6 @@
             <numerusform>%n Seite</numerusform>
             <numerusform>%n Seiten</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Seite %1 von %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

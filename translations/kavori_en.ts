@@ -117,6 +117,20 @@
 <context>
     <name>Today</name>
     <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>Exam %nd</numerusform>
+            <numerusform>Exam %nd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>In %nd</numerusform>
+            <numerusform>In %nd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n pages</source>
         <translation>
             <numerusform>%n page</numerusform>

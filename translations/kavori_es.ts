@@ -877,6 +877,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
@@ -1088,17 +1093,23 @@
         <source>Tomorrow</source>
         <translation>Mañana</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>En %1 d</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>En %n d</numerusform>
+            <numerusform>En %n d</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>Examen hoy</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>Examen en %1 d</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>Examen en %n d</numerusform>
+            <numerusform>Examen en %n d</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2915,10 +2926,6 @@
             <numerusform>%n página</numerusform>
             <numerusform>%n páginas</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Página %1 de %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -877,6 +877,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
@@ -1088,17 +1093,23 @@
         <source>Tomorrow</source>
         <translation>Demain</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>Dans %1 j</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>Dans %n j</numerusform>
+            <numerusform>Dans %n j</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>Examen aujourd’hui</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>Examen dans %1 j</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>Examen dans %n j</numerusform>
+            <numerusform>Examen dans %n j</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2915,10 +2926,6 @@
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Page %1 sur %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

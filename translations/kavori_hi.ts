@@ -877,6 +877,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>सक्रिय</translation>
     </message>
@@ -1088,17 +1093,23 @@
         <source>Tomorrow</source>
         <translation>कल</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>%1 दि. में</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>%n दि. में</numerusform>
+            <numerusform>%n दि. में</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>आज परीक्षा</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>परीक्षा %1 दि. में</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>परीक्षा %n दि. में</numerusform>
+            <numerusform>परीक्षा %n दि. में</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2915,10 +2926,6 @@
             <numerusform>%n पेज</numerusform>
             <numerusform>%n पेज</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· पेज %1 / %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

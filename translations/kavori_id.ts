@@ -867,6 +867,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktif</translation>
     </message>
@@ -1074,17 +1079,21 @@
         <source>Tomorrow</source>
         <translation>Besok</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>Dalam %1 hr</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>Dalam %n hr</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>Ujian hari ini</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>Ujian %1 hr lagi</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>Ujian %n hr lagi</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2893,10 +2902,6 @@
         <translation>
             <numerusform>%n halaman</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Halaman %1 dari %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -877,6 +877,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Attivo</translation>
     </message>
@@ -1088,17 +1093,23 @@
         <source>Tomorrow</source>
         <translation>Domani</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>Tra %1 g</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>Tra %n g</numerusform>
+            <numerusform>Tra %n g</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>Esame oggi</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>Esame tra %1 g</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>Esame tra %n g</numerusform>
+            <numerusform>Esame tra %n g</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2915,10 +2926,6 @@
             <numerusform>%n pagina</numerusform>
             <numerusform>%n pagine</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Pagina %1 di %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

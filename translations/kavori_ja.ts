@@ -867,6 +867,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>アクティブ</translation>
     </message>
@@ -1074,17 +1079,21 @@
         <source>Tomorrow</source>
         <translation>明日</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>%1日後</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>%n日後</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>今日が試験</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>試験まで %1日</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>試験まで %n日</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2893,10 +2902,6 @@
         <translation>
             <numerusform>%n ページ</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· %1 / %2 ページ</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

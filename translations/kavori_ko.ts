@@ -867,6 +867,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>활성</translation>
     </message>
@@ -1074,17 +1079,21 @@
         <source>Tomorrow</source>
         <translation>내일</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>%1일 후</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>%n일 후</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>오늘 시험</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>시험 D-%1</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>시험 D-%n</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2893,10 +2902,6 @@
         <translation>
             <numerusform>%n페이지</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· %1 / %2페이지</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -867,6 +867,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Etkin</translation>
     </message>
@@ -1074,17 +1079,21 @@
         <source>Tomorrow</source>
         <translation>Yarın</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>%1 g sonra</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>%n g sonra</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>Sınav bugün</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>Sınava %1 g</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>Sınava %n g</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2893,10 +2902,6 @@
         <translation>
             <numerusform>%n sayfa</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· Sayfa %1/%2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -867,6 +867,11 @@
 <context>
     <name>SettingsRules</name>
     <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>活跃</translation>
     </message>
@@ -1074,17 +1079,21 @@
         <source>Tomorrow</source>
         <translation>明天</translation>
     </message>
-    <message>
-        <source>In %1d</source>
-        <translation>%1 天后</translation>
+    <message numerus="yes">
+        <source>In %nd</source>
+        <translation>
+            <numerusform>%n 天后</numerusform>
+        </translation>
     </message>
     <message>
         <source>Exam today</source>
         <translation>今天考试</translation>
     </message>
-    <message>
-        <source>Exam %1d</source>
-        <translation>距考试 %1 天</translation>
+    <message numerus="yes">
+        <source>Exam %nd</source>
+        <translation>
+            <numerusform>距考试 %n 天</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n pages</source>
@@ -2893,10 +2902,6 @@
         <translation>
             <numerusform>%n 页</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>· Page %1 of %2</source>
-        <translation>· 第 %1 页，共 %2 页</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -1,5 +1,6 @@
 #include "SettingsRules.h"
 
+#include "app/ui/LocaleDates.h"
 #include "core/account/AccountSession.h"
 #include "core/kit/Digits.h"
 #include "core/kit/Text.h"
@@ -56,10 +57,12 @@ QString formatDeviceDate(const std::optional<QString>& lastSeenAt, const QLocale
     const std::optional<QDateTime> at = parseInternetDate(*lastSeenAt);
     if (!at)
         return AccountSession::lastSeenText(*lastSeenAt);
-    const bool monthFirst = locale.dateFormat(QLocale::ShortFormat).indexOf(QLatin1Char('M'))
-        < locale.dateFormat(QLocale::ShortFormat).indexOf(QLatin1Char('d'));
-    const QString date = monthFirst ? QStringLiteral("MMM d, ") : QStringLiteral("d MMM, ");
-    return locale.toString(at->toTimeZone(zone), date + timeFormat(locale));
+    // The day and month in the locale's own order and marks ("Mar 5", "5. März", "3月5日").
+    const QDateTime local = at->toTimeZone(zone);
+    const QString date
+        = locale.toString(local.date(), localeDates::fromLongDate(locale, false, true, true, false, false));
+    return QCoreApplication::translate("SettingsRules", "%1, %2", "a date, then its time of day")
+        .arg(date, locale.toString(local.time(), timeFormat(locale)));
 }
 
 QString syncBadgeLabel(const SyncState& state, bool streamConnected)

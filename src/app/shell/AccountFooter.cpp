@@ -12,6 +12,7 @@
 #include "core/account/AccountSession.h"
 #include "core/cloud/CloudUser.h"
 #include "core/kit/Instant.h"
+#include "core/kit/Joiner.h"
 #include "core/workspace/Workspace.h"
 
 #include <QAbstractButton>
@@ -91,7 +92,7 @@ protected:
         const QFont planFont = KavoriFont::ui(12.5, QFont::Normal);
         const QString plan = m_footer->planText();
         const qreal planW = QFontMetricsF(planFont).horizontalAdvance(plan);
-        const qreal dotW = QFontMetricsF(dotFont).horizontalAdvance(QStringLiteral("·"));
+        const qreal dotW = QFontMetricsF(dotFont).horizontalAdvance(text::joinerMark());
         const qreal nameSpace = std::max<qreal>(20, chevronX - 8 - planW - dotW - 10 - x);
         const QString name = QFontMetricsF(nameFont).elidedText(m_footer->firstNameText(), Qt::ElideRight, nameSpace);
         const qreal nameW = QFontMetricsF(nameFont).horizontalAdvance(name);
@@ -102,7 +103,7 @@ protected:
         x += nameW + 5;
         p.setFont(dotFont);
         p.setPen(withOpacity(kavoriInkSoft(scheme), 0.65));
-        p.drawText(QRectF(x, 0, dotW + 1, line.height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("·"));
+        p.drawText(QRectF(x, 0, dotW + 1, line.height()), Qt::AlignVCenter | Qt::AlignLeft, text::joinerMark());
         x += dotW + 5;
         p.setFont(planFont);
         p.setPen(kavoriInkSoft(scheme));

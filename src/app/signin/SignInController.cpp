@@ -156,6 +156,12 @@ void SignInController::setCode(const QString& code)
 {
     if (m_code == code)
         return;
+    // Typing a new code after a failed one clears that attempt's message, as an edit clears a
+    // field's: the boxes leave their error state and show the caret again.
+    if (m_codeFailed && !code.isEmpty()) {
+        m_codeFailed = false;
+        m_session.setAuthError(std::nullopt);
+    }
     m_code = code;
     setLocalError(std::nullopt);
     Q_EMIT changed();
@@ -185,6 +191,12 @@ void SignInController::appear()
 void SignInController::setStep(Step next)
 {
     if (m_step != next) {
+        // A code step starts with empty boxes: a code typed for an earlier one is spent or stale,
+        // and six kept digits would turn every new one away.
+        if (next == Step::code) {
+            wipe(m_code);
+            m_codeFailed = false;
+        }
         m_step = next;
         Q_EMIT stepChanged();
         Q_EMIT changed();
@@ -275,8 +287,18 @@ QCoro::Task<> SignInController::runSignInWithCode()
 {
     QPointer<SignInController> self(this);
     const bool signedIn = co_await m_session.signInWithCode(m_email, m_code, m_totpCode);
-    if (self && !signedIn)
-        applyTwoStepRule();
+    if (!self || signedIn)
+        co_return;
+    applyTwoStepRule();
+    if (m_needsTwoStep)
+        co_return; // the code is sent again with the authenticator's
+    // Refused, or ended by the user (Cancel when another account's work would go): that code is
+    // spent. The boxes empty and take the next one from the first.
+    wipe(m_code);
+    m_codeFailed = true;
+    if (m_step == Step::code)
+        focus(std::nullopt);
+    Q_EMIT changed();
 }
 
 void SignInController::resendCode()
@@ -414,6 +436,8 @@ void SignInController::back()
     }
     m_needsTwoStep = false;
     wipe(m_totpCode);
+    wipe(m_code);
+    m_codeFailed = false;
     Q_EMIT changed();
     setStep(Step::email);
 }

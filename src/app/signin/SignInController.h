@@ -147,6 +147,8 @@ private:
     QString m_password;
     QString m_totpCode;
     bool m_needsTwoStep = false;
+    // The last code sent was refused: the next one typed clears that attempt's message.
+    bool m_codeFailed = false;
     std::optional<QString> m_infoMessage;
     std::optional<QString> m_localError;
     int m_shakeCount = 0;

@@ -2,6 +2,7 @@
 
 #include "app/ui/LocaleDates.h"
 #include "core/kit/Digits.h"
+#include "core/kit/Joiner.h"
 #include "core/kit/Text.h"
 #include "core/workspace/Workspace.h"
 
@@ -41,7 +42,7 @@ QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale)
     if (streakDays < 1)
         return date;
     // The count and its unit stay on one line ("1‑Tage-Serie", never "1-" above "Tage-Serie").
-    return date + QStringLiteral(" · ")
+    return date + text::joiner(locale)
         + text::keptWithUnits(QCoreApplication::translate("Today", "%1-day streak")).arg(text::shownNumber(streakDays));
 }
 
@@ -190,14 +191,15 @@ QString examDayText(qint64 days)
         return QCoreApplication::translate("Today", "Today");
     if (days == 1)
         return QCoreApplication::translate("Today", "Tomorrow");
-    return QCoreApplication::translate("Today", "In %1d").arg(text::shownNumber(days));
+    // A count of days, in each language's plural ("خلال ٧ أيام", never an abbreviation of "day").
+    return QCoreApplication::translate("Today", "In %nd", nullptr, int(days));
 }
 
 QString subjectExamText(qint64 days)
 {
     if (days == 0)
         return QCoreApplication::translate("Today", "Exam today");
-    return QCoreApplication::translate("Today", "Exam %1d").arg(text::shownNumber(days));
+    return QCoreApplication::translate("Today", "Exam %nd", nullptr, int(days));
 }
 
 QString pageCountText(qint64 pages)
@@ -228,10 +230,10 @@ QString subjectSuffix(const QString& project)
 
 QString metaLine(const QString& lead, const QString& project)
 {
-    const QString subject = subjectSuffix(project);
-    if (lead.isEmpty() || subject.isEmpty())
-        return lead + subject;
-    return lead + u' ' + subject;
+    if (lead.isEmpty() || project == u"Inbox")
+        return lead.isEmpty() ? subjectSuffix(project) : lead;
+    // Joined in code, so the mark suits the language's digits: the lead is often a number.
+    return lead + text::joiner() + project;
 }
 
 } // namespace kavori::today

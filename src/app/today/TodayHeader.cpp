@@ -8,6 +8,7 @@
 #include "app/ui/KavoriFont.h"
 #include "core/account/AccountSession.h"
 #include "core/kit/Digits.h"
+#include "core/kit/Joiner.h"
 #include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
     m_minutes = new TodayLabel(QString(), KavoriFont::ui(13, QFont::Medium), kavoriInk, pill);
     m_minutes->setFixedDigits(true);
     pillRow->addWidget(m_minutes);
-    m_separator = new TodayLabel(QStringLiteral("·"), KavoriFont::ui(13, QFont::Medium), kavoriInkSoft, pill);
+    m_separator = new TodayLabel(text::joinerMark(), KavoriFont::ui(13, QFont::Medium), kavoriInkSoft, pill);
     pillRow->addWidget(m_separator);
     m_done = new TodayLabel(QString(), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, pill);
     m_done->setFixedDigits(true);
@@ -95,6 +96,8 @@ void TodayHeader::refresh(qint64 done, qint64 total)
     m_dotAccent = minutes >= 1;
     m_dot->update();
     m_minutes->setText(tr("%1 min today").arg(text::shownNumber(minutes)));
+    // The language may have changed since: a dot beside Arabic digits reads as a zero.
+    m_separator->setText(text::joinerMark());
     m_separator->setVisible(total > 0);
     m_done->setVisible(total > 0);
     m_done->setText(tr("%1/%2 done").arg(text::shownNumber(done), text::shownNumber(total)));

@@ -6,31 +6,50 @@
 #include "app/focus/AmbientSoundKind.h"
 #include "app/focus/FocusView.h"
 #include "app/focus/TrayTimerView.h"
+#include "app/notes/library/ShelfTexts.h"
+#include "app/planning/calendar/CalendarDay.h"
+#include "app/planning/calendar/ScheduleSlotRules.h"
+#include "app/planning/tools/TaskImportRules.h"
+#include "app/planning/tools/WeeklyReviewRules.h"
 #include "app/platform/InterfaceLanguage.h"
 #include "app/progress/ProgressFigures.h"
 #include "app/settings/SettingsPanel.h"
 #include "app/settings/SettingsRules.h"
 #include "app/settings/SettingsState.h"
+#include "app/shell/AppNavigation.h"
 #include "app/shell/AppWindow.h"
+#include "app/shell/Destination.h"
 #include "app/shell/MainWindowView.h"
 #include "app/shell/SidebarActionRow.h"
 #include "app/shell/SidebarNavRow.h"
 #include "app/shell/SidebarView.h"
 #include "app/shell/TopHeaderView.h"
+#include "app/today/TodayFormulas.h"
 #include "app/today/TodayLabel.h"
 #include "app/today/TodayView.h"
 #include "app/ui/KavoriButton.h"
 #include "app/ui/PillSegments.h"
 #include "app/ui/TaskRowPainter.h"
+#include "core/kit/Digits.h"
+#include "core/kit/Joiner.h"
+#include "core/notes/Document.h"
+#include "core/tasks/ImportedTaskDraft.h"
+#include "core/tasks/WeeklyReviewSummary.h"
 #include "core/workspace/ReceiptText.h"
 #include "core/workspace/ThemeMode.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/app/ui/PseudoTranslator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
+#include <algorithm>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -50,6 +69,47 @@ QStringList visibleTexts(const QWidget* root)
             texts << label->text();
     }
     return texts;
+}
+
+// Whether a laid-out text shows its colon left of its digits, in a line that runs as the
+// interface does (":٣٠" in Arabic, never "٣٠:").
+bool colonShownFirst(const QString& text)
+{
+    QTextLayout layout(text, QFont());
+    QTextOption option;
+    option.setTextDirection(QGuiApplication::layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    QString digits;
+    for (const QChar c : text)
+        if (c.isDigit())
+            digits += c;
+    qreal colon = -1;
+    qreal firstDigit = 1e9;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        // Told apart by glyph: the direction marks are laid out as glyphs of no width of their own.
+        const QList<quint32> colonGlyph = run.rawFont().glyphIndexesForString(QStringLiteral(":"));
+        const QList<quint32> digitGlyphs = run.rawFont().glyphIndexesForString(digits);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            if (colonGlyph.contains(glyphs[i]))
+                colon = positions[i].x();
+            else if (digitGlyphs.contains(glyphs[i]))
+                firstDigit = std::min(firstDigit, positions[i].x());
+        }
+    }
+    return colon >= 0 && firstDigit < 1e9 && colon < firstDigit;
+}
+
+// Marks drawn as a dot at the middle of the line, where Arabic's zero "٠" sits.
+bool hasDigitLikeDot(const QString& text)
+{
+    static const QString dots = QStringLiteral("\u00B7\u0387\u2022\u2027\u2219\u22C5\u30FB\uFF65");
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return dots.contains(c); });
 }
 
 bool anyWrapped(const QStringList& texts, const QString& english)
@@ -263,6 +323,162 @@ private Q_SLOTS:
         app->workspace().setSelectedLanguage(AppLanguage::de);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QTRY_COMPARE(sidebarLeft(), 0);
+    }
+
+    void joinsBesideNumbersReadAsThemselves_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("joiner");
+        QTest::newRow("English") << int(AppLanguage::en) << " · ";
+        QTest::newRow("German") << int(AppLanguage::de) << " · ";
+        // A middle dot beside Arabic's digits reads as their zero ("٣٠ ·" as "٣٠٠"): its comma.
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << "، ";
+    }
+
+    // The parts of a line joined in code, each beside a number, join with the language's mark.
+    void joinsBesideNumbersReadAsThemselves()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, joiner);
+        InterfaceLanguage::apply(AppLanguage(language));
+        const QLocale locale;
+        QCOMPARE(text::joiner(), joiner);
+        const DayCalendar calendar(QTimeZone::utc());
+        const Instant at = Instant::fromDateTime(QDateTime(QDate(2026, 12, 17), QTime(9, 30), QTimeZone::utc()));
+        FocusTask task;
+        task.title = QStringLiteral("Essay");
+        task.project = QStringLiteral("History");
+        task.estimatedMinutes = 30;
+        task.scheduledAt = at;
+        WeeklyReviewSummary review;
+        review.bestDayLabel = QStringLiteral("Tue");
+        review.bestDayMinutes = 45;
+        ImportedTaskDraft draft;
+        draft.title = QStringLiteral("Essay");
+        draft.project = QStringLiteral("History");
+        draft.dueDate = QStringLiteral("2026-12-18");
+        draft.estimatedMinutes = 30;
+        ImportedTaskDraft duplicate = draft;
+        duplicate.isDuplicate = true;
+        Document document;
+        document.byteCount = 2000;
+        document.pageCount = 12;
+        const std::vector<calendarDay::DayEntry> days = calendarDay::weekDays(at, calendar, locale);
+        const QStringList joined {
+            today::dateKicker(at, 4),
+            today::metaLine(text::shownNumber(25), QStringLiteral("History")),
+            *weeklyReview::bestDayText(review),
+            taskImport::summaryText({ draft, duplicate }),
+            taskImport::detailTexts(draft).join(QLatin1Char(' ')),
+            calendarDay::blockDetail({ task, at, 570, 600, 30 }, calendar, locale),
+            calendarDay::weekHeading(days.front(), 3),
+            *calendarDay::weekRowDetail(task, calendar, locale),
+            scheduleSlot::taskDetail(task),
+            shelfTexts::documentFooter(document),
+        };
+        for (const QString& line : joined) {
+            QVERIFY2(line.contains(joiner.trimmed()), qPrintable(line));
+            QVERIFY2(!text::zeroIsDot(locale) || !hasDigitLikeDot(line), qPrintable(line));
+        }
+    }
+
+    // Today, Focus and Progress in Arabic with the sample's figures: no separator beside a number
+    // is a dot ("بدء التركيز، ٣٠ د", never "بدء التركيز · ٣٠ د"), in labels, painted labels or buttons.
+    void arabicScreensShowNoDotBesideTheirDigits()
+    {
+        ShellFixture fixture;
+        WorkspaceSnapshot own;
+        own.language = QStringLiteral("ar");
+        auto app = fixture.make(own, std::nullopt);
+        app->session().enterSamplePreview();
+        WorkspaceSnapshot data = app->workspace().data();
+        data.language = QStringLiteral("ar");
+        app->workspace().setData(data);
+        AppWindow& window = app->window();
+        window.resize(1440, 900);
+        window.show();
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QVERIFY(main);
+        for (Destination dest : { Destination::today, Destination::focus, Destination::progress }) {
+            app->navigation().setSelectedTab(dest);
+            QTRY_VERIFY(main->detailScreen() && main->detailScreen()->isVisible());
+            QWidget* screen = main->detailScreen();
+            QStringList texts = visibleTexts(screen);
+            for (const QAbstractButton* button : screen->findChildren<QAbstractButton*>())
+                if (button->isVisibleTo(screen))
+                    texts << button->text();
+            const QString all = texts.join(QLatin1Char('\n'));
+            // The walk met numbers in Arabic's digits.
+            QVERIFY2(all.contains(QRegularExpression(QStringLiteral("[\u0660-\u0669]"))), qPrintable(all));
+            for (const QString& line : std::as_const(texts))
+                QVERIFY2(!hasDigitLikeDot(line), qPrintable(destination::rawValue(dest) + QStringLiteral(": ") + line));
+        }
+    }
+
+    void countsTimesAndDatesInTheLanguagesForm_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("edge");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English chip :00") << int(AppLanguage::en) << "chip 0"
+                                          << ":00";
+        QTest::newRow("English chip :30") << int(AppLanguage::en) << "chip 30"
+                                          << ":30";
+        // In Arabic's digits, kept left to right so the colon leads as in "٩:٣٠".
+        QTest::newRow("Arabic chip :00") << int(AppLanguage::ar) << "chip 0"
+                                         << "\u2066:\u0660\u0660\u2069";
+        QTest::newRow("Arabic chip :30") << int(AppLanguage::ar) << "chip 30"
+                                         << "\u2066:\u0663\u0660\u2069";
+        QTest::newRow("English exam in 7 days") << int(AppLanguage::en) << "exam in 7"
+                                                << "In 7d";
+        QTest::newRow("German exam in 7 days") << int(AppLanguage::de) << "exam in 7"
+                                               << "In 7 T.";
+        QTest::newRow("Arabic exam in 2 days") << int(AppLanguage::ar) << "exam in 2"
+                                               << "خلال يومين";
+        QTest::newRow("Arabic exam in 7 days") << int(AppLanguage::ar) << "exam in 7"
+                                               << "خلال ٧ أيام";
+        QTest::newRow("Arabic exam in 12 days") << int(AppLanguage::ar) << "exam in 12"
+                                                << "خلال ١٢ يومًا";
+        QTest::newRow("Arabic subject exam in 7 days") << int(AppLanguage::ar) << "subject exam 7"
+                                                       << "امتحان خلال ٧ أيام";
+        QTest::newRow("English subject exam in 7 days") << int(AppLanguage::en) << "subject exam 7"
+                                                        << "Exam 7d";
+        QTest::newRow("Arabic habit, no days") << int(AppLanguage::ar) << "habit 0"
+                                               << "٠ أيام";
+        QTest::newRow("Arabic habit, 3 days") << int(AppLanguage::ar) << "habit 3"
+                                              << "٣ أيام";
+        QTest::newRow("German last active") << int(AppLanguage::de) << "last active"
+                                            << "17. Dez., 20:57";
+        QTest::newRow("Japanese last active") << int(AppLanguage::ja) << "last active"
+                                              << "12月17日 20:57";
+        QTest::newRow("Arabic last active") << int(AppLanguage::ar) << "last active"
+                                            << "١٧ ديسمبر، ٨:٥٧ م";
+    }
+
+    // Counts, times and dates as the language writes them: the schedule sheet's start chips, the
+    // exam countdowns, a habit's days and a device's last activity.
+    void countsTimesAndDatesInTheLanguagesForm()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, edge);
+        InterfaceLanguage::apply(AppLanguage(language));
+        const QStringList words = edge.split(QLatin1Char(' '));
+        const int n = words.last().toInt();
+        QString shown;
+        if (edge.startsWith(u"chip")) {
+            shown = scheduleSlot::offsetLabel(n);
+            QVERIFY2(colonShownFirst(shown), qPrintable(shown));
+        } else if (edge.startsWith(u"exam in")) {
+            shown = today::examDayText(n);
+        } else if (edge.startsWith(u"subject exam")) {
+            shown = today::subjectExamText(n);
+        } else if (edge.startsWith(u"habit")) {
+            shown = QCoreApplication::translate("kavori::HabitRow", "%n days", nullptr, n);
+        } else {
+            shown
+                = settingsRules::formatDeviceDate(QStringLiteral("2026-12-17T20:57:00Z"), QLocale(), QTimeZone::utc());
+        }
+        QTEST(shown, "shown");
     }
 
     // Texts kept while the program runs are worded when shown: the Focus screen's receipt of a

@@ -220,7 +220,8 @@ private Q_SLOTS:
         QCOMPARE(s.c->needsTwoStep(), demanded);
     }
 
-    void backClearsTwoStepButKeepsWhatWasTyped()
+    // The code goes with the step it was typed for; the password stays for the way back.
+    void backClearsTheCodeAndTwoStepButKeepsThePassword()
     {
         Screen s;
         s.toCodeStep();
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(s.c->focusedField(), std::optional(Field::email));
         QVERIFY(!s.c->needsTwoStep());
         QCOMPARE(s.c->totpCode(), QString());
-        QCOMPARE(s.c->code(), QStringLiteral("123456"));
+        QCOMPARE(s.c->code(), QString());
         QCOMPARE(s.c->password(), QStringLiteral("pw"));
         QCOMPARE(s.c->resendCooldown(), 25);
         QVERIFY(!s.c->shownError());

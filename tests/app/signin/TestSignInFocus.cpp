@@ -118,6 +118,66 @@ private Q_SLOTS:
         QCOMPARE(s.view.codeBoxes()->input()->text(), QStringLiteral("12"));
     }
 
+    void newCodeStartsInEmptyBoxes_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Back, then Continue") << "back";
+        // What the session answers when Cancel keeps another account's work: no sign-in.
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("wrong code") << "wrong";
+    }
+
+    // A new sign-in step, or the code after a refused one, starts in empty boxes with the keyboard
+    // in the first: new digits go in without clearing the old ones by hand.
+    void newCodeStartsInEmptyBoxes()
+    {
+        QFETCH(QString, leave);
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowActive(&s.view));
+        QLineEdit* email = s.view.emailField();
+        QTest::keyClicks(email, QStringLiteral("ada@example.com"));
+        QTest::keyClick(email, Qt::Key_Return);
+        QTRY_COMPARE(s.c.step(), SignInController::Step::code);
+        SignInCodeBoxes* boxes = s.view.codeBoxes();
+        QTRY_COMPARE(QApplication::focusWidget(), boxes->input());
+        if (leave == u"back") {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+            QCOMPARE(boxes->digits(), QStringLiteral("1234"));
+            SignInLinkButton* back = nullptr;
+            for (auto* link : s.view.findChildren<SignInLinkButton*>())
+                if (link->text() == QStringLiteral("Back"))
+                    back = link;
+            QVERIFY(back);
+            QTest::mouseClick(back, Qt::LeftButton);
+            QCOMPARE(s.c.step(), SignInController::Step::email);
+            QTRY_COMPARE(QApplication::focusWidget(), email);
+            QTest::keyClick(email, Qt::Key_Return);
+            QTRY_COMPARE(s.c.step(), SignInController::Step::code);
+        } else {
+            s.session.script = { leave == u"cancel"
+                    ? FakeSignInBackend::Outcome { false, std::nullopt,
+                        QStringLiteral("Kept for the account you were signed in to before.") }
+                    : FakeSignInBackend::fail(QStringLiteral("That email code is invalid or expired.")) };
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+            QCOMPARE(s.session.callNames().last(), QStringLiteral("signInWithCode"));
+            QVERIFY(s.view.isErrorShown());
+        }
+        QCOMPARE(boxes->digits(), QString());
+        QCOMPARE(boxes->input()->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), boxes->input());
+        if (leave == u"back")
+            QCOMPARE(boxes->currentIndex(), 0);
+        // The first digit lands in the first box, the caret moves on and the sixth sends the code.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+        QCOMPARE(boxes->digits(), QStringLiteral("6"));
+        QCOMPARE(boxes->drawnCharacter(0), QStringLiteral("6"));
+        QVERIFY(!boxes->hasError());
+        QCOMPARE(boxes->currentIndex(), 1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("54321"));
+        QCOMPARE(s.session.callNames().last(), QStringLiteral("signInWithCode"));
+        QCOMPARE(s.session.calls.last().args.at(1), QStringLiteral("654321"));
+    }
+
     void mistypedPasswordKeepsTheFieldAndTheKeyboard()
     {
         AppLockView* view = nullptr;

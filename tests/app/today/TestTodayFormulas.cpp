@@ -1,4 +1,5 @@
 #include "app/today/TodayFormulas.h"
+#include "core/kit/Joiner.h"
 #include "core/workspace/Workspace.h"
 #include "tests/app/ui/LanguageScope.h"
 #include "tests/support/FakeClock.h"
@@ -127,8 +128,11 @@ private Q_SLOTS:
         const QString kicker = today::dateKicker(noon, 1, QLocale());
         // As it reads: a joiner shows nothing and a no-break space shows as a space.
         const QString read = QString(kicker).remove(QChar(0x2060)).replace(QChar(0x00A0), u' ');
-        QVERIFY2(read.endsWith(QStringLiteral(" · ") + streak), qPrintable(kicker));
-        const qsizetype start = kicker.lastIndexOf(QStringLiteral(" · ")) + 3;
+        // Joined with the language's mark: Arabic's comma, as a dot beside its digits reads as "٠".
+        const QString joiner = text::joiner();
+        QCOMPARE(joiner, language == int(AppLanguage::ar) ? QStringLiteral("، ") : QStringLiteral(" · "));
+        QVERIFY2(read.endsWith(joiner + streak), qPrintable(kicker));
+        const qsizetype start = kicker.lastIndexOf(joiner) + joiner.size();
         qsizetype numberStart = start;
         while (QChar(kicker.at(numberStart)).category() != QChar::Number_DecimalDigit)
             ++numberStart;

@@ -1,8 +1,9 @@
 // The interface translations: each language's Qt Linguist file against its source texts (every
 // translation non-empty, with the same placeholders and %n, ending in the same kind of ellipsis or
-// colon), the compiled file embedded in the program giving those same translations, and no entry
-// left unfinished.
+// colon), the compiled file embedded in the program giving those same translations, no entry
+// left unfinished, and numbers that read as themselves in the language's own digits.
 #include "app/platform/InterfaceLanguage.h"
+#include "core/kit/Joiner.h"
 #include "core/workspace/AppLanguage.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 using namespace kavori;
 
@@ -156,6 +158,38 @@ QStringList faultsIn(const std::vector<Entry>& entries, const QTranslator* compi
     return faults;
 }
 
+// Where the language's own digits draw zero as a dot (Arabic "٠"), a middle dot beside a number
+// reads as one more digit ("· ٣٠" as "٠٣٠"); and a language with digits of its own writes no
+// Western digit its source does not have ("0 أيام" beside "٣ أيام").
+QStringList digitFaultsIn(const std::vector<Entry>& entries, const QLocale& locale)
+{
+    static const QString dots = QStringLiteral("\u00B7\u0387\u2022\u2027\u2219\u22C5\u30FB\uFF65");
+    static const QRegularExpression marker(QStringLiteral("%L?(\\d{1,2}|n)"));
+    static const QRegularExpression western(QStringLiteral("[0-9]+"));
+    const bool ownDigits = locale.zeroDigit() != QLatin1String("0");
+    QStringList faults;
+    for (const Entry& e : entries) {
+        if (e.type == QLatin1String("vanished") || e.type == QLatin1String("obsolete"))
+            continue;
+        const QString source = QString(e.source).remove(marker);
+        for (const QString& form : e.translations) {
+            if (text::zeroIsDot(locale)
+                && std::any_of(form.begin(), form.end(), [](QChar c) { return dots.contains(c); }))
+                faults << QStringLiteral("dot beside digits: ") + describe(e) + QStringLiteral(" → ") + form;
+            if (!ownDigits)
+                continue;
+            const QString bare = QString(form).remove(marker);
+            for (auto it = western.globalMatch(bare); it.hasNext();) {
+                if (!source.contains(it.next().captured())) {
+                    faults << QStringLiteral("Western digits: ") + describe(e) + QStringLiteral(" → ") + form;
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -183,7 +217,8 @@ private Q_SLOTS:
         QVERIFY(compiled.load(InterfaceLanguage::translationFile(language)));
 
         int unfinished = 0;
-        const QStringList faults = faultsIn(entries, &compiled, &unfinished);
+        const QStringList faults = faultsIn(entries, &compiled, &unfinished)
+            + digitFaultsIn(entries, QLocale(appLanguage::rawValue(language)));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 40).join(QLatin1Char('\n'))));
         if (unfinished > 0) {
             const QByteArray message = QByteArray::number(unfinished) + " of "
@@ -207,6 +242,22 @@ private Q_SLOTS:
             (QStringList {
                 "empty", "placeholders differ", "placeholders differ", "ending differs", "ending differs", "empty" }));
         QCOMPARE(unfinished, 1);
+    }
+
+    // The digit checks catch a dot and a Western digit in Arabic, on a small file, and let the
+    // source's own digits and the comma pass.
+    void digitFaultsAreFound()
+    {
+        QString error;
+        const std::vector<Entry> entries
+            = readAll(QStringLiteral(KAVORI_TEST_DATA_DIR "/translations/kavori_digit_faults.ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList faults = digitFaultsIn(entries, QLocale(QStringLiteral("ar")));
+        for (QString& fault : faults)
+            fault = fault.section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(faults, (QStringList { "dot beside digits", "dot beside digits", "Western digits" }));
+        // German writes Western digits and may join with a dot.
+        QCOMPARE(digitFaultsIn(entries, QLocale(QStringLiteral("de"))), QStringList());
     }
 
     // English has only the plural forms of the texts that show a count, all of them written.

@@ -1,6 +1,7 @@
 #include "ShelfTexts.h"
 
 #include "core/kit/Digits.h"
+#include "core/kit/Joiner.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -65,8 +66,8 @@ QString documentFooter(const Document& document)
 {
     QString text = byteCountText(document.byteCount);
     if (document.pageCount && *document.pageCount > 0)
-        text += u' '
-            + QCoreApplication::translate("kavori::NotesView", "· Page %1 of %2")
+        text += text::joiner()
+            + QCoreApplication::translate("kavori::NotesView", "Page %1 of %2")
                   .arg(text::shownNumber(document.lastPage + 1), text::shownNumber(*document.pageCount));
     return text;
 }

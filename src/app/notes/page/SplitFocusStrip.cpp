@@ -4,6 +4,7 @@
 #include "app/ui/KavoriButton.h"
 #include "app/ui/KavoriFont.h"
 #include "app/ui/Painting.h"
+#include "core/kit/Joiner.h"
 #include "core/workspace/Workspace.h"
 
 #include <QPainter>
@@ -99,8 +100,8 @@ void SplitFocusStrip::paintEvent(QPaintEvent*)
         const QFont taskFont = KavoriFont::ui(12.5, QFont::Normal);
         p.setFont(taskFont);
         p.setPen(kavoriInkSoft(scheme));
-        p.drawText(QRectF(x, 0, 8, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("·"));
-        x += QFontMetricsF(taskFont).horizontalAdvance(QStringLiteral("·")) + 12;
+        p.drawText(QRectF(x, 0, 8, rowHeight), Qt::AlignLeft | Qt::AlignVCenter, text::joinerMark());
+        x += QFontMetricsF(taskFont).horizontalAdvance(text::joinerMark()) + 12;
         const qreal room = m_button->x() - 12 - x;
         if (room > 0)
             p.drawText(QRectF(x, 0, room, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,

@@ -1,6 +1,7 @@
 #include "CalendarDay.h"
 
 #include "core/kit/Digits.h"
+#include "core/kit/Joiner.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -255,10 +256,10 @@ QString summaryText(const DaySummary& summary)
 
 QString blockDetail(const ScheduledBlock& block, const DayCalendar& calendar, const QLocale& locale)
 {
-    QString line = timeOfDay(block.start, calendar, locale) + QStringLiteral(" \u00b7 ")
+    QString line = timeOfDay(block.start, calendar, locale) + text::joiner(locale)
         + QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(block.durationMinutes));
     if (block.task.project != QLatin1String("Inbox"))
-        line += QStringLiteral(" \u00b7 ") + block.task.project;
+        line += text::joiner(locale) + block.task.project;
     return line;
 }
 
@@ -269,7 +270,7 @@ QString unscheduledHeading(const DayEntry& day)
 
 QString weekHeading(const DayEntry& day, qint64 taskCount)
 {
-    return day.shortDay + QLatin1Char(' ') + day.dayNum + QStringLiteral(" \u00b7 ")
+    return day.shortDay + QLatin1Char(' ') + day.dayNum + text::joiner()
         + QCoreApplication::translate("CalendarDay", "%n tasks", nullptr, int(taskCount));
 }
 
@@ -277,7 +278,7 @@ std::optional<QString> weekRowDetail(const FocusTask& task, const DayCalendar& c
 {
     if (!task.scheduledAt)
         return std::nullopt;
-    return timeOfDay(*task.scheduledAt, calendar, locale) + QStringLiteral(" \u00b7 ")
+    return timeOfDay(*task.scheduledAt, calendar, locale) + text::joiner(locale)
         + QCoreApplication::translate("KavoriTaskRow", "%1m")
               .arg(text::shownNumber(task.estimatedMinutes.value_or(30)));
 }

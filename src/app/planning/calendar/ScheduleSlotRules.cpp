@@ -7,6 +7,7 @@
 #include "core/kit/CloudHelpers.h"
 #include "core/kit/DayKey.h"
 #include "core/kit/Digits.h"
+#include "core/kit/Joiner.h"
 #include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -76,9 +77,23 @@ QString title()
     return QCoreApplication::translate("kavori::ScheduleSlotSheet", "Schedule focus block");
 }
 
+QString offsetLabel(int minuteOffset, const QLocale& locale)
+{
+    const int minute = minuteOffset == 0 ? 0 : 30;
+    QString digits = locale.toString(minute);
+    if (minute < 10)
+        digits.prepend(locale.zeroDigit());
+    const QString label = QLatin1Char(':') + digits;
+    if (locale.textDirection() != Qt::RightToLeft)
+        return label;
+    // The colon is neutral: in a right-to-left line it would stand after the digits ("٣٠:").
+    // Isolated left to right it leads them, as the minutes follow the hour in a time ("٩:٣٠").
+    return QChar(0x2066) + label + QChar(0x2069);
+}
+
 QString offsetLabel(int minuteOffset)
 {
-    return minuteOffset == 0 ? QStringLiteral(":00") : QStringLiteral(":30");
+    return offsetLabel(minuteOffset, QLocale());
 }
 
 QString durationLabel(qint64 minutes)
@@ -91,7 +106,7 @@ QString taskDetail(const FocusTask& task)
 {
     if (!task.estimatedMinutes)
         return task.project;
-    return task.project + QStringLiteral(" \u00b7 ")
+    return task.project + text::joiner()
         + QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(*task.estimatedMinutes));
 }
 

@@ -43,7 +43,8 @@ void pickTask(SheetState& state, const FocusTask& task);
 bool canSchedule(const SheetState& state);
 
 QString title();
-// ":00" for 0, ":30" for anything else.
+// ":00" for 0, ":30" for anything else, in the locale's digits (":٣٠" kept in that order in Arabic).
+QString offsetLabel(int minuteOffset, const QLocale& locale);
 QString offsetLabel(int minuteOffset);
 // "45m"
 QString durationLabel(qint64 minutes);

@@ -1,6 +1,7 @@
 #include "TaskImportRules.h"
 
 #include "core/kit/Digits.h"
+#include "core/kit/Joiner.h"
 #include "core/tasks/TaskImporter.h"
 #include "core/workspace/WorkspaceSnapshot.h"
 
@@ -69,7 +70,7 @@ QString summaryText(const std::vector<ImportedTaskDraft>& drafts)
     const qsizetype duplicates = qsizetype(drafts.size()) - fresh;
     QString text = QCoreApplication::translate("kavori::TaskImportSheet", "%n new", nullptr, int(fresh));
     if (duplicates >= 1)
-        text += QStringLiteral(" \u00B7 ")
+        text += text::joiner()
             + QCoreApplication::translate("kavori::TaskImportSheet", "%n duplicates skipped", nullptr, int(duplicates));
     return text;
 }
@@ -83,12 +84,12 @@ QStringList detailTexts(const ImportedTaskDraft& draft)
 {
     QStringList parts { draft.project };
     if (draft.dueDate)
-        parts << QStringLiteral("\u00B7 ") + *draft.dueDate;
+        parts << text::joinerMark() + u' ' + *draft.dueDate;
     if (draft.estimatedMinutes)
-        parts << QStringLiteral("\u00B7 ")
+        parts << text::joinerMark() + u' '
                 + QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(*draft.estimatedMinutes));
     if (!draft.subtasks.empty())
-        parts << QStringLiteral("\u00B7 ")
+        parts << text::joinerMark() + u' '
                 + QCoreApplication::translate(
                     "kavori::TaskImportSheet", "%n steps", nullptr, int(draft.subtasks.size()));
     return parts;

@@ -1,6 +1,7 @@
 #include "WeeklyReviewRules.h"
 
 #include "core/kit/Digits.h"
+#include "core/kit/Joiner.h"
 #include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ std::optional<QString> bestDayText(const WeeklyReviewSummary& s)
 {
     if (!s.bestDayLabel || s.bestDayMinutes <= 0)
         return std::nullopt;
-    return QCoreApplication::translate("WeeklyReview", "Best: ") + *s.bestDayLabel + QStringLiteral(" \u00B7 ")
+    return QCoreApplication::translate("WeeklyReview", "Best: ") + *s.bestDayLabel + text::joiner()
         + QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(s.bestDayMinutes));
 }
 
