@@ -1,7 +1,11 @@
 #include "WorkspaceFileFixtures.h"
 #include "core/platform/DataFolder.h"
 
+#include <QSemaphore>
+#include <QTimer>
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace kavori;
 using namespace kavori::test::workspacefile;
@@ -420,6 +424,7 @@ private Q_SLOTS:
         limited.rlim_cur = rlim_t(size / 2);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
         ws.persist();
+        ws.waitForSaves(); // the save runs on a thread of its own, under the same limit
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 
@@ -429,6 +434,77 @@ private Q_SLOTS:
         ws.persist();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
         QCOMPARE(ws.saveError(), std::nullopt);
+    }
+
+    // A save held up by the disk leaves the window answering: the save is written off the main
+    // thread, changes made meanwhile go on, and waiting for the saves (as a quit does) finds the
+    // file holding the newest snapshot whole.
+    void aSaveHeldByTheDiskLeavesTheLoopTurning()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        Workspace ws(path, clock);
+        ws.persist();
+        ws.waitForSaves();
+        const QByteArray before = TempDir::read(path);
+
+        QSemaphore disk;
+        std::atomic<int> writesOnTheMainThread = 0;
+        std::atomic<int> writes = 0;
+        ws.setWriteDeviceForTesting([&](QIODevice& file) {
+            ++writes;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                ++writesOnTheMainThread; // never held: the test would wait on itself
+            else
+                disk.acquire();
+            return &file;
+        });
+        ws.setData(fullSnapshot());
+        ws.persist();
+        bool turned = false;
+        QTimer::singleShot(0, &ws, [&] { turned = true; });
+        QCoreApplication::processEvents();
+        QVERIFY(turned);
+        // More changes while the disk holds the first save: the last of them is what is kept.
+        ws.addTask(QStringLiteral("Read chapter 4"));
+        ws.addTask(QStringLiteral("Read chapter 5"));
+        QCOMPARE(TempDir::read(path), before);
+        QCOMPARE(writesOnTheMainThread.load(), 0);
+
+        disk.release(8);
+        ws.waitForSaves();
+        QCOMPARE(writesOnTheMainThread.load(), 0);
+        // The first save and one for all that came while it was held.
+        QCOMPARE(writes.load(), 2);
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+        QCOMPARE(ws.saveError(), std::nullopt);
+    }
+
+    // The end of the workspace (a quit, SIGTERM too) waits for the save under way: the file
+    // holds the last change whole and no temporary is left.
+    void theEndWaitsForTheSaveUnderWay()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        auto ws = std::make_unique<Workspace>(path, clock);
+        ws->persist();
+        ws->waitForSaves();
+        QSemaphore disk;
+        ws->setWriteDeviceForTesting([&](QIODevice& file) {
+            disk.acquire();
+            return &file;
+        });
+        ws->setData(fullSnapshot());
+        ws->persist();
+        const WorkspaceSnapshot last = ws->data();
+        // The disk answers from another thread, whenever it comes to it.
+        std::thread answer([&disk] { disk.release(); });
+        ws.reset();
+        answer.join();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(last));
+        QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
     }
 
     // A key that comes twice is only read once, but every byte of the file must be JSON: an
