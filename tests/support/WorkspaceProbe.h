@@ -26,7 +26,12 @@ public:
 
     Workspace& ws() { return *m_ws; }
     FakeClock& clock() { return m_clock; }
-    const QString& path() const { return m_path; }
+    // The file's path, once the saves under way are in it: whoever asks reads the file.
+    const QString& path() const
+    {
+        m_ws->waitForSaves();
+        return m_path;
+    }
 
     QStringList events;
     // The file was written since the last forget(). Each of these waits for the saves under way.

@@ -380,6 +380,7 @@ private Q_SLOTS:
         test::await(guest.notes->pullNotebooks());
         QVERIFY(isSharedWithUser(*find(guest.ws(), id)));
         QCOMPARE(guest.notes->isReadOnlyShare(id), readOnly);
+        guest.ws().waitForSaves();
         Workspace reread(*guest.device->workspaceFile, m_fixture.clock);
         QCOMPARE(find(reread, id)->shareRole, std::optional<QString>(readOnly ? QStringLiteral("read") : role));
         // The owner's name the service gave when it was opened stays with the share.
@@ -442,6 +443,7 @@ private Q_SLOTS:
         // Read as the user's own notebook, never through the share route.
         for (const auto& request : a.net().seen)
             QVERIFY2(!request.target.startsWith(QStringLiteral("/api/notes/shared")), qPrintable(request.target));
+        a.ws().waitForSaves();
         Workspace reread(file, m_fixture.clock);
         QCOMPARE(find(reread, id)->shareRole, std::nullopt);
     }

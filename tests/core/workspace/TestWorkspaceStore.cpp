@@ -55,6 +55,7 @@ private Q_SLOTS:
         QVERIFY(filesIn(dir.path()).isEmpty());
 
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
         QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
     }
@@ -128,6 +129,7 @@ private Q_SLOTS:
         QCOMPARE(TempDir::read(path), bytes);
 
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
         if (loads) {
             QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
@@ -155,6 +157,7 @@ private Q_SLOTS:
         QCOMPARE(ws.selectedLanguage(), AppLanguage::en);
         QCOMPARE(ws.selectedThemeMode(), ThemeMode::system);
         ws.persist();
+        ws.waitForSaves();
         const QByteArray written = TempDir::read(path);
         QVERIFY(!written.contains("\"language\""));
         QVERIFY(!written.contains("\"themeMode\""));
@@ -189,6 +192,7 @@ private Q_SLOTS:
             Workspace ws(path, clock);
             ws.setData(snapshot);
             ws.persist();
+            ws.waitForSaves();
         }
         const QByteArray written = TempDir::read(path);
         QCOMPARE(written.contains("\"hasUnsentChanges\":true"), unsent);
@@ -210,6 +214,7 @@ private Q_SLOTS:
         dir.write(earlier, "damaged before");
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(dir.filePath(earlier)), QByteArray("damaged before"));
         QCOMPARE(TempDir::read(dir.filePath(earlier + QStringLiteral("-2"))), QByteArray("damaged today"));
         QVERIFY(json::decode<WorkspaceSnapshot>(TempDir::read(path)));
@@ -231,7 +236,9 @@ private Q_SLOTS:
         ws.onPendingChanged = [&] { ++pendingCalls; };
         ws.editData([](WorkspaceSnapshot& d) { d.pending.push_back({ newUuid(), PendingWriteKind::saveSession }); });
         ws.persist();
+        ws.waitForSaves();
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(path), damaged);
         QCOMPARE(filesIn(dir.path()).size(), 11);
         // Everything else works as usual.
@@ -248,6 +255,7 @@ private Q_SLOTS:
         Workspace ws(path, clock);
         QCOMPARE(ws.durationSeconds(), 1500);
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(json::decode<WorkspaceSnapshot>(TempDir::read(path)));
         QCOMPARE(
             TempDir::read(dir.filePath(damagedName(clock) + QStringLiteral("/inside.txt"))), QByteArray("keep me"));
@@ -270,6 +278,7 @@ private Q_SLOTS:
             Workspace ws(path, clock);
             ws.setData(snapshot);
             ws.persist();
+            ws.waitForSaves();
         }
         const QByteArray first = TempDir::read(path);
         QVERIFY(!first.contains("null"));
@@ -277,6 +286,7 @@ private Q_SLOTS:
         Workspace reopened(path, clock);
         QCOMPARE(reopened.data(), snapshot);
         reopened.persist();
+        reopened.waitForSaves();
         QCOMPARE(TempDir::read(path), first);
     }
 
@@ -313,6 +323,7 @@ private Q_SLOTS:
         for (size_t i = 0; i < edits.size(); ++i) {
             ws.editData(edits[i]);
             ws.persist();
+            ws.waitForSaves();
             QVERIFY2(TempDir::read(path) == encoded(ws.data()), qPrintable(QString::number(i)));
         }
     }
@@ -345,6 +356,7 @@ private Q_SLOTS:
         QCOMPARE(ws.data().notebooks[0].pages[0].aspect, std::optional(std::numeric_limits<double>::lowest()));
         QCOMPARE(ws.data().records[0].endedAt, Instant { 0 });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
 
         WorkspaceSnapshot s = ws.data();
@@ -362,6 +374,7 @@ private Q_SLOTS:
         QCOMPARE(ws.data().records[0].endedAt, Instant { 0 });
         QCOMPARE(changed.size(), 2);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
     }
 
@@ -382,6 +395,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         const QByteArray before = TempDir::read(path);
 
         ws.setData(fullSnapshot());
@@ -394,6 +408,7 @@ private Q_SLOTS:
             return device.get();
         });
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(device);
         QCOMPARE(device->written().size(), limit);
         QCOMPARE(TempDir::read(path), before);
@@ -402,6 +417,7 @@ private Q_SLOTS:
         // The next save writes the whole snapshot.
         ws.setWriteDeviceForTesting({});
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
     }
 
@@ -412,6 +428,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         const QByteArray before = TempDir::read(path);
         ws.setData(fullSnapshot());
         const qint64 size = encoded(ws.data()).size();
@@ -432,6 +449,7 @@ private Q_SLOTS:
         QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
         QVERIFY(ws.saveError());
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
         QCOMPARE(ws.saveError(), std::nullopt);
     }
@@ -566,6 +584,7 @@ private Q_SLOTS:
             Workspace ws(path, clock);
             ws.setData(s);
             ws.persist();
+            ws.waitForSaves();
             QVERIFY(!ws.saveError());
         }
         for (Workspace::Loading loading : { Workspace::Loading::whole, Workspace::Loading::heavyPartsLater }) {
@@ -573,6 +592,7 @@ private Q_SLOTS:
             ws.finishLoading();
             QCOMPARE(ws.data(), s);
             ws.persist();
+            ws.waitForSaves();
             QCOMPARE(TempDir::read(path), encoded(s));
         }
         QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") }); // nothing set aside
@@ -604,6 +624,7 @@ private Q_SLOTS:
         Workspace ws(path, clock);
         QSignalSpy changed(&ws, &Workspace::saveErrorChanged);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(ws.saveError(), std::nullopt);
         QCOMPARE(changed.count(), 0);
 
@@ -615,6 +636,7 @@ private Q_SLOTS:
         });
         ws.setData(fullSnapshot());
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(ws.saveError());
         QVERIFY(!ws.saveError()->isEmpty());
         QCOMPARE(changed.count(), 1);
@@ -623,6 +645,7 @@ private Q_SLOTS:
 
         ws.setWriteDeviceForTesting({});
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(ws.saveError(), std::nullopt);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
@@ -637,6 +660,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
             QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -648,6 +672,7 @@ private Q_SLOTS:
         Workspace ws(std::nullopt, clock);
         ws.setData(fullSnapshot());
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(filesIn(dir.path()).isEmpty());
         QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("data/Kavori/workspace.json"))));
     }
