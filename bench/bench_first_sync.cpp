@@ -134,6 +134,7 @@ int prepare(const QString& dir)
     Workspace ws(QDir(dir).filePath("heavy.json"), Clock::system());
     ws.setData(heavy);
     ws.persist();
+    ws.waitForSaves();
     return ws.saveError() ? 1 : 0;
 }
 

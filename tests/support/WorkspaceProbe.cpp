@@ -37,16 +37,19 @@ WorkspaceProbe::WorkspaceProbe(const WorkspaceSnapshot& initial, Instant start)
 
 bool WorkspaceProbe::fileWritten() const
 {
+    m_ws->waitForSaves();
     return QFileInfo::exists(m_path);
 }
 
 std::optional<WorkspaceSnapshot> WorkspaceProbe::savedSnapshot() const
 {
+    m_ws->waitForSaves();
     return json::decode<WorkspaceSnapshot>(TempDir::read(m_path));
 }
 
 void WorkspaceProbe::forget()
 {
+    m_ws->waitForSaves();
     QFile::remove(m_path);
     events.clear();
     *m_saves = 0;
@@ -56,7 +59,7 @@ std::shared_ptr<int> countSaves(Workspace& ws)
 {
     auto saves = std::make_shared<int>(0);
     ws.setWriteDeviceForTesting([saves](QIODevice& file) {
-        ++*saves;
+        ++*saves; // on the saver's thread, one save at a time
         return &file;
     });
     return saves;

@@ -26,13 +26,22 @@ public:
 
     Workspace& ws() { return *m_ws; }
     FakeClock& clock() { return m_clock; }
-    const QString& path() const { return m_path; }
+    // The file's path, once the saves under way are in it: whoever asks reads the file.
+    const QString& path() const
+    {
+        m_ws->waitForSaves();
+        return m_path;
+    }
 
     QStringList events;
-    // The file was written since the last forget().
+    // The file was written since the last forget(). Each of these waits for the saves under way.
     bool fileWritten() const;
     // Whole saves of the file since the last forget().
-    int saves() const { return *m_saves; }
+    int saves() const
+    {
+        m_ws->waitForSaves();
+        return *m_saves;
+    }
     // The snapshot as it was last written to the file.
     std::optional<WorkspaceSnapshot> savedSnapshot() const;
     // Removes the file and clears the events, before the operation under test.
@@ -58,6 +67,7 @@ private:
 
 // Counts the whole saves of ws's file from now on (each save opens its file once), for a
 // workspace a test did not make through WorkspaceProbe. Replaces any write device set before.
+// Saves run on the saver's thread: read the count after ws.waitForSaves().
 std::shared_ptr<int> countSaves(Workspace& ws);
 
 // A plain open task due on the given day key.

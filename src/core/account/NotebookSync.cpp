@@ -7,6 +7,7 @@
 #include "core/kit/CloudHelpers.h"
 #include "core/kit/Heap.h"
 #include "core/kit/Json.h"
+#include "core/kit/ListOrder.h"
 #include "core/kit/Text.h"
 #include "core/kit/Uuid.h"
 #include "core/notes/CloudNotePayload.h"
@@ -853,7 +854,11 @@ NotebookSync::RegisterMerge NotebookSync::mergeRegisterFolders(const QJsonObject
     const bool notebooksMove = std::any_of(m_workspace.data().notebooks.begin(), m_workspace.data().notebooks.end(),
         [&](const Notebook& n) { return n.folderID && remap.contains(*n.folderID); });
     // An unchanged register changes nothing here and tells nobody.
-    if (folders != m_workspace.data().folders || notebooksMove || !duplicates.isEmpty()) {
+    // The register lists its folders by name, this device keeps them in its own order: the same
+    // folders in another order change nothing either.
+    const auto folderID = [](const NoteFolder& f) { return f.id; };
+    if (!listOrder::sameItems(m_workspace.data().folders, folders, folderID) || notebooksMove
+        || !duplicates.isEmpty()) {
         m_workspace.editData([&](WorkspaceSnapshot& data) {
             data.folders = std::move(folders);
             for (Notebook& notebook : data.notebooks)
@@ -1013,8 +1018,10 @@ bool NotebookSync::mergeListPages(std::vector<QByteArray>& pages, const QMap<QSt
     }
     notebooks.insert(notebooks.end(), std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
     merged.clear();
-    // The same list again changes nothing and tells nobody.
-    if (notebooks != m_workspace.data().notebooks) {
+    // The same list again changes nothing and tells nobody, nor does the same list in the
+    // service's order: the notebooks keep the order they are stored in.
+    const auto notebookID = [](const Notebook& n) { return n.id; };
+    if (!listOrder::sameItems(m_workspace.data().notebooks, notebooks, notebookID)) {
         m_workspace.editData([&](WorkspaceSnapshot& data) { data.notebooks = std::move(notebooks); });
         m_workspace.persistHeld();
     }

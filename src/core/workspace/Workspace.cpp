@@ -106,7 +106,7 @@ Workspace::Workspace(std::optional<QString> storageURL, Loading loading, Clock& 
     // A save killed part-way leaves its temporary file behind; the file itself is whole.
     if (m_storageURL) {
         AtomicFile::removeStaleTemporaries(*m_storageURL);
-        m_file.emplace(*m_storageURL);
+        makeSaver();
     }
     loadFromStorage(loading);
     initialiseRuntimeFromData();
@@ -139,7 +139,7 @@ Workspace::Workspace(std::unique_ptr<StartedRead> read, Clock& clock, QObject* p
     // Only temporaries go: the file under way is not touched.
     if (m_storageURL) {
         AtomicFile::removeStaleTemporaries(*m_storageURL);
-        m_file.emplace(*m_storageURL);
+        makeSaver();
     }
     if (read && read->m_result.valid())
         adoptRead(read->m_result.get());
@@ -164,6 +164,11 @@ std::unique_ptr<Workspace> Workspace::makeSample(Clock& clock, QObject* parent)
 
 Workspace::~Workspace()
 {
+    // Nothing handed to the saver is lost: a quit (SIGTERM too) waits here for the file.
+    if (m_saver) {
+        blockSignals(true); // whoever listened may be gone by now
+        m_saver->wait();
+    }
     if (m_tickTask)
         m_clock.cancel(*m_tickTask);
     // The reader owns nothing of this object, but the process must not end under it.
@@ -251,8 +256,8 @@ void Workspace::adoptRead(FileRead read)
     m_headOnly = read.headOnly;
     if (read.snapshot)
         m_data = std::move(*read.snapshot);
-    if (m_file)
-        m_file->adopt(std::move(read.saved));
+    if (m_saver)
+        m_saver->file().adopt(std::move(read.saved));
 }
 
 std::optional<WorkspaceSnapshot> Workspace::readLeadingMembers(QFile& file)
@@ -392,7 +397,7 @@ void Workspace::adoptLoaded(FileRead& read)
     const quint64 adopted = m_dataRevision + 1;
     Q_EMIT dataChanged();
     // The file holds what was read, unless the notice's receivers changed it already.
-    if (m_file && m_file->knowsContent() && m_dataRevision == adopted)
+    if (m_saver && m_saver->file().knowsContent() && m_dataRevision == adopted)
         m_storedRevision = adopted;
 }
 
@@ -477,18 +482,7 @@ void Workspace::persist()
     m_persistOwed = false;
     finishLoading();
     if (m_storageURL && !m_writeBlocked && !m_savingSuspended) {
-        QString error;
-        Stored stored = store(&error);
-        if (stored == Stored::notEncodable) {
-            // Only a number JSON cannot carry makes encoding fail; repair it and save the rest.
-            qCWarning(lcWorkspace) << "workspace not encodable, repairing:" << error;
-            repairNonFiniteNumbers(m_data);
-            Q_EMIT dataChanged();
-            stored = store(&error);
-        }
-        if (stored == Stored::notEncodable)
-            qCWarning(lcWorkspace) << "workspace not saved:" << error;
-        setSaveError(stored == Stored::same || stored == Stored::written ? std::nullopt : std::optional(error));
+        store();
     } else if (m_storageURL && m_writeBlocked && !m_savingSuspended) {
         setSaveError(tr("the damaged workspace file couldn’t be moved aside"));
     }
@@ -496,41 +490,84 @@ void Workspace::persist()
         onPendingChanged();
 }
 
-Workspace::Stored Workspace::store(QString* error)
+void Workspace::waitForSaves()
 {
+    if (m_saver)
+        m_saver->wait();
+}
+
+void Workspace::makeSaver()
+{
+    m_saver = std::make_unique<WorkspaceSaver>(*m_storageURL);
+    m_saver->onSaved = [this](const WorkspaceSaver::Outcome& outcome) { takeSaveOutcome(outcome); };
+}
+
+void Workspace::store()
+{
+    // A save of this very snapshot is on its way already.
+    if (m_saver->newestRevision() == m_dataRevision && !m_damagedFilePending)
+        return;
     // Nothing changed since the file was found to hold the snapshot, and nobody wrote the file
     // meanwhile: an idle sync pass's save costs a stat, not a walk through every notebook.
-    if (!m_damagedFilePending && m_storedRevision == m_dataRevision && m_file->unchangedSinceKnown())
-        return Stored::same;
-    ++m_laidOut;
-    std::optional<WorkspaceFile::Layout> layout = WorkspaceFile::layOut(m_data, error);
-    if (!layout)
-        return Stored::notEncodable;
-    if (m_damagedFilePending && !setDamagedFileAside()) {
-        *error = tr("the damaged workspace file couldn’t be moved aside");
-        return Stored::failed;
+    if (!m_damagedFilePending && !m_saver->isBusy() && m_storedRevision == m_dataRevision
+        && m_saver->file().unchangedSinceKnown()) {
+        setSaveError(std::nullopt);
+        return;
     }
-    const Stored stored = m_file->store(std::move(*layout), error);
-    if (stored == Stored::same || stored == Stored::written)
-        m_storedRevision = m_dataRevision;
-    return stored;
+    if (m_damagedFilePending && !setDamagedFileAside()) {
+        setSaveError(tr("the damaged workspace file couldn’t be moved aside"));
+        return;
+    }
+    ++m_laidOut;
+    // The saver's thread lays out, encodes and writes a copy: the snapshot goes on changing here.
+    // The copy shares its texts and ink with the snapshot, and costs little beside the save.
+    m_saver->save(std::make_shared<const WorkspaceSnapshot>(m_data), m_dataRevision);
+}
+
+void Workspace::takeSaveOutcome(const WorkspaceSaver::Outcome& outcome)
+{
+    switch (outcome.stored) {
+    case Stored::same:
+    case Stored::written:
+        m_storedRevision = outcome.revision;
+        setSaveError(std::nullopt);
+        return;
+    case Stored::failed:
+        setSaveError(outcome.error);
+        return;
+    case Stored::notEncodable:
+        break;
+    }
+    // Only a number JSON cannot carry makes encoding fail; repair it and save the rest.
+    if (m_repairedRevision != outcome.revision) {
+        qCWarning(lcWorkspace) << "workspace not encodable, repairing:" << outcome.error;
+        repairNonFiniteNumbers(m_data);
+        Q_EMIT dataChanged();
+        m_repairedRevision = m_dataRevision;
+        if (m_storageURL && !m_writeBlocked && !m_savingSuspended)
+            store();
+        return;
+    }
+    qCWarning(lcWorkspace) << "workspace not saved:" << outcome.error;
+    setSaveError(outcome.error);
 }
 
 void Workspace::setWriteDeviceForTesting(WriteDevice device)
 {
-    if (m_file)
-        m_file->setWriteDevice(std::move(device));
+    if (m_saver)
+        m_saver->file().setWriteDevice(std::move(device));
 }
 
 Workspace::SaveStatistics Workspace::saveStatistics() const
 {
     SaveStatistics statistics;
     statistics.laidOut = m_laidOut;
-    if (m_file) {
-        statistics.encodedPieces = m_file->encodedPieces();
-        statistics.savedPieces = m_file->savedPieces();
-        statistics.keptTextBytes = m_file->keptTextBytes();
-        statistics.inkHeldTwice = m_file->inkHeldTwice(m_data);
+    if (m_saver) {
+        const WorkspaceFile& file = m_saver->file();
+        statistics.encodedPieces = file.encodedPieces();
+        statistics.savedPieces = file.savedPieces();
+        statistics.keptTextBytes = file.keptTextBytes();
+        statistics.inkHeldTwice = file.inkHeldTwice(m_data);
     }
     return statistics;
 }

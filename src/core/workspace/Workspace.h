@@ -7,6 +7,7 @@
 #include "TaskConflict.h"
 #include "ThemeMode.h"
 #include "WorkspaceFile.h"
+#include "WorkspaceSaver.h"
 #include "WorkspaceSnapshot.h"
 #include "core/kit/Clock.h"
 #include "core/kit/Instant.h"
@@ -46,7 +47,8 @@ namespace kavori {
 // The one object that holds all local state for the life of the process: the persisted snapshot,
 // the unresolved conflicts, the focus-timer runtime, the selected task, the undo slot and the
 // status line. It reads the workspace file once, at construction (or its heavy parts just after,
-// see Loading), and writes the whole snapshot back on every persist(). Main thread only.
+// see Loading), and writes the whole snapshot back on every persist(), through a copy written on
+// a thread of its own (WorkspaceSaver). Main thread only.
 //
 // Every tracked field has a getter named after it, a <field>Changed() signal and a setter that
 // notifies only when the value really changes. In-place edits of data (editData) always notify.
@@ -152,10 +154,15 @@ public:
     // Notifies dataChanged once if a quiet edit has not been announced yet.
     void announceQuietEdits();
 
-    // Writes the snapshot atomically to the workspace file, then calls onPendingChanged when the
-    // write queue is not empty. A failed encode or write leaves the previous file as it was, sets
+    // Saves the snapshot to the workspace file, then calls onPendingChanged when the write queue
+    // is not empty. The file is written atomically on a thread of its own from a copy of the
+    // snapshot, so the window answers while a large workspace goes to disk; waitForSaves() waits
+    // for it, as the end does. A failed encode or write leaves the previous file as it was, sets
     // saveError, and the next persist() tries again with the whole snapshot.
     void persist();
+    // Waits until every save asked for is in the file (or has failed): for a quit, and for what
+    // reads the file right after a change.
+    void waitForSaves();
     // Why the last save failed, for the window to show; none once a save succeeds.
     const std::optional<QString>& saveError() const { return m_saveError; }
 
@@ -242,7 +249,7 @@ public:
 
     using WriteDevice = WorkspaceFile::WriteDevice;
     // Only tests set it, switching a failing device on and off between saves of one workspace's
-    // life; nothing the application does wraps the save file.
+    // life; nothing the application does wraps the save file. It is called on the saver's thread.
     void setWriteDeviceForTesting(WriteDevice device);
 
     // What saving costs, as the workspace counts it.
@@ -502,8 +509,11 @@ private:
     // Takes what the read on a thread gave, and tells it.
     void adoptLoaded(FileRead& read);
     using Stored = WorkspaceFile::Stored;
-    // Brings the file in line with the snapshot: nothing when it already holds its bytes.
-    Stored store(QString* error);
+    void makeSaver();
+    // Hands the snapshot to the saver unless the file holds it or a save of it is on its way.
+    void store();
+    // What a save on the saver's thread ended with.
+    void takeSaveOutcome(const WorkspaceSaver::Outcome& outcome);
     void setSaveError(std::optional<QString> error);
 
     Clock& m_clock;
@@ -551,9 +561,12 @@ private:
     // Only the file's head is in: finishLoading() still has to read the whole file.
     bool m_headOnly = false;
 
-    // The file's bytes as last written or read: an unchanged snapshot is not written again, and
-    // is compared with the file only when the file changed meanwhile. None without a file.
-    std::optional<WorkspaceFile> m_file;
+    // The save of the snapshot repaired after a save found a number JSON cannot carry.
+    std::optional<quint64> m_repairedRevision;
+    // Saves the file, whose bytes as last written or read it keeps: an unchanged snapshot is not
+    // written again, and is compared with the file only when the file changed meanwhile. None
+    // without a file.
+    std::unique_ptr<WorkspaceSaver> m_saver;
     // The background reader under way, and what waits for it.
     QPointer<QThread> m_loader;
     std::shared_ptr<FileRead> m_loaderResult; // the read m_loader makes, until it is taken

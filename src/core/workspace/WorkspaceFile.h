@@ -19,7 +19,7 @@ namespace kavori {
 // saves change one list or notebook: a piece equal to what the file holds is not encoded again,
 // its text is copied from the file held open, and a file that already holds the snapshot's bytes
 // is not written at all. The bytes written are always exactly the snapshot's whole encoding.
-// Main thread only, except the static functions, which touch no object.
+// One thread at a time (a save's, see WorkspaceSaver); the static functions touch no object.
 class WorkspaceFile {
 public:
     // Size, inode and change times to the nanosecond: any rewrite of the file changes one.

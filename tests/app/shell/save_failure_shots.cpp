@@ -39,6 +39,7 @@ int main(int argc, char** argv)
         });
         ws.editData([&](WorkspaceSnapshot& d) { d.themeMode = themeMode::rawValue(mode); });
         ws.persist();
+        ws.waitForSaves();
         AppWindow& window = app->window();
         window.resize(1120, 740);
         window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
         // A save that succeeds takes it away.
         ws.setWriteDeviceForTesting({});
         ws.persist();
+        ws.waitForSaves();
         QTest::qWait(100);
         window.grab().save(folder + QStringLiteral("/save-recovered-%1.png").arg(name));
         std::printf("%s after a good save: banner %s\n", qPrintable(name),

@@ -65,6 +65,7 @@ private Q_SLOTS:
         });
         ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("kept"); });
         ws.persist();
+        ws.waitForSaves(); // the save is written on a thread of its own
         QVERIFY(banner->isVisible());
         QCOMPARE(banner->text(),
             QStringLiteral("Kavori couldn’t save your changes: <b>No space</b> left on device. They stay open here; "
@@ -76,6 +77,7 @@ private Q_SLOTS:
 
         ws.setWriteDeviceForTesting({});
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(!banner->isVisible());
     }
 

@@ -79,7 +79,13 @@ public:
     std::unique_ptr<Workspace> ws;
     std::unique_ptr<AccountSession> session;
 
-    QString workspacePath() const { return dir.filePath(QStringLiteral("workspace.json")); }
+    // The workspace file's path, once the saves under way are in it: whoever asks reads the file.
+    QString workspacePath() const
+    {
+        if (ws)
+            ws->waitForSaves();
+        return dir.filePath(QStringLiteral("workspace.json"));
+    }
 
     // The session's tasks sleep on this harness's clock: they end before it goes.
     ~SessionHarness()

@@ -111,6 +111,7 @@ private Q_SLOTS:
             QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 30000));
         }
 
+        device.ws->waitForSaves();
         QVERIFY2(*saves <= 2, qPrintable(QStringLiteral("%1 saves").arg(*saves)));
         QVERIFY(*saves >= 1);
         // Every notebook reached the service, and the file says so: a restart sends none again.
@@ -178,6 +179,7 @@ private Q_SLOTS:
 
         // The pass's save holds all the sign-in brought; the pass that follows it and the loop's
         // find nothing new to write.
+        device.ws->waitForSaves();
         QVERIFY2(*saves == 1, qPrintable(QStringLiteral("%1 saves").arg(*saves)));
         const QString account = device.session->user()->id;
         device.restart();
@@ -259,6 +261,7 @@ private Q_SLOTS:
         device.ws->onNotebookUploadNeeded(device.ws->data().notebooks.back());
         QVERIFY(waitUntil([&] { return device.ws->data().notebooks.back().isCloudSynced; }, 30000));
 
+        device.ws->waitForSaves();
         QCOMPARE(*saves, 1);
         device.restart();
         QCOMPARE(device.ws->data().notebooks.size(), size_t(1));

@@ -6,6 +6,7 @@
 #include "core/account/NotebookSync.h"
 #include "core/kit/Uuid.h"
 #include "core/notes/CloudNotePayload.h"
+#include "tests/support/WorkspaceProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -463,6 +464,7 @@ private Q_SLOTS:
         test::await(guest.notes->pullNotebooks());
         QVERIFY(isSharedWithUser(*find(guest.ws(), id)));
         QCOMPARE(guest.notes->isReadOnlyShare(id), readOnly);
+        guest.ws().waitForSaves();
         Workspace reread(*guest.device->workspaceFile, m_fixture.clock);
         QCOMPARE(find(reread, id)->shareRole, std::optional<QString>(readOnly ? QStringLiteral("read") : role));
         // The owner's name the service gave when it was opened stays with the share.
@@ -525,6 +527,7 @@ private Q_SLOTS:
         // Read as the user's own notebook, never through the share route.
         for (const auto& request : a.net().seen)
             QVERIFY2(!request.target.startsWith(QStringLiteral("/api/notes/shared")), qPrintable(request.target));
+        a.ws().waitForSaves();
         Workspace reread(file, m_fixture.clock);
         QCOMPARE(find(reread, id)->shareRole, std::nullopt);
     }
@@ -872,6 +875,61 @@ private Q_SLOTS:
         QCOMPARE(
             a.serviceCopy(QStringLiteral("n1")).value(QStringLiteral("title")).toString(), QStringLiteral("Local"));
         QVERIFY(find(a.ws(), QStringLiteral("n1"))->isCloudSynced);
+    }
+
+    // The service lists notebooks newest first and the register its folders by name. A device
+    // that keeps them in another order holds the same notebooks and folders all the same: a pull
+    // that would only reorder them (the next start's first) changes nothing and writes nothing.
+    void aPullThatOnlyReordersSavesNothing_data()
+    {
+        QTest::addColumn<bool>("notebooksReversed");
+        QTest::addColumn<bool>("foldersReversed");
+        QTest::newRow("notebooks") << true << false;
+        QTest::newRow("folders") << false << true;
+        QTest::newRow("notebooks and folders") << true << true;
+    }
+    void aPullThatOnlyReordersSavesNothing()
+    {
+        QFETCH(bool, notebooksReversed);
+        QFETCH(bool, foldersReversed);
+        test::TempDir dir;
+        Peer a = peer(newAccount(), dir.filePath(QStringLiteral("workspace.json")));
+        QVERIFY(a.device);
+        a.ws().editData([](WorkspaceSnapshot& d) {
+            d.folders = { NoteFolder { QStringLiteral("folder-z"), QStringLiteral("Zoology"), std::nullopt },
+                NoteFolder { QStringLiteral("folder-a"), QStringLiteral("Anatomy"), std::nullopt } };
+        });
+        for (int n = 0; n < 3; ++n) {
+            Notebook made = withText(
+                notebook(QStringLiteral("r%1").arg(n), QStringLiteral("R%1").arg(n)), QStringLiteral("page %1").arg(n));
+            made.updatedAt = Instant { 757382400.0 + n * 3600.0 };
+            made.folderID = n % 2 ? QStringLiteral("folder-z") : QStringLiteral("folder-a");
+            addNotebook(a.ws(), made);
+        }
+        for (const Notebook& n : std::vector<Notebook>(a.ws().data().notebooks))
+            test::await(a.notes->uploadNotebook(n));
+        test::await(a.library->pushLibraryChanges());
+        test::await(a.notes->pullNotebooks());
+        QCOMPARE(a.ws().data().notebooks.size(), size_t(3));
+        QCOMPARE(a.ws().data().folders.size(), size_t(2));
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            if (notebooksReversed)
+                std::reverse(d.notebooks.begin(), d.notebooks.end());
+            if (foldersReversed)
+                std::reverse(d.folders.begin(), d.folders.end());
+        });
+        a.ws().persist();
+        a.ws().waitForSaves();
+        const WorkspaceSnapshot held = a.ws().data();
+        const std::shared_ptr<int> saves = test::countSaves(a.ws());
+
+        // As after a restart: the list and the register are read whole, not as unchanged.
+        a.notes = std::make_unique<NotebookSync>(*a.device->api, a.ws(), m_fixture.clock, *a.library, a.device->link);
+        test::await(a.notes->pullNotebooks());
+        a.ws().waitForSaves();
+
+        QCOMPARE(*saves, 0);
+        QCOMPARE(a.ws().data(), held);
     }
 
     void localPagesWithContentSurviveAPull_data()

@@ -130,6 +130,7 @@ private Q_SLOTS:
         countSaves(*h.ws, saved);
         run(h.session->syncAll());
         QVERIFY(h.session->syncState().isSynced());
+        h.ws->waitForSaves();
         QCOMPARE(saved, writes);
         QVERIFY(h.ws->data().pending.empty());
         QVERIFY(h.ws->data().stats.has_value());
@@ -161,6 +162,7 @@ private Q_SLOTS:
         run(h.session->syncAll());
         QVERIFY(h.session->syncState().isSynced());
         QCOMPARE(changes, 0);
+        h.ws->waitForSaves();
         QCOMPARE(saved, 0);
     }
 
@@ -205,6 +207,7 @@ private Q_SLOTS:
         run(h.session->syncAll());
         QVERIFY(h.session->syncState().isSynced());
         QCOMPARE(h.server.seenFor(QStringLiteral("/api/tasks/") + objectId(2)).size(), 1);
+        h.ws->waitForSaves();
         QCOMPARE(saved, 1);
         Workspace reread(h.workspacePath(), h.clock);
         QCOMPARE(reread.data().pending.size(), size_t(0));

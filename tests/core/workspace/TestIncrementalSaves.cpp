@@ -61,6 +61,7 @@ private Q_SLOTS:
             ws = std::make_unique<Workspace>(path, clock);
             ws->editData([](WorkspaceSnapshot& d) { d.notebooks[1].title = QStringLiteral("First edit"); });
             ws->persist();
+            ws->waitForSaves();
         } else {
             ws = std::make_unique<Workspace>(path, Workspace::Loading::heavyPartsLater, clock);
             bool loaded = false;
@@ -80,6 +81,7 @@ private Q_SLOTS:
             dir.write(QStringLiteral("workspace.json"), text + "\n");
         }
         ws->persist();
+        ws->waitForSaves();
         QCOMPARE(ws->saveStatistics().encodedPieces, encodes);
         QCOMPARE(TempDir::read(path), encoded(ws->data()));
         QCOMPARE(ws->saveError(), std::nullopt);
@@ -135,6 +137,7 @@ private Q_SLOTS:
             else if (change == u"file")
                 dir.write(QStringLiteral("workspace.json"), TempDir::read(path) + "\n");
             ws->persist();
+            ws->waitForSaves();
         }
         QCOMPARE(ws->saveStatistics().laidOut - before, layouts);
         QCOMPARE(*written, saves);
@@ -142,6 +145,7 @@ private Q_SLOTS:
         QCOMPARE(ws->saveError(), std::nullopt);
         // The comparison found the file as it is: the next save with nothing changed skips it.
         ws->persist();
+        ws->waitForSaves();
         QCOMPARE(ws->saveStatistics().laidOut - before, layouts);
         QCOMPARE(*written, saves);
     }
@@ -174,6 +178,7 @@ private Q_SLOTS:
             ws->editData(
                 [&](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("Line %1").arg(edit); });
             ws->persist();
+            ws->waitForSaves();
             QCOMPARE(ws->saveStatistics().encodedPieces, 1);
             QCOMPARE(TempDir::read(path), encoded(ws->data()));
             QCOMPARE(ws->saveStatistics().keptTextBytes, 0);
@@ -238,6 +243,7 @@ private Q_SLOTS:
         if (edit == u"saved then undone") {
             ws->editData(movePoint(0.25));
             ws->persist();
+            ws->waitForSaves();
             QCOMPARE(TempDir::read(path), encoded(ws->data()));
             QCOMPARE(ws->saveStatistics().inkHeldTwice, 0);
         }
@@ -265,6 +271,7 @@ private Q_SLOTS:
             ws->editData(movePoint(-0.25));
 
         ws->persist();
+        ws->waitForSaves();
         QCOMPARE(ws->saveStatistics().encodedPieces, encodes);
         const QByteArray after = TempDir::read(path);
         QCOMPARE(after, encoded(ws->data()));
@@ -303,6 +310,7 @@ private Q_SLOTS:
         Workspace ws(path, clock);
         ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
         ws.persist();
+        ws.waitForSaves();
         const int pieces = ws.saveStatistics().savedPieces;
 
         const QByteArray text = TempDir::read(path);
@@ -321,6 +329,7 @@ private Q_SLOTS:
         }
         ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("New line"); });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         // Comparing with the other program's file first may encode a piece twice.
         if (encodesAll)
@@ -333,6 +342,7 @@ private Q_SLOTS:
         // What was written is read back and saved again without encoding.
         ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].pages[0].typedText = QStringLiteral("Another line"); });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(ws.saveStatistics().encodedPieces, 1);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
     }
@@ -363,6 +373,7 @@ private Q_SLOTS:
             for (int n = 0; n < 5; ++n) {
                 ws.editData([n](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("Edit %1").arg(n); });
                 ws.persist();
+                ws.waitForSaves();
                 QCOMPARE(ws.saveError(), std::nullopt);
                 QCOMPARE(TempDir::read(path), encoded(ws.data()));
             }
@@ -403,6 +414,7 @@ private Q_SLOTS:
         Workspace ws(path, clock);
         ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("First edit"); });
         ws.persist();
+        ws.waitForSaves();
 
         ws.editTasks([&](std::vector<FocusTask>& tasks) {
             if (change == u"tick") {
@@ -421,6 +433,7 @@ private Q_SLOTS:
             }
         });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(ws.saveStatistics().encodedPieces, encodes);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         QCOMPARE(ws.saveError(), std::nullopt);
@@ -525,6 +538,7 @@ private Q_SLOTS:
                 d.habits[at].completedDays.push_back(QStringLiteral("2025-01-02"));
         });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(ws.saveStatistics().encodedPieces, 1);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         QCOMPARE(Workspace(path, clock).data(), ws.data());
@@ -561,6 +575,7 @@ private Q_SLOTS:
         };
         const qint64 before = inUse();
         ws.persist(); // finds the file holding the snapshot and keeps what it holds
+        ws.waitForSaves(); // and lets the copy it saved from go
         const qint64 kept = inUse() - before;
         const qint64 lists
             = qint64(ws.data().tasks.size() * sizeof(FocusTask) + ws.data().records.size() * sizeof(FocusRecord));
@@ -569,6 +584,7 @@ private Q_SLOTS:
         // And the next save still finds every run it needs to write.
         ws.editTasks([](std::vector<FocusTask>& tasks) { tasks[2999].completed = true; });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(ws.saveStatistics().encodedPieces, 1);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
 #endif

@@ -85,6 +85,7 @@ private Q_SLOTS:
         if (origin == u"saved") {
             ws.editData([](WorkspaceSnapshot& d) { d.focusMinutes = 30; });
             ws.persist();
+            ws.waitForSaves();
         } else if (origin == u"quick") {
             ws.finishLoading();
         } else if (origin == u"background") {
@@ -97,6 +98,7 @@ private Q_SLOTS:
             ws.editData([](WorkspaceSnapshot& d) { d.notebooks[1].title = QStringLiteral("Notebook 1"); });
         if (origin == u"touched") {
             ws.persist();
+            ws.waitForSaves();
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(
@@ -110,6 +112,7 @@ private Q_SLOTS:
         QSignalSpy error(&ws, &Workspace::saveErrorChanged);
         for (int i = 0; i < 3; ++i)
             ws.persist();
+        ws.waitForSaves();
         QCOMPARE(inodeOf(path), inode);
         QCOMPARE(TempDir::read(path), before);
         QCOMPARE(data.count(), 0);
@@ -140,6 +143,7 @@ private Q_SLOTS:
         const QString path = dir.write(QStringLiteral("workspace.json"), *json::encode(snapshotWithNotebooks()));
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         const ino_t inode = inodeOf(path);
 
         if (change == u"task")
@@ -166,6 +170,7 @@ private Q_SLOTS:
             dir.write(QStringLiteral("workspace.json"), other);
         }
         ws.persist();
+        ws.waitForSaves();
         // A file removed or replaced meanwhile may have given its inode to the new one: there the
         // content below shows the write.
         if (change != u"removed" && change != u"replaced")
@@ -174,6 +179,7 @@ private Q_SLOTS:
 
         const ino_t written = inodeOf(path);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(inodeOf(path), written);
     }
 
@@ -199,6 +205,7 @@ private Q_SLOTS:
         ws.finishLoadingInBackground([&] { loaded = true; });
         QTRY_VERIFY(loaded);
         ws.persist();
+        ws.waitForSaves();
         const ino_t inode = inodeOf(path);
 
         if (change == u"ink") {
@@ -218,6 +225,7 @@ private Q_SLOTS:
                 file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
         }
         ws.persist();
+        ws.waitForSaves();
         if (change == u"ink")
             QVERIFY(inodeOf(path) != inode);
         QCOMPARE(TempDir::read(path), *json::encode(ws.data()));
@@ -238,10 +246,12 @@ private Q_SLOTS:
         QCOMPARE(ws.data().tasks, s.tasks);
         const ino_t inode = inodeOf(path);
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(inodeOf(path) != inode);
         QCOMPARE(TempDir::read(path), *json::encode(s));
         const ino_t written = inodeOf(path);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(inodeOf(path), written);
     }
 };

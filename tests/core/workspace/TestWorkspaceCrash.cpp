@@ -55,9 +55,10 @@ int persistLoop(const QString& path)
     for (;;) {
         ws.setData(generation(++n));
         ws.persist();
+        ws.waitForSaves();
         if (ws.saveError())
             return 1;
-        // Once persist has returned, the save must survive whatever happens next.
+        // Once the save has returned, it must survive whatever happens next.
         std::printf("saved %lld\n", n);
         std::fflush(stdout);
     }

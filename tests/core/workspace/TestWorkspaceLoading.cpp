@@ -118,6 +118,7 @@ private Q_SLOTS:
         for (auto [ws, dir, path] : { std::tuple(&whole, &wholeDir, wholePath),
                  std::tuple(&later, &laterDir, laterPath), std::tuple(&started, &startedDir, startedPath) }) {
             ws->persist();
+            ws->waitForSaves();
             QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws->data()));
             if (loads) {
                 QCOMPARE(filesIn(dir->path()), QStringList { QStringLiteral("workspace.json") });
@@ -243,6 +244,7 @@ private Q_SLOTS:
             break;
         }
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(ws.isLoaded());
         QCOMPARE(ws.data(), expected);
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(expected));
@@ -305,10 +307,12 @@ private Q_SLOTS:
         Workspace ws(path, clock);
         QCOMPARE(ws.data().tasks, s.tasks); // read as a valid workspace
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         // A later save with an unrelated change is canonical too.
         ws.editData([](WorkspaceSnapshot& d) { d.tasks[0].completed = !d.tasks[0].completed; });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
 
         // What was saved reads back as the same workspace: a default page keeps its id.
@@ -335,13 +339,16 @@ private Q_SLOTS:
             d.trashedNotebooks[0].title = QStringLiteral("Renamed");
         });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
         // A changed notebook is encoded into its previous encoding's buffer; the unchanged copy
         // after it must not find that buffer under the shared id.
         ws.editData([](WorkspaceSnapshot& d) { d.notebooks[0].title = QStringLiteral("Renamed"); });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
     }
 

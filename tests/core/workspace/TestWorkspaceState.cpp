@@ -99,12 +99,14 @@ private Q_SLOTS:
             int calls = 0;
             ws.onPendingChanged = [&] { ++calls; };
             ws.persist();
+            ws.waitForSaves();
             QCOMPARE(calls, 0);
             ws.editData([](WorkspaceSnapshot& d) {
                 d.pending.push_back({ newUuid(), PendingWriteKind::saveSession });
             });
             QCOMPARE(calls, 0);
             ws.persist();
+            ws.waitForSaves();
             QCOMPARE(calls, 1);
             ws.setSelectedThemeMode(ThemeMode::dark); // a preference save signals too
             QCOMPARE(calls, 2);
@@ -208,8 +210,10 @@ private Q_SLOTS:
         ws.onPreferencesChanged = [&] { ++preferenceCalls; };
         ws.setSelectedLanguage(AppLanguage::zhCN);
         QCOMPARE(ws.data().language, std::optional(QStringLiteral("zh-CN")));
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path))->language, ws.data().language);
         ws.setSelectedThemeMode(ThemeMode::light);
+        ws.waitForSaves();
         QCOMPARE(
             json::decode<WorkspaceSnapshot>(TempDir::read(path))->themeMode, std::optional(QStringLiteral("light")));
         QCOMPARE(preferenceCalls, 0);
@@ -233,6 +237,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         int writes = 0;
         ws.setWriteDeviceForTesting([&](QIODevice& file) -> QIODevice* {
             ++writes;
@@ -243,15 +248,18 @@ private Q_SLOTS:
 
         ws.holdPersists();
         ws.addTask(QStringLiteral("Queued"));
+        ws.waitForSaves();
         QCOMPARE(writes, 1); // the user's change is saved at once, hold or not
         const int callbacksBefore = callbacks;
         ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("pulled"); });
         ws.persistHeld();
         ws.editData([](WorkspaceSnapshot& d) { d.weeklyGoalMinutes = 600; });
         ws.persistHeld();
+        ws.waitForSaves();
         QCOMPARE(writes, 1);
         QCOMPARE(callbacks, callbacksBefore + 2); // a write is still queued: each held save tells
         ws.releasePersists();
+        ws.waitForSaves();
         QCOMPARE(writes, 2);
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
 
@@ -260,16 +268,20 @@ private Q_SLOTS:
         ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("pulled again"); });
         ws.persistHeld();
         ws.addTask(QStringLiteral("Another"));
+        ws.waitForSaves();
         QCOMPARE(writes, 3);
         ws.releasePersists();
+        ws.waitForSaves();
         QCOMPARE(writes, 3);
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
 
         // Without a hold, a held save is a save.
         ws.editData([](WorkspaceSnapshot& d) { d.noteToSelf = QStringLiteral("no hold"); });
         ws.persistHeld();
+        ws.waitForSaves();
         QCOMPARE(writes, 4);
         ws.releasePersists(); // an unmatched release changes nothing
+        ws.waitForSaves();
         QCOMPARE(writes, 4);
     }
 

@@ -1,7 +1,11 @@
 #include "WorkspaceFileFixtures.h"
 #include "core/platform/DataFolder.h"
 
+#include <QSemaphore>
+#include <QTimer>
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace kavori;
 using namespace kavori::test::workspacefile;
@@ -51,6 +55,7 @@ private Q_SLOTS:
         QVERIFY(filesIn(dir.path()).isEmpty());
 
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
         QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
     }
@@ -124,6 +129,7 @@ private Q_SLOTS:
         QCOMPARE(TempDir::read(path), bytes);
 
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
         if (loads) {
             QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
@@ -151,6 +157,7 @@ private Q_SLOTS:
         QCOMPARE(ws.selectedLanguage(), AppLanguage::en);
         QCOMPARE(ws.selectedThemeMode(), ThemeMode::system);
         ws.persist();
+        ws.waitForSaves();
         const QByteArray written = TempDir::read(path);
         QVERIFY(!written.contains("\"language\""));
         QVERIFY(!written.contains("\"themeMode\""));
@@ -185,6 +192,7 @@ private Q_SLOTS:
             Workspace ws(path, clock);
             ws.setData(snapshot);
             ws.persist();
+            ws.waitForSaves();
         }
         const QByteArray written = TempDir::read(path);
         QCOMPARE(written.contains("\"hasUnsentChanges\":true"), unsent);
@@ -206,6 +214,7 @@ private Q_SLOTS:
         dir.write(earlier, "damaged before");
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(dir.filePath(earlier)), QByteArray("damaged before"));
         QCOMPARE(TempDir::read(dir.filePath(earlier + QStringLiteral("-2"))), QByteArray("damaged today"));
         QVERIFY(json::decode<WorkspaceSnapshot>(TempDir::read(path)));
@@ -227,7 +236,9 @@ private Q_SLOTS:
         ws.onPendingChanged = [&] { ++pendingCalls; };
         ws.editData([](WorkspaceSnapshot& d) { d.pending.push_back({ newUuid(), PendingWriteKind::saveSession }); });
         ws.persist();
+        ws.waitForSaves();
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(TempDir::read(path), damaged);
         QCOMPARE(filesIn(dir.path()).size(), 11);
         // Everything else works as usual.
@@ -244,6 +255,7 @@ private Q_SLOTS:
         Workspace ws(path, clock);
         QCOMPARE(ws.durationSeconds(), 1500);
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(json::decode<WorkspaceSnapshot>(TempDir::read(path)));
         QCOMPARE(
             TempDir::read(dir.filePath(damagedName(clock) + QStringLiteral("/inside.txt"))), QByteArray("keep me"));
@@ -266,6 +278,7 @@ private Q_SLOTS:
             Workspace ws(path, clock);
             ws.setData(snapshot);
             ws.persist();
+            ws.waitForSaves();
         }
         const QByteArray first = TempDir::read(path);
         QVERIFY(!first.contains("null"));
@@ -273,6 +286,7 @@ private Q_SLOTS:
         Workspace reopened(path, clock);
         QCOMPARE(reopened.data(), snapshot);
         reopened.persist();
+        reopened.waitForSaves();
         QCOMPARE(TempDir::read(path), first);
     }
 
@@ -309,6 +323,7 @@ private Q_SLOTS:
         for (size_t i = 0; i < edits.size(); ++i) {
             ws.editData(edits[i]);
             ws.persist();
+            ws.waitForSaves();
             QVERIFY2(TempDir::read(path) == encoded(ws.data()), qPrintable(QString::number(i)));
         }
     }
@@ -341,6 +356,7 @@ private Q_SLOTS:
         QCOMPARE(ws.data().notebooks[0].pages[0].aspect, std::optional(std::numeric_limits<double>::lowest()));
         QCOMPARE(ws.data().records[0].endedAt, Instant { 0 });
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
 
         WorkspaceSnapshot s = ws.data();
@@ -358,6 +374,7 @@ private Q_SLOTS:
         QCOMPARE(ws.data().records[0].endedAt, Instant { 0 });
         QCOMPARE(changed.size(), 2);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
     }
 
@@ -378,6 +395,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         const QByteArray before = TempDir::read(path);
 
         ws.setData(fullSnapshot());
@@ -390,6 +408,7 @@ private Q_SLOTS:
             return device.get();
         });
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(device);
         QCOMPARE(device->written().size(), limit);
         QCOMPARE(TempDir::read(path), before);
@@ -398,6 +417,7 @@ private Q_SLOTS:
         // The next save writes the whole snapshot.
         ws.setWriteDeviceForTesting({});
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
     }
 
@@ -408,6 +428,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         const QByteArray before = TempDir::read(path);
         ws.setData(fullSnapshot());
         const qint64 size = encoded(ws.data()).size();
@@ -420,6 +441,7 @@ private Q_SLOTS:
         limited.rlim_cur = rlim_t(size / 2);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
         ws.persist();
+        ws.waitForSaves(); // the save runs on a thread of its own, under the same limit
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 
@@ -427,8 +449,80 @@ private Q_SLOTS:
         QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
         QVERIFY(ws.saveError());
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
         QCOMPARE(ws.saveError(), std::nullopt);
+    }
+
+    // A save held up by the disk leaves the window answering: the save is written off the main
+    // thread, changes made meanwhile go on, and waiting for the saves (as a quit does) finds the
+    // file holding the newest snapshot whole.
+    void aSaveHeldByTheDiskLeavesTheLoopTurning()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        Workspace ws(path, clock);
+        ws.persist();
+        ws.waitForSaves();
+        const QByteArray before = TempDir::read(path);
+
+        QSemaphore disk;
+        std::atomic<int> writesOnTheMainThread = 0;
+        std::atomic<int> writes = 0;
+        ws.setWriteDeviceForTesting([&](QIODevice& file) {
+            ++writes;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                ++writesOnTheMainThread; // never held: the test would wait on itself
+            else
+                disk.acquire();
+            return &file;
+        });
+        ws.setData(fullSnapshot());
+        ws.persist();
+        bool turned = false;
+        QTimer::singleShot(0, &ws, [&] { turned = true; });
+        QCoreApplication::processEvents();
+        QVERIFY(turned);
+        // More changes while the disk holds the first save: the last of them is what is kept.
+        ws.addTask(QStringLiteral("Read chapter 4"));
+        ws.addTask(QStringLiteral("Read chapter 5"));
+        QCOMPARE(TempDir::read(path), before);
+        QCOMPARE(writesOnTheMainThread.load(), 0);
+
+        disk.release(8);
+        ws.waitForSaves();
+        QCOMPARE(writesOnTheMainThread.load(), 0);
+        // The first save and one for all that came while it was held.
+        QCOMPARE(writes.load(), 2);
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
+        QCOMPARE(ws.saveError(), std::nullopt);
+    }
+
+    // The end of the workspace (a quit, SIGTERM too) waits for the save under way: the file
+    // holds the last change whole and no temporary is left.
+    void theEndWaitsForTheSaveUnderWay()
+    {
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        auto ws = std::make_unique<Workspace>(path, clock);
+        ws->persist();
+        ws->waitForSaves();
+        QSemaphore disk;
+        ws->setWriteDeviceForTesting([&](QIODevice& file) {
+            disk.acquire();
+            return &file;
+        });
+        ws->setData(fullSnapshot());
+        ws->persist();
+        const WorkspaceSnapshot last = ws->data();
+        // The disk answers from another thread, whenever it comes to it.
+        std::thread answer([&disk] { disk.release(); });
+        ws.reset();
+        answer.join();
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(last));
+        QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") });
     }
 
     // A key that comes twice is only read once, but every byte of the file must be JSON: an
@@ -490,6 +584,7 @@ private Q_SLOTS:
             Workspace ws(path, clock);
             ws.setData(s);
             ws.persist();
+            ws.waitForSaves();
             QVERIFY(!ws.saveError());
         }
         for (Workspace::Loading loading : { Workspace::Loading::whole, Workspace::Loading::heavyPartsLater }) {
@@ -497,6 +592,7 @@ private Q_SLOTS:
             ws.finishLoading();
             QCOMPARE(ws.data(), s);
             ws.persist();
+            ws.waitForSaves();
             QCOMPARE(TempDir::read(path), encoded(s));
         }
         QCOMPARE(filesIn(dir.path()), QStringList { QStringLiteral("workspace.json") }); // nothing set aside
@@ -528,6 +624,7 @@ private Q_SLOTS:
         Workspace ws(path, clock);
         QSignalSpy changed(&ws, &Workspace::saveErrorChanged);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(ws.saveError(), std::nullopt);
         QCOMPARE(changed.count(), 0);
 
@@ -539,6 +636,7 @@ private Q_SLOTS:
         });
         ws.setData(fullSnapshot());
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(ws.saveError());
         QVERIFY(!ws.saveError()->isEmpty());
         QCOMPARE(changed.count(), 1);
@@ -547,6 +645,7 @@ private Q_SLOTS:
 
         ws.setWriteDeviceForTesting({});
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(ws.saveError(), std::nullopt);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
@@ -561,6 +660,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("workspace.json"));
         Workspace ws(path, clock);
         ws.persist();
+        ws.waitForSaves();
         QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
             QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -572,6 +672,7 @@ private Q_SLOTS:
         Workspace ws(std::nullopt, clock);
         ws.setData(fullSnapshot());
         ws.persist();
+        ws.waitForSaves();
         QVERIFY(filesIn(dir.path()).isEmpty());
         QVERIFY(!QFileInfo::exists(m_home.filePath(QStringLiteral("data/Kavori/workspace.json"))));
     }

@@ -46,6 +46,8 @@ bool attach(Workspace& workspace, const QString& fileName, const QString& notebo
     });
     workspace.persist();
     // Only once the file names the new recording: a file still naming the earlier one keeps it.
+    // Its callers delete or keep recordings by the save's outcome: this one save is waited for.
+    workspace.waitForSaves();
     if (!folder.isEmpty() && replaced && *replaced != fileName && !workspace.saveError())
         removeUnlinked(workspace, folder, *replaced);
     return true;

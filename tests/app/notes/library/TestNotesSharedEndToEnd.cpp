@@ -252,6 +252,7 @@ private Q_SLOTS:
             Workspace saved(file, m_service.clock);
             saved.setData(reader.workspace->data());
             saved.persist();
+            saved.waitForSaves();
             QCOMPARE(saved.saveError(), std::nullopt);
         }
         Workspace restarted(file, m_service.clock);
