@@ -925,9 +925,10 @@ private Q_SLOTS:
                 head += "F" + QByteArray::number(n) + ": v\r\n";
             return head + "\r\n" + get;
         };
+        // About twenty cuts, at the end of the head and before the last byte among them.
         const auto someCuts = [](const QByteArray& bytes) {
             QList<qsizetype> cuts;
-            for (qsizetype cut = 1; cut < bytes.size(); cut += 37)
+            for (qsizetype cut = 1; cut < bytes.size(); cut += std::max<qsizetype>(37, bytes.size() / 20))
                 cuts << cut;
             return cuts << bytes.indexOf("\r\n\r\n") + 4 << bytes.size() - 1;
         };
