@@ -2,6 +2,7 @@
 
 #include "BodyBudget.h"
 #include "ConnectionLimits.h"
+#include "FramedSocket.h"
 
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -12,34 +13,30 @@ namespace kavori::service {
 
 namespace {
 
+using Piece = RequestFraming::Piece;
+
 // How long a caller refused for want of room is asked to wait before trying again.
 constexpr int retryAfterSeconds = 5;
 
 // The most requests a connection may send ahead of their answers.
 constexpr qsizetype maxOwed = 64;
 
-// Drops what has arrived unread. The HTTP server reads inside a transaction, which would keep it.
-void discardArrived(QTcpSocket* socket)
-{
-    if (socket->isTransactionStarted())
-        socket->commitTransaction();
-    socket->readAll();
-}
-
 } // namespace
 
-GuardedConnection::GuardedConnection(QTcpSocket* socket, QByteArray address, Settings settings,
+GuardedConnection::GuardedConnection(QTcpSocket* connection, QByteArray address, Settings settings,
     std::shared_ptr<ConnectionLimits> limits, std::shared_ptr<BodyBudget> bodies)
-    : QObject(socket)
-    , m_socket(socket)
+    : m_socket(connection)
+    , m_served(new FramedSocket(connection, [this](bool abort) { abort ? close() : finish(false); }))
     , m_address(std::move(address))
     , m_settings(settings)
     , m_limits(std::move(limits))
     , m_bodies(std::move(bodies))
-    // A chunked body is gathered whole by the HTTP server before any route sees it, so it gets a
-    // quarter of the limit; the app always announces its length.
+    // A chunked body is gathered whole before the server sees it, so it gets a quarter of the
+    // limit; the app always announces its length.
     , m_framing(settings.maxRequestBytes, settings.maxRequestBytes / 4, settings.maxHeadBytes)
 {
+    setParent(m_served);
+    connection->setParent(this);
     // Each request must arrive whole within the deadline from its first byte (the first request
     // from the hand-over): a caller that sends part of one and stops holds nothing for long.
     m_deadline.setSingleShot(true);
@@ -49,10 +46,10 @@ GuardedConnection::GuardedConnection(QTcpSocket* socket, QByteArray address, Set
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(m_settings.idleTimeoutMs);
     connect(&m_quiet, &QTimer::timeout, this, &GuardedConnection::quietTooLong);
-    // Connected before the HTTP server's own reader, so this runs first on every arrival.
-    connect(socket, &QIODevice::readyRead, this, &GuardedConnection::beforeServer);
-    connect(socket, &QIODevice::bytesWritten, this, &GuardedConnection::written);
-    if (auto* tls = qobject_cast<QSslSocket*>(socket))
+    connect(connection, &QIODevice::readyRead, this, &GuardedConnection::arrived);
+    connect(connection, &QIODevice::bytesWritten, this, &GuardedConnection::written);
+    connect(connection, &QAbstractSocket::disconnected, this, &GuardedConnection::gone);
+    if (auto* tls = qobject_cast<QSslSocket*>(connection))
         connect(tls, &QSslSocket::encryptedBytesWritten, this, [this] {
             progressed();
             settleSoon();
@@ -79,90 +76,80 @@ void GuardedConnection::countOpenFile(QTcpSocket* socket, QObject* file)
         [limits = guard->m_limits, address = guard->m_address] { limits->release(address); });
 }
 
-// An answer has begun once this has changed since its request was read: the bytes written count
-// as they are handed to the socket, the flushed ones as the socket reports them.
-qint64 GuardedConnection::writtenSoFar() const
-{
-    return m_flushed + m_socket->bytesToWrite();
-}
-
 qint64 GuardedConnection::held() const
 {
     const auto* tls = qobject_cast<const QSslSocket*>(m_socket);
     return m_socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
 }
 
-void GuardedConnection::beforeServer()
+void GuardedConnection::arrived()
 {
-    if (m_closed) {
-        discardArrived(m_socket); // dropped unread by anyone while the refusal goes out
+    const QByteArray bytes = m_socket->readAll();
+    if (bytes.isEmpty())
+        return;
+    if (m_refused || m_closed || m_framing.closed()) {
+        // Dropped unread: nobody reads what follows a refused request, or the last one.
+        m_arrivedPastTheLast = true;
         return;
     }
-    settle();
-    m_writtenAtArrival = writtenSoFar();
-    // What the HTTP server left unread last time was framed then; only what follows it is new.
-    const qint64 visible = m_socket->bytesAvailable();
-    if (visible > m_unread) {
-        progressed();
-        const qint64 fresh = visible - m_unread;
-        m_arrived += fresh;
-        m_unread = visible;
-        if (m_refused) {
-            dropPastTheOwed(); // nobody reads what follows a refused request
-            return;
-        }
-        const qsizetype completedBefore = m_framing.completed();
-        const QByteArray bytes = m_socket->peek(visible);
-        const RequestFraming::Verdict verdict = m_framing.take(QByteArrayView(bytes).sliced(visible - fresh));
-        for (const RequestFraming::Ended& ended : m_framing.takeEnded())
-            m_owed.append({ ended.end, ended.bodyBytes, -1 });
-        if (!judge(verdict, completedBefore))
-            return;
+    progressed();
+    const qsizetype completedBefore = m_framing.completed();
+    const RequestFraming::Verdict verdict = m_framing.take(bytes);
+    for (Piece& piece : m_framing.takePieces()) {
+        if (piece.kind == Piece::Kind::End)
+            ++m_waitingEnds;
+        else if (piece.kind == Piece::Kind::Head)
+            m_waitingHeadBytes += piece.bytes.size();
+        m_waiting.append(std::move(piece));
     }
-    if (m_read > 0 && m_unread > 0)
-        hold();
+    if (m_framing.bytesPastTheLast() > 0)
+        m_arrivedPastTheLast = true;
+    if (!judge(verdict, completedBefore))
+        return;
+    // Requests sent ahead of their answers are few and small, or the connection is refused whole.
+    if (m_waitingEnds + (m_busy ? 1 : 0) > maxOwed || m_waitingHeadBytes > m_settings.maxHeadBytes) {
+        refuse({}, {});
+        return;
+    }
+    handOver();
     judgeIdle();
 }
 
-void GuardedConnection::hold()
+void GuardedConnection::handOver()
 {
-    // The server has read up to the end of the request whose answer is owed, and no further:
-    // what follows is read past inside a transaction, so the server finds nothing, and is given
-    // back whole by rolling the transaction back once the answer has gone out. Requests sent
-    // ahead of their answers are few and small, or the connection is refused whole.
-    const Owed& answering = m_owed[m_read - 1];
-    const qint64 heldBodies = m_framing.bodyBytesArrived() - answering.bodyBytes;
-    const bool atItsEnd = serverPosition() == answering.end;
-    if (!atItsEnd || m_owed.size() > maxOwed || m_heldBytes + m_unread - heldBodies > m_settings.maxHeadBytes) {
-        refuse({}, {});
-        return;
-    }
-    if (!m_socket->isTransactionStarted())
-        m_socket->startTransaction();
-    char sink[16 * 1024];
-    for (qint64 left = m_unread; left > 0;) {
-        const qint64 n = m_socket->read(sink, std::min<qint64>(left, sizeof sink));
-        if (n <= 0)
+    while (!m_busy && !m_closed && !m_waiting.isEmpty()) {
+        Piece piece = m_waiting.takeFirst();
+        switch (piece.kind) {
+        case Piece::Kind::Continue:
+            // The caller waits for this before it sends the body; the answers before have gone.
+            m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
             break;
-        left -= n;
+        case Piece::Kind::Head:
+            m_waitingHeadBytes -= piece.bytes.size();
+            deliver(piece.bytes);
+            break;
+        case Piece::Kind::Body:
+            m_bodiesHanded += piece.bytes.size();
+            deliver(piece.bytes);
+            break;
+        case Piece::Kind::End:
+            --m_waitingEnds;
+            m_busy = true;
+            m_answering = { m_writtenBeforeDelivery, m_bodiesHanded, piece.closes };
+            // The server reads each request whole as it is handed over: anything left unread is a
+            // request it took otherwise, and the connection cannot be followed further.
+            if (m_served->bytesAvailable() > 0 && !m_closed)
+                refuse({}, {});
+            break;
+        }
     }
-    m_heldBytes += m_unread;
-    m_unread = 0;
 }
 
-void GuardedConnection::dropPastTheOwed()
+void GuardedConnection::deliver(const QByteArray& plain)
 {
-    // Once the server has read every request still owed an answer, what follows them goes unread.
-    // Until then it waits behind them, a little of it at most.
-    if (m_read == m_owed.size()) {
-        discardArrived(m_socket);
-        m_heldBytes = 0;
-        m_unread = 0;
-    } else if (m_read > 0 && m_unread > 0) {
-        hold();
-    } else if (m_unread - (m_owed.back().end - serverPosition()) > m_settings.maxHeadBytes) {
-        refuse({}, {});
-    }
+    // The server may answer as it reads the last byte of a request.
+    m_writtenBeforeDelivery = m_served->written();
+    m_served->deliver(plain);
 }
 
 bool GuardedConnection::judge(RequestFraming::Verdict verdict, qsizetype completedBefore)
@@ -196,33 +183,14 @@ bool GuardedConnection::judge(RequestFraming::Verdict verdict, qsizetype complet
     return true;
 }
 
-void GuardedConnection::afterServer()
-{
-    if (m_closed)
-        return;
-    // The server reads at most one request a turn: the ones it has read whole are marked with
-    // what had been written before, so their answers can be told when they begin.
-    m_unread = m_socket->bytesAvailable();
-    const qint64 consumed = serverPosition();
-    while (m_read < m_owed.size() && m_owed[m_read].end <= consumed) {
-        m_owed[m_read].writtenBefore = m_writtenAtArrival;
-        ++m_read;
-    }
-    if (m_refused)
-        dropPastTheOwed();
-    settle();
-    judgeIdle();
-}
-
 void GuardedConnection::progressed()
 {
     if (!m_closed)
         m_quiet.start();
 }
 
-void GuardedConnection::written(qint64 bytes)
+void GuardedConnection::written(qint64)
 {
-    m_flushed += bytes;
     progressed();
     settleSoon();
 }
@@ -237,13 +205,8 @@ void GuardedConnection::settleSoon()
         this,
         [this] {
             m_settleQueued = false;
-            if (m_closed)
-                return;
             settle();
             judgeIdle();
-            // The next request sent behind the last answer is handed to the server now.
-            if (m_read == 0 && !m_owed.isEmpty() && !m_closed)
-                Q_EMIT m_socket->readyRead();
         },
         Qt::QueuedConnection);
 }
@@ -252,26 +215,24 @@ void GuardedConnection::settle()
 {
     if (m_closed)
         return;
-    while (m_read > 0) {
-        const Owed& first = m_owed.front();
-        if (writtenSoFar() == first.writtenBefore)
+    if (m_busy) {
+        if (m_served->written() == m_answering.writtenBefore)
             return; // its answer has not begun
         // Its route has read its body: it is no longer held.
-        if (first.bodyBytes > m_released) {
-            m_bodies->release(first.bodyBytes - m_released);
-            m_released = first.bodyBytes;
+        if (m_answering.bodyBytes > m_released) {
+            m_bodies->release(m_answering.bodyBytes - m_released);
+            m_released = m_answering.bodyBytes;
         }
         if (held() > 0)
             return; // its answer is still going out
-        m_owed.removeFirst();
-        --m_read;
+        m_busy = false;
+        if (m_answering.closes) {
+            finish(m_arrivedPastTheLast);
+            return;
+        }
     }
-    if (m_heldBytes > 0) {
-        // Every answer owed has gone out: what was held back is the server's to read again.
-        m_socket->rollbackTransaction();
-        m_unread += std::exchange(m_heldBytes, 0);
-    }
-    if (m_owed.isEmpty() && !m_refusal.isEmpty())
+    handOver();
+    if (!m_busy && m_waiting.isEmpty() && !m_refusal.isEmpty())
         sendRefusal();
 }
 
@@ -279,7 +240,8 @@ void GuardedConnection::judgeIdle()
 {
     // Idle, and among the first to make room for others, only between requests with every answer
     // sent.
-    const bool idle = !m_refused && !m_closed && !m_framing.midRequest() && m_owed.isEmpty();
+    const bool idle
+        = !m_refused && !m_closed && !m_framing.midRequest() && !m_framing.closed() && !m_busy && m_waiting.isEmpty();
     if (idle == m_idle)
         return;
     m_idle = idle;
@@ -298,7 +260,7 @@ void GuardedConnection::quietTooLong()
     settle();
     // A request under way is the deadline's to end; an answer not begun is the service's time,
     // not the caller's.
-    const bool answerBeingMade = m_read > 0 && writtenSoFar() == m_owed.front().writtenBefore;
+    const bool answerBeingMade = m_busy && m_served->written() == m_answering.writtenBefore;
     if (m_deadline.isActive() || answerBeingMade) {
         m_quiet.start();
         return;
@@ -309,16 +271,34 @@ void GuardedConnection::quietTooLong()
     }
     // Idle with every answer sent: closed in the ordinary way, which keeps an answer the caller
     // has not read yet from being lost to a reset, and cut off if even that is not taken.
+    finish(false);
+}
+
+void GuardedConnection::finish(bool linger)
+{
+    if (m_closed)
+        return;
     m_closed = true;
     m_refused = true;
+    m_deadline.stop();
+    m_quiet.stop();
+    m_served->seal();
     judgeIdle();
     QTcpSocket* socket = m_socket;
-    socket->disconnectFromHost();
-    QTimer::singleShot(m_settings.idleTimeoutMs, socket, [socket] { socket->abort(); });
+    const int lingerMs = linger ? m_settings.lingerMs : 0;
+    if (lingerMs > 0)
+        QTimer::singleShot(lingerMs, socket, [socket] { socket->disconnectFromHost(); });
+    else
+        socket->disconnectFromHost();
+    QTimer::singleShot(lingerMs + m_settings.idleTimeoutMs, socket, [socket] { socket->abort(); });
 }
 
 void GuardedConnection::close()
 {
+    if (m_socket->state() == QAbstractSocket::UnconnectedState) {
+        gone();
+        return;
+    }
     m_closed = true;
     m_refused = true;
     m_deadline.stop();
@@ -327,11 +307,28 @@ void GuardedConnection::close()
     m_socket->abort();
 }
 
-void GuardedConnection::refuse(QByteArrayView statusLine, QByteArrayView message, QByteArrayView headers)
+void GuardedConnection::gone()
 {
-    // Nothing more is framed or read; requests already whole are still answered first, in order.
+    m_closed = true;
     m_refused = true;
     m_deadline.stop();
+    m_quiet.stop();
+    judgeIdle();
+    m_served->connectionClosed();
+    m_served->deleteLater();
+}
+
+void GuardedConnection::refuse(QByteArrayView statusLine, QByteArrayView message, QByteArrayView headers)
+{
+    // Nothing more is framed or read; requests already whole are still answered first, in order,
+    // and what was framed of the refused one goes.
+    m_refused = true;
+    m_deadline.stop();
+    while (!m_waiting.isEmpty() && m_waiting.back().kind != Piece::Kind::End) {
+        if (m_waiting.back().kind == Piece::Kind::Head)
+            m_waitingHeadBytes -= m_waiting.back().bytes.size();
+        m_waiting.removeLast();
+    }
     judgeIdle();
     if (statusLine.isEmpty()) {
         close(); // refused whole
@@ -340,21 +337,17 @@ void GuardedConnection::refuse(QByteArrayView statusLine, QByteArrayView message
     const QByteArray body = R"({"error":")" + message.toByteArray() + R"("})";
     m_refusal = "HTTP/1.1 " + statusLine.toByteArray() + "\r\nContent-Type: application/json\r\nConnection: close\r\n"
         + headers.toByteArray() + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-    dropPastTheOwed();
     settle();
 }
 
 void GuardedConnection::sendRefusal()
 {
+    m_served->seal();
     m_socket->write(std::exchange(m_refusal, {}));
-    m_closed = true;
-    m_quiet.stop();
     // Closed a moment later: closing at once while the sender still sends would reset the
     // connection and lose the answer on its way. Meanwhile what arrives is dropped unread, and a
     // caller that does not take the answer is cut off after the idle time.
-    QTcpSocket* socket = m_socket;
-    QTimer::singleShot(1000, socket, [socket] { socket->disconnectFromHost(); });
-    QTimer::singleShot(1000 + m_settings.idleTimeoutMs, socket, [socket] { socket->abort(); });
+    finish(true);
 }
 
 } // namespace kavori::service

@@ -14,18 +14,21 @@ namespace kavori::service {
 
 class BodyBudget;
 class ConnectionLimits;
+class FramedSocket;
 
-// The guard of one connection handed to the HTTP server, living as the socket's child. It is the
-// one reader that frames the connection's bytes: each byte once, as it arrives, at its place in the
-// stream, however far the HTTP server lags behind (Qt's server reads one request per arrival and
-// leaves what follows unread). Each request is judged as it arrives (413, 431, 400, 408, and 503
-// when the body bytes arrived at once would pass their budget) and refused before the server reads
-// it; a refusal goes out after the answers already owed, and nothing past the refused request is
-// read. Requests sent one behind another are handed to the server one at a time, the next held
-// back from it until the answer before has gone out, so they are answered in order; too many sent
-// ahead close the connection, refused whole. A connection that makes no progress, reading or
-// writing, for the idle time is closed, unless it waits on the service's own answer: one that does
-// not read its answer at once, an idle one in the ordinary way.
+// The guard of one caller's connection, and the one reader of its bytes: it reads each byte once,
+// as it arrives, and decides where every request starts and ends. The HTTP server never reads the
+// connection itself: it reads a FramedSocket the guard hands each request to in one plain form, and
+// so sees exactly the requests the guard framed, nothing more. Each request is judged as it
+// arrives (413, 431, 400, 408, and 503 when the body bytes arrived at once would pass their budget)
+// and refused before the server sees it; a refusal goes out after the answers already owed, and
+// nothing past the refused request is read. Requests sent one behind another are handed over one at
+// a time, the next held back until the answer before has gone out, so they are answered in order;
+// too many sent ahead close the connection, refused whole. A request that asks to close the
+// connection (or any HTTP/1.0 one) is the last read: once its answer has gone out, the connection
+// closes. A connection that makes no progress, reading or writing, for the idle time is closed,
+// unless it waits on the service's own answer: one that does not read its answer at once, an idle
+// one in the ordinary way.
 class GuardedConnection final : public QObject {
     Q_OBJECT
 public:
@@ -34,30 +37,36 @@ public:
         qsizetype maxHeadBytes = 0;
         int requestDeadlineMs = 0;
         int idleTimeoutMs = 0;
+        // How long a connection closing with bytes still arriving goes on dropping them first:
+        // closed at once, it would be reset and its last answer lost on the way.
+        int lingerMs = 1000;
     };
 
-    GuardedConnection(QTcpSocket* socket, QByteArray address, Settings settings,
+    // Takes the connection as its child, and is itself the child of the socket it hands the HTTP
+    // server (served()), which goes once the connection has gone.
+    GuardedConnection(QTcpSocket* connection, QByteArray address, Settings settings,
         std::shared_ptr<ConnectionLimits> limits, std::shared_ptr<BodyBudget> bodies);
     ~GuardedConnection() override;
 
-    // Run on each arrival just before the HTTP server reads, and just after it has.
-    void beforeServer();
-    void afterServer();
+    FramedSocket* served() const { return m_served; }
+
+    // Reads what has arrived on the connection.
+    void arrived();
 
     // Counts a file the connection's answer holds open against the connection limits, until the
     // file goes. Nothing when the socket has no guard.
     static void countOpenFile(QTcpSocket* socket, QObject* file);
 
 private:
-    // A request that has arrived whole and whose answer has not all gone out yet.
-    struct Owed {
-        qint64 end = 0; // where it ends in the connection's bytes
+    // The request handed to the server whose answer has not all gone out yet.
+    struct Answering {
+        qint64 writtenBefore = 0; // what the server had written when it was handed over whole
         qint64 bodyBytes = 0; // the connection's body bytes up to its end
-        qint64 writtenBefore = -1; // what the connection had written when the server read it
+        bool closes = false;
     };
 
-    void hold();
-    void dropPastTheOwed();
+    void handOver();
+    void deliver(const QByteArray& plain);
     void progressed();
     void written(qint64 bytes);
     void settleSoon();
@@ -68,15 +77,17 @@ private:
     // closes at once.
     void refuse(QByteArrayView statusLine, QByteArrayView message, QByteArrayView headers = {});
     void sendRefusal();
+    // Closes once what is written has gone, after dropping what still arrives for a while when
+    // `linger`.
+    void finish(bool linger);
     void close();
+    void gone();
     void quietTooLong();
-    // Where the HTTP server has read to in the connection's bytes.
-    qint64 serverPosition() const { return m_arrived - m_heldBytes - m_unread; }
-    // Plain bytes the answers have written so far, and those not yet sent on.
-    qint64 writtenSoFar() const;
+    // Plain bytes the connection holds unsent, and encrypted ones.
     qint64 held() const;
 
     QTcpSocket* m_socket;
+    FramedSocket* m_served;
     QByteArray m_address;
     Settings m_settings;
     std::shared_ptr<ConnectionLimits> m_limits;
@@ -84,17 +95,18 @@ private:
     RequestFraming m_framing;
     QTimer m_deadline; // for each request to arrive whole
     QTimer m_quiet; // for any progress
-    QList<Owed> m_owed;
-    qsizetype m_read = 0; // of m_owed, those the HTTP server has read
-    qint64 m_arrived = 0; // bytes framed
-    qint64 m_unread = 0; // of them, those the HTTP server had not read after its last turn
-    qint64 m_heldBytes = 0; // and those held back from it while an answer is owed
-    qint64 m_flushed = 0; // plain bytes sent on
-    qint64 m_writtenAtArrival = 0;
+    QList<RequestFraming::Piece> m_waiting; // framed, not yet handed over
+    int m_waitingEnds = 0; // of them, the requests whole
+    qint64 m_waitingHeadBytes = 0; // and their heads' bytes
+    bool m_busy = false; // a request handed over whole is being answered
+    Answering m_answering;
+    qint64 m_writtenBeforeDelivery = 0;
+    qint64 m_bodiesHanded = 0;
     qint64 m_reserved = 0; // body bytes taken from the budget
     qint64 m_released = 0; // and given back
     bool m_refused = false; // nothing more is framed
     bool m_closed = false; // nor answered
+    bool m_arrivedPastTheLast = false; // bytes came after a request that closes the connection
     QByteArray m_refusal; // to send once the answers owed have gone out
     bool m_idle = false;
     bool m_settleQueued = false;

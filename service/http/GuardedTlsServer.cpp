@@ -2,6 +2,7 @@
 
 #include "BodyBudget.h"
 #include "ConnectionLimits.h"
+#include "FramedSocket.h"
 #include "GuardedConnection.h"
 
 #include <QHostAddress>
@@ -150,37 +151,18 @@ void GuardedTlsServer::incomingConnection(qintptr descriptor)
 
 void GuardedTlsServer::takeEncrypted(QSslSocket* socket, const QByteArray& address)
 {
-    socket->setParent(this);
     if (socket->state() != QAbstractSocket::ConnectedState) {
         socket->deleteLater();
         return;
     }
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-    m_handingOver = address;
-    addPendingConnection(socket); // the HTTP server takes it from here, at once
-    m_handingOver.clear();
-    auto* guard = socket->findChild<GuardedConnection*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!guard) {
-        socket->abort(); // never served unguarded
-        return;
-    }
-    // After the HTTP server's own reader: the guard learns what it has read.
-    connect(socket, &QIODevice::readyRead, guard, &GuardedConnection::afterServer);
+    auto* guard = new GuardedConnection(socket, address,
+        { m_settings.maxRequestBytes, maxHeadBytes, m_settings.requestDeadlineMs, m_settings.idleTimeoutMs }, m_limits,
+        m_bodies);
+    guard->served()->setParent(this);
+    addPendingConnection(guard->served()); // the HTTP server takes it from here, at once
     // What arrived while the connection changed threads was announced to no one yet.
     if (socket->bytesAvailable() > 0)
-        Q_EMIT socket->readyRead();
-}
-
-QTcpSocket* GuardedTlsServer::nextPendingConnection()
-{
-    QTcpSocket* socket = QSslServer::nextPendingConnection();
-    // Guarded before the HTTP server connects its own reader, so the guard reads first.
-    if (socket) {
-        new GuardedConnection(socket, m_handingOver,
-            { m_settings.maxRequestBytes, maxHeadBytes, m_settings.requestDeadlineMs, m_settings.idleTimeoutMs },
-            m_limits, m_bodies);
-    }
-    return socket;
+        guard->arrived();
 }
 
 } // namespace kavori::service

@@ -12,15 +12,17 @@ class ConnectionLimits;
 // The service's TLS listener. Handshakes run on a thread of their own and only connections that
 // complete theirs reach the HTTP server: a crowd of callers that connect and never finish (or
 // finish slowly) costs the serving thread nothing, and each is closed once the handshake time has
-// passed. Once a connection is handed to the HTTP server, its GuardedConnection frames every
-// request on it as it arrives, whatever its method and however its bytes are split: one that
-// announces a body above maxRequestBytes, or a chunked body that grows past a quarter of it, is
-// answered 413, one whose head runs past 64 KB 431, one framed so that readers could take it
-// differently 400, one whose arriving body would take the bodies held at once past their budget
-// 503, and one not whole within requestDeadlineMs of its first byte 408; the connection is closed
-// before more is read, so no request can make the service hold more. A connection that makes no
-// progress for idleTimeoutMs is closed, and the limits shared by the listeners bound how many
-// connections are held, handshakes included.
+// passed. A connection that completes its handshake gets a GuardedConnection, the one reader of
+// its bytes, and the HTTP server reads only what that guard hands it: the requests it framed, each
+// written out again in one plain form. It frames every request as it arrives, whatever its method
+// and however its bytes are split: one that announces a body above maxRequestBytes, or a chunked
+// body that grows past a quarter of it, is answered 413, one whose head runs past 64 KB or holds
+// more fields than the HTTP server takes 431, one that is no plain request 400, one whose arriving
+// body would take the bodies held at once past their budget 503, and one not whole within
+// requestDeadlineMs of its first byte 408; the connection is closed before more is read, so no
+// request can make the service hold more. A connection that makes no progress for idleTimeoutMs
+// is closed, and the limits shared by the listeners bound how many connections are held,
+// handshakes included.
 class GuardedTlsServer final : public QSslServer {
     Q_OBJECT
 public:
@@ -35,8 +37,6 @@ public:
         QObject* parent = nullptr);
     ~GuardedTlsServer() override;
 
-    QTcpSocket* nextPendingConnection() override;
-
 protected:
     void incomingConnection(qintptr descriptor) override;
 
@@ -48,7 +48,6 @@ private:
     std::shared_ptr<BodyBudget> m_bodies;
     QThread m_handshakes;
     QObject* m_handshaker; // lives on m_handshakes; the parent of connections still shaking hands
-    QByteArray m_handingOver; // the address of the connection being handed to the HTTP server
 };
 
 } // namespace kavori::service

@@ -12,6 +12,9 @@ namespace {
 // A chunk size has at most this many hexadecimal digits: more is no size a body can have.
 constexpr int longestChunkSize = 16;
 
+// The longest length value read: more digits are no length a body can have.
+constexpr int longestLength = 18;
+
 // Where a blank line ends the text (after its line feed), searching from `from`; -1 when none yet.
 qsizetype blankLineEnd(const QByteArray& text, qsizetype from)
 {
@@ -50,24 +53,29 @@ bool isToken(QByteArrayView name)
     });
 }
 
-// The fields of a head (after its request line), each a name, a colon and a value;
-// none when a line is folded onto the one before or is no field, which readers take differently.
-std::optional<QList<std::pair<QByteArray, QByteArray>>> fieldsOf(const QByteArray& text, qsizetype firstLine)
+bool isTarget(QByteArrayView target)
 {
-    QList<std::pair<QByteArray, QByteArray>> fields;
-    const QList<QByteArray> lines = text.split('\n');
-    for (qsizetype i = firstLine; i < lines.size(); ++i) {
-        QByteArrayView line = lines[i];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            continue; // the blank line that ends the text
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0 || !isToken(line.first(colon)))
-            return std::nullopt;
-        fields.append({ line.first(colon).toByteArray().toLower(), line.sliced(colon + 1).trimmed().toByteArray() });
+    return !target.isEmpty()
+        && std::all_of(target.begin(), target.end(), [](char c) { return uchar(c) > 0x20 && uchar(c) < 0x7f; });
+}
+
+QByteArrayView withoutSpaceAround(QByteArrayView text)
+{
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t'))
+        text = text.sliced(1);
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t'))
+        text.chop(1);
+    return text;
+}
+
+// Whether a comma-separated field value names the token, in any case.
+bool namesToken(QByteArrayView value, QByteArrayView token)
+{
+    for (const QByteArrayView item : QByteArray(value.toByteArray()).split(',')) {
+        if (withoutSpaceAround(item).compare(token, Qt::CaseInsensitive) == 0)
+            return true;
     }
-    return fields;
+    return false;
 }
 
 } // namespace
@@ -81,83 +89,51 @@ RequestFraming::RequestFraming(qint64 maxBodyBytes, qint64 maxChunkedBytes, qsiz
 
 RequestFraming::Verdict RequestFraming::take(QByteArrayView bytes)
 {
-    const qsizetype size = bytes.size();
-    while (m_verdict == Verdict::Fine && !bytes.isEmpty()) {
-        m_finished = false;
+    while (m_verdict == Verdict::Fine && !bytes.isEmpty())
         takeStep(bytes);
-        if (m_finished)
-            m_ended.append({ m_position + (size - bytes.size()), m_announcedCompleted });
-    }
-    m_position += size - bytes.size();
     return m_verdict;
 }
 
 void RequestFraming::takeStep(QByteArrayView& bytes)
 {
-    {
-        switch (m_state) {
-        case State::Head:
-            m_verdict = takeHeadBytes(bytes);
-            break;
-        case State::LastChunkEnd: {
-            // The HTTP server takes the two bytes after the last chunk as the request's end,
-            // whatever they are: only a bare line end, no trailer fields, is read alike.
-            const char wanted = m_head.isEmpty() ? '\r' : '\n';
-            if (bytes.front() != wanted) {
-                m_verdict = Verdict::Malformed;
-                break;
-            }
-            bytes = bytes.sliced(1);
-            if (wanted == '\r')
-                m_head = "\r";
-            else
+    switch (m_state) {
+    case State::Head:
+        m_verdict = takeHeadBytes(bytes);
+        break;
+    case State::Body:
+    case State::ChunkData: {
+        const qint64 n = std::min<qint64>(m_remaining, bytes.size());
+        m_remaining -= n;
+        addBody(bytes.first(n));
+        bytes = bytes.sliced(n);
+        if (m_remaining == 0) {
+            if (m_state == State::Body)
                 finishRequest();
-            break;
+            else
+                m_state = State::ChunkDataEnd;
         }
-        case State::Body:
-        case State::ChunkData: {
-            const qint64 n = std::min<qint64>(m_remaining, bytes.size());
-            m_remaining -= n;
-            m_arrived += n;
-            bytes = bytes.sliced(n);
-            if (m_remaining == 0) {
-                if (m_state == State::Body)
-                    finishRequest();
-                else
-                    m_state = State::ChunkDataEnd;
-            }
-            break;
-        }
-        case State::ChunkDataEnd:
-        case State::ChunkDataLineFeed: {
-            // A chunk's data ends with a carriage return and a line feed, nothing else.
-            const char wanted = m_state == State::ChunkDataEnd ? '\r' : '\n';
-            if (bytes.front() != wanted) {
-                m_verdict = Verdict::Malformed;
-                break;
-            }
-            bytes = bytes.sliced(1);
-            if (m_state == State::ChunkDataEnd) {
-                m_state = State::ChunkDataLineFeed;
-            } else {
-                m_state = State::ChunkSize;
-                m_sizeDigits = 0;
-                m_chunkSize = 0;
-            }
-            break;
-        }
-        case State::ChunkSize:
-        case State::ChunkSizeEnd:
-            m_verdict = takeChunkSize(bytes.front());
-            bytes = bytes.sliced(1);
-            break;
-        }
+        break;
+    }
+    case State::ChunkDataEnd:
+    case State::ChunkDataLineFeed:
+    case State::LastChunkEnd:
+        m_verdict = takeChunkEnd(bytes);
+        break;
+    case State::ChunkSize:
+    case State::ChunkSizeEnd:
+        m_verdict = takeChunkSize(bytes.front());
+        bytes = bytes.sliced(1);
+        break;
+    case State::Closed:
+        m_pastTheLast += bytes.size();
+        bytes = {};
+        break;
     }
 }
 
 RequestFraming::Verdict RequestFraming::takeHeadBytes(QByteArrayView& bytes)
 {
-    // Blank lines before a request line are skipped, as the HTTP server skips them.
+    // Blank lines before a request line are skipped.
     if (m_head.isEmpty()) {
         while (!bytes.isEmpty() && (bytes.front() == '\r' || bytes.front() == '\n'))
             bytes = bytes.sliced(1);
@@ -166,12 +142,12 @@ RequestFraming::Verdict RequestFraming::takeHeadBytes(QByteArrayView& bytes)
     }
     const qsizetype checkFrom = std::max<qsizetype>(m_head.size() - 1, 0);
     const qsizetype searchFrom = std::max<qsizetype>(m_head.size() - 3, 0);
+    // One byte past the limit at most: enough to tell a head that runs past it.
     const qsizetype room = m_maxHeadBytes - m_head.size() + 1;
     const QByteArrayView part = bytes.first(std::min<qsizetype>(bytes.size(), room));
     m_head.append(part);
     const qsizetype end = blankLineEnd(m_head, searchFrom);
-    // A carriage return ends a line only with the line feed after it: the HTTP server takes a lone
-    // one, or one before another byte, as a line end where this reader would not.
+    // A carriage return ends a line only with the line feed after it.
     for (qsizetype i = checkFrom; i < (end < 0 ? m_head.size() : end); ++i) {
         if (controlCharacter(m_head[i]) || (m_head[i] == '\r' && i + 1 < m_head.size() && m_head[i + 1] != '\n'))
             return Verdict::Malformed;
@@ -180,6 +156,8 @@ RequestFraming::Verdict RequestFraming::takeHeadBytes(QByteArrayView& bytes)
         bytes = bytes.sliced(part.size());
         return m_head.size() > m_maxHeadBytes ? Verdict::HeadTooLarge : Verdict::Fine;
     }
+    if (end > m_maxHeadBytes)
+        return Verdict::HeadTooLarge;
     bytes = bytes.sliced(part.size() - (m_head.size() - end));
     m_head.truncate(end);
     return endOfHead();
@@ -199,8 +177,6 @@ RequestFraming::Verdict RequestFraming::takeChunkSize(char c)
     if (c == '\r') {
         if (m_sizeDigits == 0)
             return Verdict::Malformed;
-        m_chunkedBytes += qint64(m_chunkSize);
-        m_announced += qint64(m_chunkSize);
         m_state = State::ChunkSizeEnd;
         return Verdict::Fine;
     }
@@ -210,53 +186,128 @@ RequestFraming::Verdict RequestFraming::takeChunkSize(char c)
     ++m_sizeDigits;
     m_chunkSize = m_chunkSize * 16 + quint64(digit);
     // Judged as the digits come: the body's bytes together stay within their share.
-    if (m_chunkSize > quint64(m_maxChunkedBytes - m_chunkedBytes))
+    if (m_chunkSize > quint64(m_maxChunkedBytes - m_chunked.size()))
         return Verdict::BodyTooLarge;
+    return Verdict::Fine;
+}
+
+RequestFraming::Verdict RequestFraming::takeChunkEnd(QByteArrayView& bytes)
+{
+    // A chunk's data, and the last chunk, end with a carriage return and a line feed, nothing else:
+    // no trailer fields.
+    const bool lineFeed = m_state == State::ChunkDataLineFeed || (m_state == State::LastChunkEnd && !m_head.isEmpty());
+    if (bytes.front() != (lineFeed ? '\n' : '\r'))
+        return Verdict::Malformed;
+    bytes = bytes.sliced(1);
+    if (m_state == State::ChunkDataEnd) {
+        m_state = State::ChunkDataLineFeed;
+    } else if (m_state == State::ChunkDataLineFeed) {
+        m_state = State::ChunkSize;
+        m_sizeDigits = 0;
+        m_chunkSize = 0;
+    } else if (!lineFeed) {
+        m_head = "\r";
+    } else {
+        // Whole: handed on with its length.
+        m_plainHead.insert(m_lengthAt, "Content-Length: " + QByteArray::number(m_chunked.size()) + "\r\n");
+        m_pieces.append({ Piece::Kind::Head, std::exchange(m_plainHead, {}), false });
+        if (!m_chunked.isEmpty())
+            m_pieces.append({ Piece::Kind::Body, std::exchange(m_chunked, {}), false });
+        finishRequest();
+    }
     return Verdict::Fine;
 }
 
 RequestFraming::Verdict RequestFraming::endOfHead()
 {
+    const QList<QByteArray> lines = m_head.split('\n');
+    QByteArrayView requestLine = lines.front();
+    if (requestLine.endsWith('\r'))
+        requestLine.chop(1);
+    // Method, target and version, one space apart.
+    const QList<QByteArray> parts = requestLine.toByteArray().split(' ');
+    if (parts.size() != 3 || !isToken(parts[0]) || !isTarget(parts[1])
+        || (parts[2] != "HTTP/1.1" && parts[2] != "HTTP/1.0"))
+        return Verdict::Malformed;
     // A tunnel hands the connection over to bytes that are no requests.
-    if (m_head.startsWith("CONNECT "))
+    if (parts[0] == "CONNECT")
         return Verdict::Malformed;
-    const auto fields = fieldsOf(m_head, 1);
-    if (!fields)
-        return Verdict::Malformed;
+    QByteArray plain = requestLine.toByteArray() + "\r\n";
     std::optional<qint64> length;
     bool chunked = false;
-    for (const auto& [name, value] : *fields) {
-        if (name == "content-length") {
+    bool continues = false;
+    int fields = 0;
+    qsizetype lengthAt = -1;
+    m_closes = parts[2] == "HTTP/1.0";
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        QByteArrayView line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue; // the blank line that ends the head
+        // A line folded onto the one before, or no field at all, is read differently by readers.
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0 || !isToken(line.first(colon)))
+            return Verdict::Malformed;
+        const QByteArrayView name = line.first(colon);
+        const QByteArrayView value = withoutSpaceAround(line.sliced(colon + 1));
+        if (name.compare("content-length", Qt::CaseInsensitive) == 0) {
             const bool digits = !value.isEmpty()
                 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
             // A second length, even an equal one, leaves the body's end to the reader's choice.
             if (!digits || length)
                 return Verdict::Malformed;
-            if (value.size() > 18)
+            if (value.size() > longestLength)
                 return Verdict::BodyTooLarge;
             length = value.toLongLong();
-        } else if (name == "transfer-encoding") {
+            lengthAt = plain.size();
+            ++fields;
+            continue;
+        }
+        if (name.compare("transfer-encoding", Qt::CaseInsensitive) == 0) {
             // Chunks alone: any other coding, or a second field, is read differently by readers.
-            if (chunked || value.toLower() != "chunked")
+            if (chunked || value.compare("chunked", Qt::CaseInsensitive) != 0)
                 return Verdict::Malformed;
             chunked = true;
-        } else if (name == "upgrade") {
-            // The HTTP server stops reading requests after an upgrade; no route offers one.
-            return Verdict::Malformed;
+            lengthAt = plain.size();
+            ++fields;
+            continue;
         }
+        if (name.compare("upgrade", Qt::CaseInsensitive) == 0)
+            return Verdict::Malformed; // no route offers one
+        if (name.compare("expect", Qt::CaseInsensitive) == 0
+            && value.compare("100-continue", Qt::CaseInsensitive) == 0) {
+            continues = true; // this reader answers it
+            continue;
+        }
+        if (name.compare("connection", Qt::CaseInsensitive) == 0 && namesToken(value, "close"))
+            m_closes = true;
+        plain += name.toByteArray() + ": " + value.toByteArray() + "\r\n";
+        ++fields;
     }
     if (length && chunked)
         return Verdict::Malformed;
-    m_head.clear();
+    if (fields > maxFields)
+        return Verdict::HeadTooLarge;
     if (length && *length > m_maxBodyBytes)
         return Verdict::BodyTooLarge;
+    m_head.clear();
+    plain += "\r\n";
+    if (continues && (chunked || (length && *length > 0)))
+        m_pieces.append({ Piece::Kind::Continue, {}, false });
     if (chunked) {
-        m_chunkedBytes = 0;
+        m_plainHead = std::move(plain);
+        m_lengthAt = lengthAt;
+        m_chunked.clear();
         m_sizeDigits = 0;
         m_chunkSize = 0;
         m_state = State::ChunkSize;
-    } else if (length && *length > 0) {
-        m_announced += *length;
+        return Verdict::Fine;
+    }
+    if (length)
+        plain.insert(lengthAt, "Content-Length: " + QByteArray::number(*length) + "\r\n");
+    m_pieces.append({ Piece::Kind::Head, std::move(plain), false });
+    if (length && *length > 0) {
         m_remaining = *length;
         m_state = State::Body;
     } else {
@@ -265,13 +316,28 @@ RequestFraming::Verdict RequestFraming::endOfHead()
     return Verdict::Fine;
 }
 
+void RequestFraming::addBody(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    m_arrived += bytes.size();
+    if (m_state == State::ChunkData) {
+        m_chunked.append(bytes);
+        return;
+    }
+    // Follows the piece before when that is body too: a body arrives in many small reads.
+    if (!m_pieces.isEmpty() && m_pieces.back().kind == Piece::Kind::Body)
+        m_pieces.back().bytes.append(bytes);
+    else
+        m_pieces.append({ Piece::Kind::Body, bytes.toByteArray(), false });
+}
+
 void RequestFraming::finishRequest()
 {
-    m_finished = true;
+    m_pieces.append({ Piece::Kind::End, {}, m_closes });
     m_head.clear();
     m_remaining = 0;
-    m_state = State::Head;
-    m_announcedCompleted = m_announced;
+    m_state = m_closes ? State::Closed : State::Head;
     ++m_completed;
 }
 

@@ -1,5 +1,5 @@
-// How the service follows requests on a connection: where each ends and what it is judged, the
-// same whether the bytes come whole or one at a time.
+// How the service reads requests on a connection: where each ends, what it is judged and the plain
+// form it is handed on in, the same whether the bytes come whole, one at a time or split anywhere.
 #include "service/http/RequestFraming.h"
 
 #include <QTest>
@@ -8,6 +8,51 @@ using kavori::service::RequestFraming;
 using Verdict = RequestFraming::Verdict;
 
 Q_DECLARE_METATYPE(RequestFraming::Verdict)
+
+namespace {
+
+// What the framing made of the bytes: each piece written out in order, body pieces run together.
+QByteArray plainOf(RequestFraming& framing)
+{
+    QByteArray out;
+    for (const RequestFraming::Piece& piece : framing.takePieces()) {
+        switch (piece.kind) {
+        case RequestFraming::Piece::Kind::Continue:
+            out += "[continue]";
+            break;
+        case RequestFraming::Piece::Kind::Head:
+        case RequestFraming::Piece::Kind::Body:
+            out += piece.bytes;
+            break;
+        case RequestFraming::Piece::Kind::End:
+            out += piece.closes ? "[end, closes]" : "[end]";
+            break;
+        }
+    }
+    return out;
+}
+
+// The verdict and plain form of the bytes taken in two parts, cut at `cut`.
+std::pair<Verdict, QByteArray> framedInTwo(QByteArrayView bytes, qsizetype cut)
+{
+    RequestFraming framing(1000, 500, 1024);
+    framing.take(bytes.first(cut));
+    QByteArray plain = plainOf(framing);
+    const Verdict verdict = framing.take(bytes.sliced(cut));
+    return { verdict, plain + plainOf(framing) };
+}
+
+// A POST of so many fields whose body is itself a request.
+QByteArray manyFields(int fields)
+{
+    const QByteArray hidden = "GET /hidden HTTP/1.1\r\nHost: x\r\n\r\n";
+    QByteArray head = "POST / HTTP/1.1\r\nContent-Length: " + QByteArray::number(hidden.size()) + "\r\n";
+    for (int n = 1; n < fields; ++n)
+        head += "F" + QByteArray::number(n) + ": v\r\n";
+    return head + "\r\n" + hidden;
+}
+
+} // namespace
 
 class TestRequestFraming : public QObject {
     Q_OBJECT
@@ -117,6 +162,29 @@ private slots:
         QTest::newRow("a chunk size that is no number")
             << QByteArray("PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n") << Verdict::Malformed << 0
             << true;
+        // Lines that only look blank before a request line are no request, and no blank lines.
+        const QByteArray get = "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        for (const char* blankLooking : { " \n\n", "\t\r\n\r\n", " \r\n\r\n", "\r\n \n\n" })
+            QTest::addRow("%s, then a request", QByteArray(blankLooking).toPercentEncoding().constData())
+                << blankLooking + get << Verdict::Malformed << 0 << true;
+        QTest::newRow("two spaces in the request line")
+            << QByteArray("GET  / HTTP/1.1\r\n\r\n") << Verdict::Malformed << 0 << true;
+        QTest::newRow("no version") << QByteArray("GET /\r\n\r\n") << Verdict::Malformed << 0 << true;
+        QTest::newRow("another version") << QByteArray("GET / HTTP/2.0\r\n\r\n") << Verdict::Malformed << 0 << true;
+        // The HTTP server drops every field of a head with more than it takes, and would read the
+        // body as requests.
+        QTest::newRow("as many fields as the server takes") << manyFields(100) << Verdict::Fine << 1 << false;
+        QTest::newRow("one field more, hiding a request in the body")
+            << manyFields(101) << Verdict::HeadTooLarge << 0 << true;
+        const QByteArray line = "GET / HTTP/1.1\r\nX-Pad: ";
+        QTest::newRow("a head of the limit") << line + QByteArray(1024 - line.size() - 4, 'p') + "\r\n\r\n"
+                                             << Verdict::Fine << 1 << false;
+        QTest::newRow("a head one byte past the limit") << line + QByteArray(1024 - line.size() - 3, 'p') + "\r\n\r\n"
+                                                        << Verdict::HeadTooLarge << 0 << true;
+        QTest::newRow("a request that closes, then another")
+            << QByteArray("GET / HTTP/1.1\r\nConnection: close\r\n\r\n") + get << Verdict::Fine << 1 << false;
+        QTest::newRow("HTTP/1.0, then another")
+            << QByteArray("GET / HTTP/1.0\r\n\r\n") + get << Verdict::Fine << 1 << false;
     }
 
     void judgesEachRequest()
@@ -127,6 +195,13 @@ private slots:
         QFETCH(bool, midRequest);
         RequestFraming whole(1000, 500, 1024);
         QCOMPARE(whole.take(bytes), verdict);
+        const QByteArray plain = plainOf(whole);
+        // Cut anywhere, the same verdict and the same requests handed on.
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            const auto [cutVerdict, cutPlain] = framedInTwo(bytes, cut);
+            QCOMPARE(cutVerdict, verdict);
+            QCOMPARE(cutPlain, plain);
+        }
         RequestFraming piecemeal(1000, 500, 1024);
         Verdict last = Verdict::Fine;
         for (char c : bytes)
@@ -144,80 +219,114 @@ private slots:
         }
     }
 
-    // The body bytes announced so far, and those of requests arrived whole: what the service's
-    // budget for bodies held at once counts, chunks as each begins.
+    // The body bytes that have arrived, chunks' data as it comes: what the service's budget for
+    // bodies held at once counts.
     void countsBodyBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("announced");
-        QTest::addColumn<qint64>("completed");
         QTest::addColumn<qint64>("arrived");
         const QByteArray chunked = "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
-        QTest::newRow("a length, whole") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello") << qint64(5)
-                                         << qint64(5) << qint64(5);
+        QTest::newRow("a length, whole") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello") << qint64(5);
         QTest::newRow("a second length, begun") << QByteArray(
             "PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloPUT / HTTP/1.1\r\nContent-Length: 300\r\n\r\nab")
-                                                << qint64(305) << qint64(5) << qint64(7);
-        QTest::newRow("a head alone") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 300\r\n\r\n") << qint64(300)
-                                      << qint64(0) << qint64(0);
-        QTest::newRow("chunks begun") << chunked + "5\r\nhello\r\n1a\r\nabc" << qint64(31) << qint64(0) << qint64(8);
-        QTest::newRow("chunks, whole") << chunked + "5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n"
-                                       << qint64(8) << qint64(8) << qint64(8);
-        QTest::newRow("no body") << QByteArray("GET / HTTP/1.1\r\n\r\n") << qint64(0) << qint64(0) << qint64(0);
+                                                << qint64(7);
+        QTest::newRow("a head alone") << QByteArray("PUT / HTTP/1.1\r\nContent-Length: 300\r\n\r\n") << qint64(0);
+        QTest::newRow("chunks begun") << chunked + "5\r\nhello\r\n1a\r\nabc" << qint64(8);
+        QTest::newRow("chunks, whole") << chunked + "5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n" << qint64(8);
+        QTest::newRow("no body") << QByteArray("GET / HTTP/1.1\r\n\r\n") << qint64(0);
     }
 
     void countsBodyBytes()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(qint64, announced);
-        QFETCH(qint64, completed);
         QFETCH(qint64, arrived);
         RequestFraming framing(1000, 500, 1024);
         QCOMPARE(framing.take(bytes), Verdict::Fine);
-        QCOMPARE(framing.bodyBytesAnnounced(), announced);
-        QCOMPARE(framing.bodyBytesCompleted(), completed);
         QCOMPARE(framing.bodyBytesArrived(), arrived);
     }
 
-    // Where each request ends in the connection's bytes, told once, however the bytes are split:
-    // what the service follows to hand requests sent one behind another to the HTTP server in
-    // turn.
-    void tellsWhereEachRequestEnds_data()
+    // The plain form each request is handed on in: the request line, each field once as
+    // name, colon, space and value, an exact length in place of chunks, the body; whatever the
+    // caller's line ends and spacing, and however the bytes are cut.
+    void writesEachRequestPlainly_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("plain");
+        QTest::newRow("spacing and line feeds alone")
+            << QByteArray("GET /a?b=c HTTP/1.1\nHost:localhost \nX-Note:\t two  words\t\n\n")
+            << QByteArray("GET /a?b=c HTTP/1.1\r\nHost: localhost\r\nX-Note: two  words\r\n\r\n[end]");
+        QTest::newRow("a length, leading zeros")
+            << QByteArray("PUT /n HTTP/1.1\r\nContent-Length: 005\r\nX-A: 1\r\n\r\nhello")
+            << QByteArray("PUT /n HTTP/1.1\r\nContent-Length: 5\r\nX-A: 1\r\n\r\nhello[end]");
+        QTest::newRow("chunks, gathered with their length in place")
+            << QByteArray("PUT /n HTTP/1.1\r\nX-A: 1\r\nTransfer-Encoding: chunked\r\nX-B: 2\r\n\r\n"
+                          "3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n")
+            << QByteArray("PUT /n HTTP/1.1\r\nX-A: 1\r\nContent-Length: 5\r\nX-B: 2\r\n\r\nabcde[end]");
+        QTest::newRow("no chunks but the last")
+            << QByteArray("PUT /n HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+            << QByteArray("PUT /n HTTP/1.1\r\nContent-Length: 0\r\n\r\n[end]");
+        QTest::newRow("a body awaited") << QByteArray(
+            "PUT /n HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\nhi")
+                                        << QByteArray("[continue]PUT /n HTTP/1.1\r\nContent-Length: 2\r\n\r\nhi[end]");
+        QTest::newRow("closing, and what follows unread")
+            << QByteArray("GET / HTTP/1.1\r\nConnection: keep-alive, Close\r\n\r\nGET /next HTTP/1.1\r\n\r\n")
+            << QByteArray("GET / HTTP/1.1\r\nConnection: keep-alive, Close\r\n\r\n[end, closes]");
+        QTest::newRow("HTTP/1.0, and what follows unread")
+            << QByteArray("GET / HTTP/1.0\r\n\r\nGET /next HTTP/1.1\r\n\r\n")
+            << QByteArray("GET / HTTP/1.0\r\n\r\n[end, closes]");
+        QTest::newRow("blank lines between requests")
+            << QByteArray("\r\nGET /a HTTP/1.1\r\n\r\n\r\n\nGET /b HTTP/1.1\r\n\r\n")
+            << QByteArray("GET /a HTTP/1.1\r\n\r\n[end]GET /b HTTP/1.1\r\n\r\n[end]");
+    }
+
+    void writesEachRequestPlainly()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, plain);
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            const auto [verdict, written] = framedInTwo(bytes, cut);
+            QCOMPARE(verdict, Verdict::Fine);
+            QCOMPARE(written, plain);
+        }
+    }
+
+    // Each request handed on once, in order, however the bytes are split: what the service follows to
+    // hand requests sent one behind another to the HTTP server in turn.
+    void handsEachRequestOnOnce_data()
     {
         QTest::addColumn<int>("pieceSize");
         for (int size : { 1, 7, 45, 120, 400, 443, 2000 })
             QTest::addRow("pieces of %d bytes", size) << size;
     }
 
-    void tellsWhereEachRequestEnds()
+    void handsEachRequestOnOnce()
     {
         QFETCH(int, pieceSize);
         const QByteArray get = "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n";
         const QByteArray put = "PUT / HTTP/1.1\r\nContent-Length: 5\r\n\r\nhello";
         const QByteArray chunked = "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n";
         QByteArray stream;
-        QList<RequestFraming::Ended> expected;
+        QByteArray expected;
         qint64 bodies = 0;
         for (int n = 0; n < 30; ++n) {
-            const QByteArray& request = n % 3 == 0 ? get : n % 3 == 1 ? put : chunked;
-            stream += request;
+            stream += n % 3 == 0 ? get : n % 3 == 1 ? put : chunked;
+            expected += (n % 3 == 0          ? get
+                                : n % 3 == 1 ? put
+                                             : "PUT / HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc")
+                + "[end]";
             bodies += n % 3 == 0 ? 0 : n % 3 == 1 ? 5 : 3;
-            expected.append({ stream.size(), bodies });
         }
         RequestFraming framing(1000, 500, 1024);
-        QList<RequestFraming::Ended> ended;
+        QByteArray handed;
         for (qsizetype at = 0; at < stream.size(); at += pieceSize) {
             QCOMPARE(
                 framing.take(QByteArrayView(stream).sliced(at, std::min<qsizetype>(pieceSize, stream.size() - at))),
                 Verdict::Fine);
-            ended += framing.takeEnded();
+            handed += plainOf(framing);
         }
-        QCOMPARE(ended.size(), expected.size());
-        for (qsizetype i = 0; i < ended.size(); ++i) {
-            QCOMPARE(ended[i].end, expected[i].end);
-            QCOMPARE(ended[i].bodyBytes, expected[i].bodyBytes);
-        }
-        QVERIFY(framing.takeEnded().isEmpty());
+        QCOMPARE(handed, expected);
+        QCOMPARE(framing.completed(), 30);
+        QVERIFY(!framing.midRequest());
         QCOMPARE(framing.bodyBytesArrived(), bodies);
     }
 };

@@ -894,6 +894,115 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(statuses().size(), expected.size() + 4, 5000);
     }
 
+    // One reader decides where each request starts and ends: bytes that only look like blank lines,
+    // a head of more fields than the HTTP server takes, a head past the limit, and a request that
+    // asks to close the connection. Each sequence is sent whole and cut in two at each of its cuts,
+    // on connections of their own: each answers exactly the statuses given, in order, and is then
+    // closed, or stays open for more.
+    void everyRequestIsReadOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<qsizetype>>("cuts");
+        QTest::addColumn<QByteArray>("statuses");
+        QTest::addColumn<bool>("closed");
+        const QByteArray get = "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        const auto everyByte = [](const QByteArray& bytes) {
+            QList<qsizetype> cuts;
+            for (qsizetype cut = 1; cut < bytes.size(); ++cut)
+                cuts << cut;
+            return cuts;
+        };
+        for (const char* blankLooking : { " \n\n", "\t\r\n\r\n", " \r\n\r\n", "\r\n \n\n" }) {
+            const QByteArray bytes = blankLooking + get;
+            QTest::addRow("%s, then a request", QByteArray(blankLooking).toPercentEncoding().constData())
+                << bytes << everyByte(bytes) << QByteArray("400 ") << true;
+        }
+        // A POST whose body is a request, behind as many fields as the server takes, and one more.
+        const auto manyFields = [&](int fields) {
+            QByteArray head = "POST /api/no-such-route HTTP/1.1\r\nHost: localhost\r\nContent-Length: "
+                + QByteArray::number(get.size()) + "\r\n";
+            for (int n = 2; n < fields; ++n)
+                head += "F" + QByteArray::number(n) + ": v\r\n";
+            return head + "\r\n" + get;
+        };
+        // About twenty cuts, at the end of the head and before the last byte among them.
+        const auto someCuts = [](const QByteArray& bytes) {
+            QList<qsizetype> cuts;
+            for (qsizetype cut = 1; cut < bytes.size(); cut += std::max<qsizetype>(37, bytes.size() / 20))
+                cuts << cut;
+            return cuts << bytes.indexOf("\r\n\r\n") + 4 << bytes.size() - 1;
+        };
+        QTest::newRow("100 fields, a request in the body")
+            << manyFields(100) << someCuts(manyFields(100)) << QByteArray("404 ") << false;
+        QTest::newRow("101 fields, a request in the body")
+            << manyFields(101) << someCuts(manyFields(101)) << QByteArray("431 ") << true;
+        // The longest head taken is 64 KB.
+        const QByteArray padded = "GET /api/status HTTP/1.1\r\nHost: localhost\r\nX-Padding: ";
+        const QByteArray longest = padded + QByteArray(64 * 1024 - padded.size() - 4, 'p') + "\r\n\r\n";
+        QTest::newRow("a head of 65,536 bytes") << longest << someCuts(longest) << QByteArray("200 ") << false;
+        const QByteArray tooLong = padded + QByteArray(64 * 1024 - padded.size() - 3, 'p') + "\r\n\r\n";
+        QTest::newRow("a head of 65,537 bytes") << tooLong << someCuts(tooLong) << QByteArray("431 ") << true;
+        const QByteArray closing = "GET /api/status HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n" + get;
+        QTest::newRow("asked to close, then a request") << closing << everyByte(closing) << QByteArray("200 ") << true;
+        const QByteArray old = "GET /api/status HTTP/1.0\r\nHost: localhost\r\n\r\n" + get;
+        QTest::newRow("HTTP/1.0, then a request") << old << everyByte(old) << QByteArray("200 ") << true;
+        QTest::newRow("two requests") << get + get << everyByte(get + get) << QByteArray("200 200 ") << false;
+    }
+
+    void everyRequestIsReadOnce()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<qsizetype>, cuts);
+        QFETCH(QByteArray, statuses);
+        QFETCH(bool, closed);
+        cuts.prepend(bytes.size()); // whole
+        struct Caller {
+            std::unique_ptr<QSslSocket> socket;
+            qsizetype cut = 0;
+            QByteArray answers;
+        };
+        std::vector<Caller> callers;
+        callers.reserve(cuts.size()); // each reader keeps its caller's place
+        const QSslConfiguration tls = m_quickFixture.trustingTls();
+        for (qsizetype cut : std::as_const(cuts)) {
+            callers.push_back({ connectTls(tls, m_quickFixture.service->port()), cut, {} });
+            QSslSocket* s = callers.back().socket.get();
+            QByteArray* answers = &callers.back().answers;
+            connect(s, &QSslSocket::readyRead, s, [s, answers] { *answers += s->readAll(); });
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(callers.begin(), callers.end(), [](const Caller& c) { return c.socket->isEncrypted(); }),
+            10000 * slowdown);
+        // The first parts, and once the service has read them, the rest.
+        for (Caller& c : callers)
+            c.socket->write(bytes.first(c.cut));
+        for (Caller& c : callers)
+            drain(*c.socket);
+        QTest::qWait(300);
+        for (Caller& c : callers) {
+            if (c.cut < bytes.size())
+                c.socket->write(bytes.sliced(c.cut));
+        }
+        const auto statusesOf = [](const QByteArray& answers) {
+            QByteArray seen;
+            for (qsizetype at = answers.indexOf("HTTP/1.1 "); at >= 0; at = answers.indexOf("HTTP/1.1 ", at + 1))
+                seen += answers.mid(at + 9, 4);
+            return seen;
+        };
+        const auto settled = [&](const Caller& c) {
+            return statusesOf(c.answers).size() >= statuses.size()
+                && (!closed || c.socket->state() == QAbstractSocket::UnconnectedState);
+        };
+        // Judged below, caller by caller, whether or not all settled in time.
+        (void)QTest::qWaitFor([&] { return std::all_of(callers.begin(), callers.end(), settled); }, 10000 * slowdown);
+        QTest::qWait(200); // anything more that was coming
+        for (const Caller& c : callers) {
+            const QByteArray what = "cut at " + QByteArray::number(c.cut) + ": " + c.answers.left(300);
+            QVERIFY2(statusesOf(c.answers) == statuses, what.constData());
+            QVERIFY2((c.socket->state() == QAbstractSocket::UnconnectedState) == closed, what.constData());
+        }
+    }
+
     // Callers that ask for a large notebook and stop reading its answer are closed once they have
     // made no progress for the idle time, and the service lets go of what they held.
     void stalledReadersAreClosed()
