@@ -106,8 +106,16 @@ std::optional<InstanceRequest> InstanceRequest::fromArguments(const QStringList&
         }
         return request;
     }
-    if (!parser.isSet(action))
+    if (!parser.isSet(action)) {
+        // An option of an action without it ("kavori -title Foo") is named, not ignored.
+        if (parser.isSet(minutes) || parser.isSet(title)) {
+            fail(error,
+                parser.isSet(title) ? QStringLiteral("--title goes with quick-add.")
+                                    : QStringLiteral("--minutes takes a whole number and goes with start-focus."));
+            return std::nullopt;
+        }
         return request;
+    }
     const std::optional<Kind> kind = kindFromName(parser.value(action));
     if (!kind || *kind == Kind::url || *kind == Kind::activate) {
         fail(error, QStringLiteral("Unknown action: %1").arg(parser.value(action)));
