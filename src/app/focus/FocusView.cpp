@@ -25,7 +25,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -228,7 +227,7 @@ void FocusView::refresh()
         speaker = QStringLiteral("speaker.wave.3.fill");
     m_ambientButton->setSymbol(speaker, 13);
     m_ambientButton->setText(ambientKind::label(kind));
-    const QString parked = data.parkingLot.empty() ? QString() : QLocale().toString(qlonglong(data.parkingLot.size()));
+    const QString parked = data.parkingLot.empty() ? QString() : text::shownNumber(qint64(data.parkingLot.size()));
     m_parkingButton->setTrailingNumber(parked);
     m_parkingButton->setAccessibleName(parked.isEmpty() ? QString() : tr("Parking lot") + u' ' + parked);
 

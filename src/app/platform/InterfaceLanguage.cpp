@@ -68,11 +68,15 @@ QString InterfaceLanguage::qtCatalogueFile(AppLanguage language)
 
 QLocale InterfaceLanguage::locale(AppLanguage language, const QLocale& system)
 {
-    if (language != AppLanguage::en)
-        return QLocale(appLanguage::rawValue(language));
     // The C locale (LANG=C.UTF-8 on minimal and container systems) names days "1" … "7" and
     // months "1" … "12": English speaks English there.
-    return system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
+    QLocale chosen = language != AppLanguage::en ? QLocale(appLanguage::rawValue(language))
+        : system.language() == QLocale::C        ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 : system;
+    // Texts write numbers whole ("1440 min", never "1,440"): also those a translation writes
+    // with %Ln or %L1, which take the default locale's number options.
+    chosen.setNumberOptions(chosen.numberOptions() | QLocale::OmitGroupSeparator);
+    return chosen;
 }
 
 AppLanguage InterfaceLanguage::current()

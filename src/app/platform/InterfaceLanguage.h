@@ -17,8 +17,9 @@ public:
     static void apply(AppLanguage language);
     static AppLanguage current();
     // The locale that names days and months for `language`: the system's for English (its own
-    // date order stays) unless that is the C locale, the language's own otherwise. Applying a
-    // language makes it the default.
+    // date order stays) unless that is the C locale, the language's own otherwise; it writes
+    // numbers in the language's digits and never groups them. Applying a language makes it the
+    // default.
     static QLocale locale(AppLanguage language, const QLocale& system = QLocale::system());
 
     // Kavori's compiled texts for a language, embedded in the program (English has only its

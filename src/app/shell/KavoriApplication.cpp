@@ -10,6 +10,7 @@
 #include "ShareInviteHandler.h"
 #include "ShortcutHandler.h"
 #include "TrayIndicator.h"
+#include "UnansweredStartNotice.h"
 #include "UpdateAlerts.h"
 #include "UrlRouter.h"
 #include "WindowActivation.h"
@@ -18,6 +19,7 @@
 #include "app/focus/TrayTimerView.h"
 #include "app/notes/extras/LectureRecordings.h"
 #include "app/notes/page/PageRecording.h"
+#include "app/platform/FreedesktopNotifier.h"
 #include "app/platform/LinuxTrayIcon.h"
 #include "app/platform/LinuxTrayPalette.h"
 #include "app/platform/PortalDesktopAppearance.h"
@@ -33,6 +35,7 @@
 #include "app/ui/PlainText.h"
 #include "core/account/AccountSession.h"
 #include "core/cloud/CloudAPI.h"
+#include "core/kit/Clock.h"
 #include "core/platform/DataFolder.h"
 #include "core/platform/InstanceGate.h"
 #include "core/platform/InstanceRequest.h"
@@ -44,6 +47,7 @@
 #include "core/workspace/Workspace.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,14 +95,22 @@ std::optional<int> exitCodeUnlessRun(InstanceGate::Outcome outcome)
     case InstanceGate::Outcome::handedOver:
         return 0;
     case InstanceGate::Outcome::refused:
-    case InstanceGate::Outcome::alreadyOpen:
-        // The running app tells of a refused link itself; a silent one is told of here.
+        // The running app tells of a refused link itself.
         QTextStream(stderr) << InstanceGate::message(outcome) << '\n';
-        if (outcome == InstanceGate::Outcome::alreadyOpen) {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Kavori"), InstanceGate::message(outcome));
-            box.exec();
-        }
         return 1;
+    case InstanceGate::Outcome::alreadyOpen: {
+        // A silent one is told of here, once, and the start ends without waiting on the user.
+        QFile errors;
+        (void)errors.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+        FreedesktopNotifier notifier;
+        UnansweredStartNotice notice(InstanceGate::message(outcome),
+            { &errors, UnansweredStartNotice::stderrIsTerminal(), &notifier, &Clock::system() });
+        QObject::connect(&notice, &UnansweredStartNotice::done, qApp, &QCoreApplication::quit);
+        notice.tell();
+        if (!notice.isDone())
+            (void)QApplication::exec();
+        return 1;
+    }
     }
     return std::nullopt;
 }

@@ -4,10 +4,8 @@
 #include "TodayFormulas.h"
 #include "TodayLabel.h"
 #include "app/ui/KavoriFont.h"
-#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -47,15 +45,16 @@ void WeeklyReviewCard::refresh()
     summary.completedTasksCount = 0;
     for (const FocusTask& task : workspace().data().tasks)
         summary.completedTasksCount += task.completed ? 1 : 0;
+    // The figures are built, not translated, like their labels: plain decimal digits without
+    // grouping and "m" after the minutes, in every language ("1250m" under "Focus").
     Shown now { lookNow(),
-        { QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(summary.totalFocusMinutes)),
-            text::shownNumber(summary.completedRounds), text::shownNumber(summary.completedTasksCount),
-            text::shownNumber(summary.activeDaysCount) + u'/' + text::shownNumber(7) },
+        { QString::number(summary.totalFocusMinutes) + u'm', QString::number(summary.completedRounds),
+            QString::number(summary.completedTasksCount),
+            QString::number(summary.activeDaysCount) + QStringLiteral("/7") },
         today::bestDayText(summary).value_or(QString()) };
     if (showsAlready(m_shown, std::move(now)))
         return;
     setTrailing(m_shown->bestDay);
-    // Values are shown as they are, not looked up as translations.
     for (size_t i = 0; i < m_values.size(); ++i)
         m_values[i]->setText(m_shown->values[i]);
 }

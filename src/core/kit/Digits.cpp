@@ -17,9 +17,20 @@ QString asciiDigits(const QString& s)
     return out;
 }
 
+namespace {
+
+// Texts write a number whole: "1440", never "1,440", "1.440" or "١٬٤٤٠".
+QLocale ungrouped(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
 QString shownNumber(qint64 n)
 {
-    return QLocale().toString(n);
+    return ungrouped(QLocale()).toString(n);
 }
 
 QString shownPercent(qint64 percent, const QLocale& locale)
@@ -30,7 +41,7 @@ QString shownPercent(qint64 percent, const QLocale& locale)
     sign.remove(QChar(0x061C));
     sign.remove(QChar(0x200E));
     sign.remove(QChar(0x200F));
-    return locale.toString(percent) + sign;
+    return ungrouped(locale).toString(percent) + sign;
 }
 
 QString shownPercent(qint64 percent)

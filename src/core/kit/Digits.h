@@ -10,7 +10,8 @@ namespace kavori::text {
 QString asciiDigits(const QString& s);
 
 // A whole number as a phrase shows it: in the interface locale's digits ("١٤" in Arabic, "14"
-// in German), the same digits as its dates and percentages, so no phrase mixes two scripts.
+// in German), the same digits as its dates and percentages, so no phrase mixes two scripts;
+// never grouped ("1440", not "1,440" or "1.440").
 QString shownNumber(qint64 n);
 // A whole percentage in the same digits with the locale's percent sign ("٤٢٪" in Arabic,
 // "42%" in English), without the direction marks some locales put beside the sign.

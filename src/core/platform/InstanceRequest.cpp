@@ -45,6 +45,10 @@ void fail(QString* error, const QString& message)
 struct Options {
     QCommandLineOption action { QStringLiteral("action"),
         QStringLiteral("Run a shortcut: start-focus, open-today or quick-add."), QStringLiteral("name") };
+    QCommandLineOption minutes { QStringLiteral("minutes"),
+        QStringLiteral("Minutes for start-focus, as the system shortcut passes them; the round uses the focus length "
+                       "set in Settings."),
+        QStringLiteral("count") };
     QCommandLineOption title { QStringLiteral("title"), QStringLiteral("Task for quick-add."), QStringLiteral("text") };
     QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
         QStringLiteral("Show these options and end.") };
@@ -54,7 +58,10 @@ struct Options {
     void addTo(QCommandLineParser& parser) const
     {
         parser.setApplicationDescription(QStringLiteral("Kavori, a calm study companion."));
-        parser.addOptions({ action, title, help, version });
+        // "-title" is the option title, as Qt's own single-dash options are words, never the
+        // letters t, i, t, l and e.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions({ action, minutes, title, help, version });
         parser.addPositionalArgument(
             QStringLiteral("url"), QStringLiteral("A kavori: address to open."), QStringLiteral("[url]"));
     }
@@ -78,6 +85,7 @@ std::optional<InstanceRequest> InstanceRequest::fromArguments(const QStringList&
     const Options options;
     options.addTo(parser);
     const QCommandLineOption& action = options.action;
+    const QCommandLineOption& minutes = options.minutes;
     const QCommandLineOption& title = options.title;
     if (!parser.parse(arguments)) {
         fail(error, parser.errorText());
@@ -98,14 +106,31 @@ std::optional<InstanceRequest> InstanceRequest::fromArguments(const QStringList&
         }
         return request;
     }
-    if (!parser.isSet(action))
+    if (!parser.isSet(action)) {
+        // An option of an action without it ("kavori -title Foo") is named, not ignored.
+        if (parser.isSet(minutes) || parser.isSet(title)) {
+            fail(error,
+                parser.isSet(title) ? QStringLiteral("--title goes with quick-add.")
+                                    : QStringLiteral("--minutes takes a whole number and goes with start-focus."));
+            return std::nullopt;
+        }
         return request;
+    }
     const std::optional<Kind> kind = kindFromName(parser.value(action));
     if (!kind || *kind == Kind::url || *kind == Kind::activate) {
         fail(error, QStringLiteral("Unknown action: %1").arg(parser.value(action)));
         return std::nullopt;
     }
     request.kind = *kind;
+    if (parser.isSet(minutes)) {
+        bool ok = false;
+        const qint64 value = parser.value(minutes).toLongLong(&ok);
+        if (!ok || request.kind != Kind::startFocus) {
+            fail(error, QStringLiteral("--minutes takes a whole number and goes with start-focus."));
+            return std::nullopt;
+        }
+        request.minutes = value;
+    }
     if (parser.isSet(title)) {
         if (request.kind != Kind::quickAddTask) {
             fail(error, QStringLiteral("--title goes with quick-add."));

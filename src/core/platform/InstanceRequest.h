@@ -17,8 +17,8 @@ struct InstanceRequest {
 
     Kind kind = Kind::activate;
     QUrl url; // url
-    // startFocus: only from earlier versions, which took a minute count; a round always has the
-    // configured length.
+    // startFocus: the minutes the start named, carried as the system shortcut carries them; a
+    // round always has the configured length.
     std::optional<qint64> minutes;
     QString title; // quickAddTask
     // The desktop's token for raising a window on behalf of the start that made this request;
@@ -36,8 +36,9 @@ struct InstanceRequest {
     bool operator==(const InstanceRequest&) const = default;
 
     // From the program's arguments (the program name first): "kavori [URL]",
-    // "kavori --action start-focus", "--action open-today",
-    // "--action quick-add [--title TEXT]". Bad arguments give none and a message in *error.
+    // "kavori --action start-focus [--minutes N]", "--action open-today",
+    // "--action quick-add [--title TEXT]"; a single dash reads as two ("-title"). Bad arguments
+    // give none and a message in *error.
     static std::optional<InstanceRequest> fromArguments(const QStringList& arguments, QString* error = nullptr);
 
     // The program's arguments exactly as started. Read before the application object exists:

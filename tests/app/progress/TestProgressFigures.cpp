@@ -460,6 +460,59 @@ private Q_SLOTS:
         }
     }
 
+    // A number of a thousand or more is written whole, without a grouping separator, in the
+    // language's digits: a day bar's "1440m", "+1440m vs previous week", "Daily goal: 1440 min",
+    // the month's "1440 min"; plural texts too (Arabic writes their count with %Ln, which takes
+    // the interface locale's number options).
+    void numbersOfThousandsAreWrittenWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("delta");
+        QTest::addColumn<QString>("goal");
+        QTest::addColumn<QString>("total");
+        const struct {
+            const char* name;
+            AppLanguage language;
+            QString digits[5];
+            QString bar, delta, goal, total;
+        } languages[] = {
+            { "English", AppLanguage::en, { "999", "1000", "1440", "10080", "12345" }, "%1m", "+%1m vs previous week",
+                "Daily goal: %1 min", "%1 min" },
+            { "German", AppLanguage::de, { "999", "1000", "1440", "10080", "12345" }, "%1 Min.",
+                "+%1 Min. ggü. Vorwoche", "Tagesziel: %1 Min.", "%1 Min." },
+            { "Arabic", AppLanguage::ar, { "٩٩٩", "١٠٠٠", "١٤٤٠", "١٠٠٨٠", "١٢٣٤٥" }, "%1 د",
+                "+%1 د مقارنة بالأسبوع السابق", "الهدف اليومي: %1 د", "%1 د" },
+        };
+        const qint64 values[] = { 999, 1000, 1440, 10080, 12345 };
+        for (const auto& l : languages) {
+            for (size_t i = 0; i < std::size(values); ++i) {
+                const QString& d = l.digits[i];
+                QTest::addRow("%s %lld", l.name, values[i]) << int(l.language) << values[i] << d << l.bar.arg(d)
+                                                            << l.delta.arg(d) << l.goal.arg(d) << l.total.arg(d);
+            }
+        }
+    }
+    void numbersOfThousandsAreWrittenWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(qint64, n);
+        QFETCH(QString, digits);
+        const test::LanguageScope scope { AppLanguage(language) };
+        QVERIFY(scope.complete());
+        QTEST(dayBarLabel(n), "bar");
+        QTEST(deltaPill(n).text, "delta");
+        QTEST(dailyGoalText(n), "goal");
+        MonthFigures month;
+        month.total = n;
+        month.activeDays = 3;
+        QTEST(monthSummaryTiles(month, 31, 0).front().value, "total");
+        for (const QString& plural : { streakText(n), weekTitle(-n), freezeConfirmMessage(n, 12) })
+            QVERIFY2(plural.contains(digits), qPrintable(plural));
+    }
+
     void subjectRules_data()
     {
         QTest::addColumn<Minutes>("minutes");

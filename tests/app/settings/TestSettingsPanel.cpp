@@ -824,6 +824,37 @@ private Q_SLOTS:
         QCOMPARE(chips.at(2), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P).toString(QKeySequence::NativeText));
     }
 
+    // The offline write queue's count is written whole, in the language's digits, without a
+    // grouping separator, however long the queue.
+    void queueCountIsWrittenWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English 999") << int(AppLanguage::en) << 999 << "999";
+        QTest::newRow("English 1440") << int(AppLanguage::en) << 1440 << "1440";
+        QTest::newRow("German 1000") << int(AppLanguage::de) << 1000 << "1000";
+        QTest::newRow("German 12345") << int(AppLanguage::de) << 12345 << "12345";
+        QTest::newRow("Arabic 1440") << int(AppLanguage::ar) << 1440 << "١٤٤٠";
+        QTest::newRow("Arabic 10080") << int(AppLanguage::ar) << 10080 << "١٠٠٨٠";
+    }
+    void queueCountIsWrittenWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        InterfaceLanguage::apply(AppLanguage(language));
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(AppLanguage::en); });
+        Fixture f;
+        f.ws.editData([count](WorkspaceSnapshot& d) {
+            d.pending.resize(size_t(count));
+            for (PendingWrite& write : d.pending)
+                write.id = QUuid::createUuid();
+        });
+        f.panel->state().selectTab(SettingsTab::syncData);
+        QTRY_VERIFY(f.labelSaying(shown));
+    }
+
     // Escape in an open list box's list closes the list; the next one closes Settings.
     void escapeInAnOpenListClosesOnlyTheList()
     {

@@ -1,10 +1,18 @@
 // The program's command line on a real X11 platform: "--title" reaches quick-add and never Qt's
 // X11 platform, which would name the first window after it; Qt sees its own options only; the help
-// text lists the options the program has. Run under Xvfb (see CMakeLists.txt); without an X server
-// the X11 cases are skipped.
+// text lists the options the program has; a start that cannot reach a busy Kavori says so and
+// ends. Run under Xvfb (see CMakeLists.txt); without an X server the X11 cases are skipped.
+#include "app/shell/UnansweredStartNotice.h"
+#include "core/platform/InstanceGate.h"
 #include "core/platform/InstanceRequest.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/RecordingNotifier.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -111,6 +119,74 @@ private Q_SLOTS:
         QCOMPARE(InstanceRequest::decode(request->encode()), request);
     }
 
+    // A start that finds Kavori open but not answering says so once and ends; nothing waits on
+    // a click. On a terminal the message is all; without one the desktop shows it too, as a
+    // notification or, where no notification service answers, in a box that closes itself.
+    void anUnansweredStartSaysSoAndEnds_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<bool>("notificationsShown");
+        QTest::addColumn<bool>("userClosesTheBox");
+        QTest::addColumn<int>("notifications");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("on a terminal") << true << true << false << 0 << false;
+        QTest::newRow("desktop with notifications") << false << true << false << 1 << false;
+        QTest::newRow("desktop without notifications, nobody looks") << false << false << false << 1 << true;
+        QTest::newRow("desktop without notifications, OK clicked") << false << false << true << 1 << true;
+    }
+    void anUnansweredStartSaysSoAndEnds()
+    {
+        QFETCH(bool, terminal);
+        QFETCH(bool, notificationsShown);
+        QFETCH(bool, userClosesTheBox);
+        QFETCH(int, notifications);
+        QFETCH(bool, box);
+        using namespace std::chrono_literals;
+        const QString message = InstanceGate::message(InstanceGate::Outcome::alreadyOpen);
+        QBuffer errors;
+        QVERIFY(errors.open(QIODevice::WriteOnly));
+        test::FakeClock clock;
+        test::RecordingNotifier notifier;
+        UnansweredStartNotice notice(message, { &errors, terminal, &notifier, &clock });
+        QSignalSpy done(&notice, &UnansweredStartNotice::done);
+        notice.tell();
+        QCOMPARE(QString::fromUtf8(errors.data()), message + u'\n');
+        QCOMPARE(int(notifier.shown.size()), notifications);
+        if (notifications > 0)
+            QCOMPARE(notifier.shown.front().body, message);
+        if (notificationsShown)
+            notifier.answerShown();
+        QCOMPARE(done.count(), terminal || notificationsShown ? 1 : 0);
+
+        clock.advance(UnansweredStartNotice::notificationAnswerWait);
+        QCOMPARE(notice.box() != nullptr, box);
+        if (!box) {
+            clock.advance(UnansweredStartNotice::boxShownFor * 2);
+            QVERIFY(!notice.box());
+            QCOMPARE(done.count(), 1);
+            return;
+        }
+        QVERIFY(notice.box()->isVisible());
+        QCOMPARE(notice.box()->text(), message);
+        QCOMPARE(done.count(), 0);
+        if (userClosesTheBox) {
+            notice.box()->button(QMessageBox::Ok)->click();
+        } else {
+            clock.advance(UnansweredStartNotice::boxShownFor - 1ms);
+            QVERIFY(notice.box() && notice.box()->isVisible());
+            QCOMPARE(done.count(), 0);
+            clock.advance(1ms);
+        }
+        QCOMPARE(done.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!notice.box());
+        // Said once: nothing more is written or shown.
+        clock.advance(UnansweredStartNotice::boxShownFor * 2);
+        QCOMPARE(QString::fromUtf8(errors.data()), message + u'\n');
+        QCOMPARE(int(notifier.shown.size()), notifications);
+        QCOMPARE(done.count(), 1);
+    }
+
     void helpListsTheOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -134,10 +210,12 @@ private Q_SLOTS:
         QCOMPARE(InstanceRequest::asksForVersion(arguments), version);
         const QString text = InstanceRequest::helpText();
         QVERIFY(text.startsWith(QStringLiteral("Usage: kavori [options] [url]")));
-        for (const char* option : { "--action <name>", "--title <text>", "--help", "--version" })
+        for (const char* option : { "--action <name>", "--minutes <count>", "--title <text>", "--help", "--version" })
             QVERIFY2(text.contains(QLatin1String(option)), option);
-        // Only what the program does: a round always has the configured length.
-        QVERIFY(!text.contains(QLatin1String("--minutes")));
+        // The minutes are taken, but a round has the length set in Settings: the help says so.
+        const qsizetype at = text.indexOf(QLatin1String("--minutes <count>"));
+        const QString minutes = text.mid(at, text.indexOf(QLatin1String("\n  -"), at) - at).simplified();
+        QVERIFY2(minutes.contains(QLatin1String("the focus length set in Settings")), qPrintable(minutes));
     }
 };
 

@@ -59,6 +59,41 @@ private Q_SLOTS:
         QCOMPARE(shell.log, expected);
     }
 
+    // "kavori --action start-focus --minutes 45" is taken as the start-focus shortcut: the
+    // Focus screen shows and a round of the focus length set in Settings runs, whatever minutes
+    // the command named.
+    void startFocusFromTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("--minutes 45") << QStringList { "--action", "start-focus", "--minutes", "45" };
+        QTest::newRow("--minutes 0") << QStringList { "--action", "start-focus", "--minutes", "0" };
+        QTest::newRow("no minutes") << QStringList { "--action", "start-focus" };
+    }
+    void startFocusFromTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QString error;
+        const std::optional<InstanceRequest> request
+            = InstanceRequest::fromArguments(QStringList { "kavori" } + arguments, &error);
+        QVERIFY2(request, qPrintable(error));
+        ShellFixture fixture;
+        WorkspaceSnapshot data;
+        data.focusMinutes = 30;
+        auto app = fixture.make(std::move(data), testUser());
+        NotificationCenter center;
+        const ShellNavigation navigation = app->shellNavigation();
+        UrlRouter router(navigation, center);
+        ShortcutHandler shortcuts(navigation, app->workspace(), center);
+        FakeInstanceChannel channel;
+        connect(&channel, &InstanceChannel::requestReceived, &channel,
+            [&](const InstanceRequest& r) { requestDelivery::deliver(r, navigation, router, center); });
+        channel.receive(*request);
+        QCOMPARE(app->navigation().selectedTab(), Destination::focus);
+        QVERIFY(app->workspace().running());
+        QVERIFY(!app->workspace().isBreak());
+        QCOMPARE(app->workspace().durationSeconds(), qint64(30 * 60));
+    }
+
     // A start while Kavori is closed: its request (or one a later start hands over meanwhile)
     // comes before the window is up, and mostly before the keyring has answered who is signed in.
     // It waits for that answer, and once the window shows the signed-in screens it is served as

@@ -1361,6 +1361,58 @@ private Q_SLOTS:
         QCOMPARE(s.labels(kind), shown);
     }
 
+    // The weekly review's four figures are shown as they are built, in every language: plain
+    // decimal digits without grouping, "m" after the minutes and the English labels; neither
+    // is looked up as a translation. The best day's text is a phrase of the language, its
+    // minutes whole in the language's digits.
+    void weeklyReviewFiguresAreShownAsBuilt_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<QString>("bestDigits");
+        QTest::newRow("English 999") << int(AppLanguage::en) << qint64(999) << "999";
+        QTest::newRow("English 1440") << int(AppLanguage::en) << qint64(1440) << "1440";
+        QTest::newRow("German 1250") << int(AppLanguage::de) << qint64(1250) << "1250";
+        QTest::newRow("German 10080") << int(AppLanguage::de) << qint64(10080) << "10080";
+        QTest::newRow("Arabic 1000") << int(AppLanguage::ar) << qint64(1000) << "١٠٠٠";
+        QTest::newRow("Arabic 12345") << int(AppLanguage::ar) << qint64(12345) << "١٢٣٤٥";
+    }
+    void weeklyReviewFiguresAreShownAsBuilt()
+    {
+        QFETCH(int, language);
+        QFETCH(qint64, minutes);
+        QFETCH(QString, bestDigits);
+        WorkspaceSnapshot data = everyCard();
+        data.language = appLanguage::rawValue(AppLanguage(language));
+        FocusRecord r;
+        r.id = QUuid::createUuid();
+        r.seconds = minutes * 60;
+        r.endedAt = Instant { Clock::system().now().seconds - 60 };
+        r.task = QStringLiteral("Revision");
+        data.records.push_back(r);
+        data.tasks = { task(QStringLiteral("Essay plan"), true), task(QStringLiteral("Lab report")) };
+        Screen s(data);
+        QWidget* card = s.view->card(TodayCardKind::weeklyReview);
+        QStringList figures;
+        for (const char* label : { "Focus", "Rounds", "Done", "Days" }) {
+            QWidget* metric = card->findChild<QWidget*>(QStringLiteral("metric:") + QLatin1String(label));
+            QVERIFY(metric);
+            QStringList texts;
+            for (const TodayLabel* l : metric->findChildren<TodayLabel*>())
+                texts << l->text();
+            figures << texts.join(u'|');
+        }
+        QCOMPARE(figures,
+            QStringList({ QString::number(minutes) + QStringLiteral("m|Focus"), QStringLiteral("1|Rounds"),
+                QStringLiteral("1|Done"), QStringLiteral("1/7|Days") }));
+        QString best;
+        for (const QString& text : s.labels(TodayCardKind::weeklyReview)) {
+            if (text.contains(bestDigits) && text != QString::number(minutes) + u'm')
+                best = text;
+        }
+        QVERIFY2(!best.isEmpty(), qPrintable(s.labels(TodayCardKind::weeklyReview).join(u'|')));
+    }
+
     void cardsKeepTheirControls_data()
     {
         QTest::addColumn<TodayCardKind>("kind");

@@ -1,6 +1,9 @@
 // Not a test: renders the Today screen in the main window (light and dark, wide and narrow, an
 // empty workspace and the sample one, the arrange panel open) to PNG files for looking at them.
-// Usage: today_gallery [folder] (default /tmp/today-shots).
+// Given languages, the sample in each of them instead, with the weekly review first in the rail
+// and a week of over a thousand minutes, at 1120 and 900 wide.
+// Usage: today_gallery [folder] [LANGUAGE…] (default /tmp/today-shots; LANGUAGE a raw value
+// such as en, de or ar).
 #include "app/shell/AppWindow.h"
 #include "app/shell/MainWindowView.h"
 #include "app/today/ArrangeTodayPopover.h"
@@ -9,6 +12,7 @@
 #include "app/ui/Appearance.h"
 #include "app/ui/KavoriButton.h"
 #include "app/ui/KavoriFont.h"
+#include "core/kit/Clock.h"
 #include "tests/app/shell/ShellFixture.h"
 
 #include <QApplication>
@@ -20,6 +24,44 @@
 using namespace kavori;
 using namespace kavori::test;
 
+namespace {
+
+// The sample in one language: the weekly review first, its week at 1250 minutes.
+void languageShots(const QString& folder, const QString& language)
+{
+    for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
+        for (const int width : { 1120, 900 }) {
+            ShellFixture fixture;
+            WorkspaceSnapshot own;
+            own.language = language;
+            auto app = fixture.make(own, testUser());
+            app->session().enterSamplePreview();
+            WorkspaceSnapshot data = app->workspace().data();
+            data.themeMode = themeMode::rawValue(mode);
+            data.language = language;
+            data.todayCardOrder = std::vector<QString> { "weeklyReview", "thisWeek", "upNext", "comingUp" };
+            FocusRecord round;
+            round.id = QUuid::createUuid();
+            round.seconds = 1250 * 60;
+            round.endedAt = Instant { Clock::system().now().seconds - 3600 };
+            round.task = QStringLiteral("Revision");
+            data.records.insert(data.records.begin(), round);
+            app->workspace().setData(data);
+            AppWindow& window = app->window();
+            window.resize(width, 900);
+            window.setAttribute(Qt::WA_DontShowOnScreen);
+            window.show();
+            QTest::qWait(500);
+            window.grab().save(QStringLiteral("%1/today-%2-%3-%4.png")
+                                   .arg(folder, language, mode == ThemeMode::light ? u"light" : u"dark")
+                                   .arg(width));
+            window.hide();
+        }
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -28,6 +70,12 @@ int main(int argc, char** argv)
     Appearance::setShared(&appearance);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/today-shots");
     QDir().mkpath(folder);
+    if (argc > 2) {
+        for (int i = 2; i < argc; ++i)
+            languageShots(folder, QString::fromLocal8Bit(argv[i]));
+        Appearance::setShared(nullptr);
+        return 0;
+    }
 
     for (const bool sample : { false, true }) {
         for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {

@@ -3,7 +3,9 @@
 #include "core/kit/Text.h"
 #include "core/kit/Uuid.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <iterator>
 
 using namespace kavori;
 
@@ -61,6 +63,50 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QTEST(text::asciiDigits(text), "expected");
+    }
+
+    // A number in a phrase is written whole, in the locale's own digits, with no grouping
+    // separator: "1440", never "1,440" (English), "1.440" (German) or "١٬٤٤٠" (Arabic), even
+    // where the locale in use groups.
+    void shownNumberNeverGroups_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("percent");
+        const struct {
+            const char* locale;
+            QString digits[5];
+            QString percentSign;
+        } languages[] = {
+            { "en_US", { "999", "1000", "1440", "10080", "12345" }, "%" },
+            { "de_DE", { "999", "1000", "1440", "10080", "12345" }, "%" },
+            { "ar_EG", { "٩٩٩", "١٠٠٠", "١٤٤٠", "١٠٠٨٠", "١٢٣٤٥" }, "٪" },
+        };
+        const qint64 values[] = { 999, 1000, 1440, 10080, 12345 };
+        for (const auto& language : languages) {
+            for (size_t i = 0; i < std::size(values); ++i) {
+                QTest::addRow("%s %lld", language.locale, values[i])
+                    << QString::fromLatin1(language.locale) << values[i] << language.digits[i]
+                    << language.digits[i] + language.percentSign;
+            }
+        }
+    }
+    void shownNumberNeverGroups()
+    {
+        QFETCH(QString, locale);
+        QFETCH(qint64, n);
+        QFETCH(QString, number);
+        QFETCH(QString, percent);
+        // The locale as the system gives it, grouping thousands.
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QVERIFY(!(QLocale().numberOptions() & QLocale::OmitGroupSeparator));
+        QCOMPARE(text::shownNumber(n), number);
+        QCOMPARE(text::shownNumber(-n), QLocale().negativeSign() + number);
+        QCOMPARE(text::shownPercent(n), percent);
+        QCOMPARE(text::shownPercent(n, QLocale(locale)), percent);
     }
 
     void uuidText()

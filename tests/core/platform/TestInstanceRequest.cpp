@@ -41,9 +41,12 @@ private Q_SLOTS:
         QTest::newRow("url") << QStringList { "kavori://add-task" } << true << urlRequest("kavori://add-task");
         QTest::newRow("start focus") << QStringList { "--action", "start-focus" } << true
                                      << actionRequest(InstanceRequest::Kind::startFocus);
-        // A round always has the configured length: there is no option for another.
-        QTest::newRow("start focus 45") << QStringList { "--action", "start-focus", "--minutes", "45" } << false
-                                        << InstanceRequest {};
+        // The minutes travel with the request, as the system shortcut carries them; the round
+        // still has the configured length.
+        QTest::newRow("start focus 45") << QStringList { "--action", "start-focus", "--minutes", "45" } << true
+                                        << actionRequest(InstanceRequest::Kind::startFocus, 45);
+        QTest::newRow("start focus --minutes=0") << QStringList { "--action", "start-focus", "--minutes=0" } << true
+                                                 << actionRequest(InstanceRequest::Kind::startFocus, 0);
         QTest::newRow("open today") << QStringList { "--action", "open-today" } << true
                                     << actionRequest(InstanceRequest::Kind::openToday);
         QTest::newRow("quick add") << QStringList { "--action", "quick-add", "--title", "Read & summarise" } << true
@@ -54,6 +57,8 @@ private Q_SLOTS:
         QTest::newRow("url is not an action") << QStringList { "--action", "url" } << false << InstanceRequest {};
         QTest::newRow("minutes not a number")
             << QStringList { "--action", "start-focus", "--minutes", "lots" } << false << InstanceRequest {};
+        QTest::newRow("minutes with the wrong action")
+            << QStringList { "--action", "quick-add", "--minutes", "45" } << false << InstanceRequest {};
         QTest::newRow("title with the wrong action")
             << QStringList { "--action", "open-today", "--title", "x" } << false << InstanceRequest {};
         QTest::newRow("url and action") << QStringList { "kavori://today", "--action", "open-today" } << false
@@ -74,6 +79,43 @@ private Q_SLOTS:
             QCOMPARE(*request, expected);
         else
             QVERIFY(!error.isEmpty());
+    }
+
+    // A single-dash word is one option, never a row of one-letter ones: what is not the
+    // program's is named whole in the message ("-title" never reads as "t, i, t, l, e"). Qt's
+    // own single-dash options never reach this reader (see argumentsOf).
+    void singleDashOptionsAreWholeWords_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<InstanceRequest>("expected");
+        QTest::newRow("-title without an action")
+            << QStringList { "-title", "Foo" } << "--title goes with quick-add." << InstanceRequest {};
+        QTest::newRow("-evil") << QStringList { "-evil" } << "Unknown option 'evil'." << InstanceRequest {};
+        QTest::newRow("-hv") << QStringList { "-hv" } << "Unknown option 'hv'." << InstanceRequest {};
+        QTest::newRow("-action quick-add -title") << QStringList { "-action", "quick-add", "-title", "Foo" } << ""
+                                                  << actionRequest(InstanceRequest::Kind::quickAddTask, {}, "Foo");
+        QTest::newRow("-action start-focus -minutes 45") << QStringList { "-action", "start-focus", "-minutes", "45" }
+                                                         << "" << actionRequest(InstanceRequest::Kind::startFocus, 45);
+    }
+    void singleDashOptionsAreWholeWords()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        QFETCH(InstanceRequest, expected);
+        QString said;
+        const auto request = InstanceRequest::fromArguments(QStringList { "kavori" } + arguments, &said);
+        QCOMPARE(said, error);
+        QCOMPARE(request.has_value(), error.isEmpty());
+        if (request)
+            QCOMPARE(*request, expected);
+    }
+
+    // "-h" and "-v" stay the short forms of help and version.
+    void shortHelpAndVersion()
+    {
+        QVERIFY(InstanceRequest::asksForHelp({ "kavori", "-h" }));
+        QVERIFY(InstanceRequest::asksForVersion({ "kavori", "-v" }));
     }
 
     void encodingRoundTrips()

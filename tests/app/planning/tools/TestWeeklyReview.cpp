@@ -6,6 +6,7 @@
 #include "app/planning/tools/WeeklyReviewView.h"
 #include "app/ui/KavoriButton.h"
 #include "app/ui/TokenLabel.h"
+#include "tests/app/ui/LanguageScope.h"
 
 #include <QListView>
 #include <QTest>
@@ -133,6 +134,39 @@ private Q_SLOTS:
             QCOMPARE(weeklyReview::minutesLabel(minutes[i]), labels[qsizetype(i)]);
         }
         QCOMPARE(weeklyReview::barScale({}), 30.0);
+    }
+
+    // A day bar's minutes and the week's focus figure are written whole, in the language's
+    // digits, however many: "1440", never "1,440", "1.440" or "١٬٤٤٠".
+    void minutesOfThousandsAreWrittenWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("English 999") << int(AppLanguage::en) << qint64(999) << "999"
+                                     << "999m";
+        QTest::newRow("English 1440") << int(AppLanguage::en) << qint64(1440) << "1440"
+                                      << "1440m";
+        QTest::newRow("German 1000") << int(AppLanguage::de) << qint64(1000) << "1000"
+                                     << "1000 Min.";
+        QTest::newRow("German 12345") << int(AppLanguage::de) << qint64(12345) << "12345"
+                                      << "12345 Min.";
+        QTest::newRow("Arabic 1440") << int(AppLanguage::ar) << qint64(1440) << "١٤٤٠"
+                                     << "١٤٤٠ د";
+        QTest::newRow("Arabic 10080") << int(AppLanguage::ar) << qint64(10080) << "١٠٠٨٠"
+                                      << "١٠٠٨٠ د";
+    }
+    void minutesOfThousandsAreWrittenWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(qint64, minutes);
+        const LanguageScope scope { AppLanguage(language) };
+        QVERIFY(scope.complete());
+        QTEST(weeklyReview::minutesLabel(minutes), "bar");
+        WeeklyReviewSummary summary;
+        summary.totalFocusMinutes = minutes;
+        QTEST(weeklyReview::tiles(summary).front().value, "focus");
     }
 
     void overdueTexts_data()
