@@ -4,6 +4,7 @@
 // end, and guesses at codes and passwords. Where memory is the fault, the service runs as a
 // program of its own and its memory is read from /proc.
 #include "core/kit/Clock.h"
+#include "service/host/Passwords.h"
 #include "service/host/Totp.h"
 #include "service/server/LocalService.h"
 #include "tests/support/HeavyNotebook.h"
@@ -1565,6 +1566,57 @@ private Q_SLOTS:
         }
         // Each wrong password was simply wrong.
         QCOMPARE(heard, QStringList(40, QStringLiteral("CredentialsSignin")));
+    }
+
+    // A flood of anonymous password sign-ins, for addresses without accounts, never holds another
+    // caller: the passwords are checked off the serving thread, so the serving thread spends far
+    // less than the flood's hashing (each check, a decoy's too, costs what one hash here costs),
+    // and past a caller's share a try hears "rate_limited" at once, unhashed.
+    void anonymousSignInFloodsNeverHoldOthers()
+    {
+        auto other = signedIn(QStringLiteral("waiting@example.com"));
+        QVERIFY(other);
+        qint64 cpu = kavori::test::ServingThreadTurns::threadCpuMicroseconds();
+        (void)kavori::service::passwords::hash(QStringLiteral("correct horse"));
+        const qint64 oneHash = kavori::test::ServingThreadTurns::threadCpuMicroseconds() - cpu;
+        constexpr int sprayers = 4;
+        constexpr int triesEach = 10;
+        std::vector<std::unique_ptr<ServiceTestClient>> clients;
+        std::vector<QString> tokens;
+        for (int n = 0; n < sprayers; ++n) {
+            clients.push_back(std::make_unique<ServiceTestClient>(*m_f.service));
+            tokens.push_back(clients.back()->csrfToken());
+            QVERIFY(!tokens.back().isEmpty());
+        }
+        cpu = kavori::test::ServingThreadTurns::threadCpuMicroseconds();
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        for (int n = 0; n < sprayers * triesEach; ++n) {
+            QUrlQuery form;
+            form.addQueryItem(QStringLiteral("email"), QStringLiteral("nobody%1@example.com").arg(n));
+            form.addQueryItem(QStringLiteral("password"), QStringLiteral("Summer2026!"));
+            form.addQueryItem(QStringLiteral("csrfToken"), tokens[n % sprayers]);
+            replies.emplace_back(clients[n % sprayers]->start("POST", QStringLiteral("/api/auth/callback/credentials"),
+                form.toString(QUrl::FullyEncoded).toUtf8(), "application/x-www-form-urlencoded"));
+        }
+        othersAreAnsweredWhile(*other, replies, QStringLiteral("anonymous sign-ins"));
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 serving = kavori::test::ServingThreadTurns::threadCpuMicroseconds() - cpu;
+        QMap<QString, int> heard;
+        for (const auto& reply : replies) {
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 401);
+            const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+            ++heard[QUrlQuery(QUrl(answer.value(QStringLiteral("url")).toString()))
+                        .queryItemValue(QStringLiteral("error"))];
+        }
+        qInfo("one hash takes %lld ms; %zu anonymous sign-ins took the serving thread %lld ms; %d wrong, %d held back",
+            oneHash / 1000, replies.size(), serving / 1000, heard.value(QStringLiteral("CredentialsSignin")),
+            heard.value(QStringLiteral("rate_limited")));
+        QCOMPARE(heard.value(QStringLiteral("CredentialsSignin")) + heard.value(QStringLiteral("rate_limited")),
+            int(replies.size()));
+        QVERIFY(heard.value(QStringLiteral("CredentialsSignin")) > 0);
+        QVERIFY(heard.value(QStringLiteral("rate_limited")) > 0);
+        QVERIFY2(serving < qint64(replies.size()) * oneHash / 2, qPrintable(QString::number(serving)));
     }
 };
 
