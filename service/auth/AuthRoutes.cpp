@@ -43,6 +43,7 @@ constexpr qint64 codeFailureWindowMs = 3600 * 1000;
 constexpr int passwordChecksPerCaller = 2;
 constexpr int passwordChecksInAll = 16;
 constexpr int passwordCheckThreads = 2;
+
 QJsonObject userJson(const Account& a)
 {
     QJsonObject user { { QStringLiteral("id"), a.id }, { QStringLiteral("email"), a.email },
