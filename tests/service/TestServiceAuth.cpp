@@ -1,3 +1,5 @@
+#include "service/auth/PasswordChecks.h"
+#include "service/host/Passwords.h"
 #include "service/host/ServiceContext.h"
 #include "service/host/Totp.h"
 #include "service/http/Http.h"
@@ -927,6 +929,34 @@ private slots:
         }
         QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email, code),
             QStringLiteral("signed in"));
+    }
+
+    // Password checks waiting or under way are bounded per caller and in all: past either bound a
+    // check is refused at once, and each that ends gives its place back. Every check's verdict
+    // reaches the thread that asked, right or wrong.
+    void passwordChecksAreBoundedPerCallerAndInAll()
+    {
+        kavori::service::PasswordChecks checks(2, 3, 1);
+        const QString stored = kavori::service::passwords::hash(QStringLiteral("correct horse"), 1000);
+        QStringList heard;
+        const auto start = [&](const QString& caller, const QString& password) {
+            return checks.start(caller, stored, password, [&heard, caller, password](bool matches) {
+                heard << caller + u' ' + password + u' ' + (matches ? u'+' : u'-');
+            });
+        };
+        QVERIFY(start(QStringLiteral("a"), QStringLiteral("correct horse")));
+        QVERIFY(start(QStringLiteral("a"), QStringLiteral("wrong")));
+        QVERIFY(!start(QStringLiteral("a"), QStringLiteral("correct horse")));
+        QVERIFY(start(QStringLiteral("b"), QStringLiteral("correct horse")));
+        QVERIFY(!start(QStringLiteral("c"), QStringLiteral("correct horse")));
+        QTRY_COMPARE(heard.size(), 3);
+        heard.sort();
+        QCOMPARE(heard,
+            QStringList({ QStringLiteral("a correct horse +"), QStringLiteral("a wrong -"),
+                QStringLiteral("b correct horse +") }));
+        QVERIFY(start(QStringLiteral("c"), QStringLiteral("correct horse")));
+        QVERIFY(start(QStringLiteral("a"), QStringLiteral("correct horse")));
+        QTRY_COMPARE(heard.size(), 5);
     }
 
     // Wrong passwords for one account from many addresses hold its password back, ten from each
