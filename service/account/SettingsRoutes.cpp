@@ -356,6 +356,9 @@ QHttpServerResponse mailProofCode(ServiceContext& ctx, const Account& account)
     case AccountStore::CodeMail::AlreadySent:
         // Mailed moments ago, by whoever asked: that code is on its way and still works.
         return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), true } });
+    case AccountStore::CodeMail::HeldBack:
+        return http::error(
+            Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
     case AccountStore::CodeMail::Send:
         break;
     }

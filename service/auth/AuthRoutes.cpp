@@ -1,5 +1,7 @@
 // Sign-in and session endpoints: CSRF token, session, e-mail codes, sign-up, code and password
 // sign-in callbacks, sign-out.
+#include "PasswordChecks.h"
+#include "SignInDevices.h"
 #include "ThrottledRoute.h"
 #include "core/kit/Clock.h"
 #include "service/host/Passwords.h"
@@ -9,7 +11,10 @@
 #include "service/http/Http.h"
 
 #include <QHttpServer>
+#include <QHttpServerResponder>
 #include <QJsonObject>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QUrlQuery>
 
 namespace kavori::service {
@@ -29,6 +34,15 @@ constexpr qint64 passwordFailureWindowMs = 15 * 60 * 1000;
 // Wrong passwords for one account from all addresses together before the account's password is
 // held back: a few strangers' worth, so guessing from many addresses stays bounded too.
 constexpr int accountPasswordFailuresAllowed = 30;
+// Wrong e-mailed codes from one address (or one known device) for an account within the hour
+// before that guesser is held back for it.
+constexpr qint64 codeFailureWindowMs = 3600 * 1000;
+// Password checks each caller (an address, or a device the account knows) may have waiting or
+// under way, and all callers together, and the threads that make them: a flood of sign-ins takes
+// two cores at most and is answered "rate_limited" past its share.
+constexpr int passwordChecksPerCaller = 2;
+constexpr int passwordChecksInAll = 16;
+constexpr int passwordCheckThreads = 2;
 
 QJsonObject userJson(const Account& a)
 {
@@ -76,25 +90,55 @@ QString landing(ServiceContext& ctx, const QString& callbackUrl, const QString& 
     return ctx.origin() + fallbackPath;
 }
 
-QHttpServerResponse signedIn(
-    ServiceContext& ctx, const QHttpServerRequest& request, const Account& account, const QString& url)
+// Who is trying a secret for an account: a device that signed in to it before and sends the
+// token it was given, or else the address the try came from.
+struct Guesser {
+    QString key;
+    bool knownDevice = false;
+    QByteArray deviceToken; // the token the known device sent
+};
+
+Guesser guesserOf(SignInDevices& devices, const std::optional<Account>& account, const QMap<QString, QString>& form,
+    const QHostAddress& address)
 {
-    const auto session = ctx.accounts().openSession(account.id, QString::fromUtf8(http::header(request, "user-agent")));
+    const QByteArray token = form.value(QStringLiteral("deviceToken")).toLatin1();
+    if (account && !token.isEmpty()) {
+        if (const std::optional<QByteArray> device = devices.recognise(account->id, token))
+            return { QStringLiteral("device ") + QString::fromLatin1(*device), true, token };
+    }
+    return { QStringLiteral("address ") + address.toString(), false, {} };
+}
+
+// The reply of a sign-in that passed: the session's cookie, and the device's token, which it
+// sends with its later sign-ins to keep an allowance of tries of its own (the one it sent, when
+// the account knew it).
+QHttpServerResponse signedIn(ServiceContext& ctx, SignInDevices& devices, const QString& userAgent,
+    const Account& account, const Guesser& guesser, const QString& url)
+{
+    const auto session = ctx.accounts().openSession(account.id, userAgent);
     if (!session)
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t start your session. Try again."));
+    const QByteArray deviceToken = guesser.knownDevice ? guesser.deviceToken : devices.issue(account.id);
     QHttpServerResponse response
-        = http::reply(QJsonObject { { QStringLiteral("url"), url }, { QStringLiteral("user"), userJson(account) } });
+        = http::reply(QJsonObject { { QStringLiteral("url"), url }, { QStringLiteral("user"), userJson(account) },
+            { QStringLiteral("deviceToken"), QString::fromLatin1(deviceToken) } });
     ServiceContext::addSessionCookie(response, session->token);
     return response;
 }
 
-// Wrong passwords counted per key (an account, or an account at one client address) within the
+QString userAgentOf(const QHttpServerRequest& request)
+{
+    return QString::fromUtf8(http::header(request, "user-agent"));
+}
+
+// Wrong passwords or codes counted per key (an account, or an account and one guesser) within the
 // window. Only tries at the account itself count: every caller of this service may share one
 // address, so guesses at other accounts never hold back a right password.
 class PasswordFailures {
 public:
-    explicit PasswordFailures(int allowed)
+    PasswordFailures(int allowed, qint64 windowMs)
         : m_allowed(allowed)
+        , m_windowMs(windowMs)
     {
     }
     bool blocked(const QString& key, qint64 now)
@@ -107,7 +151,7 @@ public:
         // Now and then every entry is pruned, so keys seen once are not kept for ever.
         if (m_failures.size() > 4096) {
             for (auto it = m_failures.begin(); it != m_failures.end();) {
-                it->removeIf([now](qint64 t) { return now - t > passwordFailureWindowMs; });
+                it->removeIf([this, now](qint64 t) { return now - t > m_windowMs; });
                 it = it->isEmpty() ? m_failures.erase(it) : std::next(it);
             }
         }
@@ -121,44 +165,44 @@ private:
         auto it = m_failures.find(key);
         if (it == m_failures.end())
             return;
-        it->removeIf([now](qint64 t) { return now - t > passwordFailureWindowMs; });
+        it->removeIf([this, now](qint64 t) { return now - t > m_windowMs; });
         if (it->isEmpty())
             m_failures.erase(it);
     }
     int m_allowed;
+    qint64 m_windowMs;
     QHash<QString, QList<qint64>> m_failures;
 };
 
 // A stranger's wrong passwords hold back the stranger's address for that account, and guesses from
-// many addresses the account; never the owner signing in from another address, nor anyone for
-// guesses at other accounts.
+// many addresses the account for every address; a device that signed in to the account before
+// has an allowance of its own that no one else's guesses use up, so the owner's device is never
+// held back by a stranger, and nobody by guesses at other accounts.
 class PasswordThrottle {
 public:
-    bool blocked(const QString& email, const QHostAddress& address, qint64 now)
+    bool blocked(const QString& email, const Guesser& guesser, qint64 now)
     {
-        return m_byAccount.blocked(email, now) || m_byAddress.blocked(key(email, address), now);
+        return (!guesser.knownDevice && m_byAccount.blocked(email, now))
+            || m_byGuesser.blocked(key(email, guesser), now);
     }
-    void failed(const QString& email, const QHostAddress& address, qint64 now)
+    void failed(const QString& email, const Guesser& guesser, qint64 now)
     {
-        m_byAccount.failed(email, now);
-        m_byAddress.failed(key(email, address), now);
+        if (!guesser.knownDevice)
+            m_byAccount.failed(email, now);
+        m_byGuesser.failed(key(email, guesser), now);
     }
-    void succeeded(const QString& email, const QHostAddress& address) { m_byAddress.succeeded(key(email, address)); }
+    void succeeded(const QString& email, const Guesser& guesser) { m_byGuesser.succeeded(key(email, guesser)); }
 
 private:
-    static QString key(const QString& email, const QHostAddress& address)
-    {
-        return email + QLatin1Char('\n') + address.toString();
-    }
-    PasswordFailures m_byAccount { accountPasswordFailuresAllowed };
-    PasswordFailures m_byAddress { passwordFailuresAllowed };
+    static QString key(const QString& email, const Guesser& guesser) { return email + QLatin1Char('\n') + guesser.key; }
+    PasswordFailures m_byAccount { accountPasswordFailuresAllowed, passwordFailureWindowMs };
+    PasswordFailures m_byGuesser { passwordFailuresAllowed, passwordFailureWindowMs };
 };
 
-// A hash of a random password that no one knows, made once.
-const QString& decoyPasswordHash()
+QHttpServerResponse rateLimited(ServiceContext& ctx)
 {
-    static const QString decoy = passwords::hash(QString::fromLatin1(http::randomToken(24)));
-    return decoy;
+    return callbackError(
+        ctx, QStringLiteral("rate_limited"), QStringLiteral("Too many attempts. Please wait before trying again."));
 }
 
 QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QString& purpose)
@@ -170,6 +214,9 @@ QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QS
     case AccountStore::CodeMail::AlreadySent:
         // Mailed moments ago, by whoever asked: that code is on its way and still works.
         return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+    case AccountStore::CodeMail::HeldBack:
+        return http::error(
+            Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
     case AccountStore::CodeMail::Send:
         break;
     }
@@ -195,8 +242,7 @@ std::optional<QHttpServerResponse> secondStepRefusal(
             ctx, QStringLiteral("2fa_required"), QStringLiteral("Enter the code from your authenticator app."));
     const AccountStore::CodeCheck second = ctx.accounts().checkAuthenticatorCode(account, totpCode);
     if (second == AccountStore::CodeCheck::TooManyAttempts)
-        return callbackError(
-            ctx, QStringLiteral("rate_limited"), QStringLiteral("Too many attempts. Please wait before trying again."));
+        return rateLimited(ctx);
     if (second != AccountStore::CodeCheck::Accepted) {
         countWrongCode();
         return callbackError(ctx, QStringLiteral("Invalid_2FA_code"),
@@ -296,10 +342,13 @@ void routeSignUp(QHttpServer& server, ServiceContext& ctx)
         });
 }
 
-void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
+void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<SignInDevices> devices)
 {
+    // Wrong codes are held back per guesser; a guesser's tries past its allowance are refused
+    // unchecked, so they use up no one's code.
+    auto guessers = std::make_shared<PasswordFailures>(AccountStore::wrongCodesPerHour, codeFailureWindowMs);
     routeForm(server, QStringLiteral("/api/auth/callback/email-otp"),
-        [&ctx](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
+        [&ctx, devices, guessers](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString otp = form.value(QStringLiteral("otp")).trimmed();
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
@@ -307,7 +356,13 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
             if (!account || otp.isEmpty())
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
-            // Wrong codes are bounded per account, across its codes (AccountStore).
+            const Guesser guesser = guesserOf(*devices, account, form, request.remoteAddress());
+            const QString guesserKey = email + QLatin1Char('\n') + guesser.key;
+            const qint64 now = ctx.now().toMSecsSinceEpoch();
+            if (guessers->blocked(guesserKey, now))
+                return rateLimited(ctx);
+            // Each code allows a few tries (AccountStore); a fresh code's right value is taken
+            // however many wrong ones came before it.
             // The code is checked first and only used up once the authenticator step has passed too,
             // so the client can ask for the authenticator code and send the same e-mail code again.
             switch (ctx.accounts().checkCode(email, otp, false)) {
@@ -317,58 +372,103 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx)
                 return callbackError(ctx, QStringLiteral("Expired_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             case AccountStore::CodeCheck::TooManyAttempts:
-                return callbackError(ctx, QStringLiteral("rate_limited"),
-                    QStringLiteral("Too many attempts. Please wait before trying again."));
+                return rateLimited(ctx);
             case AccountStore::CodeCheck::Invalid:
+                guessers->failed(guesserKey, now);
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             }
-            if (auto refused
-                = secondStepRefusal(ctx, *account, totpCode, [&] { ctx.accounts().countCodeFailure(email); }))
+            if (auto refused = secondStepRefusal(ctx, *account, totpCode, [&] {
+                    ctx.accounts().countCodeFailure(email);
+                    guessers->failed(guesserKey, now);
+                }))
                 return std::move(*refused);
             if (ctx.accounts().checkCode(email, otp, true) != AccountStore::CodeCheck::Accepted)
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             ctx.accounts().setVerified(account->id);
-            return signedIn(ctx, request, *account,
+            guessers->succeeded(guesserKey);
+            return signedIn(ctx, *devices, userAgentOf(request), *account, guesser,
                 landing(ctx, form.value(QStringLiteral("callbackUrl")), QStringLiteral("/home")));
         });
 }
 
-void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx)
+// What a password sign-in needs of its request once its password is checked off the serving thread.
+struct PasswordTry {
+    QString email;
+    QString totpCode;
+    QString callbackUrl;
+    QString userAgent;
+    Guesser guesser;
+    QString accountId; // empty: no account with a password
+    QString passwordHash; // as it was checked
+    qint64 startedMs = 0;
+};
+
+// The answer to a password try whose password was checked: the password's verdict, then the
+// account's state and the authenticator step, as the account is now.
+QHttpServerResponse finishPasswordTry(
+    ServiceContext& ctx, SignInDevices& devices, PasswordThrottle& throttle, const PasswordTry& tried, bool matches)
+{
+    const std::optional<Account> account = ctx.accounts().byEmail(tried.email);
+    // An account changed meanwhile (its password, or gone) is checked against what it is now.
+    if (!matches || !account || account->id != tried.accountId || account->passwordHash != tried.passwordHash) {
+        throttle.failed(tried.email, tried.guesser, tried.startedMs);
+        return callbackError(
+            ctx, QStringLiteral("CredentialsSignin"), QStringLiteral("Check your sign-in details and try again."));
+    }
+    if (!account->verified)
+        return callbackError(
+            ctx, QStringLiteral("Account_not_verified"), QStringLiteral("Verify your email before signing in."));
+    if (auto refused = secondStepRefusal(
+            ctx, *account, tried.totpCode, [&] { throttle.failed(tried.email, tried.guesser, tried.startedMs); }))
+        return std::move(*refused);
+    throttle.succeeded(tried.email, tried.guesser);
+    return signedIn(ctx, devices, tried.userAgent, *account, tried.guesser,
+        landing(ctx, tried.callbackUrl, QStringLiteral("/home")));
+}
+
+// The password is checked off the serving thread (PasswordChecks); a caller with as many checks
+// waiting as allowed, or a crowd of them, hears "rate_limited" at once.
+void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<SignInDevices> devices)
 {
     auto throttle = std::make_shared<PasswordThrottle>();
-    routeForm(server, QStringLiteral("/api/auth/callback/credentials"),
-        [&ctx, throttle](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
+    auto checks = std::make_shared<PasswordChecks>(passwordChecksPerCaller, passwordChecksInAll, passwordCheckThreads);
+    server.route(QStringLiteral("/api/auth/callback/credentials"), Method::Post,
+        [&ctx, devices, throttle, checks](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            QMap<QString, QString> form;
+            if (auto refused = http::readForm(request, form))
+                return refused->write(std::move(responder));
+            if (!csrfMatches(request, form))
+                return csrfRefused().write(std::move(responder));
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString password = form.value(QStringLiteral("password"));
-            const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
-            const qint64 now = ctx.now().toMSecsSinceEpoch();
-            if (throttle->blocked(email, request.remoteAddress(), now))
-                return callbackError(ctx, QStringLiteral("rate_limited"),
-                    QStringLiteral("Too many attempts. Please wait before trying again."));
             const std::optional<Account> account = email.isEmpty() ? std::nullopt : ctx.accounts().byEmail(email);
-            // An address without a password account is checked against a decoy hash of the same
-            // cost, so the answer's timing does not tell which addresses have accounts.
-            // Overlong passwords are refused unhashed: they would only make the hash slower.
-            const bool hasPassword = account && !account->passwordHash.isEmpty();
-            const bool passwordOk = password.size() <= passwords::maximumLength
-                && passwords::verify(hasPassword ? account->passwordHash : decoyPasswordHash(), password)
-                && hasPassword;
-            if (!passwordOk) {
-                throttle->failed(email, request.remoteAddress(), now);
-                return callbackError(ctx, QStringLiteral("CredentialsSignin"),
-                    QStringLiteral("Check your sign-in details and try again."));
+            PasswordTry tried { email, form.value(QStringLiteral("totpCode")).trimmed(),
+                form.value(QStringLiteral("callbackUrl")), userAgentOf(request),
+                guesserOf(*devices, account, form, request.remoteAddress()), {}, {}, ctx.now().toMSecsSinceEpoch() };
+            if (throttle->blocked(email, tried.guesser, tried.startedMs))
+                return rateLimited(ctx).write(std::move(responder));
+            if (account && !account->passwordHash.isEmpty()) {
+                tried.accountId = account->id;
+                tried.passwordHash = account->passwordHash;
             }
-            if (!account->verified)
-                return callbackError(ctx, QStringLiteral("Account_not_verified"),
-                    QStringLiteral("Verify your email before signing in."));
-            if (auto refused = secondStepRefusal(
-                    ctx, *account, totpCode, [&] { throttle->failed(email, request.remoteAddress(), now); }))
-                return std::move(*refused);
-            throttle->succeeded(email, request.remoteAddress());
-            return signedIn(ctx, request, *account,
-                landing(ctx, form.value(QStringLiteral("callbackUrl")), QStringLiteral("/home")));
+            // Overlong passwords are refused unhashed: they would only make the hash slower.
+            if (password.size() > passwords::maximumLength)
+                return finishPasswordTry(ctx, *devices, *throttle, tried, false).write(std::move(responder));
+            // The connection may close while the password is checked; its answer then goes nowhere.
+            QPointer<QTcpSocket> connection = responder.socket();
+            auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
+            const QString caller = tried.guesser.key;
+            const QString hash = tried.passwordHash;
+            const bool started = checks->start(caller, hash, password,
+                [&ctx, devices, throttle, tried = std::move(tried), connection, answer](bool matches) {
+                    QHttpServerResponse response = finishPasswordTry(ctx, *devices, *throttle, tried, matches);
+                    if (connection)
+                        response.write(std::move(*answer));
+                });
+            if (!started)
+                rateLimited(ctx).write(std::move(*answer));
         });
 }
 
@@ -393,8 +493,9 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
     routeSession(server, ctx);
     routeSendSignInCode(server, ctx);
     routeSignUp(server, ctx);
-    routeCodeSignIn(server, ctx);
-    routePasswordSignIn(server, ctx);
+    auto devices = std::make_shared<SignInDevices>(ctx.db());
+    routeCodeSignIn(server, ctx, devices);
+    routePasswordSignIn(server, ctx, devices);
     routeSignOut(server, ctx);
 }
 

@@ -173,6 +173,8 @@ QHttpServerResponse askForCode(
     const AccountStore::CodeMail mail = ctx.accounts().codeToMail(email, codeResendMs, fresh);
     if (mail == AccountStore::CodeMail::Failed)
         return authorizeForm(attempt, QStringLiteral("Couldn’t send a code right now. Try again."));
+    if (mail == AccountStore::CodeMail::HeldBack)
+        return authorizeForm(attempt, QStringLiteral("Too many attempts. Please wait before trying again."));
     if (mail == AccountStore::CodeMail::Send) {
         ctx.rememberCode(email, fresh);
         ctx.sendMail(email, QStringLiteral("Your Kavori code: %1").arg(fresh),

@@ -329,9 +329,20 @@ AccountStore::CodeMail AccountStore::codeToMail(const QString& email, qint64 res
               QStringLiteral("SELECT code_hash, expires_ms, attempts, sent_ms FROM email_codes WHERE email = ?"),
               { email })
         && q.next() && q.value(1).toLongLong() > now && q.value(2).toInt() < codeAttempts;
+    const bool kept = out || q.isValid();
     const QString stored = out ? q.value(0).toString() : QString();
-    const qint64 sentMs = out ? q.value(3).toLongLong() : 0;
+    const qint64 sentMs = kept ? q.value(3).toLongLong() : 0;
     q.finish();
+    // Wrong codes past the hour's count: a code used up waits before another replaces it, so
+    // asking for code after code never lets anyone guess on at speed.
+    if (!out && kept && now - sentMs < resendMs) {
+        const int wrongWithinHour
+            = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ?"),
+                      { email, now - 3600 * 1000 })
+                  .toInt();
+        if (wrongWithinHour >= wrongCodesPerHour)
+            return CodeMail::HeldBack;
+    }
     if (out) {
         if (now - sentMs < resendMs)
             return CodeMail::AlreadySent;
@@ -363,15 +374,6 @@ AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QStr
         return CodeCheck::Expired;
     }
     if (attempts >= codeAttempts)
-        return CodeCheck::TooManyAttempts;
-    // Ten wrong codes within the hour hold back every code, whenever it was sent: were a fresh code
-    // checked again, asking for one after another would let a stranger guess on without end.
-    const qint64 hourAgo = nowMs() - 3600 * 1000;
-    const int wrongWithinHour
-        = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ?"),
-                  { email, hourAgo })
-              .toInt();
-    if (wrongWithinHour >= wrongCodesPerHour)
         return CodeCheck::TooManyAttempts;
     // A code typed in another script's digits is the code that was mailed, not a failed try.
     const QString given = codeDigest(email, text::asciiDigits(code.trimmed()));

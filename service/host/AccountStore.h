@@ -89,15 +89,19 @@ public:
     // Tells those who asked that sessions may have ended; whoever removes sessions calls this.
     void sessionsEnded();
 
-    enum class CodeMail { Send, AlreadySent, Failed };
+    enum class CodeMail { Send, AlreadySent, HeldBack, Failed };
     // The code a request for one mails to the address, in `code`. While the code that is out still
     // works it is kept, so that a request, whoever sends it, never takes away the code its owner
     // is typing: AlreadySent when it went out within resendMs (nothing to mail), else Send to mail
-    // it again. Otherwise a fresh code (Send), or Failed when none can be stored.
+    // it again. Otherwise a fresh code (Send), or Failed when none can be stored. After ten wrong
+    // codes within the hour a code used up is replaced no sooner than resendMs after it was
+    // mailed (HeldBack): asking for code after code then gives a guesser five tries per resendMs,
+    // while the owner still gets a fresh code.
     CodeMail codeToMail(const QString& email, qint64 resendMs, QString& code);
-    // A code is used once (consume) ; five wrong tries end it. A wrong code counts as a try, and
-    // also against the address across all its codes: after ten wrong codes within an hour every
-    // code, a fresh one too, is refused until the oldest of them is an hour old.
+    // A code is used once (consume); five wrong tries end it. A wrong code counts as a try, and
+    // also against the address across all its codes (see codeToMail). The right value of a code
+    // with tries left is taken however many wrong ones came before it: each code allows only a
+    // few tries, and the guessers themselves are held back where they send their tries from.
     CodeCheck checkCode(const QString& email, const QString& code, bool consume);
     // Counts a failed step that came with a right code (a wrong authenticator code) against it.
     void countCodeFailure(const QString& email);

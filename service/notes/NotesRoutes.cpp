@@ -1,9 +1,9 @@
 // Notebook endpoints: whole notebooks saved against a base revision (a stale one is refused with
 // 409 and the current revision), notebooks shared with other accounts, the trash, and the library
 // register of folders and placements, each path versioned on its own.
+#include "NotebookTitle.h"
 #include "NotebookWithoutPages.h"
 #include "PageHistory.h"
-#include "core/kit/Json.h"
 #include "service/host/DataExport.h"
 #include "service/host/Routes.h"
 #include "service/host/ServiceContext.h"
@@ -406,7 +406,6 @@ struct ListPage {
     bool light = false; // every notebook goes out without its pages
     std::vector<ListEntry> entries;
     std::vector<MadeListing> made;
-    json::TextDocument parsed; // its buffers serve every document of the page
     NotebookWithoutPages withoutPages; // the same for the notebooks held
 };
 
@@ -445,10 +444,16 @@ QByteArray storedDocument(Database& db, qint64 seq)
     return doc && doc->next() ? doc->value(0).toByteArray() : QByteArray();
 }
 
+// A stored text as a JSON reader takes it: a byte order mark before it is no part of the document.
+QByteArrayView withoutByteOrderMark(const QByteArray& text)
+{
+    return text.startsWith("\xEF\xBB\xBF") ? QByteArrayView(text).sliced(3) : QByteArrayView(text);
+}
+
 // Adds a row selected with the columns note_id, revision, updated_ms, user_id, updated_at, trashed,
 // seq, listing. The documents go out as stored, without being written again: a page of heavy
-// notebooks is tens of megabytes. One strict parse of each checks that it is an object and reads
-// its title; one that is not an object goes out empty, as a parsed copy would. A notebook the
+// notebooks is tens of megabytes. One strict pass over each checks that it is an object and reads
+// its title, building nothing else; one that is not an object goes out empty, as a parsed copy would. A notebook the
 // caller holds goes out without its pages: the listing kept beside it, and for a row written
 // before there was one, made from the document (its pages checked but never built into values)
 // and kept for the next list.
@@ -485,13 +490,12 @@ void addListEntry(ListPage& list, const QSqlQuery& row)
     } else {
         document = storedDocument(list.db, seq);
     }
-    json::TextDocument& parsed = list.parsed;
-    const bool isObject = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
-    const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
-    const QJsonObject rest
-        = listing(title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title) : QString());
-    list.entries.push_back({ isObject ? std::move(document) : QByteArrayLiteral("{}"),
-        QJsonDocument(rest).toJson(QJsonDocument::Compact) });
+    if (withoutByteOrderMark(document).size() != document.size())
+        document.remove(0, 3);
+    const std::optional<QString> title = notebookTitle(document);
+    const QJsonObject rest = listing(title.value_or(QString()));
+    list.entries.push_back(
+        { title ? std::move(document) : QByteArrayLiteral("{}"), QJsonDocument(rest).toJson(QJsonDocument::Compact) });
 }
 
 // The page's reply body, written into one buffer of its final size: each copy of tens of
@@ -1040,8 +1044,9 @@ void routeEditLibrary(QHttpServer& server, ServiceContext& ctx)
 
 // Every notebook of the account, whole with its pages (those in the trash marked), for the export:
 // the items of a JSON array, written out one notebook at a time so that only one is held. Each
-// document goes out as stored, checked by one strict parse as a list page's are; one that is not
-// an object goes out empty, as a parsed copy would.
+// document goes out as stored, checked by one strict pass that builds nothing but its title, so a
+// notebook of millions of small values holds no more than its text; one that is not an object
+// goes out empty, as a parsed copy would.
 bool writeNotebooksForExport(Database& db, const QString& userId, QIODevice& out)
 {
     struct Row {
@@ -1064,19 +1069,17 @@ bool writeNotebooksForExport(Database& db, const QString& userId, QIODevice& out
                              q.value(3).toBool() },
             q.value(4).toLongLong() });
     q.finish();
-    json::TextDocument parsed; // its buffers serve every document
     bool first = true;
     for (Row& row : rows) {
-        const QByteArray document = storedDocument(db, row.seq);
-        const bool isObject = parsed.parse(document, nullptr) && parsed.node(0).kind == json::TextDocument::Object;
-        const quint32 title = isObject ? parsed.member(0, QLatin1StringView("title")) : 0;
-        row.note.document.insert(QStringLiteral("title"),
-            title && parsed.node(title).kind == json::TextDocument::String ? parsed.string(title) : QString());
+        const QByteArray stored = storedDocument(db, row.seq);
+        const QByteArrayView document = withoutByteOrderMark(stored);
+        const std::optional<QString> title = notebookTitle(document);
+        row.note.document.insert(QStringLiteral("title"), title.value_or(QString()));
         const QByteArray rest = QJsonDocument(wire(row.note, false)).toJson(QJsonDocument::Compact);
         // "document" sorts before every other key of the entry, so it leads, as in a parsed
         // object's text.
         if (out.write(first ? "{\"document\":" : ",{\"document\":") < 0
-            || out.write(isObject ? document : QByteArrayLiteral("{}")) < 0 || out.write(",") < 0
+            || (title ? out.write(document.data(), document.size()) : out.write("{}")) < 0 || out.write(",") < 0
             || out.write(rest.constData() + 1, rest.size() - 1) < 0)
             return false;
         first = false;

@@ -1,3 +1,5 @@
+#include "service/auth/PasswordChecks.h"
+#include "service/host/Passwords.h"
 #include "service/host/ServiceContext.h"
 #include "service/host/Totp.h"
 #include "service/http/Http.h"
@@ -85,9 +87,10 @@ QByteArray sendFrom(const QString& from, const kavori::service::LocalService& se
 }
 
 // A sign-in form sent from the given loopback address ("password" or "code" as `way`), with a
-// CSRF token fetched from there too: the callback's error value, or "signed in".
+// CSRF token fetched from there too: the callback's error value, or "signed in". A device token
+// given goes with the form; a signed-in reply's own goes to `issuedToken`.
 QString signInFrom(const QString& from, const kavori::service::LocalService& service, const QString& way,
-    const QString& email, const QString& secret)
+    const QString& email, const QString& secret, const QString& deviceToken = {}, QString* issuedToken = nullptr)
 {
     const QByteArray csrf = sendFrom(from, service, "GET /api/auth/csrf HTTP/1.1\r\nHost: localhost\r\n\r\n");
     const QByteArray token = QJsonDocument::fromJson(csrf.mid(csrf.indexOf("\r\n\r\n") + 4))
@@ -101,14 +104,22 @@ QString signInFrom(const QString& from, const kavori::service::LocalService& ser
     form.addQueryItem(QStringLiteral("email"), email);
     form.addQueryItem(way == u"password" ? QStringLiteral("password") : QStringLiteral("otp"), secret);
     form.addQueryItem(QStringLiteral("csrfToken"), QString::fromLatin1(token));
+    if (!deviceToken.isEmpty())
+        form.addQueryItem(QStringLiteral("deviceToken"), deviceToken);
     const QByteArray body = form.toString(QUrl::FullyEncoded).toUtf8();
     const QByteArray path = way == u"password" ? "/api/auth/callback/credentials" : "/api/auth/callback/email-otp";
     const QByteArray reply = sendFrom(from, service,
         "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/x-www-form-urlencoded\r\n"
             + "Cookie: __Host-kavori-csrf=" + token + "\r\nContent-Length: " + QByteArray::number(body.size())
             + "\r\n\r\n" + body);
-    if (reply.startsWith("HTTP/1.1 200"))
+    if (reply.startsWith("HTTP/1.1 200")) {
+        if (issuedToken)
+            *issuedToken = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4))
+                               .object()
+                               .value(QStringLiteral("deviceToken"))
+                               .toString();
         return reply.contains("__Host-kavori-session=") ? QStringLiteral("signed in") : QStringLiteral("no session");
+    }
     const QJsonObject refused = QJsonDocument::fromJson(reply.mid(reply.indexOf("\r\n\r\n") + 4)).object();
     return QUrlQuery(QUrl(refused.value(QStringLiteral("url")).toString())).queryItemValue(QStringLiteral("error"));
 }
@@ -749,10 +760,10 @@ private slots:
     }
 
     // A stranger who knows only the e-mail address tries ten wrong passwords and ten wrong e-mailed
-    // codes within a minute; the owner then signs in from another address with the right password.
-    // The limits hold for the stranger's own address, and for the account's codes until the hour
-    // has passed: a code mailed after the tenth wrong one, asked for by the stranger or the owner,
-    // is refused like the others, so asking for code after code never lets anyone guess on.
+    // codes within a minute; the owner then signs in from another address with the right password
+    // or a fresh code. The limits hold back the stranger's own address, not the account: a code
+    // the stranger used up stays refused, and the stranger's further guesses are refused unchecked,
+    // so they cannot use up the owner's fresh code either.
     void aStrangerCannotKeepTheOwnerFromSigningIn_data()
     {
         QTest::addColumn<QString>("strangerTries"); // "passwords", "codes" or "both"
@@ -779,11 +790,11 @@ private slots:
         QTest::newRow("codes, fresh code") << "codes"
                                            << "127.0.0.1"
                                            << "fresh code"
-                                           << "rate_limited";
+                                           << "signed in";
         QTest::newRow("both, fresh code") << "both"
                                           << "127.0.0.1"
                                           << "fresh code"
-                                          << "rate_limited";
+                                          << "signed in";
         QTest::newRow("codes, code sent before the wrong ones") << "codes"
                                                                 << "127.0.0.1"
                                                                 << "earlier code"
@@ -792,6 +803,10 @@ private slots:
                                                                         << "127.0.0.2"
                                                                         << "fresh code, guessed"
                                                                         << "rate_limited";
+        QTest::newRow("codes, the owner's fresh code after the stranger guessed on") << "codes"
+                                                                                     << "127.0.0.1"
+                                                                                     << "fresh code, guessed"
+                                                                                     << "signed in";
         QTest::newRow("codes, fresh code an hour on") << "codes"
                                                       << "127.0.0.1"
                                                       << "fresh code, an hour on"
@@ -858,6 +873,13 @@ private slots:
         // Asked again, the answer is the same: nothing the owner does meanwhile changes it.
         if (result == u"rate_limited")
             QCOMPARE(signInFrom(ownerAddress, service, way, email, given), result);
+        // The stranger stays held back, whatever the owner did.
+        if (strangerTries != u"passwords" && !ownerWay.endsWith(u"an hour on"))
+            QCOMPARE(signInFrom(stranger, service, QStringLiteral("code"), email, wrongFor(given)),
+                QStringLiteral("rate_limited"));
+        if (strangerTries != u"codes")
+            QCOMPARE(signInFrom(stranger, service, QStringLiteral("password"), email, password),
+                QStringLiteral("rate_limited"));
     }
 
     // A stranger asks for the owner's code every half minute from another address while the owner
@@ -909,17 +931,53 @@ private slots:
             QStringLiteral("signed in"));
     }
 
+    // Password checks waiting or under way are bounded per caller and in all: past either bound a
+    // check is refused at once, and each that ends gives its place back. Every check's verdict
+    // reaches the thread that asked, right or wrong.
+    void passwordChecksAreBoundedPerCallerAndInAll()
+    {
+        kavori::service::PasswordChecks checks(2, 3, 1);
+        const QString stored = kavori::service::passwords::hash(QStringLiteral("correct horse"), 1000);
+        QStringList heard;
+        const auto start = [&](const QString& caller, const QString& password) {
+            return checks.start(caller, stored, password, [&heard, caller, password](bool matches) {
+                heard << caller + u' ' + password + u' ' + (matches ? u'+' : u'-');
+            });
+        };
+        QVERIFY(start(QStringLiteral("a"), QStringLiteral("correct horse")));
+        QVERIFY(start(QStringLiteral("a"), QStringLiteral("wrong")));
+        QVERIFY(!start(QStringLiteral("a"), QStringLiteral("correct horse")));
+        QVERIFY(start(QStringLiteral("b"), QStringLiteral("correct horse")));
+        QVERIFY(!start(QStringLiteral("c"), QStringLiteral("correct horse")));
+        QTRY_COMPARE(heard.size(), 3);
+        heard.sort();
+        QCOMPARE(heard,
+            QStringList({ QStringLiteral("a correct horse +"), QStringLiteral("a wrong -"),
+                QStringLiteral("b correct horse +") }));
+        QVERIFY(start(QStringLiteral("c"), QStringLiteral("correct horse")));
+        QVERIFY(start(QStringLiteral("a"), QStringLiteral("correct horse")));
+        QTRY_COMPARE(heard.size(), 5);
+    }
+
     // Wrong passwords for one account from many addresses hold its password back, ten from each
-    // address and thirty in all within the quarter hour, the owner's right one too, until the
-    // quarter hour has passed.
+    // address and thirty in all within the quarter hour, for every address and device the account
+    // does not know, the owner's right one from a new device too. A device that signed in before
+    // and sends its token keeps its own allowance: the owner's right password from it signs in,
+    // while the stranger stays held back. Ten wrong passwords from that device hold back only it.
     void passwordGuessesFromManyAddressesAreBoundedPerAccount()
     {
         const QString email = QStringLiteral("owner@example.com");
         const QString password = QStringLiteral("correct horse");
         addUser(email, password);
         const kavori::service::LocalService& service = *m_f->service;
-        const auto guess = [&](const QString& from, int n) {
-            return signInFrom(from, service, QStringLiteral("password"), email, QStringLiteral("guess%1").arg(n));
+        QString deviceToken;
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("password"), email, password, {},
+                     &deviceToken),
+            QStringLiteral("signed in"));
+        QVERIFY(!deviceToken.isEmpty());
+        const auto guess = [&](const QString& from, int n, const QString& token = {}) {
+            return signInFrom(
+                from, service, QStringLiteral("password"), email, QStringLiteral("guess%1").arg(n), token);
         };
         for (int address = 2; address <= 4; ++address) {
             const QString from = QStringLiteral("127.0.0.%1").arg(address);
@@ -929,6 +987,30 @@ private slots:
         }
         QCOMPARE(guess(QStringLiteral("127.0.0.5"), 0), QStringLiteral("rate_limited"));
         QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("password"), email, password),
+            QStringLiteral("rate_limited"));
+        // A token made up, or made for another account, is no known device.
+        addUser(QStringLiteral("other@example.com"), password);
+        QString othersToken;
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.6"), service, QStringLiteral("password"),
+                     QStringLiteral("other@example.com"), password, {}, &othersToken),
+            QStringLiteral("signed in"));
+        for (const QString& forged : { othersToken,
+                 deviceToken.left(deviceToken.indexOf(u'.') + 1) + QStringLiteral("AAAA"), QStringLiteral("x.y") })
+            QCOMPARE(
+                signInFrom(QStringLiteral("127.0.0.6"), service, QStringLiteral("password"), email, password, forged),
+                QStringLiteral("rate_limited"));
+        QString kept;
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("password"), email, password,
+                     deviceToken, &kept),
+            QStringLiteral("signed in"));
+        QCOMPARE(kept, deviceToken);
+        QCOMPARE(guess(QStringLiteral("127.0.0.2"), 11), QStringLiteral("rate_limited"));
+        QCOMPARE(guess(QStringLiteral("127.0.0.5"), 1), QStringLiteral("rate_limited"));
+        // The known device's own wrong passwords count against it alone.
+        for (int n = 0; n < 10; ++n)
+            QCOMPARE(guess(QStringLiteral("127.0.0.1"), n, deviceToken), QStringLiteral("CredentialsSignin"));
+        QCOMPARE(
+            signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("password"), email, password, deviceToken),
             QStringLiteral("rate_limited"));
         m_f->clock.advance(16min);
         QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("password"), email, password),

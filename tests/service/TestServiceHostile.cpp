@@ -4,6 +4,7 @@
 // end, and guesses at codes and passwords. Where memory is the fault, the service runs as a
 // program of its own and its memory is read from /proc.
 #include "core/kit/Clock.h"
+#include "service/host/Passwords.h"
 #include "service/host/Totp.h"
 #include "service/server/LocalService.h"
 #include "tests/support/HeavyNotebook.h"
@@ -1524,11 +1525,22 @@ private Q_SLOTS:
         QVERIFY2(ServiceProgram::peakIsSmall(peak, before), qPrintable(QString::number(peak)));
     }
 
-    // An export of four heavy notebooks, over a hundred megabytes, holds about one notebook in the
-    // service's memory at a time. Its text is still the whole export written compactly, every
-    // notebook whole, as the client reads it.
+    // An export of heavy notebooks, tens of megabytes each, holds about one notebook in the
+    // service's memory at a time, however many values each holds: four of ink and pictures (over
+    // a hundred megabytes), or two of eight million small values each, which a parse of the whole
+    // text would hold several times over. Its text is still the whole export written compactly,
+    // every notebook whole, as the client reads it.
+    void largeExportHoldsOneNotebookAtATime_data()
+    {
+        QTest::addColumn<int>("notebooks");
+        QTest::addColumn<int>("smallValues");
+        QTest::newRow("ink and pictures") << 4 << 0;
+        QTest::newRow("millions of small values") << 2 << 8'000'000;
+    }
     void largeExportHoldsOneNotebookAtATime()
     {
+        QFETCH(int, notebooks);
+        QFETCH(int, smallValues);
         const QString email = QStringLiteral("exporter@example.com");
         ServiceProgram program;
         QString error;
@@ -1544,12 +1556,20 @@ private Q_SLOTS:
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             return std::pair { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
         };
-        constexpr int notebooks = 4;
+        const auto title = [](int n) { return QStringLiteral("Heavy notebook %1").arg(n); };
+        qint64 saved = 0;
         for (int n = 0; n < notebooks; ++n) {
-            const QByteArray body = QJsonDocument(
-                QJsonObject { { "noteId", QStringLiteral("heavy-%1").arg(n) }, { "baseRevision", 0 },
-                    { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy notebook %1").arg(n)) } })
-                                        .toJson(QJsonDocument::Compact);
+            const QByteArray noteId = "heavy-" + QByteArray::number(n);
+            // Small values written as text: built as values here, they would take this process
+            // gigabytes.
+            const QByteArray body = smallValues > 0
+                ? "{\"noteId\":\"" + noteId + "\",\"baseRevision\":0,\"document\":{\"pages\":[{\"id\":\"p0\","
+                    + "\"strokes\":[{\"points\":[" + QByteArray("0,").repeated(smallValues - 1) + "0]}]}],\"title\":\""
+                    + title(n).toUtf8() + "\"}}"
+                : QJsonDocument(QJsonObject { { "noteId", QString::fromLatin1(noteId) }, { "baseRevision", 0 },
+                                    { "document", kavori::test::heavyNotebook(title(n)) } })
+                      .toJson(QJsonDocument::Compact);
+            saved += body.size();
             QCOMPARE(answered(client->start("PUT", QStringLiteral("/api/notes"), body, "application/json")).first, 200);
         }
         // The saves leave the program's heap large; started again, it holds what the export takes.
@@ -1563,7 +1583,7 @@ private Q_SLOTS:
         qInfo("an export of %.1f MB: the service held %.1f MB before, %.1f MB at most",
             exported.size() / double(megabyte), before / double(megabyte), peak / double(megabyte));
         QCOMPARE(status, 200);
-        QVERIFY2(exported.size() > 100 * megabyte, qPrintable(QString::number(exported.size())));
+        QVERIFY2(exported.size() > saved - notebooks * 100, qPrintable(QString::number(exported.size())));
         const QJsonDocument whole = QJsonDocument::fromJson(exported);
         QVERIFY(whole.isObject());
         QVERIFY(whole.toJson(QJsonDocument::Compact) == exported);
@@ -1572,11 +1592,15 @@ private Q_SLOTS:
         for (int n = 0; n < notebooks; ++n) {
             // The latest saved first.
             const QJsonObject notebook = listed.at(n).toObject();
-            const QString title = QStringLiteral("Heavy notebook %1").arg(notebooks - 1 - n);
-            QCOMPARE(notebook.value(QStringLiteral("title")).toString(), title);
-            QCOMPARE(
-                notebook.value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray().size(),
-                34);
+            QCOMPARE(notebook.value(QStringLiteral("title")).toString(), title(notebooks - 1 - n));
+            const QJsonArray pages
+                = notebook.value(QStringLiteral("document")).toObject().value(QStringLiteral("pages")).toArray();
+            QCOMPARE(pages.size(), smallValues > 0 ? 1 : 34);
+            if (smallValues > 0) {
+                const QJsonObject stroke
+                    = pages.at(0).toObject().value(QStringLiteral("strokes")).toArray().at(0).toObject();
+                QCOMPARE(stroke.value(QStringLiteral("points")).toArray().size(), smallValues);
+            }
         }
         QCOMPARE(whole.object().value(QStringLiteral("profile")).toObject().value(QStringLiteral("email")).toString(),
             email);
@@ -1651,6 +1675,57 @@ private Q_SLOTS:
         }
         // Each wrong password was simply wrong.
         QCOMPARE(heard, QStringList(40, QStringLiteral("CredentialsSignin")));
+    }
+
+    // A flood of anonymous password sign-ins, for addresses without accounts, never holds another
+    // caller: the passwords are checked off the serving thread, so the serving thread spends far
+    // less than the flood's hashing (each check, a decoy's too, costs what one hash here costs),
+    // and past a caller's share a try hears "rate_limited" at once, unhashed.
+    void anonymousSignInFloodsNeverHoldOthers()
+    {
+        auto other = signedIn(QStringLiteral("waiting@example.com"));
+        QVERIFY(other);
+        qint64 cpu = kavori::test::ServingThreadTurns::threadCpuMicroseconds();
+        (void)kavori::service::passwords::hash(QStringLiteral("correct horse"));
+        const qint64 oneHash = kavori::test::ServingThreadTurns::threadCpuMicroseconds() - cpu;
+        constexpr int sprayers = 4;
+        constexpr int triesEach = 10;
+        std::vector<std::unique_ptr<ServiceTestClient>> clients;
+        std::vector<QString> tokens;
+        for (int n = 0; n < sprayers; ++n) {
+            clients.push_back(std::make_unique<ServiceTestClient>(*m_f.service));
+            tokens.push_back(clients.back()->csrfToken());
+            QVERIFY(!tokens.back().isEmpty());
+        }
+        cpu = kavori::test::ServingThreadTurns::threadCpuMicroseconds();
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        for (int n = 0; n < sprayers * triesEach; ++n) {
+            QUrlQuery form;
+            form.addQueryItem(QStringLiteral("email"), QStringLiteral("nobody%1@example.com").arg(n));
+            form.addQueryItem(QStringLiteral("password"), QStringLiteral("Summer2026!"));
+            form.addQueryItem(QStringLiteral("csrfToken"), tokens[n % sprayers]);
+            replies.emplace_back(clients[n % sprayers]->start("POST", QStringLiteral("/api/auth/callback/credentials"),
+                form.toString(QUrl::FullyEncoded).toUtf8(), "application/x-www-form-urlencoded"));
+        }
+        othersAreAnsweredWhile(*other, replies, QStringLiteral("anonymous sign-ins"));
+        if (QTest::currentTestFailed())
+            return;
+        const qint64 serving = kavori::test::ServingThreadTurns::threadCpuMicroseconds() - cpu;
+        QMap<QString, int> heard;
+        for (const auto& reply : replies) {
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 401);
+            const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+            ++heard[QUrlQuery(QUrl(answer.value(QStringLiteral("url")).toString()))
+                        .queryItemValue(QStringLiteral("error"))];
+        }
+        qInfo("one hash takes %lld ms; %zu anonymous sign-ins took the serving thread %lld ms; %d wrong, %d held back",
+            oneHash / 1000, replies.size(), serving / 1000, heard.value(QStringLiteral("CredentialsSignin")),
+            heard.value(QStringLiteral("rate_limited")));
+        QCOMPARE(heard.value(QStringLiteral("CredentialsSignin")) + heard.value(QStringLiteral("rate_limited")),
+            int(replies.size()));
+        QVERIFY(heard.value(QStringLiteral("CredentialsSignin")) > 0);
+        QVERIFY(heard.value(QStringLiteral("rate_limited")) > 0);
+        QVERIFY2(serving < qint64(replies.size()) * oneHash / 2, qPrintable(QString::number(serving)));
     }
 };
 

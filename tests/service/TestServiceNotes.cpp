@@ -2,6 +2,7 @@
 #include "core/kit/CloudHelpers.h"
 #include "core/kit/Json.h"
 #include "core/kit/Uuid.h"
+#include "service/notes/NotebookTitle.h"
 #include "service/notes/NotebookWithoutPages.h"
 #include "tests/support/ServiceFixture.h"
 
@@ -444,6 +445,66 @@ private Q_SLOTS:
                 title && parsed.node(title).kind == kavori::json::TextDocument::String ? parsed.string(title)
                                                                                        : QString());
         }
+    }
+
+    // A list page and the export read each notebook's title in one pass that builds nothing else:
+    // it takes the same texts as a full strict parse, and the same title.
+    void notebookTitleIsTheParsedTitle_data()
+    {
+        notebookWithoutPagesIsTheParsedCopy_data();
+        QByteArray deep;
+        for (int depth = 1; depth < 1024; ++depth)
+            deep += '[';
+        const QByteArray closed = deep + QByteArray(1023, ']');
+        QTest::newRow("nested as deep as allowed") << "{\"title\":\"D\",\"p\":" + closed + "}" << true;
+        QTest::newRow("nested too deep") << "{\"title\":\"D\",\"p\":[" + closed + "]}" << false;
+        QTest::newRow("title key escaped") << QByteArray("{\"\\u0074itle\":\"Escaped\"}") << true;
+        QTest::newRow("title in UTF-8") << QByteArray("{\"title\":\"Caf\xC3\xA9 \xF0\x9F\x93\x9A\"}") << true;
+        QTest::newRow("title of a nested object only") << QByteArray("{\"a\":{\"title\":\"inner\"}}") << true;
+        QTest::newRow("surrogate pair escaped") << QByteArray("{\"title\":\"\\ud83d\\udcda\"}") << true;
+        QTest::newRow("lone high surrogate escaped") << QByteArray("{\"title\":\"\\ud83d x\"}") << false;
+        QTest::newRow("lone low surrogate escaped") << QByteArray("{\"t\":\"\\udcda\"}") << false;
+        QTest::newRow("unknown escape") << QByteArray("{\"t\":\"\\x41\"}") << false;
+        QTest::newRow("short unicode escape") << QByteArray("{\"t\":\"\\u41\"}") << false;
+        QTest::newRow("control character in a string") << QByteArray("{\"t\":\"a\tb\"}") << false;
+        QTest::newRow("overlong UTF-8") << QByteArray("{\"t\":\"\xC0\x80\"}") << false;
+        QTest::newRow("surrogate in UTF-8") << QByteArray("{\"t\":\"\xED\xA0\x80\"}") << false;
+        QTest::newRow("past U+10FFFF") << QByteArray("{\"t\":\"\xF4\x90\x80\x80\"}") << false;
+        QTest::newRow("UTF-8 cut short") << QByteArray("{\"t\":\"\xE2\x82\"}") << false;
+        QTest::newRow("UTF-8 outside a string") << QByteArray("{\"t\":1\xC3\xA9}") << false;
+        QTest::newRow("number too large") << QByteArray("{\"t\":1e400}") << false;
+        QTest::newRow("numbers of every form") << QByteArray("{\"t\":[-0,0.5,-1.25e-3,2E+2,10]}") << true;
+        QTest::newRow("a bare minus") << QByteArray("{\"t\":-}") << false;
+        QTest::newRow("a point without digits") << QByteArray("{\"t\":1.}") << false;
+        QTest::newRow("a leading point") << QByteArray("{\"t\":.5}") << false;
+        QTest::newRow("a plus sign") << QByteArray("{\"t\":+1}") << false;
+        QTest::newRow("an exponent without digits") << QByteArray("{\"t\":1e}") << false;
+        QTest::newRow("literals") << QByteArray("{\"a\":true,\"b\":false,\"c\":null}") << true;
+        QTest::newRow("a literal cut short") << QByteArray("{\"a\":nul}") << false;
+        QTest::newRow("a trailing comma") << QByteArray("{\"a\":[1,2,],\"title\":\"T\"}") << false;
+        QTest::newRow("a trailing comma in the object") << QByteArray("{\"title\":\"T\",}") << false;
+        QTest::newRow("a key that is no string") << QByteArray("{title:\"T\"}") << false;
+        QTest::newRow("a missing colon") << QByteArray("{\"title\" \"T\"}") << false;
+        QTest::newRow("a string never closed") << QByteArray("{\"title\":\"T}") << false;
+        QTest::newRow("a form feed as space") << QByteArray("{\"title\":\"T\"}\f") << false;
+    }
+    void notebookTitleIsTheParsedTitle()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, isObject);
+        // The routes leave a byte order mark out before they read a stored text.
+        const QByteArrayView read = text.startsWith("\xEF\xBB\xBF") ? QByteArrayView(text).sliced(3) : text;
+        const std::optional<QString> title = kavori::service::notebookTitle(read);
+        kavori::json::TextDocument parsed;
+        const bool parses = parsed.parse(text, nullptr) && parsed.node(0).kind == kavori::json::TextDocument::Object;
+        QCOMPARE(parses, isObject);
+        QCOMPARE(title.has_value(), isObject);
+        if (!isObject)
+            return;
+        const quint32 member = parsed.member(0, QLatin1StringView("title"));
+        QCOMPARE(*title,
+            member && parsed.node(member).kind == kavori::json::TextDocument::String ? parsed.string(member)
+                                                                                     : QString());
     }
 
     // A held notebook lists the same whether its row was written with its listing or before

@@ -743,10 +743,12 @@ CloudResult<void> CloudAPI::absorbCookies(const HttpReply& reply, const QUrl& ur
     return persist();
 }
 
-CloudResult<void> CloudAPI::remember(const CloudUser& user)
+CloudResult<void> CloudAPI::remember(const CloudUser& user, const std::optional<QString>& deviceToken)
 {
     const SavedSession before = m_saved;
     m_saved.user = user;
+    if (deviceToken)
+        m_saved.deviceToken = deviceToken;
     CloudResult<void> written = persist();
     if (!written)
         m_saved = before;
@@ -756,11 +758,15 @@ CloudResult<void> CloudAPI::remember(const CloudUser& user)
 CloudResult<void> CloudAPI::clear()
 {
     m_vaultReadPending = false;
+    // Only the device token outlives a sign-in, in the vault like the session it came with.
+    SavedSession left;
+    left.deviceToken = m_saved.deviceToken;
+    const std::optional<QByteArray> kept = left.deviceToken ? json::encode(left) : std::nullopt;
     m_lastWriteRemoves = true;
-    CloudResult<void> deleted = m_vault->write(std::nullopt);
+    CloudResult<void> deleted = m_vault->write(kept);
     if (!deleted)
         return deleted;
-    m_saved = SavedSession {};
+    m_saved = std::move(left);
     m_vaultFailure.reset();
     m_vaultFailureIsRead = false;
     return {};

@@ -227,10 +227,14 @@ public:
     // Stores the user in the saved session; on failure the previous session is back in memory.
     // A vault that stores later reports its failure later: it is then held like any failed write,
     // the user kept in memory.
-    CloudResult<void> remember(const CloudUser& user);
+    // A device token the service gave with the sign-in is stored with it.
+    CloudResult<void> remember(const CloudUser& user, const std::optional<QString>& deviceToken = std::nullopt);
     // Deletes the saved session; the only way out of a held vault failure. A removal that fails
-    // later blocks nothing, as a failed removal never did.
+    // later blocks nothing, as a failed removal never did. The device token stays: this device
+    // has signed in before, whoever signs in next.
     CloudResult<void> clear();
+    // The token this device sends with its sign-ins, if the service gave one.
+    std::optional<QString> deviceToken() const { return m_saved.deviceToken; }
 
     // --- sign-in ---------------------------------------------------------------------------
 

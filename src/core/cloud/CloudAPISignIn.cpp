@@ -76,6 +76,8 @@ QCoro::Task<CloudResult<CloudUser>> signInWithForm(
     fields.insert(QStringLiteral("callbackUrl"),
         api->origin().toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash) + QStringLiteral("/home"));
     fields.insert(QStringLiteral("json"), QStringLiteral("true"));
+    if (const std::optional<QString> device = api->deviceToken())
+        fields.insert(QStringLiteral("deviceToken"), *device);
     CloudResult<QJsonObject> posted = co_await api->form(path, fields, stop);
     if (!posted)
         co_return posted.error();
@@ -84,7 +86,7 @@ QCoro::Task<CloudResult<CloudUser>> signInWithForm(
         co_return user.error();
     if (!user.value())
         co_return CloudFailure { 401, noUserMessage };
-    if (CloudResult<void> stored = api->remember(**user); !stored)
+    if (CloudResult<void> stored = api->remember(**user, reply::nonEmptyText(*posted, "deviceToken")); !stored)
         co_return stored.error();
     co_return **user;
 }

@@ -15,6 +15,10 @@ struct SavedSession {
     std::optional<CloudUser> user;
     // In the order the cookies were taken in.
     std::vector<StoredCookie> cookies;
+    // The token the service gave this device at its last sign-in, sent with the next ones: the
+    // service then counts this device's tries apart from strangers' guesses. Kept after signing
+    // out; none from a service that gives none.
+    std::optional<QString> deviceToken;
 
     bool operator==(const SavedSession&) const = default;
 
@@ -22,6 +26,7 @@ struct SavedSession {
     {
         io("user", s.user);
         io("cookies", s.cookies);
+        io("deviceToken", s.deviceToken);
     }
 };
 

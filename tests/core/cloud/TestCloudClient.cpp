@@ -609,6 +609,46 @@ private Q_SLOTS:
         QVERIFY(!m_vault->inner.read()->has_value());
     }
 
+    // A device token the service gives with a sign-in is kept beside the session, in the vault,
+    // through a sign-out and a restart, and goes with the next sign-in's form; from a service that
+    // gives none, nothing is kept and the sign-out leaves the vault empty.
+    void deviceTokenOutlivesTheSession_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("given") << QByteArray("{\"url\":\"https://localhost/home\",\"deviceToken\":\"dev.1\"}")
+                               << "dev.1";
+        QTest::newRow("none") << QByteArray("{\"url\":\"https://localhost/home\"}") << QString();
+        QTest::newRow("empty") << QByteArray("{\"url\":\"https://localhost/home\",\"deviceToken\":\"\"}") << QString();
+    }
+    void deviceTokenOutlivesTheSession()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, token);
+        serveSignIn();
+        m_server.onJson(QStringLiteral("/api/auth/callback/credentials"), 200, reply);
+        QVERIFY(run(m_api->signInWithPassword("a@b.c", "pw", "")));
+        QVERIFY(!formFields(m_server.seenFor(QStringLiteral("/api/auth/callback/credentials")).last().body)
+                     .contains("deviceToken"));
+        m_server.onJson(QStringLiteral("/api/auth/signout"), 200, "{}");
+        QVERIFY(run(m_api->signOut()));
+        QVERIFY(!m_api->cachedUser());
+        const std::optional<QByteArray> stored = *m_vault->inner.read();
+        QCOMPARE(stored.has_value(), !token.isEmpty());
+        if (stored) {
+            const std::optional<SavedSession> saved = json::decode<SavedSession>(*stored);
+            QVERIFY(saved);
+            QCOMPARE(*saved, (SavedSession { std::nullopt, {}, token }));
+        }
+        auto restarted = makeApi(m_vault);
+        QVERIFY(!restarted->cachedUser());
+        QVERIFY(run(restarted->signInWithPassword("a@b.c", "pw", "")));
+        const QMap<QString, QString> fields
+            = formFields(m_server.seenFor(QStringLiteral("/api/auth/callback/credentials")).last().body);
+        QCOMPARE(fields.value("deviceToken"), token);
+        QCOMPARE(fields.contains("deviceToken"), !token.isEmpty());
+    }
+
     void signOutOffline()
     {
         CloudAPI offline(QUrl(QStringLiteral("https://localhost:1")), nullptr, m_vault,

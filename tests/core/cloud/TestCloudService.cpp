@@ -126,6 +126,38 @@ private Q_SLOTS:
         QCOMPARE(user->isAdmin, std::optional<bool>(true));
     }
 
+    // A stranger's wrong passwords from this computer hold its address back for the account, but
+    // not the app that signed in here before: it keeps the device token the service gave it beside
+    // its session, through a sign-out and a restart, and sends it with its next sign-in. The
+    // stranger stays held back, the right password too.
+    void aDeviceThatSignedInBeforeSignsInPastAStrangersGuesses()
+    {
+        QString error;
+        const QString email = QStringLiteral("hopper@example.com");
+        const QString password = QStringLiteral("compiler nanoseconds");
+        QVERIFY2(m_fixture.service->addPasswordUser(email, password, QStringLiteral("Grace"), false, &error),
+            qPrintable(error));
+        auto api = makeApi(QStringLiteral("known-device"));
+        QVERIFY(run(api->signInWithPassword(email, password, QString())));
+        QVERIFY(api->deviceToken());
+        QVERIFY(run(api->signOut()));
+        QVERIFY(!api->cachedUser());
+        QVERIFY(api->deviceToken());
+        auto stranger = makeApi(QStringLiteral("stranger"));
+        for (int n = 0; n < 10; ++n)
+            QCOMPARE(run(stranger->signInWithPassword(email, QStringLiteral("guess%1").arg(n), QString()))
+                         .failure()
+                         ->message,
+                QStringLiteral("Check your sign-in details and try again."));
+        QVERIFY(!run(stranger->signInWithPassword(email, password, QString())));
+        auto restarted = makeApi(QStringLiteral("known-device"));
+        QVERIFY(!restarted->cachedUser());
+        const CloudResult<CloudUser> user = run(restarted->signInWithPassword(email, password, QString()));
+        QVERIFY2(user, why(user).constData());
+        QCOMPARE(user->email, std::optional<QString>(email));
+        QVERIFY(!run(stranger->signInWithPassword(email, password, QString())));
+    }
+
     void twoStepSignIn()
     {
         QString error;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace kavori::service {
+
+// The title of a stored notebook's text, read without building the document: the text is checked
+// in full as strict JSON (UTF-8, structure, strings, numbers, nesting at most 1024 deep) in one
+// pass that holds nothing but the title, so a notebook of millions of values costs no more memory
+// than its text. Nothing when the text is not one JSON object; an empty title unless its last
+// "title" member is a string.
+std::optional<QString> notebookTitle(QByteArrayView text);
+
+} // namespace kavori::service
