@@ -43,9 +43,8 @@ constexpr qreal taskLineHeight = 36;
 // The arc's circle and line.
 constexpr qreal arcDiameter = 124;
 constexpr qreal arcLine = 6;
-constexpr int arcPieces = timerRingPieces;
 
-QFont timeFont()
+QFont trayTimeFont()
 {
     QFont f = KavoriFont::ui(34, QFont::DemiBold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, -1);
@@ -73,7 +72,7 @@ TrayTimerView::TrayTimerView(Workspace& workspace, AmbientAudioEngine& ambient, 
     , m_onQuit(std::move(onQuit))
     , m_wasRunning(workspace.running())
     , m_wasMidSession(workspace.midSession())
-    , m_timeFont(timeFont())
+    , m_timeFont(trayTimeFont())
 {
     setFixedWidth(int(panelWidth));
     auto* layout = new QVBoxLayout(this);
@@ -258,8 +257,8 @@ QRectF TrayTimerView::arcChange(double from, double to) const
     // antialiasing and the bulge around them.
     const double low = std::clamp(std::min(from, to), 0.0, 1.0), high = std::clamp(std::max(from, to), 0.0, 1.0);
     QPolygonF ends { arcEnd(low), arcEnd(high) };
-    for (int i = int(std::floor(low * arcPieces)); i < arcPieces && double(i) / arcPieces < high; ++i)
-        ends << arcEnd(double(i) / arcPieces);
+    for (int i = int(std::floor(low * timerRingPieces)); i < timerRingPieces && double(i) / timerRingPieces < high; ++i)
+        ends << arcEnd(double(i) / timerRingPieces);
     // The start's cap, where a whole ring closes.
     if (high >= 1)
         ends << arcEnd(0);

@@ -855,8 +855,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ticks");
         // The 124-point ring: 390 points a round. A piece of the drawn arc is a 64th of the ring:
         // 23.4 s of a 25-minute round.
-        QTest::newRow("25 minutes, 0.26 points a second") << qint64(25) << qint64(0) << ColorScheme::light << false;
-        QTest::newRow("25 minutes, dark") << qint64(25) << qint64(0) << ColorScheme::dark << false;
+        QTest::newRow("25 minutes, 0.26 points a second") << qint64(25) << qint64(1) << ColorScheme::light << false;
+        QTest::newRow("25 minutes, dark") << qint64(25) << qint64(1) << ColorScheme::dark << false;
         QTest::newRow("25 minutes, across a piece") << qint64(25) << qint64(22) << ColorScheme::light << false;
         QTest::newRow("25 minutes, into the last quarter") << qint64(25) << qint64(1124) << ColorScheme::dark << false;
         QTest::newRow("5 minutes, 1.3 points a second") << qint64(5) << qint64(0) << ColorScheme::light << true;

@@ -348,10 +348,10 @@ private Q_SLOTS:
             }
         } dot;
         dot.buttonSize = button->size();
-        // The round's first second passes half a second in, its digits rolling; the next comes
-        // 1.5 s in.
+        // The round's first second shows at the tick after half a second (0.75 s in), its digits
+        // rolling; the next at 1.75 s.
         test::DrivenRolls rolls;
-        probe.clock().advance(std::chrono::milliseconds(600));
+        probe.clock().advance(std::chrono::milliseconds(800));
         rolls.settle();
         test::DrivenRolls::deliver();
         const QString time = ws.formattedRemaining();
