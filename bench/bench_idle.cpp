@@ -2,11 +2,12 @@
 // on the chosen screen (or idle on it), measured over a window of seconds after start-up settles
 // (a shown window also draws the Settings card ahead first).
 //
-//   bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray] [running|idle]
+//   bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray|panel] [running|idle]
 //              [online URL CA_FILE EMAIL]
 //
 // "signin" opens signed out, on the sign-in screen, and starts no round. "desk" is the Focus
-// screen with the desk display open over the whole window.
+// screen with the desk display open over the whole window. "panel" closes the window to the tray
+// and opens the tray's timer panel, as a click on the icon does.
 // Offline the API client points where nothing listens, and the window is measured once the
 // workspace is whole and the first sync pass has failed. Online it signs EMAIL in (the password
 // from KAVORI_BENCH_PASSWORD) at a service running as a process of its own, trusting CA_FILE, and
@@ -21,10 +22,14 @@
 #include "CountingNetwork.h"
 #include "ResidentParts.h"
 #include "ShellParts.h"
+#include "app/focus/AmbientAudioEngine.h"
+#include "app/focus/TrayTimerView.h"
+#include "app/platform/TrayIcon.h"
 #include "app/shell/AppNavigation.h"
 #include "app/shell/AppWindow.h"
 #include "app/shell/KavoriApp.h"
 #include "app/shell/MainWindowView.h"
+#include "app/shell/TrayIndicator.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/ApplicationTheme.h"
 #include "app/ui/KavoriFont.h"
@@ -148,6 +153,17 @@ template <class T> QCoro::Task<std::optional<T>> optionally(QCoro::Task<T> task)
     co_return co_await std::move(task);
 }
 
+// The tray's icon where no desktop shows one (Xvfb runs no tray): the panel is opened by hand.
+class NoTrayIcon final : public TrayIcon {
+public:
+    using TrayIcon::TrayIcon;
+    void setIcon(const QIcon&) override { }
+    void setToolTip(const QString&) override { }
+    void show() override { }
+    bool isShown() const override { return false; }
+    QRect geometry() const override { return {}; }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -156,7 +172,8 @@ int main(int argc, char** argv)
     heap::configureForLargeDocuments();
     if (argc < 3) {
         QTextStream(stderr)
-            << "usage: bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray] [running|idle] "
+            << "usage: bench_idle FILE SECONDS [focus|today|signin|desk] [shown|hidden|minimised|tray|panel] "
+               "[running|idle] "
                "[online URL CA_FILE EMAIL]\n";
         return 2;
     }
@@ -212,6 +229,15 @@ int main(int argc, char** argv)
     KavoriApp app(std::move(parts));
     AppWindow& window = app.window();
     window.show();
+    // The tray's timer panel, as the application makes it.
+    NoTrayIcon trayIcon;
+    TrayIndicator::Inputs trayInputs;
+    trayInputs.isWorkspaceAccessible = [&app] { return app.isWorkspaceAccessible(); };
+    trayInputs.isLockedByAppLock = [&app] { return app.isLockedByAppLock(); };
+    trayInputs.makeTimerPanel = [&app](QWidget* parent) -> QWidget* {
+        return new TrayTimerView(app.workspace(), AmbientAudioEngine::shared(), {}, {}, parent);
+    };
+    std::unique_ptr<TrayIndicator> tray;
 
     PaintCounter counter;
     double cpuStart = 0;
@@ -266,11 +292,15 @@ int main(int argc, char** argv)
         }
         if (state == "hidden")
             window.hide();
-        else if (state == "tray") {
+        else if (state == "tray" || state == "panel") {
             // Closed as to the tray: the app stays on without a window, as it does where the
             // desktop has a tray (none runs here, so the icon's own countdown is not shown).
             QApplication::setQuitOnLastWindowClosed(false);
             window.close();
+            if (state == "panel") {
+                tray = std::make_unique<TrayIndicator>(app.workspace(), trayIcon, trayInputs);
+                tray->showPanel();
+            }
         } else if (state == "minimised")
             window.showMinimized();
         // Start-up's last deferred work ends first: a shown window draws the Settings card ahead

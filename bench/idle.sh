@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Idle costs of the shell on the heavy workspace: CPU share, wake-ups, paint events, bytes written
 # and resident memory over a window, with a round running and the Focus screen shown, hidden,
-# minimised and closed to the tray, on Today (with and without a round), with the desk display
-# open over Focus, and signed out on the sign-in screen. Targets:
+# minimised, closed to the tray and with the tray's timer panel open, on Today (with and without a
+# round), with the desk display open over Focus, and signed out on the sign-in screen. Targets:
 # a round on Focus at most 1.5 % at 1x and 2x, its digits rolling in six eased frames (the desk
-# display open: it alone, once a second); 0 paints and at most 0.1 % hidden, minimised or in the tray.
+# display open: it alone, once a second); 0 paints and at most 0.1 % hidden, minimised or in the tray;
+# with the tray's timer panel open, no more than on Focus.
 # With "online", the same shell signed in at a local service started here as a process of its
 # own, idle on Today over 5 minutes (300 s): at most 0.1 %, 0 bytes written to the workspace.
 # Usage: bench/idle.sh [build folder] [seconds] [offline|online|both]   (under Xvfb unless DISPLAY is set)
@@ -28,7 +29,7 @@ trap cleanup EXIT
 "$(cd "$build" && pwd)/bench/bench_cold_start" write "$work/workspace.json"
 
 if [ "$mode" != online ]; then
-  for run in "focus shown" "focus hidden" "focus minimised" "focus tray" "desk shown" "today shown" "today shown idle" "signin shown"; do
+  for run in "focus shown" "focus hidden" "focus minimised" "focus tray" "focus panel" "desk shown" "today shown" "today shown idle" "signin shown"; do
     cp "$work/workspace.json" "$work/run.json"
     # shellcheck disable=SC2086
     "$bin" "$work/run.json" "$seconds" $run

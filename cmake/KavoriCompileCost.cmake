@@ -4,11 +4,12 @@
 # (Qt makes everything -fPIC), and a rejected one only costs speed: -Winvalid-pch says so.
 option(KAVORI_PRECOMPILED_HEADERS "Precompile the Qt and standard headers every unit includes" ON)
 # Unity builds compile a library's sources in batches: a clean build does far less work, an edit
-# recompiles its whole batch. The test command turns them on; day-to-day builds leave them off.
+# recompiles its whole batch. The test command and scripts/run.sh turn them on; a plain configure
+# (and so the release scripts) leaves them off, where an edit recompiles its own file alone.
 option(KAVORI_UNITY_BUILD "Compile each library's sources in batches" OFF)
 # The programs that render screens to PNG files for looking at them (..._shots, galleries) are
-# built with everything else; the test command leaves them out (they test nothing) and they can
-# still be built by name.
+# built with everything else, by the test command too, so that none breaks unseen; OFF leaves them
+# out of the default build, and they can still be built by name.
 option(KAVORI_BUILD_SHOTS "Build the screenshot and gallery programs with everything else" ON)
 # The test programs' own code (test classes, fixtures, their precompiled headers) may build at
 # another level than the product, e.g. -O1: their units are the bulk of a clean build and spend

@@ -13,6 +13,14 @@
 # removes nothing and asks to quit Kavori first. The build runs KAVORI_INSTALL_JOBS jobs at once
 # (else KAVORI_PACKAGE_JOBS, else one per processor).
 set -euo pipefail
+# A relative folder given here (--prefix, KAVORI_RELEASE_BUILD_DIR) is the caller's.
+caller=$PWD
+from_caller() {
+  case $1 in
+    /*) printf '%s' "$1" ;;
+    *) printf '%s' "$caller/$1" ;;
+  esac
+}
 cd "$(dirname "$0")/.."
 
 prefix=${KAVORI_INSTALL_DIR:-$HOME/.local/opt/kavori}
@@ -24,10 +32,7 @@ while [ $# -gt 0 ]; do
     *) echo "Usage: $0 [--prefix FOLDER] [--uninstall]" >&2; exit 2 ;;
   esac
 done
-case $prefix in
-  /*) ;;
-  *) prefix="$PWD/$prefix" ;;
-esac
+prefix=$(from_caller "$prefix")
 prefix=${prefix%/}
 marker=.kavori-install
 jobs=${KAVORI_INSTALL_JOBS:-${KAVORI_PACKAGE_JOBS:-$(nproc)}}
@@ -122,7 +127,10 @@ if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 bash scripts/deps.sh
-build=${KAVORI_RELEASE_BUILD_DIR:-build-release}
+build=build-release
+if [ -n "${KAVORI_RELEASE_BUILD_DIR:-}" ]; then
+  build=$(from_caller "$KAVORI_RELEASE_BUILD_DIR")
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DKAVORI_BUILD_TESTS=OFF -DKAVORI_BUILD_BENCH=OFF -DKAVORI_FUZZ=OFF
 cmake --build "$build" --parallel "$jobs" --target kavori kavori-install-swap

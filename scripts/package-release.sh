@@ -10,25 +10,36 @@
 # "kavori-service --releases OUTPUT_FOLDER", the service's feed offers the newest archive there
 # with its SHA-256, and the installed apps update to it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
 if [ $# -lt 1 ] || [ $# -gt 3 ]; then
   echo "Usage: $0 VERSION [OUTPUT_FOLDER] [NOTES_FILE]" >&2
   exit 2
 fi
 version=$1
-out=${2:-releases}
-notes=${3:-}
+# A relative folder or file given here (OUTPUT_FOLDER, NOTES_FILE, KAVORI_PACKAGE_BUILD_DIR) is
+# the caller's; the defaults are the repository's.
+caller=$PWD
+from_caller() {
+  case $1 in
+    /*) printf '%s' "$1" ;;
+    *) printf '%s' "$caller/$1" ;;
+  esac
+}
+out=${2:+$(from_caller "$2")}
+notes=${3:+$(from_caller "$3")}
+build=${KAVORI_PACKAGE_BUILD_DIR:+$(from_caller "$KAVORI_PACKAGE_BUILD_DIR")}
+cd "$(dirname "$0")/.."
+out=${out:-$PWD/releases}
+build=${build:-build-package}
 if ! [[ $version =~ ^(0|[1-9][0-9]{0,8})\.(0|[1-9][0-9]{0,8})\.(0|[1-9][0-9]{0,8})$ ]]; then
   echo "A version is three whole numbers without leading zeros, such as 1.4.0." >&2
   exit 2
 fi
 if [ -n "$notes" ] && [ ! -f "$notes" ]; then
-  echo "No notes file at $notes." >&2
+  echo "No notes file at $3." >&2
   exit 2
 fi
 
-build=${KAVORI_PACKAGE_BUILD_DIR:-build-package}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAVORI_RELEASE_VERSION="$version" \
   -DKAVORI_BUILD_TESTS=OFF -DKAVORI_BUILD_BENCH=OFF -DKAVORI_FUZZ=OFF >/dev/null
 cmake --build "$build" --parallel "${KAVORI_PACKAGE_JOBS:-$(nproc)}" --target kavori kavori-install-swap

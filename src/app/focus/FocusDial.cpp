@@ -41,7 +41,7 @@ void paintRingTrack(QPainter& painter, const QPointF& centre, qreal diameter, qr
 // own, the last one cut at the arc's end: a new end reshapes only the last piece or two. (Drawn
 // whole, an arc is one curve per quarter, so all of its last quarter moved by fractions of a pixel
 // with each new end, and a second's step repainted up to a quarter of the ring.)
-constexpr int arcPieces = 64;
+constexpr int arcPieces = timerRingPieces;
 
 // The point of a circle `angle` radians clockwise from twelve o'clock.
 QPointF onCircle(const QPointF& centre, qreal radius, double angle)

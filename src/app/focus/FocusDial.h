@@ -14,7 +14,9 @@ class DigitRoll;
 class Workspace;
 
 // Track and arc of a timer ring: the arc starts at twelve o'clock and runs clockwise over
-// `fraction` of the circle.
+// `fraction` of the circle, drawn in pieces of 1/timerRingPieces of it, so that a new end
+// reshapes only the piece it ends in and those it crossed.
+inline constexpr int timerRingPieces = 64;
 void paintTimerRing(QPainter& painter, const QPointF& centre, qreal diameter, qreal lineWidth, double fraction,
     const QColor& track, const QColor& arc);
 

@@ -11,6 +11,8 @@
 #include "app/ui/KavoriFont.h"
 #include "app/ui/KavoriIcons.h"
 #include "app/ui/KavoriMark.h"
+#include "app/ui/KavoriMotion.h"
+#include "app/ui/OnScreen.h"
 #include "app/ui/PlainText.h"
 #include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
@@ -20,8 +22,14 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace kavori {
 
@@ -32,6 +40,16 @@ constexpr qreal pad = 18;
 constexpr qreal headerHeight = 20;
 constexpr qreal ring = 148;
 constexpr qreal taskLineHeight = 36;
+// The arc's circle and line.
+constexpr qreal arcDiameter = 124;
+constexpr qreal arcLine = 6;
+
+QFont trayTimeFont()
+{
+    QFont f = KavoriFont::ui(34, QFont::DemiBold);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    return f;
+}
 
 std::vector<FocusTask> openTodayTasks(const Workspace& workspace)
 {
@@ -54,6 +72,7 @@ TrayTimerView::TrayTimerView(Workspace& workspace, AmbientAudioEngine& ambient, 
     , m_onQuit(std::move(onQuit))
     , m_wasRunning(workspace.running())
     , m_wasMidSession(workspace.midSession())
+    , m_timeFont(trayTimeFont())
 {
     setFixedWidth(int(panelWidth));
     auto* layout = new QVBoxLayout(this);
@@ -110,11 +129,16 @@ TrayTimerView::TrayTimerView(Workspace& workspace, AmbientAudioEngine& ambient, 
     for (auto signal : { &Workspace::isBreakChanged, &Workspace::dataChanged, &Workspace::activeTaskIDChanged,
              &Workspace::runningChanged, &Workspace::midSessionChanged })
         connect(&workspace, signal, this, &TrayTimerView::refresh);
-    // The countdown repaints with the workspace's tick, its arc and digits moving for a moment
-    // after it; nothing runs while hidden.
+    // The panel paints all of its paper: a repaint of its ring or time stops at the panel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Each second repaints the time and the arc's end, the time's changed digits rolling in their
+    // own cells; nothing runs while hidden.
     m_ring = new AnimatedValue(ringFraction(), this);
-    connect(m_ring, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
-    m_time = new DigitRoll(this);
+    connect(m_ring, &AnimatedValue::valueChanged, this, &TrayTimerView::ringMoved);
+    m_time = new DigitRoll(this, [this](const QRect& area) {
+        if (onScreen::isShowing(*this))
+            update(area);
+    });
     m_time->setText(workspace.formattedRemaining());
     connect(&workspace, &Workspace::remainingSecondsChanged, this, &TrayTimerView::secondChanged);
     connect(&Appearance::shared(), &Appearance::changed, this, &TrayTimerView::refresh);
@@ -160,15 +184,112 @@ bool TrayTimerView::taskLineIsMenu() const
     return !m_workspace.running() && !openTodayTasks(m_workspace).empty();
 }
 
+bool TrayTimerView::secondTicks(double from, double to)
+{
+    return std::abs(to - from) * std::numbers::pi * arcDiameter >= 1.0;
+}
+
 void TrayTimerView::secondChanged()
 {
-    const bool reduce = Appearance::shared().reduceMotion() || !isVisible();
-    if (m_workspace.running())
-        m_ring->animateTo(ringFraction(), KavoriMotion::tick(), reduce);
-    else
-        m_ring->setImmediately(ringFraction());
+    // A time of another length is drawn at once in a band of another width.
+    const QRect band = timeBand();
     m_time->setText(m_workspace.formattedRemaining());
-    update();
+    const bool showing = onScreen::isShowing(*this);
+    const double target = ringFraction();
+    {
+        const QScopedValueRollback atOnce(m_ringAtOnce, true);
+        if (showing && m_workspace.running() && secondTicks(m_ring->value(), target))
+            m_ring->animateTo(target, KavoriMotion::tick(), Appearance::shared().reduceMotion());
+        else
+            m_ring->setImmediately(target);
+    }
+    // Nothing is drawn for a panel nobody sees; it is drawn whole when it shows again.
+    if (!showing)
+        return;
+    if (m_paintedFraction < 0) {
+        update();
+        return;
+    }
+    QRect area;
+    // A tick's frames repaint the arc as it moves; a step at once is repainted here.
+    if (!m_ring->isAnimating() && m_ring->value() != m_paintedFraction)
+        area = arcChange(m_paintedFraction, m_ring->value()).toAlignedRect();
+    // Today's minutes change only with the data (which repaints the panel) or a new day, which
+    // comes with a new minute of the clock.
+    const qint64 minute = qint64(std::floor(m_workspace.clock().now().unixSeconds() / 60));
+    if (std::exchange(m_minutesReadAt, minute) != minute && minutesText() != m_shownMinutes)
+        area |= headerRect().toAlignedRect();
+    // A rolling time draws the arc's step with its first frame, in the same window update.
+    if (m_time->isRolling())
+        m_time->repaintWithNextFrame(area);
+    else
+        update(area | band | timeBand());
+}
+
+void TrayTimerView::ringMoved()
+{
+    if (m_ringAtOnce || !onScreen::isShowing(*this))
+        return;
+    if (m_paintedFraction < 0) {
+        update();
+        return;
+    }
+    // A frame that would move the end by less than a quarter of a device pixel waits for the
+    // next; the last frame is drawn.
+    const QPointF from = arcEnd(m_paintedFraction), to = arcEnd(m_ring->value());
+    if (std::hypot(to.x() - from.x(), to.y() - from.y()) * devicePixelRatioF() < 0.25
+        && m_ring->value() != m_ring->target())
+        return;
+    update(arcChange(m_paintedFraction, m_ring->value()).toAlignedRect());
+}
+
+QPointF TrayTimerView::arcEnd(double fraction) const
+{
+    const double a = std::clamp(fraction, 0.0, 1.0) * 2 * std::numbers::pi;
+    const QPointF c = ringRect().center();
+    return QPointF(c.x() + arcDiameter / 2 * std::sin(a), c.y() - arcDiameter / 2 * std::cos(a));
+}
+
+QRectF TrayTimerView::arcChange(double from, double to) const
+{
+    // The pieces between the two ends and the caps at them; each piece lies in the box of its
+    // ends but for a bulge of a tenth of a point. Half the line, its round cap, a pixel of
+    // antialiasing and the bulge around them.
+    const double low = std::clamp(std::min(from, to), 0.0, 1.0), high = std::clamp(std::max(from, to), 0.0, 1.0);
+    QPolygonF ends { arcEnd(low), arcEnd(high) };
+    for (int i = int(std::floor(low * timerRingPieces)); i < timerRingPieces && double(i) / timerRingPieces < high; ++i)
+        ends << arcEnd(double(i) / timerRingPieces);
+    // The start's cap, where a whole ring closes.
+    if (high >= 1)
+        ends << arcEnd(0);
+    const qreal reach = arcLine / 2 + 2;
+    return ends.boundingRect().adjusted(-reach, -reach, reach, reach);
+}
+
+bool TrayTimerView::reachesRing(const QRect& area) const
+{
+    // From the arc's inner edge out to the ticks' outer end, with antialiasing.
+    const QPointF c = ringRect().center();
+    const QRectF r(area);
+    const qreal nearX = std::clamp(c.x(), r.left(), r.right()), nearY = std::clamp(c.y(), r.top(), r.bottom());
+    const qreal farX = std::max(std::abs(r.left() - c.x()), std::abs(r.right() - c.x()));
+    const qreal farY = std::max(std::abs(r.top() - c.y()), std::abs(r.bottom() - c.y()));
+    const qreal nearest = std::hypot(nearX - c.x(), nearY - c.y()), farthest = std::hypot(farX, farY);
+    return nearest <= ring / 2 + 1 && farthest >= arcDiameter / 2 - arcLine / 2 - 1;
+}
+
+QRect TrayTimerView::timeBand() const
+{
+    // The time's line, as wide as the time is with a few pixels for its rolling cells' edges;
+    // measured once per text.
+    if (m_bandText == m_time->text() && !m_band.isNull())
+        return m_band;
+    m_bandText = m_time->text();
+    const QRectF r = ringRect();
+    const qreal w = fixedDigitsWidth(m_timeFont, m_bandText) + 8;
+    const qreal h = QFontMetricsF(m_timeFont).height() + 2;
+    m_band = QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h).toAlignedRect();
+    return m_band;
 }
 
 double TrayTimerView::ringFraction() const
@@ -191,6 +312,16 @@ void TrayTimerView::refresh()
     update();
 }
 
+QRectF TrayTimerView::headerRect() const
+{
+    return QRectF(0, pad - 1, panelWidth, headerHeight + 2);
+}
+
+QString TrayTimerView::minutesText() const
+{
+    return tr("%1 min today").arg(text::shownNumber(m_workspace.todayFocusMinutes()));
+}
+
 QRectF TrayTimerView::ringRect() const
 {
     return QRectF((panelWidth - ring) / 2, pad + headerHeight + 16, ring, ring);
@@ -201,16 +332,51 @@ QRectF TrayTimerView::taskLineRect() const
     return QRectF(pad, ringRect().bottom() + 16, panelWidth - 2 * pad, taskLineHeight);
 }
 
-void TrayTimerView::paintEvent(QPaintEvent*)
+void TrayTimerView::paintEvent(QPaintEvent* event)
 {
     const ColorScheme scheme = Appearance::shared().desktopScheme();
     const KavoriAccent accentCase = accent::resolve(m_workspace.data().accentName);
     const QColor ringColor = m_workspace.isBreak() ? kavoriBreak(scheme) : accent::color(accentCase, scheme);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), kavoriPaper(scheme));
+    p.fillRect(event->rect(), kavoriPaper(scheme));
+    // A second's repaint covers the time and the arc's end: the parts it does not reach are not
+    // laid out and drawn again under a clip that hides them.
+    const QRect area = event->rect();
+    if (area.intersects(headerRect().toAlignedRect()))
+        paintHeader(p, scheme, accentCase, ringColor);
 
-    // Header: mark, phase, state badge, today's minutes.
+    // Ring with ticks and the time.
+    const QRectF r = ringRect();
+    if (reachesRing(area)) {
+        static const std::vector<DialTick> ticks = dialTicks(70, 71.5, 74);
+        KavoriDialTicks::paintTicks(p, r.center(), ticks, scheme);
+        // The arc's new end is drawn where the paint covers all it changes; a paint that covers
+        // only some of it (a roll's frame) draws the arc as it was, the rest staying on screen.
+        const double now = m_ring->value();
+        if (m_paintedFraction < 0
+            || (QRegion(arcChange(m_paintedFraction, now).toAlignedRect()) - event->region()).isEmpty())
+            m_paintedFraction = now;
+        paintTimerRing(p, r.center(), arcDiameter, arcLine, m_paintedFraction, kavoriOutline(scheme), ringColor);
+    }
+    if (area.intersects(timeBand())) {
+        p.setFont(m_timeFont);
+        p.setPen(kavoriInk(scheme));
+        m_time->paint(p, r, Qt::AlignCenter, event->region());
+    }
+
+    // Task line.
+    const QRectF line = taskLineRect();
+    if (area.intersects(line.toAlignedRect().adjusted(-1, -1, 1, 1)))
+        paintTaskLine(p, scheme, line);
+
+    if (const QWidget* divider = findChild<QWidget*>(QStringLiteral("divider")))
+        p.fillRect(divider->geometry(), kavoriOutline(scheme));
+}
+
+void TrayTimerView::paintHeader(QPainter& p, ColorScheme scheme, KavoriAccent accentCase, const QColor& ringColor)
+{
+    // Mark, phase, state badge, today's minutes.
     const qreal hy = pad;
     paintKavoriMark(p, QRectF(pad, hy + 1, 18, 18), accentCase, scheme);
     p.setFont(KavoriFont::ui(13, QFont::DemiBold));
@@ -225,23 +391,14 @@ void TrayTimerView::paintEvent(QPaintEvent*)
     p.setFont(KavoriFont::ui(12, QFont::Normal));
     p.setPen(kavoriInkSoft(scheme));
     p.drawText(QRectF(x + 9, hy, 80, headerHeight), Qt::AlignVCenter, badgeText());
-    const QString minutes = tr("%1 min today").arg(text::shownNumber(m_workspace.todayFocusMinutes()));
-    const qreal mw = fixedDigitsWidth(p.font(), minutes);
-    drawFixedDigits(p, QRectF(panelWidth - pad - mw, hy, mw, headerHeight), Qt::AlignLeft | Qt::AlignVCenter, minutes);
+    m_shownMinutes = minutesText();
+    const qreal mw = fixedDigitsWidth(p.font(), m_shownMinutes);
+    drawFixedDigits(
+        p, QRectF(panelWidth - pad - mw, hy, mw, headerHeight), Qt::AlignLeft | Qt::AlignVCenter, m_shownMinutes);
+}
 
-    // Ring with ticks and the time.
-    const QRectF r = ringRect();
-    static const std::vector<DialTick> ticks = dialTicks(70, 71.5, 74);
-    KavoriDialTicks::paintTicks(p, r.center(), ticks, scheme);
-    paintTimerRing(p, r.center(), 124, 6, m_ring->value(), kavoriOutline(scheme), ringColor);
-    QFont timeFont = KavoriFont::ui(34, QFont::DemiBold);
-    timeFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    p.setFont(timeFont);
-    p.setPen(kavoriInk(scheme));
-    m_time->paint(p, r, Qt::AlignCenter);
-
-    // Task line.
-    const QRectF line = taskLineRect();
+void TrayTimerView::paintTaskLine(QPainter& p, ColorScheme scheme, const QRectF& line)
+{
     const std::optional<FocusTask> task = m_workspace.activeTask();
     const bool chevron = taskLineIsMenu();
     const QFont titleFont = KavoriFont::ui(13, QFont::Medium);
@@ -265,9 +422,6 @@ void TrayTimerView::paintEvent(QPaintEvent*)
             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
             QFontMetricsF(p.font()).elidedText(task->project, Qt::ElideRight, line.width()));
     }
-
-    if (const QWidget* divider = findChild<QWidget*>(QStringLiteral("divider")))
-        p.fillRect(divider->geometry(), kavoriOutline(scheme));
 }
 
 void TrayTimerView::mousePressEvent(QMouseEvent* event)

@@ -15,8 +15,9 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kavori {
 
@@ -24,7 +25,6 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
     : QAbstractButton(parent)
     , m_workspace(workspace)
     , m_hover(new AnimatedValue(0, this))
-    , m_pulseFrames(new QTimer(this))
 {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(28);
@@ -32,14 +32,6 @@ HeaderTimerButton::HeaderTimerButton(Workspace& workspace, QWidget* parent)
     // repaints (each second, each breath) stop at the button instead of repainting the header,
     // the main view and the window behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pulseFrames->setInterval(pulseFrameMs);
-    m_pulseFrames->setTimerType(Qt::CoarseTimer);
-    // Only the dot: the rest of the button is unchanged between breaths.
-    connect(m_pulseFrames, &QTimer::timeout, this, [this] {
-        // A second's repaint may have drawn this step already.
-        if (pulseStep(m_pulseClock.elapsed()) != m_drawnStep)
-            update(breathRect());
-    });
     connect(m_hover, &AnimatedValue::valueChanged, this, qOverload<>(&QWidget::update));
     m_digits = new DigitRoll(this);
     for (auto signal : { &Workspace::runningChanged, &Workspace::midSessionChanged, &Workspace::remainingSecondsChanged,
@@ -126,12 +118,32 @@ void HeaderTimerButton::setDotPulsing(bool pulsing)
         return;
     m_dotPulsing = pulsing;
     if (pulsing) {
-        m_pulseClock.start();
+        m_pulseStartMs = m_workspace.clock().monotonicMs();
         m_drawnStep = -1;
-        m_pulseFrames->start();
-    } else {
-        m_pulseFrames->stop();
+        schedulePulseStep();
+    } else if (m_pulseStep) {
+        m_workspace.clock().cancel(*std::exchange(m_pulseStep, std::nullopt));
     }
+}
+
+qint64 HeaderTimerButton::pulseElapsedMs() const
+{
+    return m_workspace.clock().monotonicMs() - m_pulseStartMs;
+}
+
+void HeaderTimerButton::schedulePulseStep()
+{
+    // Due at the next step of the breath, whenever the last one ran.
+    const qint64 elapsed = pulseElapsedMs();
+    const qint64 wait = std::max<qint64>((pulseStep(elapsed) + 1) * pulseFrameMs - elapsed, 1);
+    m_pulseStep = m_workspace.clock().schedule(std::chrono::milliseconds(wait), this, [this] {
+        m_pulseStep.reset();
+        // Only the dot: the rest of the button is unchanged between breaths. A second's repaint
+        // may have drawn this step already.
+        if (pulseStep(pulseElapsedMs()) != m_drawnStep)
+            update(breathRect());
+        schedulePulseStep();
+    });
 }
 
 void HeaderTimerButton::showEvent(QShowEvent* event)
@@ -220,7 +232,7 @@ void HeaderTimerButton::paintDot(QPainter& p, ColorScheme scheme) const
 {
     const QColor dot = m_workspace.isBreak() ? kavoriBreak(scheme)
                                              : accent::color(accent::resolve(m_workspace.data().accentName), scheme);
-    const qint64 elapsed = m_dotPulsing ? m_pulseClock.elapsed() : 0;
+    const qint64 elapsed = m_dotPulsing ? pulseElapsedMs() : 0;
     m_drawnStep = m_dotPulsing ? pulseStep(elapsed) : -1;
     const qreal opacity = m_dotPulsing ? pulseStepOpacity(elapsed) : 1.0;
     p.setPen(Qt::NoPen);

@@ -3,9 +3,7 @@
 #include "app/ui/Colors.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
-
-class QTimer;
+#include <optional>
 
 namespace kavori {
 
@@ -50,6 +48,10 @@ protected:
 private:
     void refresh();
     void setDotPulsing(bool pulsing);
+    // The time into the breath, on the workspace's clock.
+    qint64 pulseElapsedMs() const;
+    // Wakes for the breath's next step, which repaints the dot.
+    void schedulePulseStep();
     // The area a breath repaints: the dot where the last full paint put it, and a pixel round it.
     QRect breathRect() const;
     void paintDot(QPainter& p, ColorScheme scheme) const;
@@ -57,10 +59,11 @@ private:
     Workspace& m_workspace;
     AnimatedValue* m_hover;
     DigitRoll* m_digits;
-    // The breath is drawn in steps (pulseFrameMs) from its own clock: a 6-pixel dot fading slowly
-    // reads as breathing at a few steps a second, and each step is a repaint while a round runs.
-    QTimer* m_pulseFrames;
-    QElapsedTimer m_pulseClock;
+    // The breath is drawn in steps (pulseFrameMs) on the workspace's clock: a 6-pixel dot fading
+    // slowly reads as breathing at a few steps a second, and each step is a repaint while a round
+    // runs.
+    qint64 m_pulseStartMs = 0;
+    std::optional<quint64> m_pulseStep;
     QRectF m_dotRect; // where the last paint put the dot
     mutable qint64 m_drawnStep = -1; // the breath's step the dot was last drawn at
     QSize m_laidOutHint; // the size hint the header last laid out

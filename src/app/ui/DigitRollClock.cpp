@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QVariantAnimation>
+#include <algorithm>
+#include <utility>
 
 namespace kavori {
 
@@ -15,27 +17,50 @@ DigitRollClock& DigitRollClock::shared()
 
 DigitRollClock::DigitRollClock(QObject* parent)
     : QObject(parent)
+    , m_clock(&Clock::system())
 {
-    // Frames of a roll keep their rhythm: evenly spaced steps read as one motion.
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(frameMs);
-    connect(&m_timer, &QTimer::timeout, this, &DigitRollClock::frame);
-    m_elapsed.start();
+}
+
+void DigitRollClock::setClock(Clock* clock)
+{
+    Clock* next = clock ? clock : &Clock::system();
+    if (next == m_clock)
+        return;
+    if (m_nextFrame)
+        m_clock->cancel(*m_nextFrame);
+    m_nextFrame.reset();
+    const QList<Roll> rolls = std::exchange(m_rolls, {});
+    m_clock = next;
+    for (const Roll& roll : rolls) {
+        if (roll.timeline && roll.timeline->state() == QAbstractAnimation::Paused)
+            roll.timeline->setCurrentTime(roll.timeline->duration());
+    }
 }
 
 void DigitRollClock::drive(QVariantAnimation* timeline)
 {
-    if (!m_timer.isActive()) {
-        m_lastFrameMs = m_elapsed.elapsed();
-        m_timer.start();
+    if (!m_nextFrame) {
+        m_lastFrameMs = m_clock->monotonicMs();
+        scheduleFrame();
     }
     m_rolls.removeIf([timeline](const Roll& roll) { return roll.timeline == timeline; });
     m_rolls.append({ timeline, m_lastFrameMs });
 }
 
+void DigitRollClock::scheduleFrame()
+{
+    // Frames of a roll keep their rhythm, evenly spaced steps reading as one motion: each is due a
+    // frame after the last, whenever that one ran.
+    const qint64 due = m_lastFrameMs + frameMs - m_clock->monotonicMs();
+    m_nextFrame = m_clock->schedule(std::chrono::milliseconds(std::max<qint64>(due, 1)), this, [this] {
+        m_nextFrame.reset();
+        frame();
+    });
+}
+
 void DigitRollClock::frame()
 {
-    m_lastFrameMs = m_elapsed.elapsed();
+    m_lastFrameMs = m_clock->monotonicMs();
     // A step repaints through its roll's widget, which may start another roll: step a copy.
     const QList<Roll> rolls = m_rolls;
     for (const Roll& roll : rolls) {
@@ -50,8 +75,8 @@ void DigitRollClock::frame()
     }
     m_rolls.removeIf(
         [](const Roll& roll) { return !roll.timeline || roll.timeline->state() != QAbstractAnimation::Paused; });
-    if (m_rolls.isEmpty())
-        m_timer.stop();
+    if (!m_rolls.isEmpty() && !m_nextFrame)
+        scheduleFrame();
 }
 
 } // namespace kavori

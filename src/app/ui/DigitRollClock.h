@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "core/kit/Clock.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+#include <optional>
 
 class QVariantAnimation;
 
@@ -14,7 +15,8 @@ namespace kavori {
 // animation driver: a 0.2 s roll in six evenly spaced frames (30 a second) shows its ease in and
 // out, where two (its middle and its end) read as a jump. Rolls that start on the same second (the
 // dial's time and the sidebar's) step on the same turn of the event loop, so their window sends
-// the display one update per frame for all of them. The timer runs only while a roll does.
+// the display one update per frame for all of them. The frames are read from and scheduled on the
+// injectable clock, only while a roll runs.
 class DigitRollClock : public QObject {
     Q_OBJECT
 public:
@@ -33,19 +35,24 @@ public:
     void drive(QVariantAnimation* timeline);
     // The rolls it steps now.
     int rolling() const { return int(m_rolls.size()); }
+    // The clock the frames are read from and scheduled on; none: the system's. Rolls under way
+    // end at once, their times being on the clock they started on.
+    void setClock(Clock* clock);
 
 private:
     explicit DigitRollClock(QObject* parent);
     void frame();
+    // The next frame, a frame's time after the last one.
+    void scheduleFrame();
 
     struct Roll {
         QPointer<QVariantAnimation> timeline;
         qint64 startMs = 0;
     };
     QList<Roll> m_rolls;
-    QTimer m_timer;
-    QElapsedTimer m_elapsed;
-    // When the frames began or last stepped, on m_elapsed.
+    Clock* m_clock;
+    std::optional<Clock::TimerId> m_nextFrame;
+    // When the frames began or last stepped, on the clock's monotonic time.
     qint64 m_lastFrameMs = 0;
 };
 

@@ -17,7 +17,7 @@ namespace kavori {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr qsizetype largePage = qsizetype(2) << 20;
 // Beyond these the oldest piece kept goes at once.
@@ -29,7 +29,7 @@ struct PictureMemory::Pool {
     struct Piece {
         uchar* data = nullptr;
         qsizetype bytes = 0; // whole large pages
-        Clock::time_point since {};
+        SteadyClock::time_point since {};
     };
 
     static qsizetype wholePages(qsizetype bytes) { return (bytes + largePage - 1) / largePage * largePage; }
@@ -81,7 +81,7 @@ struct PictureMemory::Pool {
         {
             QMutexLocker lock(&mutex);
             if (PictureMemory* memory = owner) {
-                piece.since = Clock::now();
+                piece.since = SteadyClock::now();
                 kept.push_back(std::exchange(piece, {}));
                 if (kept.size() > mostPiecesKept + heldCount()) {
                     oldest = kept.front();
@@ -326,22 +326,22 @@ int PictureMemory::keptCount() const
 void PictureMemory::sweep()
 {
     std::vector<Pool::Piece> gone;
-    std::optional<Clock::duration> next;
+    std::optional<SteadyClock::duration> next;
     {
         QMutexLocker lock(&m_pool->mutex);
-        const Clock::time_point now = Clock::now();
+        const SteadyClock::time_point now = SteadyClock::now();
         const std::vector<bool> held = m_pool->heldPieces();
         std::vector<Pool::Piece> kept;
         for (size_t i = 0; i < m_pool->kept.size(); ++i) {
             const Pool::Piece& piece = m_pool->kept[i];
-            const Clock::duration unused = now - piece.since;
+            const SteadyClock::duration unused = now - piece.since;
             if (held[i]) {
                 kept.push_back(piece);
             } else if (unused >= m_pool->lifetime) {
                 gone.push_back(piece);
             } else {
                 kept.push_back(piece);
-                next = std::min(next.value_or(Clock::duration::max()), m_pool->lifetime - unused);
+                next = std::min(next.value_or(SteadyClock::duration::max()), m_pool->lifetime - unused);
             }
         }
         m_pool->kept.swap(kept);

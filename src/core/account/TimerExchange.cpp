@@ -90,7 +90,6 @@ QCoro::Task<void> TimerExchange::pushOnce(std::stop_token stop)
     state.origin = m_workspace.remoteOrigin();
     // Stamped on the service's clock, which stamps the states of every device.
     m_localUpdatedAtMs = std::max(m_localUpdatedAtMs, state.now.unixMs() + m_serviceOffsetMs);
-    const quint64 push = ++m_pushes;
     const quint64 appliedBefore = m_applied;
     std::weak_ptr<void> alive = m_alive;
     // A lost push is repaired by the next change, or by the next pass.
@@ -102,7 +101,7 @@ QCoro::Task<void> TimerExchange::pushOnce(std::stop_token stop)
         learnServiceTime(sent->toObject());
         const QJsonValue stamped
             = sent->toObject().value(QStringLiteral("sync")).toObject().value(QStringLiteral("updatedAtMs"));
-        if (push == m_pushes && stamped.isDouble()) {
+        if (stamped.isDouble()) {
             const double at = stamped.toDouble();
             const bool appliedMeanwhile = m_applied != appliedBefore;
             // Another device's state was applied here while this one was on its way, and this one
@@ -114,8 +113,7 @@ QCoro::Task<void> TimerExchange::pushOnce(std::stop_token stop)
             m_localUpdatedAtMs = appliedMeanwhile ? std::max(m_localUpdatedAtMs, at) : at;
         }
     }
-    if (push == m_pushes)
-        m_localUnsent = !sent;
+    m_localUnsent = !sent;
 }
 
 void TimerExchange::learnServiceTime(const QJsonObject& reply)

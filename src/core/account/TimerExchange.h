@@ -80,7 +80,8 @@ Q_SIGNALS:
     void streamConnectedChanged(bool connected);
 
 private:
-    // Sends the local timer as it is now.
+    // Sends the local timer as it is now; only pushRuntime() calls it, one push at a time, so the
+    // reply answers the newest push.
     QCoro::Task<void> pushOnce(std::stop_token stop);
     // One connection: false when it never connected (status outside 2xx or no reply).
     QCoro::Task<bool> readStreamOnce(std::stop_token stop);
@@ -98,7 +99,6 @@ private:
     // The service's clock minus this device's, in ms; 0 until a reply tells.
     double m_serviceOffsetMs = 0;
     bool m_localUnsent = false;
-    quint64 m_pushes = 0;
     // States from elsewhere applied so far.
     quint64 m_applied = 0;
     bool m_pushing = false;

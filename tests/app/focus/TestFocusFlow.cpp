@@ -17,9 +17,12 @@
 #include "app/ui/MotionEffect.h"
 #include "app/ui/MotionTransition.h"
 #include "app/ui/PillSegments.h"
+#include "tests/app/ui/DrivenRolls.h"
 #include "tests/app/ui/FakeDesktopAppearance.h"
+#include "tests/app/ui/ScreenPixels.h"
 #include "tests/support/WorkspaceProbe.h"
 
+#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +34,8 @@
 #include <QTest>
 #include <QVariantAnimation>
 #include <cmath>
+
+Q_DECLARE_METATYPE(kavori::ColorScheme)
 
 using namespace kavori;
 using namespace kavori::test;
@@ -521,8 +526,8 @@ private Q_SLOTS:
     }
 
     // A second of a running round rolls only the digits that change, each in its own cell and
-    // at the rolls' own frames (two over 0.2 s, not the display's rate); once settled the screen
-    // shows what a whole drawing of the dial shows.
+    // at the rolls' own frames (six over 0.2 s, not the display's rate); once settled the screen
+    // shows what a whole drawing of the dial shows. The rolls' clock is stepped by the test.
     void aSecondRollsOnlyTheChangedDigits()
     {
         MotionSettingScope motion(false);
@@ -537,14 +542,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.view.presetsMotion()->isRunning());
         QTest::qWait(50);
 
+        test::DrivenRolls driven;
         PaintedRegions painted;
         dial->installEventFilter(&painted);
         f.probe.clock().advance(1s);
         QCOMPARE(dial->timeRoll()->text(), QStringLiteral("24:58"));
         QVERIFY(dial->timeRoll()->isRolling());
         const QRect rolling = dial->timeRoll()->rollingArea();
-        QTRY_VERIFY(!dial->timeRoll()->isRolling());
-        QTest::qWait(50);
+        QCOMPARE(driven.settle(), DigitRollClock::framesPerRoll);
+        QVERIFY(!dial->timeRoll()->isRolling());
         dial->removeEventFilter(&painted);
         // The last digit's cell of the 60-point time, not the time's line across the dial.
         QVERIFY2(!rolling.isEmpty() && rolling.width() < 60 && rolling.height() < 100,
@@ -783,7 +789,8 @@ private Q_SLOTS:
     }
 
     // Each second of a running round, the tray panel's arc ticks linearly towards its new end
-    // over the second and the changed digits of the time roll; at once under reduced motion.
+    // over the second (a 5-minute round's end moves more than a point a second) and the changed
+    // digits of the time roll; at once under reduced motion.
     void trayRingTicksAndTimeRolls_data()
     {
         QTest::addColumn<bool>("reduce");
@@ -796,14 +803,15 @@ private Q_SLOTS:
         MotionSettingScope motion(reduce);
         Fixture f;
         Workspace& ws = f.probe.ws();
+        ws.setFocusPreset(5);
         TrayTimerView panel(ws, f.ambient, {}, {});
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         ws.start();
-        QCOMPARE(panel.timeRoll()->text(), QStringLiteral("25:00"));
+        QCOMPARE(panel.timeRoll()->text(), QStringLiteral("05:00"));
         const qreal before = panel.ringMotion()->value();
         f.probe.clock().advance(1s);
-        QCOMPARE(panel.timeRoll()->text(), QStringLiteral("24:59"));
+        QCOMPARE(panel.timeRoll()->text(), QStringLiteral("04:59"));
         QCOMPARE(panel.ringMotion()->target(), panel.ringFraction());
         QVERIFY(panel.ringFraction() < before);
         if (reduce) {
@@ -821,7 +829,7 @@ private Q_SLOTS:
         QVERIFY(halfway < before && halfway > panel.ringFraction());
         QVERIFY(std::abs(halfway - (before + panel.ringFraction()) / 2) < 1e-6);
         QVERIFY(panel.timeRoll()->isRolling());
-        QCOMPARE(panel.timeRoll()->previousText(), QStringLiteral("25:00"));
+        QCOMPARE(panel.timeRoll()->previousText(), QStringLiteral("05:00"));
         auto* roll = panel.timeRoll()->findChild<QVariantAnimation*>();
         roll->pause();
         roll->setCurrentTime(100);
@@ -833,6 +841,85 @@ private Q_SLOTS:
         QVERIFY(panel.timeRoll()->previousText().isEmpty());
         QTRY_VERIFY(!panel.ringMotion()->isAnimating());
         QCOMPARE(panel.ringMotion()->value(), panel.ringFraction());
+    }
+
+    // A second of a running round repaints the tray panel's ring and time alone: the roll's
+    // frames its changed digits, and the arc's moving end (with the first frame, or with the
+    // tick's frames where the end moves a point or more). Afterwards the screen shows what a whole
+    // drawing of the panel shows. The rolls' clock and the tick are stepped by the test.
+    void traySecondRepaintsTheRingAndTheTime_data()
+    {
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<qint64>("secondsIn");
+        QTest::addColumn<ColorScheme>("scheme");
+        QTest::addColumn<bool>("ticks");
+        // The 124-point ring: 390 points a round. A piece of the drawn arc is a 64th of the ring:
+        // 23.4 s of a 25-minute round.
+        QTest::newRow("25 minutes, 0.26 points a second") << qint64(25) << qint64(1) << ColorScheme::light << false;
+        QTest::newRow("25 minutes, dark") << qint64(25) << qint64(1) << ColorScheme::dark << false;
+        QTest::newRow("25 minutes, across a piece") << qint64(25) << qint64(22) << ColorScheme::light << false;
+        QTest::newRow("25 minutes, into the last quarter") << qint64(25) << qint64(1124) << ColorScheme::dark << false;
+        QTest::newRow("5 minutes, 1.3 points a second") << qint64(5) << qint64(0) << ColorScheme::light << true;
+        QTest::newRow("5 minutes, past half") << qint64(5) << qint64(150) << ColorScheme::dark << true;
+    }
+
+    void traySecondRepaintsTheRingAndTheTime()
+    {
+        QFETCH(qint64, minutes);
+        QFETCH(qint64, secondsIn);
+        QFETCH(ColorScheme, scheme);
+        QFETCH(bool, ticks);
+        MotionSettingScope motion(false, scheme);
+        Fixture f;
+        Workspace& ws = f.probe.ws();
+        ws.setFocusPreset(minutes);
+        TrayTimerView panel(ws, f.ambient, {}, {});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        ws.start();
+        if (secondsIn > 0)
+            f.probe.clock().advance(std::chrono::seconds(secondsIn));
+        test::DrivenRolls driven;
+        QTRY_VERIFY(!panel.ringMotion()->isAnimating());
+        test::DrivenRolls::deliver();
+        const QRect ring = panel.ringRect().toAlignedRect();
+
+        for (int s = 0; s < 3; ++s) {
+            PaintedRegions painted;
+            panel.installEventFilter(&painted);
+            f.probe.clock().advance(1s);
+            QVERIFY(panel.timeRoll()->isRolling());
+            QCOMPARE(panel.ringMotion()->isAnimating(), ticks);
+            if (ticks) {
+                auto* tick = panel.ringMotion()->findChild<QVariantAnimation*>();
+                tick->pause();
+                for (int ms : { 0, 250, 500, 750, 1000 }) {
+                    tick->setCurrentTime(ms);
+                    test::DrivenRolls::deliver();
+                }
+                QVERIFY(!panel.ringMotion()->isAnimating());
+            }
+            QCOMPARE(driven.settle(), DigitRollClock::framesPerRoll);
+            panel.removeEventFilter(&painted);
+            QCOMPARE(panel.ringMotion()->value(), panel.ringFraction());
+            // The roll's frames at least, each inside the ring.
+            QVERIFY2(painted.regions.size() >= DigitRollClock::framesPerRoll,
+                qPrintable(QString::number(painted.regions.size())));
+            QRegion all;
+            for (const QRegion& region : std::as_const(painted.regions)) {
+                QVERIFY2(ring.contains(region.boundingRect()),
+                    qPrintable(QStringLiteral("%1 outside the ring %2")
+                                   .arg(QDebug::toString(region.boundingRect()), QDebug::toString(ring))));
+                all += region;
+            }
+            // The time's line and the arc's end: under half the ring's square.
+            qint64 area = 0;
+            for (const QRect& r : all)
+                area += qint64(r.width()) * r.height();
+            QVERIFY2(area * 2 < qint64(ring.width()) * ring.height(), qPrintable(QString::number(area)));
+            const ScreenPixels pixels = screenPixels(&panel);
+            QVERIFY(pixels.shown == pixels.fresh);
+        }
     }
 
     void trayPanelFollowsTimerAndAmbient()

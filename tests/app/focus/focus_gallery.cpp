@@ -16,11 +16,14 @@
 #include "app/ui/DigitRoll.h"
 #include "app/ui/DigitRollClock.h"
 #include "app/ui/KavoriFont.h"
+#include "tests/app/ui/DrivenRolls.h"
+#include "tests/app/ui/FakeDesktopAppearance.h"
 #include "tests/support/WorkspaceProbe.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <cstdio>
@@ -212,5 +215,49 @@ int main(int argc, char** argv)
         }
     }
     Appearance::shared().setThemeMode(ThemeMode::light);
+
+    // The tray panel as the screen shows it after a second's own repaints (the ring's end and the
+    // time alone), light and dark: a five-minute round's tick half-way with its digits rolling,
+    // then the roll frame by frame on the rolls' clock, and a 25-minute round's second settled.
+    for (const bool dark : { false, true }) {
+        FakeDesktopAppearance desktop;
+        desktop.set(dark ? ColorScheme::dark : ColorScheme::light, false);
+        Appearance look(&desktop);
+        Appearance::setShared(&look);
+        const QString name = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const auto onScreen = [&](QWidget& w, const QString& file) {
+            app.processEvents();
+            w.screen()->grabWindow(w.winId()).save(dir + QLatin1Char('/') + file + QStringLiteral(".png"));
+        };
+        for (const qint64 minutes : { 5, 25 }) {
+            WorkspaceProbe trayProbe(sample());
+            Workspace& trayWs = trayProbe.ws();
+            trayWs.setFocusPreset(minutes);
+            TrayTimerView tray(trayWs, ambient, {}, {});
+            tray.adjustSize();
+            tray.show();
+            trayWs.start();
+            trayProbe.clock().advance(std::chrono::seconds(minutes * 60 / 3));
+            app.processEvents();
+            DrivenRolls rolls;
+            trayProbe.clock().advance(1s);
+            const QString round = QStringLiteral("motion-tray-%1min-").arg(minutes);
+            if (auto* tick = tray.ringMotion()->findChild<QVariantAnimation*>();
+                tick && tray.ringMotion()->isAnimating()) {
+                tick->pause();
+                tick->setCurrentTime(500);
+            }
+            for (int frame = 1; frame <= DigitRollClock::framesPerRoll; ++frame) {
+                rolls.frame();
+                if (minutes == 5 || frame == DigitRollClock::framesPerRoll)
+                    onScreen(tray, round + QStringLiteral("roll-%1-%2").arg(frame).arg(name));
+            }
+            if (auto* tick = tray.ringMotion()->findChild<QVariantAnimation*>())
+                tick->setCurrentTime(1000);
+            onScreen(tray, round + QStringLiteral("settled-") + name);
+            tray.hide();
+        }
+        Appearance::setShared(nullptr);
+    }
     return 0;
 }

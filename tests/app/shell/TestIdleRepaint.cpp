@@ -23,6 +23,7 @@
 #include "app/ui/MotionTransition.h"
 #include "core/notes/Notebook.h"
 #include "tests/app/ui/CountingPaintDevice.h"
+#include "tests/app/ui/DrivenRolls.h"
 #include "tests/app/ui/FakeDesktopAppearance.h"
 #include "tests/app/ui/PaintCounts.h"
 #include "tests/app/ui/ScreenPixels.h"
@@ -316,7 +317,8 @@ private Q_SLOTS:
     }
 
     // While a round runs and no second passes, the breath alone repaints the button: at most four
-    // times a second, each time only the dot.
+    // times a second, each time only the dot. The workspace's clock, which the breath steps on, is
+    // moved by the test.
     void headerPulseDrawsAtMostFourFramesASecond()
     {
         test::WorkspaceProbe probe;
@@ -346,14 +348,23 @@ private Q_SLOTS:
             }
         } dot;
         dot.buttonSize = button->size();
+        // The round's first second shows at the tick after half a second (0.75 s in), its digits
+        // rolling; the next at 1.75 s.
+        test::DrivenRolls rolls;
+        probe.clock().advance(std::chrono::milliseconds(800));
+        rolls.settle();
+        test::DrivenRolls::deliver();
+        const QString time = ws.formattedRemaining();
         button->installEventFilter(&dot);
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QTest::qWait(2000);
-        const qint64 ms = elapsed.elapsed();
+        const qint64 ms = 800;
+        for (qint64 t = 0; t < ms; t += 100) {
+            probe.clock().advance(std::chrono::milliseconds(100));
+            test::DrivenRolls::deliver();
+        }
         button->removeEventFilter(&dot);
         QVERIFY(ws.running());
-        QVERIFY2(dot.paints >= 3, qPrintable(QString::number(dot.paints)));
+        QCOMPARE(ws.formattedRemaining(), time);
+        QVERIFY2(dot.paints >= 2, qPrintable(QString::number(dot.paints)));
         QVERIFY2(dot.paints <= ms * 4 / 1000 + 1, qPrintable(QStringLiteral("%1 in %2 ms").arg(dot.paints).arg(ms)));
         QCOMPARE(dot.wholeButton, 0);
     }
@@ -725,7 +736,10 @@ private Q_SLOTS:
 
         PaintCounter shown;
         button->installEventFilter(&shown);
-        QTest::qWait(1000);
+        for (int t = 0; t < 10; ++t) {
+            probe.clock().advance(std::chrono::milliseconds(100));
+            test::DrivenRolls::deliver();
+        }
         button->removeEventFilter(&shown);
         QVERIFY2(shown.paints >= 2, "the dot breathes while it can be seen");
 
@@ -801,7 +815,8 @@ private Q_SLOTS:
     // on the rolls' own clock: the window sends the display one update per frame of the roll,
     // which carries the second's own step of the rings, however many clocks roll; a long round's
     // second (its rings move less than a pixel) never wakes the animation driver that runs at the
-    // display's rate. Afterwards the screen shows what a whole drawing of the window shows.
+    // display's rate. Afterwards the screen shows what a whole drawing of the window shows. The
+    // rolls' clock is stepped by the test, frame by frame.
     void clocksRollInTheSameWindowUpdates()
     {
         MotionSettingScope motion(false);
@@ -814,6 +829,8 @@ private Q_SLOTS:
         const QList<DigitRoll*> rolls { dial->timeRoll(), shell.focusRow()->badgeDigits() };
         shell.clock.advance(std::chrono::seconds(1));
         QTest::qWait(1200);
+        test::DrivenRolls driven;
+        test::DrivenRolls::deliver();
 
         const int framesPerRoll = DigitRollClock::framesPerRoll;
         for (int s = 0; s < 3; ++s) {
@@ -822,8 +839,8 @@ private Q_SLOTS:
             shell.clock.advance(std::chrono::seconds(1));
             for (DigitRoll* roll : rolls)
                 QVERIFY(roll->isRolling());
-            QTRY_VERIFY(!rolls[0]->isRolling() && !rolls[1]->isRolling());
-            QTest::qWait(60);
+            QCOMPARE(driven.settle(), framesPerRoll);
+            QVERIFY(!rolls[0]->isRolling() && !rolls[1]->isRolling());
             for (QWidget* clock : clocks) {
                 // The roll's frames.
                 QVERIFY2(paints.byWidget.value(clock) >= framesPerRoll, qPrintable(paints.painted()));

@@ -1,9 +1,9 @@
+#include "DrivenRolls.h"
 #include "FakeDesktopAppearance.h"
 #include "app/ui/AnimatedValue.h"
 #include "app/ui/DigitRoll.h"
 #include "app/ui/KavoriMotion.h"
 
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -25,21 +25,22 @@ public:
         QRegion region;
     };
 
-    RollingTime()
+    explicit RollingTime(const Clock& clock)
         : roll(new DigitRoll(this))
+        , clock(clock)
     {
         resize(260, 90);
-        clock.start();
     }
 
     DigitRoll* roll;
     QList<Frame> frames;
-    QElapsedTimer clock;
+    // The rolls' clock.
+    const Clock& clock;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        frames.append({ clock.elapsed(), roll->progress(), event->region() });
+        frames.append({ clock.monotonicMs(), roll->progress(), event->region() });
         QPainter p(this);
         p.fillRect(event->rect(), Qt::white);
         QFont font = p.font();
@@ -153,11 +154,13 @@ private Q_SLOTS:
 
     // A roll of a time's last digit is drawn at 30 frames a second at least, so its ease in and out
     // shows: small steps at its start and end, large ones in its middle. Each frame repaints the
-    // rolling cell alone, and nothing is repainted between two rolls.
+    // rolling cell alone, and nothing is repainted between two rolls. The rolls' clock is stepped
+    // by the test.
     void digitRollShowsItsEasing()
     {
         MotionSettingScope motion(false);
-        RollingTime time;
+        test::DrivenRolls driven;
+        RollingTime time(driven.clock);
         time.show();
         QVERIFY(QTest::qWaitForWindowExposed(&time));
         time.roll->setText(QStringLiteral("24:59"));
@@ -167,13 +170,14 @@ private Q_SLOTS:
 
         for (const QString& next : { QStringLiteral("24:58"), QStringLiteral("24:57") }) {
             time.frames.clear();
-            const qint64 start = time.clock.elapsed();
+            const qint64 start = driven.clock.monotonicMs();
             time.roll->setText(next);
             QVERIFY(time.roll->isRolling());
             const QRect cell = time.roll->rollingArea();
             QVERIFY2(!cell.isEmpty() && cell.width() < time.width() / 3, qPrintable(QString::number(cell.width())));
-            QTRY_VERIFY(!time.roll->isRolling());
-            QTest::qWait(50);
+            // Each frame on the rolls' clock is one paint.
+            QCOMPARE(driven.settle(), DigitRollClock::framesPerRoll);
+            QVERIFY(!time.roll->isRolling());
 
             QList<qreal> shown;
             for (const RollingTime::Frame& frame : std::as_const(time.frames)) {
@@ -202,7 +206,7 @@ private Q_SLOTS:
 
             // Until the next second's roll, nothing.
             const qsizetype settled = time.frames.size();
-            QTest::qWait(400);
+            driven.advance(std::chrono::milliseconds(400));
             QCOMPARE(time.frames.size(), settled);
         }
     }

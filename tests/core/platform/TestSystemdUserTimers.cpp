@@ -565,8 +565,18 @@ private Q_SLOTS:
                 { "reset-failed", unit + ".timer" }, { "daemon-reload" } }));
     }
 
+    // Run from the repository with the install's whole path, or from one's own folder with a
+    // path relative to it.
+    void uninstallingLeavesNoTimerBehind_data()
+    {
+        QTest::addColumn<bool>("fromHome");
+        QTest::newRow("from the repository") << false;
+        QTest::newRow("from another folder, a relative prefix") << true;
+    }
+
     void uninstallingLeavesNoTimerBehind()
     {
+        QFETCH(bool, fromHome);
         // The standard folders under a temporary home, as the app and the install script see them.
         TempDir home;
         FakeSystemctl unused;
@@ -599,10 +609,12 @@ private Q_SLOTS:
         environment.insert(
             QStringLiteral("PATH"), home.filePath(QStringLiteral("bin")) + ":" + environment.value("PATH"));
         script.setProcessEnvironment(environment);
-        script.setWorkingDirectory(qEnvironmentVariable("KAVORI_TEST_DATA") + QStringLiteral("/../.."));
+        const QString repository
+            = QDir(qEnvironmentVariable("KAVORI_TEST_DATA") + QStringLiteral("/../..")).canonicalPath();
+        script.setWorkingDirectory(fromHome ? home.path() : repository);
         script.start(QStringLiteral("bash"),
-            { QStringLiteral("scripts/install.sh"), QStringLiteral("--uninstall"), QStringLiteral("--prefix"),
-                install });
+            { repository + QStringLiteral("/scripts/install.sh"), QStringLiteral("--uninstall"),
+                QStringLiteral("--prefix"), fromHome ? QStringLiteral("opt/kavori") : install });
         QVERIFY(script.waitForFinished(30'000));
         QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
 

@@ -221,6 +221,60 @@ private Q_SLOTS:
         QCOMPARE(test::entriesUnder(dir.path()), before);
         QCOMPARE(test::readAll(l.target + QStringLiteral("/share/kavori/version.txt")), QByteArray("old"));
     }
+
+    // The release script packs what the updater installs. Given relative paths, it reads them
+    // from the folder it was started in, as the desktop registration script does, not from the
+    // repository. cmake stands in as a script that notes the build folder and installs a program.
+    void packagesAReleaseWithTheCallersPaths_data()
+    {
+        QTest::addColumn<bool>("relative");
+        QTest::newRow("whole paths, from the repository") << false;
+        QTest::newRow("relative paths, from another folder") << true;
+    }
+
+    void packagesAReleaseWithTheCallersPaths()
+    {
+        QFETCH(bool, relative);
+        test::TempDir dir;
+        const QString own = dir.filePath(QStringLiteral("own"));
+        dir.write(QStringLiteral("own/notes.txt"), "Faster rolls\n");
+        const QString calls = dir.filePath(QStringLiteral("cmake-calls"));
+        const QString cmake = dir.write(QStringLiteral("bin/cmake"),
+            QStringLiteral(
+                "#!/bin/sh\n"
+                "echo \"$*\" >> '%1'\n"
+                "if [ \"$1\" = --install ]; then mkdir -p \"$4/bin\" && echo kavori > \"$4/bin/kavori\"; fi\n")
+                .arg(calls)
+                .toUtf8());
+        QVERIFY(QFile::setPermissions(cmake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString repository
+            = QDir(qEnvironmentVariable("KAVORI_TEST_DATA") + QStringLiteral("/../..")).canonicalPath();
+
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(
+            QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + ":" + environment.value("PATH"));
+        environment.insert(QStringLiteral("KAVORI_PACKAGE_BUILD_DIR"),
+            relative ? QStringLiteral("build-package") : own + QStringLiteral("/build-package"));
+        script.setProcessEnvironment(environment);
+        script.setWorkingDirectory(relative ? own : repository);
+        script.start(QStringLiteral("bash"),
+            { repository + QStringLiteral("/scripts/package-release.sh"), QStringLiteral("1.2.0"),
+                relative ? QStringLiteral("out") : own + QStringLiteral("/out"),
+                relative ? QStringLiteral("notes.txt") : own + QStringLiteral("/notes.txt") });
+        QVERIFY(script.waitForFinished(60'000));
+        QVERIFY2(script.exitCode() == 0, script.readAllStandardError().constData());
+
+        const QString out = own + QStringLiteral("/out/");
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("Kavori-1.2.0.tar.gz")));
+        QCOMPARE(test::readAll(out + QStringLiteral("Kavori-1.2.0.txt")), QByteArray("Faster rolls\n"));
+        const QByteArray sum = test::readAll(out + QStringLiteral("Kavori-1.2.0.tar.gz.sha256"));
+        QCOMPARE(sum.left(64), test::sha256Hex(test::readAll(out + QStringLiteral("Kavori-1.2.0.tar.gz"))));
+        // Built in the folder asked for: the caller's.
+        QVERIFY2(
+            test::readAll(calls).contains("-B " + own.toUtf8() + "/build-package "), test::readAll(calls).constData());
+        QVERIFY(!QFileInfo::exists(repository + QStringLiteral("/out")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestInstallScript)

@@ -165,7 +165,6 @@ void DocumentReaderView::onPageChanged(qint64 page, qint64 pageCount)
 {
     m_state.reportPage(page, pageCount);
     m_library.rememberPage(m_document.id, page);
-    Q_EMIT readingPlaceChanged(m_document.id, page);
     refresh();
 }
 

@@ -52,10 +52,6 @@ public:
     PdfDocumentView* pdfView() const { return m_pdf; }
     TextDocumentPage* textPage() const { return m_text; }
 
-Q_SIGNALS:
-    // The reading place was stored in the library: for the signed-in copy of the reading place.
-    void readingPlaceChanged(const QUuid& documentID, qint64 page);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
