@@ -98,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Saved, it is exactly the canonical encoding, and it loads back as the same snapshot.
     whole.persist();
+    // Saves are written on a thread of their own.
+    whole.waitForSaves();
     FUZZ_CHECK(!whole.saveError());
     const QByteArray saved = readFile(path);
     const std::optional<QByteArray> canonical = json::encode(whole.data());
@@ -105,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Workspace again(path, Workspace::Loading::whole, clock);
     FUZZ_CHECK(again.data() == whole.data());
     again.persist();
+    again.waitForSaves();
     FUZZ_CHECK(readFile(path) == saved);
     return 0;
 }

@@ -351,6 +351,7 @@ private Q_SLOTS:
         // The secret and the codes were never logged nor written by the application.
         f.state.reset();
         f.ws->persist();
+        f.ws->waitForSaves();
         QFile file(f.dir.filePath(QStringLiteral("workspace.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray onDisk = file.readAll();

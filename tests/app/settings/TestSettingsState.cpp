@@ -54,8 +54,10 @@ struct Fixture {
             = std::make_unique<SettingsState>(*ws, *session, SettingsServices { nullptr, &reminders, sounds.player() });
     }
 
+    // The file once every save handed on before now is written.
     QJsonObject fileOnDisk() const
     {
+        ws->waitForSaves();
         QFile f(dir.filePath(QStringLiteral("workspace.json")));
         if (!f.open(QIODevice::ReadOnly))
             return {};
