@@ -219,9 +219,10 @@ void TrayTimerView::secondChanged()
     const qint64 minute = qint64(std::floor(m_workspace.clock().now().unixSeconds() / 60));
     if (std::exchange(m_minutesReadAt, minute) != minute && minutesText() != m_shownMinutes)
         area |= headerRect().toAlignedRect();
-    // A rolling time draws the arc's step with its first frame, in the same window update.
+    // The whole time's line goes with the first frame of a roll, or at once: a kerned pair
+    // ("25" against "24") moves the centred line by part of a pixel, the digits that stay too.
     if (m_time->isRolling())
-        m_time->repaintWithNextFrame(area);
+        m_time->repaintWithNextFrame(area | band | timeBand());
     else
         update(area | band | timeBand());
 }

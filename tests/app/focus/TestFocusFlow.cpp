@@ -843,10 +843,11 @@ private Q_SLOTS:
         QCOMPARE(panel.ringMotion()->value(), panel.ringFraction());
     }
 
-    // A second of a running round repaints the tray panel's ring and time alone: the roll's
-    // frames its changed digits, and the arc's moving end (with the first frame, or with the
-    // tick's frames where the end moves a point or more). Afterwards the screen shows what a whole
-    // drawing of the panel shows. The rolls' clock and the tick are stepped by the test.
+    // A second of a running round repaints the tray panel's ring and time alone: the time's line
+    // with the roll's first frame, its changed digits with the rest, and the arc's moving end
+    // (with the first frame, or with the tick's frames where the end moves a point or more).
+    // Afterwards the screen shows what a whole drawing of the panel shows. The rolls' clock and
+    // the tick are stepped by the test.
     void traySecondRepaintsTheRingAndTheTime_data()
     {
         QTest::addColumn<qint64>("minutes");
@@ -855,6 +856,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ticks");
         // The 124-point ring: 390 points a round. A piece of the drawn arc is a 64th of the ring:
         // 23.4 s of a 25-minute round.
+        QTest::newRow("25 minutes, the first second") << qint64(25) << qint64(0) << ColorScheme::light << false;
         QTest::newRow("25 minutes, 0.26 points a second") << qint64(25) << qint64(1) << ColorScheme::light << false;
         QTest::newRow("25 minutes, dark") << qint64(25) << qint64(1) << ColorScheme::dark << false;
         QTest::newRow("25 minutes, across a piece") << qint64(25) << qint64(22) << ColorScheme::light << false;
