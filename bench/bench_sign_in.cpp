@@ -28,7 +28,7 @@
 #include "core/kit/Heap.h"
 #include "core/kit/Json.h"
 #include "core/workspace/Workspace.h"
-#include "tests/support/InMemorySessionVault.h"
+#include "tests/support/LateSessionVault.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -140,7 +140,10 @@ int run(const QStringList& args, int argc, char** argv)
     KavoriAppParts parts;
     // As the app opens its file: what comes before the heavy parts at once, the rest on a thread.
     parts.workspace = std::make_unique<Workspace>(file, Workspace::Loading::heavyPartsLater);
-    parts.api = std::make_unique<CloudAPI>(QUrl(args[3]), &network, std::make_shared<test::InMemorySessionVault>(),
+    // As the desktop's keyring: its answer (nothing saved) comes after the start has asked, so the
+    // start runs no session check of its own that would clear a signed-out workspace.
+    auto vault = std::make_shared<test::LateSessionVault>();
+    parts.api = std::make_unique<CloudAPI>(QUrl(args[3]), &network, vault,
         CloudEnvironment { nullptr, nullptr, QSslCertificate::fromData(ca.readAll(), QSsl::Pem), {} });
     parts.session = std::make_unique<AccountSession>(*parts.api, *parts.workspace);
     bench::completeShellParts(parts, dir);
@@ -174,6 +177,10 @@ int run(const QStringList& args, int argc, char** argv)
             auto* view = window.findChild<SignInView*>();
             if (!app.workspace().isLoaded() || !view || !view->isVisible())
                 return;
+            if (vault->isReadPending()) {
+                vault->answer(std::optional<QByteArray>());
+                return;
+            }
             SignInController& controller = view->controller();
             controller.setEmail(email);
             controller.usePasswordInstead();
