@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 
 using namespace kavori;
@@ -67,8 +68,8 @@ struct Window {
 // that comes in the middle of a save.
 struct SignalMidSave {
     int signal = SIGTERM;
-    bool raised = false;
-    qint64 writtenAfter = 0; // bytes the save went on to write after the signal came
+    std::atomic<bool> raised = false; // set on the saver's thread
+    std::atomic<qint64> writtenAfter = 0; // bytes the save went on to write after the signal came
     std::vector<std::unique_ptr<QIODevice>> devices;
 
     class Device final : public QIODevice {
@@ -415,10 +416,11 @@ private Q_SLOTS:
             }
             QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(3); }); // never reached when it works
             QCOMPARE(QApplication::exec(), 0);
-            if (midSave) {
-                QVERIFY(save.raised);
-                QVERIFY(save.writtenAfter > 0);
-            }
+        }
+        // The save runs on the saver's thread; the workspace's end waits for it, as a quit does.
+        if (midSave) {
+            QVERIFY(save.raised);
+            QVERIFY(save.writtenAfter > 0);
         }
         Workspace reread(path);
         QCOMPARE(reread.data().noteToSelf, std::optional<QString>(note));
