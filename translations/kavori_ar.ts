@@ -3110,6 +3110,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>لا جديد — لا توجد إشعارات للحساب الآن.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>تعذّر تغيير التذكير، لذا يبقى التذكير السابق. تحقّق من وجود مساحة فارغة على القرص، ثم حاول مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

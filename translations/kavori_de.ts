@@ -3014,6 +3014,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>Alles erledigt – gerade keine Kontobenachrichtigungen.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Die Erinnerung konnte nicht geändert werden, daher bleibt die bisherige bestehen. Prüfe, ob auf dem Datenträger noch Platz frei ist, und versuche es dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

@@ -3014,6 +3014,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>Estás al día: no hay notificaciones de la cuenta ahora mismo.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>No se pudo cambiar el recordatorio, así que se mantiene el anterior. Comprueba que el disco tenga espacio libre y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

@@ -3014,6 +3014,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>Vous êtes à jour — aucune notification de compte pour le moment.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Le rappel n’a pas pu être modifié : le précédent est conservé. Vérifiez qu’il reste de l’espace libre sur le disque, puis réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

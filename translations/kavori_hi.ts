@@ -3014,6 +3014,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>सब देख लिया — अभी खाते की कोई सूचना नहीं।</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>रिमाइंडर बदला नहीं जा सका, इसलिए पिछला रिमाइंडर बना रहेगा। जाँचें कि डिस्क पर खाली जगह है, फिर दोबारा कोशिश करें।</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

@@ -2990,6 +2990,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>Semua sudah terbaca — tidak ada notifikasi akun saat ini.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Pengingat tidak dapat diubah, jadi pengingat sebelumnya tetap berlaku. Pastikan disk masih memiliki ruang kosong, lalu coba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

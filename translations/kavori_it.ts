@@ -3014,6 +3014,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>Sei in pari — nessuna notifica dell’account al momento.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Non è stato possibile modificare il promemoria, quindi resta quello precedente. Controlla che sul disco ci sia spazio libero, poi riprova.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

@@ -2990,6 +2990,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>すべて確認済みです — 現在アカウントの通知はありません。</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>リマインダーを変更できなかったため、以前のリマインダーがそのまま残ります。ディスクに空き容量があることを確認してから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

@@ -2990,6 +2990,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>모두 확인했습니다 — 지금은 계정 알림이 없습니다.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>알림을 변경할 수 없어 이전 알림이 그대로 유지됩니다. 디스크에 여유 공간이 있는지 확인한 후 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

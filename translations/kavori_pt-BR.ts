@@ -3014,6 +3014,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>Tudo em dia — nenhuma notificação da conta agora.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Não foi possível alterar o lembrete, então o anterior continua valendo. Verifique se há espaço livre no disco e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

@@ -2990,6 +2990,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>Her şeye yetiştiniz — şu anda hesap bildirimi yok.</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>Hatırlatıcı değiştirilemedi, bu yüzden önceki hatırlatıcı geçerli kalıyor. Diskte boş alan olduğundan emin olun, ardından tekrar deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

@@ -2990,6 +2990,10 @@
         <source>You’re all caught up — no account notifications right now.</source>
         <translation>全部看完了 — 目前没有账户通知。</translation>
     </message>
+    <message>
+        <source>The reminder could not be changed, so the earlier one stays. Check that your disk has free space, then try again.</source>
+        <translation>无法更改提醒，因此保留之前的提醒。请确认磁盘有可用空间，然后重试。</translation>
+    </message>
 </context>
 <context>
     <name>kavori::OwnerPasswordDialog</name>

@@ -11,8 +11,9 @@ public:
     // Drops the pending reminder of the identifier, if any.
     virtual void removePending(const QString& identifier) = 0;
     // Shows title and body every day at hour:minute local time from now on, replacing any
-    // reminder of the same identifier.
-    virtual void scheduleDaily(
+    // reminder of the same identifier. False when the desktop could not take it (a full disk) and
+    // kept the earlier reminder of the identifier instead: that one still comes, unchanged.
+    [[nodiscard]] virtual bool scheduleDaily(
         const QString& identifier, const QString& title, const QString& body, int hour, int minute)
         = 0;
 };

@@ -30,12 +30,13 @@ void DesktopDailyReminder::removePending(const QString& identifier)
     m_bySystem.remove(identifier);
 }
 
-void DesktopDailyReminder::scheduleDaily(
+bool DesktopDailyReminder::scheduleDaily(
     const QString& identifier, const QString& title, const QString& body, int hour, int minute)
 {
+    const ReminderDelivery::Outcome outcome = m_delivery.scheduleDaily({ identifier, title, body }, hour, minute);
     // An earlier one the desktop kept, when it could not take this one, is the desktop's to show.
-    m_bySystem.insert(identifier,
-        m_delivery.scheduleDaily({ identifier, title, body }, hour, minute) != ReminderDelivery::Outcome::inProcess);
+    m_bySystem.insert(identifier, outcome != ReminderDelivery::Outcome::inProcess);
+    return outcome != ReminderDelivery::Outcome::earlierKept;
 }
 
 } // namespace kavori

@@ -23,7 +23,7 @@ public:
     static DesktopDailyReminder& shared();
 
     void removePending(const QString& identifier) override;
-    void scheduleDaily(
+    bool scheduleDaily(
         const QString& identifier, const QString& title, const QString& body, int hour, int minute) override;
 
     bool isPending(const QString& identifier) const { return m_bySystem.contains(identifier); }

@@ -16,8 +16,8 @@ QString title();
 QString body();
 
 // Removes the pending reminder or, when enabled, replaces it with one daily at the hour limited to
-// 17…23, minute 0.
-void sync(DailyReminderScheduler& scheduler, bool enabled, int hour);
+// 17…23, minute 0. False when the desktop kept the earlier reminder in place of the new one.
+bool sync(DailyReminderScheduler& scheduler, bool enabled, int hour);
 // Sets the reminder up from the stored preferences at start, or removes one left when it is off.
 void restore(DailyReminderScheduler& scheduler, std::optional<bool> enabled, std::optional<qint64> hour);
 

@@ -84,6 +84,11 @@ void NotificationsPane::build(QVBoxLayout* column)
     connect(m_hour, &SettingsStepper::stepRequested, this, [this](int h) { state().setEveningNoteHour(h); });
     m_hourRow = settingsRow(tr("Reminder time"), tr("Scheduled every day between 17:00 and 23:00"), m_hour);
     focus->addWidget(m_hourRow);
+    m_eveningRefused = text(tr("The reminder could not be changed, so the earlier one stays. Check that your disk has "
+                               "free space, then try again."),
+        11.5, QFont::Normal, [](ColorScheme s) { return accent::color(KavoriAccent::pomodoro, s); });
+    m_eveningRefused->setWordWrap(true);
+    focus->addWidget(m_eveningRefused);
 
     QVBoxLayout* inbox = group(column, 10);
     auto* header = new QHBoxLayout;
@@ -153,6 +158,7 @@ void NotificationsPane::refresh()
     setChecked(m_evening, on);
     setShown(m_hourDivider, on);
     setShown(m_hourRow, on);
+    setShown(m_eveningRefused, st.eveningNoteRefused);
     const int hour = settingsRules::shownReminderHour(data.eveningNoteHour);
     if (m_hour->value() != hour) {
         m_hour->setValue(hour, QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));

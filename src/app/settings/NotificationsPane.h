@@ -36,6 +36,7 @@ private:
     KavoriSwitch* m_evening = nullptr;
     QWidget* m_hourDivider = nullptr;
     QWidget* m_hourRow = nullptr;
+    QLabel* m_eveningRefused = nullptr;
     SettingsStepper* m_hour = nullptr;
     KavoriButton* m_markRead = nullptr;
     QWidget* m_loading = nullptr;

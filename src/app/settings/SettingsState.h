@@ -123,6 +123,8 @@ public:
     // says whether it was shown.
     bool sendingTestNotification = false;
     std::optional<bool> testNotificationShown;
+    // The desktop kept the earlier evening note, and its setting, in place of the last change.
+    bool eveningNoteRefused = false;
     void sendTestNotification();
     void setEveningNoteEnabled(bool enabled);
     void setEveningNoteHour(int hour);

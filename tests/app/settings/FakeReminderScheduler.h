@@ -17,16 +17,21 @@ public:
     };
     QMap<QString, Pending> pending;
     int removals = 0;
+    // Stands for a full disk: the pending reminder of each identifier stays as it is.
+    bool keepEarlier = false;
 
     void removePending(const QString& identifier) override
     {
         ++removals;
         pending.remove(identifier);
     }
-    void scheduleDaily(
+    bool scheduleDaily(
         const QString& identifier, const QString& title, const QString& body, int hour, int minute) override
     {
+        if (keepEarlier && pending.contains(identifier))
+            return false;
         pending.insert(identifier, { title, body, hour, minute });
+        return true;
     }
 };
 

@@ -1,11 +1,14 @@
 // The settings panel driven with the keyboard and the mouse: search and the rail, the code
 // field rule through the widget, the deletion sheet's keys, the rail row badge and closing.
+#include "FakeReminderScheduler.h"
 #include "app/platform/InterfaceLanguage.h"
 #include "app/settings/DeleteAccountSheet.h"
+#include "app/settings/EveningNoteReminder.h"
 #include "app/settings/PooledRows.h"
 #include "app/settings/SecurityPane.h"
 #include "app/settings/SettingsPanel.h"
 #include "app/settings/SettingsRailRow.h"
+#include "app/settings/SettingsStepper.h"
 #include "app/settings/StoragePane.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/KavoriButton.h"
@@ -613,6 +616,40 @@ private Q_SLOTS:
         QCOMPARE(notifier.answerShown(), 1);
         QTRY_VERIFY(f.labelSaying(QStringLiteral("Your desktop showed the test notification.")));
         QVERIFY(!f.buttonLabelled(QStringLiteral("Allow notifications"))->isBusy());
+    }
+
+    // A new evening-note time the desktop could not take (a full disk) leaves the earlier
+    // reminder, which still comes: the pane goes on showing that time and says why, and the next
+    // change that is taken clears the message.
+    void anEveningNoteTimeTheDesktopRefusedKeepsTheEarlierAndSaysSo()
+    {
+        const QString refused = QStringLiteral("The reminder could not be changed, so the earlier one stays. Check "
+                                               "that your disk has free space, then try "
+                                               "again.");
+        FakeReminderScheduler reminders;
+        SettingsServices services;
+        services.reminders = &reminders;
+        Fixture f(true, services);
+        f.panel->state().selectTab(SettingsTab::notifications);
+        f.panel->state().setEveningNoteEnabled(true);
+        SettingsStepper* hour = nullptr;
+        QTRY_VERIFY((hour = f.panel->findChild<SettingsStepper*>()) && hour->isVisible());
+        QCOMPARE(hour->value(), 20);
+        hour->setFocus();
+
+        reminders.keepEarlier = true;
+        QTest::keyClick(hour, Qt::Key_Up);
+        QTRY_VERIFY(f.labelSaying(refused));
+        QCOMPARE(hour->value(), 20);
+        QCOMPARE(f.ws.data().eveningNoteHour, std::optional<qint64>(20));
+        QCOMPARE(reminders.pending.value(eveningNote::identifier).hour, 20);
+
+        reminders.keepEarlier = false;
+        QTest::keyClick(hour, Qt::Key_Up);
+        QTRY_COMPARE(hour->value(), 21);
+        QVERIFY(!f.labelSaying(refused));
+        QCOMPARE(f.ws.data().eveningNoteHour, std::optional<qint64>(21));
+        QCOMPARE(reminders.pending.value(eveningNote::identifier).hour, 21);
     }
 
     // The rail's hover wash comes in with the hover ease-out, and at once under reduce motion.

@@ -366,13 +366,13 @@ private Q_SLOTS:
         RecordingNotifier notifier;
         ReminderDelivery delivery(clock, notifier, &timers);
         DesktopDailyReminder reminder(delivery);
-        eveningNote::sync(reminder, true, 20);
+        QVERIFY(eveningNote::sync(reminder, true, 20));
         const QByteArray timer
             = TempDir::read(dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer")));
         {
             FileSizeLimit full(16);
             QVERIFY(full.isActive());
-            eveningNote::sync(reminder, true, 22);
+            QVERIFY(!eveningNote::sync(reminder, true, 22));
         }
         QCOMPARE(
             TempDir::read(dir.filePath(QStringLiteral("units/kavori-reminder-kavori.evening.note.reminder.timer"))),
