@@ -2,6 +2,7 @@
 
 #include "DailyReminderScheduler.h"
 #include "SettingsRules.h"
+#include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +26,23 @@ bool sync(DailyReminderScheduler& scheduler, bool enabled, int hour)
     if (enabled)
         return scheduler.scheduleDaily(identifier, title(), body(), settingsRules::clampedReminderHour(hour), 0);
     scheduler.removePending(identifier);
+    return true;
+}
+
+bool change(DailyReminderScheduler* scheduler, Workspace& workspace, bool enabled, std::optional<int> hour)
+{
+    const int at = hour ? settingsRules::clampedReminderHour(*hour)
+                        : settingsRules::shownReminderHour(workspace.data().eveningNoteHour);
+    if (scheduler && !sync(*scheduler, enabled, at))
+        return false;
+    // Turned on, a stored hour outside the allowed ones is kept as the user's own; the limited hour
+    // is what is scheduled and shown.
+    workspace.editData([&](WorkspaceSnapshot& s) {
+        s.eveningNoteEnabled = enabled;
+        if (hour || !s.eveningNoteHour)
+            s.eveningNoteHour = at;
+    });
+    workspace.persist();
     return true;
 }
 

@@ -472,30 +472,15 @@ void SettingsState::closePanelLater()
 
 // --- notifications --------------------------------------------------------------------------------
 
-// Scheduled before stored: the setting keeps the reminder that will really come.
 void SettingsState::setEveningNoteEnabled(bool enabled)
 {
-    const int shown = settingsRules::shownReminderHour(m_workspace.data().eveningNoteHour);
-    eveningNoteRefused = m_services.reminders && !eveningNote::sync(*m_services.reminders, enabled, shown);
-    if (!eveningNoteRefused) {
-        m_workspace.editData([&](WorkspaceSnapshot& s) {
-            s.eveningNoteEnabled = enabled;
-            if (!s.eveningNoteHour)
-                s.eveningNoteHour = shown;
-        });
-        m_workspace.persist();
-    }
+    eveningNoteRefused = !eveningNote::change(m_services.reminders, m_workspace, enabled);
     notify();
 }
 
 void SettingsState::setEveningNoteHour(int hour)
 {
-    const int clamped = settingsRules::clampedReminderHour(hour);
-    eveningNoteRefused = m_services.reminders && !eveningNote::sync(*m_services.reminders, true, clamped);
-    if (!eveningNoteRefused) {
-        m_workspace.editData([&](WorkspaceSnapshot& s) { s.eveningNoteHour = clamped; });
-        m_workspace.persist();
-    }
+    eveningNoteRefused = !eveningNote::change(m_services.reminders, m_workspace, true, hour);
     notify();
 }
 
