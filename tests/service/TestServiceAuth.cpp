@@ -931,6 +931,96 @@ private slots:
             QStringLiteral("signed in"));
     }
 
+    // After ten wrong codes within the hour, a code used up is replaced no sooner than half a minute
+    // after it was mailed, however the code is asked for: the request held back is refused, mails
+    // nothing and leaves the used-up code as it was; half a minute after the mailing the same
+    // request mails a fresh code, and it signs in.
+    void aCodeRequestHeldBackMailsNothingForHalfAMinute_data()
+    {
+        QTest::addColumn<QString>("request"); // "sign-in", "proof" or "Discord"
+        QTest::addColumn<int>("heldStatus");
+        QTest::addColumn<int>("servedStatus");
+        QTest::newRow("sign-in code") << "sign-in" << 429 << 200;
+        QTest::newRow("code to confirm it is you") << "proof" << 429 << 200;
+        QTest::newRow("code to confirm a Discord address") << "Discord" << 400 << 200;
+    }
+
+    void aCodeRequestHeldBackMailsNothingForHalfAMinute()
+    {
+        QFETCH(QString, request);
+        QFETCH(int, heldStatus);
+        QFETCH(int, servedStatus);
+        const QString email = QStringLiteral("owner@example.com");
+        const QString password = QStringLiteral("correct horse");
+        addUser(email, password);
+        const kavori::service::LocalService& service = *m_f->service;
+        auto owner = client();
+        QCOMPARE(owner.signInWithPassword(email, password).status, 200);
+        auto browser = client();
+        const auto start = browser.json("POST", QStringLiteral("/api/discord/start"),
+            { { "mode", "signin" }, { "native", true }, { "challenge", pkceChallenge(verifierA) } });
+        QCOMPARE(start.status, 200);
+        const QString attempt = start.json.value(QStringLiteral("id")).toString();
+        const auto ask = [&] {
+            if (request == u"proof")
+                return owner.json("POST", QStringLiteral("/api/account/reauthenticate"), { { "action", "email" } });
+            if (request == u"Discord")
+                return browser.form(QStringLiteral("/api/discord/authorize"),
+                    { { QStringLiteral("id"), attempt }, { QStringLiteral("username"), QStringLiteral("ada_l") },
+                        { QStringLiteral("email"), email } });
+            return owner.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } });
+        };
+        const auto mails = [&] {
+            QFile mailbox(service.mailboxPath());
+            return mailbox.open(QIODevice::ReadOnly) ? int(mailbox.readAll().count("Subject: Your Kavori code")) : 0;
+        };
+        // A stranger uses two codes up with five wrong tries each: ten wrong codes in the hour.
+        QString usedUp;
+        for (int code = 0; code < 2; ++code) {
+            m_f->clock.advance(31s);
+            QCOMPARE(
+                owner.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+            usedUp = service.lastEmailCode(email);
+            const QString wrong = usedUp == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000");
+            for (int n = 0; n < 5; ++n)
+                QCOMPARE(signInFrom(QStringLiteral("127.0.0.2"), service, QStringLiteral("code"), email, wrong),
+                    QStringLiteral("Invalid_OTP"));
+        }
+        const int mailed = mails();
+        QCOMPARE(mailed, 2);
+
+        const QString tooMany = QStringLiteral("Too many attempts. Please wait before trying again.");
+        for (const auto wait : { 0s, 29s }) {
+            m_f->clock.advance(wait);
+            const auto held = ask();
+            QCOMPARE(held.status, heldStatus);
+            if (request == u"Discord") {
+                QVERIFY2(held.body.contains(("<p role=\"alert\"><strong>" + tooMany + "</strong></p>").toUtf8()),
+                    held.body.left(600).constData());
+                QVERIFY(!held.body.contains("name=\"code\""));
+            } else {
+                QCOMPARE(held.json, (QJsonObject { { QStringLiteral("error"), tooMany } }));
+            }
+            // Nothing mailed, and the code that is out is still the used-up one, not a fresh one.
+            QCOMPARE(mails(), mailed);
+            QCOMPARE(service.lastEmailCode(email), usedUp);
+            QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email, usedUp),
+                QStringLiteral("rate_limited"));
+        }
+
+        m_f->clock.advance(1s); // half a minute since the used-up code was mailed
+        const auto served = ask();
+        QCOMPARE(served.status, servedStatus);
+        if (request == u"Discord")
+            QVERIFY(served.body.contains("name=\"code\""));
+        else
+            QCOMPARE(served.json.value(QStringLiteral("ok")), QJsonValue(true));
+        QCOMPARE(mails(), mailed + 1);
+        QCOMPARE(signInFrom(
+                     QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email, service.lastEmailCode(email)),
+            QStringLiteral("signed in"));
+    }
+
     // Password checks waiting or under way are bounded per caller and in all: past either bound a
     // check is refused at once, and each that ends gives its place back. Every check's verdict
     // reaches the thread that asked, right or wrong.
