@@ -31,9 +31,9 @@
 #include "tests/support/RunTask.h"
 #include "tests/support/WorkspaceProbe.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAnimationDriver>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -43,6 +43,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -122,6 +123,46 @@ public:
             regions << static_cast<QPaintEvent*>(event)->region();
         return false;
     }
+};
+
+// Qt blinks a focused line edit's caret on a timer of the field's own, at half the cursor flash
+// time. While this lives, that timer is held off (a flash time of days) and the caret blinks on
+// cue: the blink timer's own event, sent to the object that keeps it, turns the caret off or on as
+// the timer would. A test then sees what one blink repaints, however busy the machine.
+class CaretOnCue final {
+public:
+    explicit CaretOnCue(QLineEdit* field)
+        : m_field(field)
+        , m_flashTime(QApplication::cursorFlashTime())
+    {
+        QApplication::setCursorFlashTime(heldOff);
+    }
+    ~CaretOnCue() { QApplication::setCursorFlashTime(m_flashTime); }
+    CaretOnCue(const CaretOnCue&) = delete;
+    CaretOnCue& operator=(const CaretOnCue&) = delete;
+
+    // One blink; false when the field keeps no blink timer (its caret does not blink).
+    bool blink() const
+    {
+        QList<QObject*> keepers = m_field->findChildren<QObject*>();
+        keepers.prepend(m_field);
+        for (QObject* keeper : keepers) {
+            for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(keeper)) {
+                // A timer this long runs to whole seconds.
+                if (std::abs(timer.interval - heldOff / 2) < 1000) {
+                    QTimerEvent blink(timer.timerId);
+                    QCoreApplication::sendEvent(keeper, &blink);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int heldOff = 1 << 30;
+    QLineEdit* m_field;
+    int m_flashTime;
 };
 
 qint64 pixelArea(const QRegion& region)
@@ -1017,8 +1058,6 @@ private Q_SLOTS:
         QVERIFY2(paints.byWidget.value(pill) >= 1, qPrintable(paints.painted()));
     }
 
-    // Minimised or hidden with a round running, the window paints nothing while the seconds pass;
-    // restored or shown, it is painted at once with the time as it is then.
     // Signed out, the sign-in card waits with the caret blinking in its e-mail field: each blink
     // repaints the caret's few pixels, never the whole card or the screen behind it.
     void signInScreenRepaintsOnlyTheCaret()
@@ -1032,6 +1071,8 @@ private Q_SLOTS:
         auto* view = window.contentWidget()->findChild<SignInView*>();
         QVERIFY(view);
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        const CaretOnCue caret(field);
         QTest::qWait(600);
         // The card's entrance (the gentle spring) has settled.
         QTRY_VERIFY(!view->cardMotion()->isRunning() && !view->stepMotion()->isRunning());
@@ -1048,14 +1089,19 @@ private Q_SLOTS:
             }
         } watch;
         watch.seen = [&](QWidget* w, const QRect& r) {
-            ++paints;
+            if (w == field)
+                ++paints;
             if (r.width() * r.height() > largest.value(w).width() * largest.value(w).height())
                 largest[w] = r;
         };
         qApp->installEventFilter(&watch);
-        QTest::qWait(2200); // a few blinks
+        // Off, then on again: each blink's repaint has come once the field is painted.
+        for (int blink = 0; blink < 2; ++blink) {
+            const int before = paints;
+            QVERIFY2(caret.blink(), "the caret blinks");
+            QTRY_VERIFY(paints > before);
+        }
         qApp->removeEventFilter(&watch);
-        QVERIFY2(paints > 0, "the caret blinks");
         const int cardArea = view->card()->width() * view->card()->height();
         for (auto it = largest.cbegin(); it != largest.cend(); ++it) {
             QVERIFY2(it.value().width() * it.value().height() < cardArea / 20,
@@ -1100,28 +1146,21 @@ private Q_SLOTS:
         QVERIFY(panel);
         QLineEdit* field = panel->searchField();
         QTRY_COMPARE(QApplication::focusWidget(), field);
+        const CaretOnCue caret(field);
         // The picture of the screens beneath, shown while the card came in, is theirs again.
         QTRY_VERIFY(!main->beneathSnapshot()->isVisible());
         QTest::qWait(300);
 
+        // Off, then on again: each blink's repaint has come once the field is painted.
         ShellPaints paints(app->workspace());
-        QTest::qWait(1600); // three blinks at least
-        QVERIFY2(paints.byWidget.value(field) >= 2, qPrintable(paints.painted()));
+        for (int blink = 0; blink < 2; ++blink) {
+            const int before = paints.byWidget.value(field);
+            QVERIFY2(caret.blink(), "the caret blinks");
+            QTRY_VERIFY2(paints.byWidget.value(field) > before, qPrintable(paints.painted()));
+        }
         QVERIFY2(paints.byWidget.size() == 1, qPrintable(paints.painted()));
 
-        // The caret's last blink may have left it on or off: the two drawings compare once
-        // neither changes.
-        const int blink = QApplication::cursorFlashTime() / 2;
-        QElapsedTimer sinceBlink;
-        paints.byWidget.clear();
-        sinceBlink.start();
-        while (sinceBlink.elapsed() < blink / 2) {
-            QTest::qWait(10);
-            if (!paints.byWidget.isEmpty()) {
-                paints.byWidget.clear();
-                sinceBlink.restart();
-            }
-        }
+        // The caret stays as the last blink left it, so the two drawings compare.
         const ScreenPixels pixels = screenPixels(main);
         QCOMPARE(pixels.shown, pixels.fresh);
         window.hide();
@@ -1164,6 +1203,8 @@ private Q_SLOTS:
         QCOMPARE(ticks.count(), 1);
     }
 
+    // Minimised or hidden with a round running, the window paints nothing while the seconds pass;
+    // restored or shown, it is painted at once with the time as it is then.
     void awayWindowPaintsNothingAndIsCurrentWhenBack_data()
     {
         QTest::addColumn<Destination>("screen");
