@@ -991,6 +991,8 @@ private Q_SLOTS:
         for (int changed : characters) {
             painted.regions.clear();
             shell.clock.advance(std::chrono::seconds(1));
+            // However late a busy machine paints it, the second is painted once.
+            QTRY_COMPARE(painted.regions.size(), 1);
             QTest::qWait(60);
             QCOMPARE(painted.regions.size(), 1);
             const QRegion area = painted.regions.first();
