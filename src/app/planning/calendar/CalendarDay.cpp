@@ -231,9 +231,19 @@ QString timeOfDay(Instant instant, const DayCalendar& calendar, const QLocale& l
     return locale.toString(calendar.dateTime(instant).time(), shortTimeFormat(locale));
 }
 
+QString hourLabel(int hour, const QLocale& locale)
+{
+    // Two digits and ":00" in the locale's digits ("٠٨:٠٠" in Arabic), as the language writes the
+    // rest of its times; a colon between two of its numbers stays between them in either direction.
+    QString digits = text::shownNumber(hour, locale);
+    if (hour < 10)
+        digits.prepend(locale.zeroDigit());
+    return digits + QLatin1Char(':') + locale.zeroDigit() + locale.zeroDigit();
+}
+
 QString hourLabel(int hour)
 {
-    return QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
+    return hourLabel(hour, QLocale());
 }
 
 QString freeSlotRange(int hour)
