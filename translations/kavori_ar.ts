@@ -752,12 +752,12 @@
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
         <translation>
-            <numerusform>سيستخدم هذا ١ من تجميدات السلسلة المتاحة لديك (%Ln) لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا ١ من تجميدَي السلسلة المتاحين لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا ١ من %Ln تجميدات سلسلة متاحة لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا ١ من %Ln تجميدًا متاحًا لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا ١ من %Ln تجميد متاح لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
+            <numerusform>سيستخدم هذا ١ من تجميدات السلسلة المتاحة لديك (%Ln) لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا ١ من تجميدَي السلسلة المتاحين لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميدات سلسلة متاحة لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميدًا متاحًا لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميد متاح لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
         </translation>
     </message>
     <message>

@@ -528,6 +528,16 @@ private Q_SLOTS:
                                           << "سلسلة ١٢ يومًا";
         QTest::newRow("Arabic streak 100") << int(AppLanguage::ar) << "streak 100"
                                            << "سلسلة ١٠٠ يوم";
+        // The streak freeze's question names the streak's days in a form that agrees with any count.
+        QTest::newRow("English freeze question") << int(AppLanguage::en) << "protect 12"
+                                                 << "This uses 1 of your 1 available streak freeze to protect your "
+                                                    "current 12-day streak.";
+        QTest::newRow("Arabic freeze question, 3 days") << int(AppLanguage::ar) << "protect 3"
+                                                        << "سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية "
+                                                           "سلسلتك الحالية البالغ عدد أيامها ٣.";
+        QTest::newRow("Arabic freeze question, 12 days") << int(AppLanguage::ar) << "protect 12"
+                                                         << "سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية "
+                                                            "سلسلتك الحالية البالغ عدد أيامها ١٢.";
         // The admin screen's people table: focus minutes and sessions.
         QTest::newRow("English admin focus") << int(AppLanguage::en) << "admin focus 1440"
                                              << "1440m";
@@ -578,6 +588,8 @@ private Q_SLOTS:
             shown = kicker.mid(kicker.lastIndexOf(text::joiner()) + text::joiner().size())
                         .remove(QChar(0x2060))
                         .replace(QChar(0x00A0), u' ');
+        } else if (edge.startsWith(u"protect")) {
+            shown = progress::freezeConfirmMessage(1, n);
         } else if (edge.startsWith(u"admin focus")) {
             shown = adminRules::focusCell(n);
         } else if (edge.startsWith(u"admin sessions")) {
