@@ -38,6 +38,20 @@ QString shownNumber(qint64 n)
     return shownNumber(n, QLocale());
 }
 
+QString shownHour(int hour, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    QString digits = shownNumber(hour, locale);
+    if (hour >= 0 && hour < 10)
+        digits.prepend(zero);
+    return digits + QLatin1Char(':') + zero + zero;
+}
+
+QString shownHour(int hour)
+{
+    return shownHour(hour, QLocale());
+}
+
 QString shownPercent(qint64 percent, const QLocale& locale)
 {
     // Without the direction mark some locales put after the sign (Arabic's U+061C): a digit

@@ -14,6 +14,10 @@ QString asciiDigits(const QString& s);
 // never grouped ("1440", not "1,440" or "1.440").
 QString shownNumber(qint64 n, const QLocale& locale);
 QString shownNumber(qint64 n);
+// A whole hour of the day as two digits and ":00" in the same digits ("08:00", "٠٨:٠٠" in
+// Arabic); a colon between two of the language's numbers stays between them in either direction.
+QString shownHour(int hour, const QLocale& locale);
+QString shownHour(int hour);
 // A whole percentage in the same digits with the locale's percent sign ("٤٢٪" in Arabic,
 // "42%" in English), without the direction marks some locales put beside the sign.
 QString shownPercent(qint64 percent, const QLocale& locale);

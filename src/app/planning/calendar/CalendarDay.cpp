@@ -233,12 +233,8 @@ QString timeOfDay(Instant instant, const DayCalendar& calendar, const QLocale& l
 
 QString hourLabel(int hour, const QLocale& locale)
 {
-    // Two digits and ":00" in the locale's digits ("٠٨:٠٠" in Arabic), as the language writes the
-    // rest of its times; a colon between two of its numbers stays between them in either direction.
-    QString digits = text::shownNumber(hour, locale);
-    if (hour < 10)
-        digits.prepend(locale.zeroDigit());
-    return digits + QLatin1Char(':') + locale.zeroDigit() + locale.zeroDigit();
+    // In the locale's digits ("٠٨:٠٠" in Arabic), as the language writes the rest of its times.
+    return text::shownHour(hour, locale);
 }
 
 QString hourLabel(int hour)
