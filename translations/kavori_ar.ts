@@ -752,12 +752,12 @@
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
         <translation>
-            <numerusform>سيستخدم هذا ١ من تجميدات السلسلة المتاحة لديك (%Ln) لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا ١ من تجميدَي السلسلة المتاحين لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا ١ من %Ln تجميدات سلسلة متاحة لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا ١ من %Ln تجميدًا متاحًا لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
-            <numerusform>سيستخدم هذا ١ من %Ln تجميد متاح لديك لحماية سلسلتك الحالية البالغة %1 يوم.</numerusform>
+            <numerusform>سيستخدم هذا ١ من تجميدات السلسلة المتاحة لديك (%Ln) لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا ١ من تجميدَي السلسلة المتاحين لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميدات سلسلة متاحة لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميدًا متاحًا لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
+            <numerusform>سيستخدم هذا ١ من %Ln تجميد متاح لديك لحماية سلسلتك الحالية البالغ عدد أيامها %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -1137,9 +1137,16 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>سلسلة %1 يوم</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>سلسلة %Ln أيام</numerusform>
+            <numerusform>سلسلة يوم واحد</numerusform>
+            <numerusform>سلسلة يومين</numerusform>
+            <numerusform>سلسلة %Ln أيام</numerusform>
+            <numerusform>سلسلة %Ln يومًا</numerusform>
+            <numerusform>سلسلة %Ln يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2349,9 +2356,16 @@
         <source>Question</source>
         <translation>السؤال</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>البطاقة %1 من %2، الفاصل %3 ي</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>البطاقة %1 من %2، الفاصل %Ln أيام</numerusform>
+            <numerusform>البطاقة %1 من %2، الفاصل يوم واحد</numerusform>
+            <numerusform>البطاقة %1 من %2، الفاصل يومان</numerusform>
+            <numerusform>البطاقة %1 من %2، الفاصل %Ln أيام</numerusform>
+            <numerusform>البطاقة %1 من %2، الفاصل %Ln يومًا</numerusform>
+            <numerusform>البطاقة %1 من %2، الفاصل %Ln يوم</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4914,9 +4928,27 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Delete &quot;%1&quot;</source>
         <translation>حذف «%1»</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>قبل %1 ي</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>قبل %Ln أيام</numerusform>
+            <numerusform>قبل يوم واحد</numerusform>
+            <numerusform>قبل يومين</numerusform>
+            <numerusform>قبل %Ln أيام</numerusform>
+            <numerusform>قبل %Ln يومًا</numerusform>
+            <numerusform>قبل %Ln يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>خلال %Ln يوم</numerusform>
+            <numerusform>خلال يوم واحد</numerusform>
+            <numerusform>خلال يومين</numerusform>
+            <numerusform>خلال %Ln أيام</numerusform>
+            <numerusform>خلال %Ln يومًا</numerusform>
+            <numerusform>خلال %Ln يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5407,13 +5439,27 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>%1 is today</source>
         <translation>%1 اليوم</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%1 ي حتى %2</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%Ln أيام حتى %1</numerusform>
+            <numerusform>يوم واحد حتى %1</numerusform>
+            <numerusform>يومان حتى %1</numerusform>
+            <numerusform>%Ln أيام حتى %1</numerusform>
+            <numerusform>%Ln يومًا حتى %1</numerusform>
+            <numerusform>%Ln يوم حتى %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>سلسلة %1 يوم</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>سلسلة %Ln أيام</numerusform>
+            <numerusform>سلسلة يوم واحد</numerusform>
+            <numerusform>سلسلة يومين</numerusform>
+            <numerusform>سلسلة %Ln أيام</numerusform>
+            <numerusform>سلسلة %Ln يومًا</numerusform>
+            <numerusform>سلسلة %Ln يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

@@ -1081,9 +1081,12 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1-Tage-Serie</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n-Tage-Serie</numerusform>
+            <numerusform>%n-Tage-Serie</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2265,9 +2268,12 @@
         <source>Question</source>
         <translation>Frage</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Karte %1 von %2 · Intervall %3 T.</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>Karte %1 von %2 · Intervall %n T.</numerusform>
+            <numerusform>Karte %1 von %2 · Intervall %n T.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4782,9 +4788,19 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>Delete &quot;%1&quot;</source>
         <translation>„%1“ löschen</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>vor %1 T.</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>vor %n T.</numerusform>
+            <numerusform>vor %n T.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n T.</numerusform>
+            <numerusform>%n T.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5267,13 +5283,19 @@ Verspätet: fällig war sie %2, als Kavori geschlossen war.</translation>
         <source>%1 is today</source>
         <translation>%1 ist heute</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>Noch %1 T. bis %2</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>Noch %n T. bis %1</numerusform>
+            <numerusform>Noch %n T. bis %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1-Tage-Serie</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n-Tage-Serie</numerusform>
+            <numerusform>%n-Tage-Serie</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

@@ -131,6 +131,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n-day streak</numerusform>
+            <numerusform>%n-day streak</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n pages</source>
         <translation>
             <numerusform>%n page</numerusform>
@@ -175,6 +182,16 @@
         <translation>
             <numerusform>%n page</numerusform>
             <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavori::FlashcardsView</name>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>Card %1 of %2 · Interval %nd</numerusform>
+            <numerusform>Card %1 of %2 · Interval %nd</numerusform>
         </translation>
     </message>
 </context>
@@ -259,6 +276,23 @@
     </message>
 </context>
 <context>
+    <name>kavori::TasksView</name>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%nd</numerusform>
+            <numerusform>%nd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%nd ago</numerusform>
+            <numerusform>%nd ago</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kavori::TaskImportSheet</name>
     <message numerus="yes">
         <source>%n new</source>
@@ -303,6 +337,23 @@
         <translation>
             <numerusform>You finished the %n task on your Today list.</numerusform>
             <numerusform>You finished all %n tasks on your Today list.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kavori::Workspace</name>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%nd to %1</numerusform>
+            <numerusform>%nd to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n-day streak</numerusform>
+            <numerusform>%n-day streak</numerusform>
         </translation>
     </message>
 </context>

@@ -1081,9 +1081,12 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Racha de %1 d</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Racha de %n d</numerusform>
+            <numerusform>Racha de %n d</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2265,9 +2268,12 @@
         <source>Question</source>
         <translation>Pregunta</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Tarjeta %1 de %2 · Intervalo %3 d</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>Tarjeta %1 de %2 · Intervalo %n d</numerusform>
+            <numerusform>Tarjeta %1 de %2 · Intervalo %n d</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4782,9 +4788,19 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>Delete &quot;%1&quot;</source>
         <translation>Eliminar «%1»</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>hace %1 d</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>hace %n d</numerusform>
+            <numerusform>hace %n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n d</numerusform>
+            <numerusform>%n d</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5267,13 +5283,19 @@ Con retraso: vencía %2, mientras Kavori estaba cerrado.</translation>
         <source>%1 is today</source>
         <translation>%1 es hoy</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%1 d para %2</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%n d para %1</numerusform>
+            <numerusform>%n d para %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Racha de %1 d</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Racha de %n d</numerusform>
+            <numerusform>Racha de %n d</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

@@ -1081,9 +1081,12 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Série de %1 j</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Série de %n j</numerusform>
+            <numerusform>Série de %n j</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2265,9 +2268,12 @@
         <source>Question</source>
         <translation>Question</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Fiche %1 sur %2 · Intervalle %3 j</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>Fiche %1 sur %2 · Intervalle %n j</numerusform>
+            <numerusform>Fiche %1 sur %2 · Intervalle %n j</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4782,9 +4788,19 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
         <source>Delete &quot;%1&quot;</source>
         <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>il y a %1 j</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>il y a %n j</numerusform>
+            <numerusform>il y a %n j</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n j</numerusform>
+            <numerusform>%n j</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5267,13 +5283,19 @@ En retard&#xa0;: elle était due %2, pendant que Kavori était fermé.</translat
         <source>%1 is today</source>
         <translation>%1, c’est aujourd’hui</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%1 j avant %2</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%n j avant %1</numerusform>
+            <numerusform>%n j avant %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Série de %1 j</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Série de %n j</numerusform>
+            <numerusform>Série de %n j</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

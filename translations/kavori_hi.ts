@@ -1081,9 +1081,12 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1-दिन की स्ट्रीक</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n-दिन की स्ट्रीक</numerusform>
+            <numerusform>%n-दिन की स्ट्रीक</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2265,9 +2268,12 @@
         <source>Question</source>
         <translation>प्रश्न</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>कार्ड %2 में से %1 · अंतराल %3 दि.</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>कार्ड %2 में से %1 · अंतराल %n दि.</numerusform>
+            <numerusform>कार्ड %2 में से %1 · अंतराल %n दि.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4782,9 +4788,19 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Delete &quot;%1&quot;</source>
         <translation>“%1” हटाएँ</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 दि. पहले</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n दि. पहले</numerusform>
+            <numerusform>%n दि. पहले</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n दि.</numerusform>
+            <numerusform>%n दि.</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5267,13 +5283,19 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>%1 is today</source>
         <translation>%1 आज है</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2 तक %1 दि.</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%1 तक %n दि.</numerusform>
+            <numerusform>%1 तक %n दि.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1-दिन की स्ट्रीक</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n-दिन की स्ट्रीक</numerusform>
+            <numerusform>%n-दिन की स्ट्रीक</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

@@ -1067,9 +1067,11 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Runtunan %1 hari</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Runtunan %n hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2244,9 +2246,11 @@
         <source>Question</source>
         <translation>Pertanyaan</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Kartu %1 dari %2 · Interval %3 hr</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>Kartu %1 dari %2 · Interval %n hr</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4749,9 +4753,17 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>Delete &quot;%1&quot;</source>
         <translation>Hapus “%1”</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 hr lalu</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n hr lalu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n hr</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5232,13 +5244,17 @@ Terlambat: tenggatnya %2, saat Kavori tertutup.</translation>
         <source>%1 is today</source>
         <translation>%1 hari ini</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%1 hr menuju %2</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%n hr menuju %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Runtunan %1 hari</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Runtunan %n hari</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

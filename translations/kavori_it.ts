@@ -1081,9 +1081,12 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Serie di %1 giorni</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Serie di %n giorno</numerusform>
+            <numerusform>Serie di %n giorni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2265,9 +2268,12 @@
         <source>Question</source>
         <translation>Domanda</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Scheda %1 di %2 · Intervallo %3 g</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>Scheda %1 di %2 · Intervallo %n g</numerusform>
+            <numerusform>Scheda %1 di %2 · Intervallo %n g</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4782,9 +4788,19 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>Delete &quot;%1&quot;</source>
         <translation>Elimina «%1»</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 g fa</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n g fa</numerusform>
+            <numerusform>%n g fa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n g</numerusform>
+            <numerusform>%n g</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5267,13 +5283,19 @@ In ritardo: scadeva %2, mentre Kavori era chiuso.</translation>
         <source>%1 is today</source>
         <translation>%1 è oggi</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2 tra %1 g</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%1 tra %n g</numerusform>
+            <numerusform>%1 tra %n g</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Serie di %1 giorni</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Serie di %n giorno</numerusform>
+            <numerusform>Serie di %n giorni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

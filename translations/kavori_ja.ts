@@ -1067,9 +1067,11 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1 日連続</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n 日連続</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2244,9 +2246,11 @@
         <source>Question</source>
         <translation>問題</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>カード %1 / %2 · 間隔 %3日</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>カード %1 / %2 · 間隔 %n日</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4749,9 +4753,17 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Delete &quot;%1&quot;</source>
         <translation>「%1」を削除</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1日前</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n日前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n日</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5232,13 +5244,17 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>%1 is today</source>
         <translation>%1 は今日です</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2 まで %1日</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%1 まで %n日</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1 日連続</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n 日連続</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

@@ -1067,9 +1067,11 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1일 연속</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n일 연속</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2244,9 +2246,11 @@
         <source>Question</source>
         <translation>질문</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>카드 %1 / %2 · 간격 %3일</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>카드 %1 / %2 · 간격 %n일</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4749,9 +4753,17 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Delete &quot;%1&quot;</source>
         <translation>“%1” 삭제</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1일 전</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n일 전</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5232,13 +5244,17 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>%1 is today</source>
         <translation>%1은(는) 오늘입니다</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2까지 %1일</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%1까지 %n일</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1일 연속</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n일 연속</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

@@ -1081,9 +1081,12 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Sequência de %1 dias</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Sequência de %n dia</numerusform>
+            <numerusform>Sequência de %n dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2265,9 +2268,12 @@
         <source>Question</source>
         <translation>Pergunta</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Cartão %1 de %2 · Intervalo %3d</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>Cartão %1 de %2 · Intervalo %nd</numerusform>
+            <numerusform>Cartão %1 de %2 · Intervalo %nd</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4782,9 +4788,19 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>Delete &quot;%1&quot;</source>
         <translation>Excluir “%1”</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>há %1d</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>há %nd</numerusform>
+            <numerusform>há %nd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%nd</numerusform>
+            <numerusform>%nd</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5267,13 +5283,19 @@ Atrasada: vencia %2, enquanto o Kavori estava fechado.</translation>
         <source>%1 is today</source>
         <translation>%1 é hoje</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2 em %1d</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%1 em %nd</numerusform>
+            <numerusform>%1 em %nd</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>Sequência de %1 dias</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>Sequência de %n dia</numerusform>
+            <numerusform>Sequência de %n dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

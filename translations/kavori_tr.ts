@@ -1067,9 +1067,11 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1 günlük seri</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n günlük seri</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2244,9 +2246,11 @@
         <source>Question</source>
         <translation>Soru</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>Kart %1/%2 · Aralık %3 g</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>Kart %1/%2 · Aralık %n g</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4749,9 +4753,17 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>Delete &quot;%1&quot;</source>
         <translation>“%1” görevini sil</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 g önce</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n g önce</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n g</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5232,13 +5244,17 @@ Gecikti: Kavori kapalıyken son tarihi %2 idi.</translation>
         <source>%1 is today</source>
         <translation>%1 bugün</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>%2: %1 g kaldı</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>%1: %n g kaldı</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>%1 günlük seri</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>%n günlük seri</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

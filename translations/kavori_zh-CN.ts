@@ -1067,9 +1067,11 @@
 </context>
 <context>
     <name>Today</name>
-    <message>
-        <source>%1-day streak</source>
-        <translation>连续 %1 天</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>连续 %n 天</numerusform>
+        </translation>
     </message>
     <message>
         <source>Today</source>
@@ -2244,9 +2246,11 @@
         <source>Question</source>
         <translation>问题</translation>
     </message>
-    <message>
-        <source>Card %1 of %2 · Interval %3d</source>
-        <translation>卡片 %1 / %2 · 间隔 %3 天</translation>
+    <message numerus="yes">
+        <source>Card %1 of %2 · Interval %nd</source>
+        <translation>
+            <numerusform>卡片 %1 / %2 · 间隔 %n 天</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4749,9 +4753,17 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>Delete &quot;%1&quot;</source>
         <translation>删除“%1”</translation>
     </message>
-    <message>
-        <source>%1d ago</source>
-        <translation>%1 天前</translation>
+    <message numerus="yes">
+        <source>%nd ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nd</source>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
     </message>
     <message>
         <source>No reminder</source>
@@ -5232,13 +5244,17 @@ Late: it was due %2, while Kavori was closed.</source>
         <source>%1 is today</source>
         <translation>%1 就在今天</translation>
     </message>
-    <message>
-        <source>%1d to %2</source>
-        <translation>距 %2 还有 %1 天</translation>
+    <message numerus="yes">
+        <source>%nd to %1</source>
+        <translation>
+            <numerusform>距 %1 还有 %n 天</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1-day streak</source>
-        <translation>连续 %1 天</translation>
+    <message numerus="yes">
+        <source>%n-day streak</source>
+        <translation>
+            <numerusform>连续 %n 天</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keep the streak alive</source>

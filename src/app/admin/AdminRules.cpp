@@ -1,5 +1,6 @@
 #include "AdminRules.h"
 
+#include "core/kit/Digits.h"
 #include "core/kit/Text.h"
 
 #include <QCoreApplication>
@@ -123,12 +124,13 @@ bool isFreePlan(const QString& plan)
 
 QString sessionsCell(qint64 sessions)
 {
-    return QString::number(sessions);
+    return text::shownNumber(sessions);
 }
 
 QString focusCell(qint64 minutes)
 {
-    return QString::number(minutes) + QLatin1Char('m');
+    // The minutes as the task rows write them, in the language's digits ("١٢٥ د" in Arabic).
+    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(minutes));
 }
 
 QString shownCountText(qsizetype count)

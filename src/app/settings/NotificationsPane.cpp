@@ -9,6 +9,7 @@
 #include "app/ui/KavoriSwitch.h"
 #include "app/ui/TokenLabel.h"
 #include "core/account/AccountSession.h"
+#include "core/kit/Digits.h"
 #include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
@@ -160,8 +161,10 @@ void NotificationsPane::refresh()
     setShown(m_hourRow, on);
     setShown(m_eveningRefused, st.eveningNoteRefused);
     const int hour = settingsRules::shownReminderHour(data.eveningNoteHour);
-    if (m_hour->value() != hour) {
-        m_hour->setValue(hour, QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
+    // In the language's digits, as the subtitle beside it ("٢٠:٠٠"); written again after a switch.
+    const QString hourText = text::shownHour(hour);
+    if (m_hour->value() != hour || m_hour->text() != hourText) {
+        m_hour->setValue(hour, hourText);
         noteChange();
     }
 

@@ -43,6 +43,11 @@ SettingsStepper::SettingsStepper(int minimum, int maximum, int step, QWidget* pa
     connect(m_plus, &QAbstractButton::clicked, this, [this] { press(+1); });
 }
 
+QString SettingsStepper::text() const
+{
+    return m_text->text();
+}
+
 void SettingsStepper::setValue(int value, const QString& text)
 {
     m_value = value;

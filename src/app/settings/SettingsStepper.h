@@ -18,6 +18,7 @@ public:
     // The shown value and its text (the value may lie outside the range when stored elsewhere).
     void setValue(int value, const QString& text);
     int value() const { return m_value; }
+    QString text() const;
     // The value a press would ask for, or the same value when the press does nothing.
     int steppedValue(int direction) const;
 

@@ -178,9 +178,10 @@ QString countdownLabel(std::optional<qint64> days, const QString& dateKey)
         return dateKey;
     if (*days == 0)
         return QCoreApplication::translate("kavori::TasksView", "Today");
+    // Counts of days in the language's plural, as the other exam countdowns ("خلال ٥ أيام").
     if (*days > 0)
-        return text::shownNumber(*days) + QLatin1Char('d');
-    return QCoreApplication::translate("kavori::TasksView", "%1d ago").arg(text::shownNumber(-*days));
+        return QCoreApplication::translate("kavori::TasksView", "%nd", nullptr, int(*days));
+    return QCoreApplication::translate("kavori::TasksView", "%nd ago", nullptr, int(-*days));
 }
 
 bool countdownInAccent(std::optional<qint64> days)

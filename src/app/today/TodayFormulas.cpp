@@ -41,9 +41,10 @@ QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale)
     const QString date = locale.toString(DayCalendar().date(now), localeDates::longDateWithoutYear(locale));
     if (streakDays < 1)
         return date;
-    // The count and its unit stay on one line ("1‑Tage-Serie", never "1-" above "Tage-Serie").
+    // In the language's plural ("سلسلة ١٢ يومًا"), the count and its unit on one line
+    // ("1‑Tage-Serie", never "1-" above "Tage-Serie").
     return date + text::joiner(locale)
-        + text::keptWithUnits(QCoreApplication::translate("Today", "%1-day streak")).arg(text::shownNumber(streakDays));
+        + text::keptWithUnits(QCoreApplication::translate("Today", "%n-day streak", nullptr, int(streakDays)));
 }
 
 TaskLists taskLists(const std::vector<FocusTask>& tasks, const QString& todayKey)

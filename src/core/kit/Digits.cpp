@@ -28,9 +28,28 @@ QLocale ungrouped(QLocale locale)
 
 } // namespace
 
+QString shownNumber(qint64 n, const QLocale& locale)
+{
+    return ungrouped(locale).toString(n);
+}
+
 QString shownNumber(qint64 n)
 {
-    return ungrouped(QLocale()).toString(n);
+    return shownNumber(n, QLocale());
+}
+
+QString shownHour(int hour, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    QString digits = shownNumber(hour, locale);
+    if (hour >= 0 && hour < 10)
+        digits.prepend(zero);
+    return digits + QLatin1Char(':') + zero + zero;
+}
+
+QString shownHour(int hour)
+{
+    return shownHour(hour, QLocale());
 }
 
 QString shownPercent(qint64 percent, const QLocale& locale)
@@ -59,15 +78,15 @@ QString keptWithUnits(const QString& pattern)
         const QChar c = pattern.at(i);
         const bool placeholder = c == u'%' && i + 1 < pattern.size()
             && (pattern.at(i + 1).isDigit() || (pattern.at(i + 1) == u'L' && i + 2 < pattern.size()));
-        if (!placeholder) {
+        if (!placeholder && !c.isDigit()) {
             out += c;
             continue;
         }
         // The space before it, when the unit leads ("Serie von %1").
         if (!out.isEmpty() && out.back() == u' ')
             out.back() = noBreakSpace;
-        qsizetype end = i + 1;
-        if (pattern.at(end) == u'L')
+        qsizetype end = placeholder ? i + 1 : i;
+        if (placeholder && pattern.at(end) == u'L')
             ++end;
         while (end < pattern.size() && pattern.at(end).isDigit())
             ++end;

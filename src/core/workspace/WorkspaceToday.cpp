@@ -142,15 +142,15 @@ QString Workspace::dynamicGreeting(const QString& firstName, Instant now, const 
         if (days && *days >= 0 && *days <= 7) {
             if (*days == 0)
                 return named(QCoreApplication::translate("kavori::Workspace", "%1 is today").arg(exam->title));
-            return named(QCoreApplication::translate("kavori::Workspace", "%1d to %2")
-                             .arg(text::shownNumber(*days), exam->title));
+            return named(
+                QCoreApplication::translate("kavori::Workspace", "%nd to %1", nullptr, int(*days)).arg(exam->title));
         }
     }
 
     const qint64 streak = kavori::streakDays(m_data, now, calendar);
     if (streak > 6)
-        return named(evenDay ? text::keptWithUnits(QCoreApplication::translate("kavori::Workspace", "%1-day streak"))
-                                   .arg(text::shownNumber(streak))
+        return named(evenDay ? text::keptWithUnits(
+                         QCoreApplication::translate("kavori::Workspace", "%n-day streak", nullptr, int(streak)))
                              : QCoreApplication::translate("kavori::Workspace", "Keep the streak alive"));
 
     if (hour >= 22 || hour <= 4)

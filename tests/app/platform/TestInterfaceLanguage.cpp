@@ -2,11 +2,13 @@
 // translators before the first window and again on every change, the window's sidebar, header,
 // open Settings pane and Today cards and the tray panel take the new texts without a restart, and Arabic lays the
 // whole window out right to left and back.
+#include "app/admin/AdminRules.h"
 #include "app/focus/AmbientAudioEngine.h"
 #include "app/focus/AmbientSoundKind.h"
 #include "app/focus/FocusView.h"
 #include "app/focus/TrayTimerView.h"
 #include "app/notes/library/ShelfTexts.h"
+#include "app/notes/reader/FlashcardReview.h"
 #include "app/planning/calendar/CalendarDay.h"
 #include "app/planning/calendar/ScheduleSlotRules.h"
 #include "app/planning/tools/TaskImportRules.h"
@@ -24,6 +26,7 @@
 #include "app/shell/SidebarNavRow.h"
 #include "app/shell/SidebarView.h"
 #include "app/shell/TopHeaderView.h"
+#include "app/tasks/TasksRules.h"
 #include "app/today/TodayFormulas.h"
 #include "app/today/TodayLabel.h"
 #include "app/today/TodayView.h"
@@ -453,10 +456,102 @@ private Q_SLOTS:
                                               << "12月17日 20:57";
         QTest::newRow("Arabic last active") << int(AppLanguage::ar) << "last active"
                                             << "١٧ ديسمبر، ٨:٥٧ م";
+        // The calendar's hour rows, its free slot's range and the sheet's duration chips.
+        QTest::newRow("English hour") << int(AppLanguage::en) << "hour 8"
+                                      << "08:00";
+        QTest::newRow("Arabic hour") << int(AppLanguage::ar) << "hour 8"
+                                     << "٠٨:٠٠";
+        QTest::newRow("Arabic evening hour") << int(AppLanguage::ar) << "hour 21"
+                                             << "٢١:٠٠";
+        QTest::newRow("Hindi hour") << int(AppLanguage::hi) << "hour 8"
+                                    << "08:00";
+        QTest::newRow("Arabic free slot") << int(AppLanguage::ar) << "free 9"
+                                          << "٠٩:٠٠ – ١٠:٠٠";
+        QTest::newRow("English duration chip") << int(AppLanguage::en) << "duration 45"
+                                               << "45m";
+        QTest::newRow("German duration chip") << int(AppLanguage::de) << "duration 90"
+                                              << "90 Min.";
+        QTest::newRow("Arabic duration chip") << int(AppLanguage::ar) << "duration 45"
+                                              << "٤٥ د";
+        QTest::newRow("Hindi duration chip") << int(AppLanguage::hi) << "duration 15"
+                                             << "15 मि.";
+        // A flashcard's interval and a subject's exam countdown count days in words of the
+        // language, never the lone letter "ي".
+        QTest::newRow("English card interval") << int(AppLanguage::en) << "card interval 4"
+                                               << "Card 1 of 1 · Interval 4d";
+        QTest::newRow("German card interval") << int(AppLanguage::de) << "card interval 7"
+                                              << "Karte 1 von 1 · Intervall 7 T.";
+        QTest::newRow("Arabic card interval 0") << int(AppLanguage::ar) << "card interval 0"
+                                                << "البطاقة ١ من ١، الفاصل ٠ أيام";
+        QTest::newRow("Arabic card interval 1") << int(AppLanguage::ar) << "card interval 1"
+                                                << "البطاقة ١ من ١، الفاصل يوم واحد";
+        QTest::newRow("Arabic card interval 2") << int(AppLanguage::ar) << "card interval 2"
+                                                << "البطاقة ١ من ١، الفاصل يومان";
+        QTest::newRow("Arabic card interval 7") << int(AppLanguage::ar) << "card interval 7"
+                                                << "البطاقة ١ من ١، الفاصل ٧ أيام";
+        QTest::newRow("Arabic card interval 30") << int(AppLanguage::ar) << "card interval 30"
+                                                 << "البطاقة ١ من ١، الفاصل ٣٠ يومًا";
+        QTest::newRow("Arabic card interval 1000") << int(AppLanguage::ar) << "card interval 1000"
+                                                   << "البطاقة ١ من ١، الفاصل ١٠٠٠ يوم";
+        QTest::newRow("English countdown") << int(AppLanguage::en) << "countdown 5"
+                                           << "5d";
+        QTest::newRow("English countdown past") << int(AppLanguage::en) << "countdown -2"
+                                                << "2d ago";
+        QTest::newRow("German countdown") << int(AppLanguage::de) << "countdown 5"
+                                          << "5 T.";
+        QTest::newRow("Arabic countdown 1") << int(AppLanguage::ar) << "countdown 1"
+                                            << "خلال يوم واحد";
+        QTest::newRow("Arabic countdown 5") << int(AppLanguage::ar) << "countdown 5"
+                                            << "خلال ٥ أيام";
+        QTest::newRow("Arabic countdown 2 past") << int(AppLanguage::ar) << "countdown -2"
+                                                 << "قبل يومين";
+        QTest::newRow("Arabic countdown 12 past") << int(AppLanguage::ar) << "countdown -12"
+                                                  << "قبل ١٢ يومًا";
+        // Today's streak after the date, in each language's plural.
+        QTest::newRow("English streak") << int(AppLanguage::en) << "streak 4"
+                                        << "4-day streak";
+        QTest::newRow("German streak") << int(AppLanguage::de) << "streak 12"
+                                       << "12-Tage-Serie";
+        QTest::newRow("Italian streak 1") << int(AppLanguage::it) << "streak 1"
+                                          << "Serie di 1 giorno";
+        QTest::newRow("Brazilian streak 1") << int(AppLanguage::ptBR) << "streak 1"
+                                            << "Sequência de 1 dia";
+        QTest::newRow("Arabic streak 1") << int(AppLanguage::ar) << "streak 1"
+                                         << "سلسلة يوم واحد";
+        QTest::newRow("Arabic streak 2") << int(AppLanguage::ar) << "streak 2"
+                                         << "سلسلة يومين";
+        QTest::newRow("Arabic streak 3") << int(AppLanguage::ar) << "streak 3"
+                                         << "سلسلة ٣ أيام";
+        QTest::newRow("Arabic streak 10") << int(AppLanguage::ar) << "streak 10"
+                                          << "سلسلة ١٠ أيام";
+        QTest::newRow("Arabic streak 12") << int(AppLanguage::ar) << "streak 12"
+                                          << "سلسلة ١٢ يومًا";
+        QTest::newRow("Arabic streak 100") << int(AppLanguage::ar) << "streak 100"
+                                           << "سلسلة ١٠٠ يوم";
+        // The streak freeze's question names the streak's days in a form that agrees with any count.
+        QTest::newRow("English freeze question") << int(AppLanguage::en) << "protect 12"
+                                                 << "This uses 1 of your 1 available streak freeze to protect your "
+                                                    "current 12-day streak.";
+        QTest::newRow("Arabic freeze question, 3 days") << int(AppLanguage::ar) << "protect 3"
+                                                        << "سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية "
+                                                           "سلسلتك الحالية البالغ عدد أيامها ٣.";
+        QTest::newRow("Arabic freeze question, 12 days") << int(AppLanguage::ar) << "protect 12"
+                                                         << "سيستخدم هذا تجميد السلسلة الوحيد المتاح لديك لحماية "
+                                                            "سلسلتك الحالية البالغ عدد أيامها ١٢.";
+        // The admin screen's people table: focus minutes and sessions.
+        QTest::newRow("English admin focus") << int(AppLanguage::en) << "admin focus 1440"
+                                             << "1440m";
+        QTest::newRow("German admin focus") << int(AppLanguage::de) << "admin focus 1440"
+                                            << "1440 Min.";
+        QTest::newRow("Arabic admin focus") << int(AppLanguage::ar) << "admin focus 1440"
+                                            << "١٤٤٠ د";
+        QTest::newRow("Arabic admin sessions") << int(AppLanguage::ar) << "admin sessions 12345"
+                                               << "١٢٣٤٥";
     }
 
-    // Counts, times and dates as the language writes them: the schedule sheet's start chips, the
-    // exam countdowns, a habit's days and a device's last activity.
+    // Counts, times and dates as the language writes them: the schedule sheet's start and duration
+    // chips, the calendar's hours, the exam countdowns, a flashcard's interval, a habit's days, the
+    // streak, a device's last activity and the admin table's figures.
     void countsTimesAndDatesInTheLanguagesForm()
     {
         QFETCH(int, language);
@@ -474,6 +569,31 @@ private Q_SLOTS:
             shown = today::subjectExamText(n);
         } else if (edge.startsWith(u"habit")) {
             shown = QCoreApplication::translate("kavori::HabitRow", "%n days", nullptr, n);
+        } else if (edge.startsWith(u"hour")) {
+            shown = calendarDay::hourLabel(n);
+        } else if (edge.startsWith(u"free")) {
+            shown = calendarDay::freeSlotRange(n);
+        } else if (edge.startsWith(u"duration")) {
+            shown = scheduleSlot::durationLabel(n);
+        } else if (edge.startsWith(u"card interval")) {
+            Flashcard card;
+            card.intervalDays = n;
+            shown = FlashcardReview().progressText({ card });
+        } else if (edge.startsWith(u"countdown")) {
+            shown = tasksRules::countdownLabel(n, QStringLiteral("2026-12-17"));
+        } else if (edge.startsWith(u"streak")) {
+            const Instant noon { 757382400.0 + 12 * 3600 }; // 1 January 2025, midday UTC
+            const QString kicker = today::dateKicker(noon, n, QLocale());
+            // As it reads: the joiners keeping the count with its unit show nothing.
+            shown = kicker.mid(kicker.lastIndexOf(text::joiner()) + text::joiner().size())
+                        .remove(QChar(0x2060))
+                        .replace(QChar(0x00A0), u' ');
+        } else if (edge.startsWith(u"protect")) {
+            shown = progress::freezeConfirmMessage(1, n);
+        } else if (edge.startsWith(u"admin focus")) {
+            shown = adminRules::focusCell(n);
+        } else if (edge.startsWith(u"admin sessions")) {
+            shown = adminRules::sessionsCell(n);
         } else {
             shown
                 = settingsRules::formatDeviceDate(QStringLiteral("2026-12-17T20:57:00Z"), QLocale(), QTimeZone::utc());

@@ -652,6 +652,33 @@ private Q_SLOTS:
         QCOMPARE(reminders.pending.value(eveningNote::identifier).hour, 21);
     }
 
+    // The evening note's time reads in the interface language's digits, as the row's subtitle
+    // beside it does ("٢٠:٠٠" under "بين ١٧:٠٠ و٢٣:٠٠" in Arabic), and follows a change of language.
+    void eveningNoteTimeReadsInTheLanguagesDigits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << "٢٠:٠٠";
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << "20:00";
+        QTest::newRow("German") << int(AppLanguage::de) << "20:00";
+    }
+    void eveningNoteTimeReadsInTheLanguagesDigits()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, time);
+        Fixture f;
+        f.panel->state().selectTab(SettingsTab::notifications);
+        f.panel->state().setEveningNoteEnabled(true);
+        const auto shownTime = [&f] {
+            auto* hour = f.panel->findChild<SettingsStepper*>();
+            return hour && hour->isVisible() ? hour->text() : QString();
+        };
+        QTRY_COMPARE(shownTime(), QStringLiteral("20:00"));
+        InterfaceLanguage::apply(AppLanguage(language));
+        const auto english = qScopeGuard([] { InterfaceLanguage::apply(AppLanguage::en); });
+        QTRY_COMPARE(shownTime(), time);
+    }
+
     // The rail's hover wash comes in with the hover ease-out, and at once under reduce motion.
     void railRowHoverEases_data()
     {

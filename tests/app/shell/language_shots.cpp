@@ -75,10 +75,12 @@ int main(int argc, char** argv)
                 window.grab().save(folder + QStringLiteral("/settings-desktop") + suffix);
             }
             main->setShowSettingsModal(false);
-            // The calendar's scheduling sheet for a free hour.
+            // The calendar's day timeline, then its scheduling sheet for a free hour.
             app->navigation().setSelectedTab(Destination::tasks);
             if (auto* tasks = qobject_cast<TasksView*>(main->detailScreen())) {
                 tasks->setFilter(TasksFilter::calendar);
+                QTest::qWait(450);
+                window.grab().save(folder + QStringLiteral("/calendar") + suffix);
                 if (auto* calendar = tasks->findChild<CalendarWeekView*>()) {
                     calendar->requestSlot(14);
                     QTest::qWait(450);

@@ -112,20 +112,23 @@ private Q_SLOTS:
     void dateKickerKeepsTheCountWithItsUnit_data()
     {
         QTest::addColumn<int>("language");
+        QTest::addColumn<int>("days");
         QTest::addColumn<QString>("streak");
-        QTest::newRow("English") << int(AppLanguage::en) << QStringLiteral("1-day streak");
-        QTest::newRow("German") << int(AppLanguage::de) << QStringLiteral("1-Tage-Serie");
-        QTest::newRow("Arabic") << int(AppLanguage::ar) << QStringLiteral("سلسلة ١ يوم");
-        QTest::newRow("Hindi") << int(AppLanguage::hi) << QStringLiteral("1-दिन की स्ट्रीक");
+        QTest::newRow("English") << int(AppLanguage::en) << 1 << QStringLiteral("1-day streak");
+        QTest::newRow("German") << int(AppLanguage::de) << 1 << QStringLiteral("1-Tage-Serie");
+        // Arabic names one day in words ("يوم واحد"); a count in digits takes its plural.
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << 12 << QStringLiteral("سلسلة ١٢ يومًا");
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << 1 << QStringLiteral("1-दिन की स्ट्रीक");
     }
     void dateKickerKeepsTheCountWithItsUnit()
     {
         QFETCH(int, language);
+        QFETCH(int, days);
         QFETCH(QString, streak);
         const test::LanguageScope scope { AppLanguage(language) };
         QVERIFY(scope.complete());
         const Instant noon { 757382400.0 + 12 * 3600 }; // 1 January 2025, midday UTC
-        const QString kicker = today::dateKicker(noon, 1, QLocale());
+        const QString kicker = today::dateKicker(noon, days, QLocale());
         // As it reads: a joiner shows nothing and a no-break space shows as a space.
         const QString read = QString(kicker).remove(QChar(0x2060)).replace(QChar(0x00A0), u' ');
         // Joined with the language's mark: Arabic's comma, as a dot beside its digits reads as "٠".
@@ -154,29 +157,39 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("streak");
+        QTest::addColumn<int>("examDays"); // none when below 0
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("English") << int(AppLanguage::en) << 0 << "Mira"
+        QTest::newRow("English") << int(AppLanguage::en) << 0 << -1 << "Mira"
                                  << "Good morning, Mira";
-        QTest::newRow("English, no name") << int(AppLanguage::en) << 0 << ""
+        QTest::newRow("English, no name") << int(AppLanguage::en) << 0 << -1 << ""
                                           << "Good morning";
-        QTest::newRow("German") << int(AppLanguage::de) << 0 << "Mira"
+        QTest::newRow("German") << int(AppLanguage::de) << 0 << -1 << "Mira"
                                 << "Guten Morgen, Mira";
-        QTest::newRow("Arabic") << int(AppLanguage::ar) << 0 << "Mira"
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << 0 << -1 << "Mira"
                                 << "صباح الخير، Mira";
-        QTest::newRow("Arabic, no name") << int(AppLanguage::ar) << 0 << ""
+        QTest::newRow("Arabic, no name") << int(AppLanguage::ar) << 0 << -1 << ""
                                          << "صباح الخير";
-        QTest::newRow("Arabic streak") << int(AppLanguage::ar) << 12 << "Mira"
-                                       << "سلسلة\u00a0١٢\u00a0يوم، Mira";
-        QTest::newRow("Hindi") << int(AppLanguage::hi) << 0 << "Mira"
+        QTest::newRow("Arabic streak") << int(AppLanguage::ar) << 12 << -1 << "Mira"
+                                       << "سلسلة\u00a0١٢\u00a0يومًا، Mira";
+        QTest::newRow("Arabic streak of a week") << int(AppLanguage::ar) << 8 << -1 << "Mira"
+                                                 << "سلسلة\u00a0٨\u00a0أيام، Mira";
+        QTest::newRow("English exam") << int(AppLanguage::en) << 0 << 5 << "Mira"
+                                      << "5d to Biology, Mira";
+        QTest::newRow("Arabic exam in 2 days") << int(AppLanguage::ar) << 0 << 2 << "Mira"
+                                               << "يومان حتى Biology، Mira";
+        QTest::newRow("Arabic exam in 5 days") << int(AppLanguage::ar) << 0 << 5 << "Mira"
+                                               << "٥ أيام حتى Biology، Mira";
+        QTest::newRow("Hindi") << int(AppLanguage::hi) << 0 << -1 << "Mira"
                                << "सुप्रभात, Mira";
-        QTest::newRow("Japanese") << int(AppLanguage::ja) << 0 << "Mira"
+        QTest::newRow("Japanese") << int(AppLanguage::ja) << 0 << -1 << "Mira"
                                   << "おはようございます、Miraさん";
     }
     void greetingPlacesTheNameInTheLanguage()
     {
         QFETCH(int, language);
         QFETCH(int, streak);
+        QFETCH(int, examDays);
         QFETCH(QString, name);
         QFETCH(QString, expected);
         const test::LanguageScope scope { AppLanguage(language) };
@@ -189,6 +202,12 @@ private Q_SLOTS:
             stats.day = morning;
             stats.streak = streak;
             s.stats = stats;
+        }
+        if (examDays >= 0) {
+            Exam exam;
+            exam.title = QStringLiteral("Biology");
+            exam.dateKey = QDate(2025, 1, 2).addDays(examDays).toString(Qt::ISODate);
+            s.exams.push_back(exam);
         }
         test::WorkspaceProbe p(s, morning);
         QCOMPARE(p.ws().dynamicGreeting(name, morning, DayCalendar(QTimeZone::utc())), expected);

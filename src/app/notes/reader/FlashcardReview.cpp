@@ -36,9 +36,10 @@ QString FlashcardReview::progressText(const std::vector<Flashcard>& cards) const
     const auto at = position(qint64(cards.size()));
     if (!at)
         return {};
-    return QCoreApplication::translate("kavori::FlashcardsView", "Card %1 of %2 · Interval %3d")
-        .arg(text::shownNumber(*at + 1), text::shownNumber(qint64(cards.size())),
-            text::shownNumber(cards[size_t(*at)].intervalDays));
+    // The interval is a count of days in the language's plural ("٧ أيام"), never a lone letter.
+    return QCoreApplication::translate(
+        "kavori::FlashcardsView", "Card %1 of %2 · Interval %nd", nullptr, int(cards[size_t(*at)].intervalDays))
+        .arg(text::shownNumber(*at + 1), text::shownNumber(qint64(cards.size())));
 }
 
 bool FlashcardReview::isBlank(const QString& text)

@@ -231,9 +231,15 @@ QString timeOfDay(Instant instant, const DayCalendar& calendar, const QLocale& l
     return locale.toString(calendar.dateTime(instant).time(), shortTimeFormat(locale));
 }
 
+QString hourLabel(int hour, const QLocale& locale)
+{
+    // In the locale's digits ("٠٨:٠٠" in Arabic), as the language writes the rest of its times.
+    return text::shownHour(hour, locale);
+}
+
 QString hourLabel(int hour)
 {
-    return QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
+    return hourLabel(hour, QLocale());
 }
 
 QString freeSlotRange(int hour)

@@ -109,7 +109,8 @@ double currentTimeOffset(int minute, const TimelineGrid& grid = {});
 QString shortTimeFormat(const QLocale& locale);
 // A time of day in the locale's short style, in the calendar's zone.
 QString timeOfDay(Instant instant, const DayCalendar& calendar, const QLocale& locale);
-// "08:00"
+// "08:00", in the locale's digits ("٠٨:٠٠" in Arabic).
+QString hourLabel(int hour, const QLocale& locale);
 QString hourLabel(int hour);
 // "09:00 – 10:00"
 QString freeSlotRange(int hour);

@@ -98,8 +98,9 @@ QString offsetLabel(int minuteOffset)
 
 QString durationLabel(qint64 minutes)
 {
-    // The chips' compact form: six of them share one row of the sheet in every language.
-    return QString::number(minutes) + QLatin1Char('m');
+    // The minutes' compact form, as on the task rows ("45 د" in Arabic): six chips share one row
+    // of the sheet in every language.
+    return QCoreApplication::translate("KavoriTaskRow", "%1m").arg(text::shownNumber(minutes));
 }
 
 QString taskDetail(const FocusTask& task)

@@ -46,7 +46,7 @@ QString title();
 // ":00" for 0, ":30" for anything else, in the locale's digits (":٣٠" kept in that order in Arabic).
 QString offsetLabel(int minuteOffset, const QLocale& locale);
 QString offsetLabel(int minuteOffset);
-// "45m"
+// "45m", in the language's digits and unit ("٤٥ د").
 QString durationLabel(qint64 minutes);
 // "Chemistry · 40m", or the project alone without an estimate.
 QString taskDetail(const FocusTask& task);
