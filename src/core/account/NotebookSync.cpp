@@ -24,7 +24,10 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <memory>
+#include <tuple>
 
 namespace kavori {
 
@@ -500,6 +503,9 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
         }
         confirmSent(localID, payload.value("noteId"_L1).toString(localID));
         m_link.reportError(std::nullopt);
+        // The document sent and the copies it was made from: freed on the pool.
+        heap::freeOnPool(std::make_shared<const std::tuple<NoteUpload, Notebook, Notebook>>(
+            std::move(upload), std::move(copy), std::move(notebook)));
         co_return;
     }
     const CloudFailure* failure = saved.failure();
