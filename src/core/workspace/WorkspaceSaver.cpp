@@ -34,8 +34,9 @@ void WorkspaceSaver::save(std::shared_ptr<const WorkspaceSnapshot> snapshot, qui
         // A replaced save's release is owed still.
         handed.releaseMemory = handed.releaseMemory || (m_waiting && m_waiting->releaseMemory);
         m_waiting = std::move(handed);
-    } else
+    } else {
         start(std::move(handed));
+    }
 }
 
 std::optional<quint64> WorkspaceSaver::newestRevision() const
