@@ -1,6 +1,7 @@
 #include "NotebookSync.h"
 
 #include "core/account/LibrarySync.h"
+#include "core/account/NoteUpload.h"
 #include "core/cloud/CloudAPI.h"
 #include "core/cloud/ReplyReading.h"
 #include "core/kit/Clock.h"
@@ -23,7 +24,10 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <memory>
+#include <tuple>
 
 namespace kavori {
 
@@ -459,16 +463,6 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
     const QString localID = copy.id;
     const bool shared = ownedByOther(copy.ownerId, user);
 
-    const auto payloadFor = [&](const Notebook& c, std::optional<qint64> base) {
-        QJsonObject payload = buildCloudNotePayload(c, m_workspace.data().flashcards, m_clock);
-        if (shared) {
-            payload.insert(u"ownerId"_s, *c.ownerId);
-            payload.insert(u"baseRevision"_s, base.value_or(std::max<qint64>(c.revision, 1)));
-        } else if (base) {
-            payload.insert(u"baseRevision"_s, *base);
-        }
-        return payload;
-    };
     if (m_bodiesOwed.contains(localID) || (copy.revision > 0 && awaitsPages(copy))) {
         // An edit of a notebook whose pages were never read here (in this run or before a
         // restart): saving it would replace the service's pages with this device's stand-in. It
@@ -482,20 +476,36 @@ QCoro::Task<void> NotebookSync::sendOnce(Notebook notebook, std::stop_token stop
         co_return;
     }
     const QString savePath = shared ? u"/api/notes/shared"_s : u"/api/notes"_s;
-    const QJsonObject payload = payloadFor(copy, std::nullopt);
-    const CloudResult<QJsonValue> saved = co_await m_api.json(savePath, "PUT", payload, stop);
+    // Written, encoded and fingerprinted off the main thread, from copies: a term of inked pages
+    // would hold the window for seconds.
+    QJsonObject fields;
+    if (shared) {
+        fields.insert(u"ownerId"_s, *copy.ownerId);
+        fields.insert(u"baseRevision"_s, std::max<qint64>(copy.revision, 1));
+    }
+    std::vector<Flashcard> cards;
+    std::copy_if(m_workspace.data().flashcards.begin(), m_workspace.data().flashcards.end(), std::back_inserter(cards),
+        [&](const Flashcard& card) { return card.notebookID == localID; });
+    NoteUpload upload = co_await NoteUpload::prepare(copy, std::move(cards), m_clock.now(), std::move(fields));
+    if (!ticket.valid())
+        co_return;
+    const QJsonObject& payload = upload.payload;
+    const CloudResult<QJsonValue> saved = co_await m_api.jsonEncoded(savePath, "PUT", std::move(upload.body), stop);
     if (!ticket.valid())
         co_return;
     if (saved) {
         m_heldRecordings.noteHeld(payload.value("noteId"_L1).toString(localID), servicePagesOf(payload));
         applySavedNoteMetadata(*saved, localID);
         if (const std::optional<qint64> revision = revisionOf(QJsonValue(
-                QJsonObject { { "note"_L1, reply::object(saved->toObject(), "note").value_or(saved->toObject()) } })))
-            rememberBase(payload.value("noteId"_L1).toString(localID),
-                fingerprintServicePages(
-                    payload.value("document"_L1).toObject().value("pages"_L1).toArray(), *revision));
+                QJsonObject { { "note"_L1, reply::object(saved->toObject(), "note").value_or(saved->toObject()) } }))) {
+            upload.sent.revision = *revision;
+            rememberBase(payload.value("noteId"_L1).toString(localID), std::move(upload.sent));
+        }
         confirmSent(localID, payload.value("noteId"_L1).toString(localID));
         m_link.reportError(std::nullopt);
+        // The document sent and the copies it was made from: freed on the pool.
+        heap::freeOnPool(std::make_shared<const std::tuple<NoteUpload, Notebook, Notebook>>(
+            std::move(upload), std::move(copy), std::move(notebook)));
         co_return;
     }
     const CloudFailure* failure = saved.failure();

@@ -558,24 +558,46 @@ qint64 CloudAPI::replyLimit(const Request& request) const
 QCoro::Task<CloudResult<QJsonValue>> CloudAPI::json(
     QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop, ReplyShape shape)
 {
+    std::optional<CloudResult<QByteArray>> encoded;
+    if (body)
+        encoded = encodeBody(*body);
+    const CloudResult<HttpReply> answer
+        = co_await exchange(std::move(path), std::move(method), std::move(encoded), stop);
+    if (!answer)
+        co_return answer.error();
+    co_return jsonResult(*answer, shape);
+}
+
+QCoro::Task<CloudResult<QJsonValue>> CloudAPI::jsonEncoded(
+    QString path, QByteArray method, CloudResult<QByteArray> body, std::stop_token stop, ReplyShape shape)
+{
     const CloudResult<HttpReply> answer = co_await exchange(std::move(path), std::move(method), std::move(body), stop);
     if (!answer)
         co_return answer.error();
     co_return jsonResult(*answer, shape);
 }
 
+CloudResult<QByteArray> CloudAPI::encodeBody(const QJsonObject& body)
+{
+    QByteArray bytes;
+    json::Writer writer(bytes);
+    writer.writeValue(QJsonValue(body));
+    if (writer.failed())
+        return EncodingError { writer.error() };
+    return bytes;
+}
+
 QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::exchange(
-    QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop)
+    QString path, QByteArray method, std::optional<CloudResult<QByteArray>> body, std::stop_token stop)
 {
     CloudResult<Request> built = authorizedRequest(path, method, "application/json");
     if (!built)
         co_return built.error();
     QByteArray payload;
     if (body) {
-        json::Writer writer(payload);
-        writer.writeValue(QJsonValue(*body));
-        if (writer.failed())
-            co_return EncodingError { writer.error() };
+        if (!*body)
+            co_return body->error();
+        payload = std::move(**body);
         built->request.setRawHeader("Content-Type", "application/json");
     }
     const QUrl url = built->request.url();

@@ -192,6 +192,11 @@ public:
     // taken for done on it.
     QCoro::Task<CloudResult<QJsonValue>> json(QString path, QByteArray method, std::optional<QJsonObject> body = {},
         std::stop_token stop = {}, ReplyShape shape = ReplyShape::object);
+    // A request body as json() encodes it; fails for a number JSON cannot carry. Safe on any thread.
+    static CloudResult<QByteArray> encodeBody(const QJsonObject& body);
+    // json() with its body encoded by encodeBody() already, off the main thread for a large one.
+    QCoro::Task<CloudResult<QJsonValue>> jsonEncoded(QString path, QByteArray method, CloudResult<QByteArray> body,
+        std::stop_token stop = {}, ReplyShape shape = ReplyShape::object);
     // A GET like json() that names the copy the caller holds by its entity tag (If-None-Match).
     // No value when the service answers 304 Not Modified; etag is the reply's tag, empty when the
     // service sends none (a service that ignores the header answers in full). CloudAPIConditional.cpp
@@ -400,7 +405,7 @@ private:
     qint64 replyLimit(const Request& request) const;
     // A JSON request sent and its cookies taken, the reply as it came.
     QCoro::Task<CloudResult<HttpReply>> exchange(
-        QString path, QByteArray method, std::optional<QJsonObject> body, std::stop_token stop);
+        QString path, QByteArray method, std::optional<CloudResult<QByteArray>> body, std::stop_token stop);
     CloudResult<void> persist();
     // Takes in what the vault read: the saved session, or the failure to hold.
     void load(const CloudResult<std::optional<QByteArray>>& stored);

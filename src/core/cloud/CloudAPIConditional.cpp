@@ -42,8 +42,7 @@ QCoro::Task<CloudResult<CloudAPI::TaggedValue>> CloudAPI::jsonIfChanged(
 QCoro::Task<CloudResult<CloudAPI::TaggedValue>> CloudAPI::jsonTagged(
     QString path, QByteArray method, QJsonObject body, std::stop_token stop)
 {
-    std::optional<QJsonObject> sent(std::move(body));
-    CloudResult<HttpReply> answer = co_await exchange(std::move(path), std::move(method), std::move(sent), stop);
+    CloudResult<HttpReply> answer = co_await exchange(std::move(path), std::move(method), encodeBody(body), stop);
     if (!answer)
         co_return answer.error();
     CloudResult<QJsonValue> value = jsonResult(*answer);

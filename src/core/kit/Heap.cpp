@@ -1,5 +1,6 @@
 #include "Heap.h"
 
+#include <QThreadPool>
 #include <cstdlib> // defines __GLIBC__ where the C library is glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -20,6 +21,11 @@ void releaseFreeMemory()
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void freeOnPool(std::shared_ptr<const void> held)
+{
+    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable { held.reset(); });
 }
 
 } // namespace kavori::heap

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 // The process heap.
 namespace kavori::heap {
 
@@ -19,5 +21,10 @@ inline constexpr int arenaLimit = 2;
 // resident size stays at that work's peak. Costs a walk over the heap: call it after such work
 // only, never in a loop.
 void releaseFreeMemory();
+
+// Lets go of what `held` holds on the thread pool: a large tree of small blocks (a document's
+// JSON, a notebook's pages) takes long to free, and the calling thread goes on meanwhile. The
+// caller keeps no other reference to it.
+void freeOnPool(std::shared_ptr<const void> held);
 
 } // namespace kavori::heap

@@ -137,12 +137,12 @@ std::optional<QJsonObject> writeTable(const NoteTable& table, qint64 n, Identifi
     return object;
 }
 
-std::optional<QJsonObject> writeLive(const NoteLive& live, const Clock& clock)
+std::optional<QJsonObject> writeLive(const NoteLive& live, Instant now)
 {
     const auto day = [&] {
         if (live.date && text::characterCount(*live.date) == 10)
             return *live.date;
-        return daykey::fromInstant(clock.now());
+        return daykey::fromInstant(now);
     };
     if (live.type == "today"_L1) {
         const qint64 minutes = live.minutes ? numbers::clamped(*live.minutes, qint64(0), qint64(1440)) : 0;
@@ -169,7 +169,7 @@ bool isUploadableImage(const std::optional<QString>& base64)
     return data->startsWith("\xFF\xD8") && data->endsWith("\xFF\xD9");
 }
 
-QJsonObject writePage(const NotePage& page, qint64 n, IdentifierScope& pages, const Clock& clock)
+QJsonObject writePage(const NotePage& page, qint64 n, IdentifierScope& pages, Instant now)
 {
     QJsonObject object;
     const QString id = pages.take(page.id, "page-"_L1 + QString::number(n), u"page"_s, n);
@@ -222,7 +222,7 @@ QJsonObject writePage(const NotePage& page, qint64 n, IdentifierScope& pages, co
     if (isFinite(page.extent) && *page.extent > 1 && *page.extent <= 40)
         object.insert("extent"_L1, *page.extent);
     if (page.live) {
-        if (std::optional<QJsonObject> live = writeLive(*page.live, clock))
+        if (std::optional<QJsonObject> live = writeLive(*page.live, now))
             object.insert("live"_L1, *live);
     }
     if (isUploadableImage(page.backgroundImageBase64)) {
@@ -461,12 +461,17 @@ QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Fl
 QJsonObject buildCloudNotePayload(
     const Notebook& notebook, const std::vector<Flashcard>& flashcards, const Clock& clock)
 {
+    return buildCloudNotePayload(notebook, flashcards, clock.now());
+}
+
+QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards, Instant now)
+{
     const std::vector<NotePage> fallback { NotePage::defaultPage() };
     const std::vector<NotePage>& localPages = notebook.pages.empty() ? fallback : notebook.pages;
     IdentifierScope pageIds;
     QJsonArray pages;
     for (size_t i = 0; i < localPages.size(); ++i)
-        pages.append(writePage(localPages[i], qint64(i) + 1, pageIds, clock));
+        pages.append(writePage(localPages[i], qint64(i) + 1, pageIds, now));
 
     QJsonObject document;
     document.insert("version"_L1, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kit/Instant.h"
 #include "core/notes/Notebook.h"
 #include "core/tasks/Flashcard.h"
 
@@ -19,6 +20,8 @@ class Clock;
 QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards);
 QJsonObject buildCloudNotePayload(
     const Notebook& notebook, const std::vector<Flashcard>& flashcards, const Clock& clock);
+// The same at a time read beforehand: touches nothing shared, so it may run on any thread.
+QJsonObject buildCloudNotePayload(const Notebook& notebook, const std::vector<Flashcard>& flashcards, Instant now);
 
 // The identifier a notebook object from the service goes by; none when it has no identifier text
 // or an empty one.

@@ -469,12 +469,13 @@ void Workspace::releasePersists()
 {
     if (m_persistHolds == 0 || --m_persistHolds > 0 || !m_persistOwed)
         return;
-    const int laidOut = m_laidOut;
+    // A sync pass that changed something has freed what it pulled and parsed and the values it
+    // replaced: that memory goes back once its save is written, with the save's encoding, on the
+    // saver's thread (a walk over the heap would hold the window here). An idle pass lays nothing
+    // out.
+    m_releaseMemoryAfterSave = true;
     persist();
-    // A sync pass that changed something has freed what it pulled and parsed, the values it
-    // replaced and the save's encoding: that memory goes back. An idle pass lays nothing out.
-    if (m_laidOut != laidOut)
-        heap::releaseFreeMemory();
+    m_releaseMemoryAfterSave = false;
 }
 
 void Workspace::persist()
@@ -521,7 +522,7 @@ void Workspace::store()
     ++m_laidOut;
     // The saver's thread lays out, encodes and writes a copy: the snapshot goes on changing here.
     // The copy shares its texts and ink with the snapshot, and costs little beside the save.
-    m_saver->save(std::make_shared<const WorkspaceSnapshot>(m_data), m_dataRevision);
+    m_saver->save(std::make_shared<const WorkspaceSnapshot>(m_data), m_dataRevision, m_releaseMemoryAfterSave);
 }
 
 void Workspace::takeSaveOutcome(const WorkspaceSaver::Outcome& outcome)

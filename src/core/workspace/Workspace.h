@@ -551,6 +551,8 @@ private:
     bool m_persistOwed = false;
     std::optional<QString> m_saveError;
     int m_laidOut = 0;
+    // The save handed now releases the heap's free memory once written (a sync pass's end).
+    bool m_releaseMemoryAfterSave = false;
     // Counts the snapshot's changes (each announced by dataChanged); the count the file was last
     // found to hold lets a save of an unchanged snapshot skip laying it out and comparing it.
     quint64 m_dataRevision = 0;

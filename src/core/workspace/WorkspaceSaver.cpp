@@ -1,5 +1,7 @@
 #include "WorkspaceSaver.h"
 
+#include "core/kit/Heap.h"
+
 #include <mutex>
 #include <utility>
 
@@ -25,13 +27,16 @@ WorkspaceSaver::~WorkspaceSaver()
     wait();
 }
 
-void WorkspaceSaver::save(std::shared_ptr<const WorkspaceSnapshot> snapshot, quint64 revision)
+void WorkspaceSaver::save(std::shared_ptr<const WorkspaceSnapshot> snapshot, quint64 revision, bool releaseMemory)
 {
-    Handed handed { std::move(snapshot), revision };
-    if (m_writing)
+    Handed handed { std::move(snapshot), revision, releaseMemory };
+    if (m_writing) {
+        // A replaced save's release is owed still.
+        handed.releaseMemory = handed.releaseMemory || (m_waiting && m_waiting->releaseMemory);
         m_waiting = std::move(handed);
-    else
+    } else {
         start(std::move(handed));
+    }
 }
 
 std::optional<quint64> WorkspaceSaver::newestRevision() const
@@ -55,6 +60,8 @@ void WorkspaceSaver::start(Handed handed)
             std::optional<WorkspaceFile::Layout> layout = WorkspaceFile::layOut(*handed.snapshot, &outcome.error);
             outcome.stored = layout ? file->store(std::move(*layout), &outcome.error) : Stored::notEncodable;
         }
+        if (handed.releaseMemory)
+            heap::releaseFreeMemory();
         {
             const std::lock_guard lock(done->mutex);
             done->outcome = std::move(outcome);

@@ -32,8 +32,10 @@ public:
     // Waits for the save under way; one that still waits is made first. Outcomes are not told.
     ~WorkspaceSaver() override;
 
-    // Saves snapshot, known as revision, once the save under way ends.
-    void save(std::shared_ptr<const WorkspaceSnapshot> snapshot, quint64 revision);
+    // Saves snapshot, known as revision, once the save under way ends. With releaseMemory, the
+    // heap's free memory goes back to the system once it is written, on the saving thread: after
+    // a large piece of work, whose memory is free by then along with the save's encoding.
+    void save(std::shared_ptr<const WorkspaceSnapshot> snapshot, quint64 revision, bool releaseMemory = false);
     // Waits until every save handed is made, on its thread, telling each outcome: for the end
     // (a quit), and for what reads the file or its state right after a change.
     void wait();
@@ -52,6 +54,7 @@ private:
     struct Handed {
         std::shared_ptr<const WorkspaceSnapshot> snapshot;
         quint64 revision = 0;
+        bool releaseMemory = false;
     };
     struct Done;
     void start(Handed handed);

@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 
 using namespace kavori;
 
@@ -115,6 +118,44 @@ private Q_SLOTS:
         QCOMPARE(a.device->authError, std::nullopt);
         QCOMPARE(
             a.serviceCopy(QStringLiteral("nb-1")).value(QStringLiteral("title")).toString(), QStringLiteral("Physics"));
+    }
+
+    // A notebook's upload is written, encoded and fingerprinted on the thread pool, not in the
+    // call: with every pool thread held, the event loop turns and nothing has gone out; once they
+    // are let go, the document goes as the writer makes it.
+    void uploadIsMadeOnThePoolWhileTheLoopTurns()
+    {
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        addNotebook(
+            a.ws(), withText(notebook(QStringLiteral("nb-p"), QStringLiteral("Pooled")), QStringLiteral("ink")));
+        const Notebook sent = *find(a.ws(), QStringLiteral("nb-p"));
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        int holding = pool.maxThreadCount();
+        QSemaphore held;
+        const auto letGo = qScopeGuard([&] {
+            held.release(std::exchange(holding, 0));
+            pool.waitForDone();
+        });
+        for (int i = 0; i < holding; ++i)
+            pool.start([&held] { held.acquire(); });
+
+        QCoro::Task<void> upload = a.notes->uploadNotebook(sent);
+        bool turned = false;
+        QMetaObject::invokeMethod(
+            this, [&turned] { turned = true; }, Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        QVERIFY(turned);
+        QVERIFY(!upload.isReady());
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/notes")), 0);
+
+        held.release(std::exchange(holding, 0));
+        test::await(std::move(upload));
+        const auto puts = a.net().matching("PUT", QStringLiteral("/api/notes"));
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts[0].body, buildCloudNotePayload(sent, {}, m_fixture.clock));
+        QCOMPARE(find(a.ws(), QStringLiteral("nb-p"))->revision, 1);
+        QVERIFY(!a.notes->hasUnsavedUpload(QStringLiteral("nb-p")));
     }
 
     // Another device saved first: one read of its copy, one retry of the merge on top of it.

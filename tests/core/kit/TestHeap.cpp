@@ -2,13 +2,17 @@
 // are mapped on their own so freeing them gives the memory back.
 #include "core/kit/Heap.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace kavori;
@@ -76,6 +80,37 @@ private slots:
             QVERIFY(worker->wait(10'000));
         QVERIFY(arenas >= 1);
         QVERIFY2(arenas <= heap::arenaLimit, QByteArray::number(arenas).constData());
+    }
+
+    // What is handed to be freed on the pool is freed there, not in the call: with every pool
+    // thread held it is still there, and once they are let go it is freed on one of them.
+    void freedOnThePool()
+    {
+        struct Noted {
+            explicit Noted(std::atomic<QThread*>* freedOn)
+                : freedOn(freedOn)
+            {
+            }
+            ~Noted() { *freedOn = QThread::currentThread(); }
+            std::atomic<QThread*>* freedOn;
+        };
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        int holding = pool.maxThreadCount();
+        QSemaphore held;
+        const auto letGo = qScopeGuard([&] {
+            held.release(std::exchange(holding, 0));
+            pool.waitForDone();
+        });
+        for (int i = 0; i < holding; ++i)
+            pool.start([&held] { held.acquire(); });
+        std::atomic<QThread*> freedOn = nullptr;
+        heap::freeOnPool(std::make_shared<const Noted>(&freedOn));
+        QCOMPARE(freedOn.load(), nullptr);
+
+        held.release(std::exchange(holding, 0));
+        pool.waitForDone();
+        QVERIFY(freedOn.load());
+        QVERIFY(freedOn.load() != QThread::currentThread());
     }
 
     // A large block gets a mapping of its own, which is gone as soon as it is freed.

@@ -1,16 +1,53 @@
 #include "WorkspaceFileFixtures.h"
 #include "core/platform/DataFolder.h"
 
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTimer>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace kavori;
 using namespace kavori::test::workspacefile;
 using kavori::test::FakeClock;
 using kavori::test::TempDir;
+
+namespace {
+
+// The process's resident memory.
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// About `bytes` of this thread's heap filled and freed, still resident: the last block stays, so
+// the others are kept from the heap's top, which the C library would give back at once. Returns
+// that block, for the caller to free.
+void* freeStillResident(qint64 bytes)
+{
+    constexpr size_t size = 4000;
+    std::vector<void*> blocks;
+    for (qint64 at = 0; at < bytes; at += qint64(size)) {
+        blocks.push_back(std::malloc(size));
+        std::memset(blocks.back(), 1, size);
+    }
+    void* last = blocks.back();
+    blocks.pop_back();
+    for (void* block : blocks)
+        std::free(block);
+    return last;
+}
+
+} // namespace
 
 // Reading and writing the workspace file: defaults, damaged files, round trips, failed saves.
 class TestWorkspaceStore : public QObject {
@@ -497,6 +534,45 @@ private Q_SLOTS:
         QCOMPARE(writes.load(), 2);
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
         QCOMPARE(ws.saveError(), std::nullopt);
+    }
+
+    // A sync pass's end gives the heap's free memory back once its save is written, on the
+    // saver's thread: while the disk holds the save, nothing has walked the heap; once written,
+    // what the pass freed has left the process.
+    void aPassEndReleasesFreeMemoryOnceItsSaveIsWritten()
+    {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("the C library's own heap only");
+#endif
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        Workspace ws(path, clock);
+        ws.persist();
+        ws.waitForSaves();
+        QSemaphore writing;
+        QSemaphore disk;
+        ws.setWriteDeviceForTesting([&](QIODevice& file) {
+            writing.release();
+            disk.acquire();
+            return &file;
+        });
+        const auto letGo = qScopeGuard([&] { disk.release(8); });
+        ws.holdPersists();
+        ws.setData(fullSnapshot());
+        ws.persistHeld();
+        constexpr qint64 freed = 64 << 20;
+        void* kept = freeStillResident(freed);
+        const auto freeKept = qScopeGuard([kept] { std::free(kept); });
+        const qint64 resident = residentBytes();
+        ws.releasePersists();
+        writing.acquire();
+        QVERIFY2(residentBytes() > resident - freed / 4, "the free memory went back before the save was written");
+
+        disk.release(8);
+        ws.waitForSaves();
+        QVERIFY2(residentBytes() < resident - freed / 2, "the free memory stayed after the save");
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
     }
 
     // The end of the workspace (a quit, SIGTERM too) waits for the save under way: the file
