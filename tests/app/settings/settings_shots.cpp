@@ -1,5 +1,6 @@
 // Not a test: renders every settings pane (light and dark) against the in-process local service
 // to PNG files for looking at them. Usage: settings_shots [folder] (default /tmp/settings-shots).
+#include "FakeReminderScheduler.h"
 #include "app/settings/ConfirmIdentitySheet.h"
 #include "app/settings/SettingsPanel.h"
 #include "app/ui/Appearance.h"
@@ -75,7 +76,12 @@ int main(int argc, char** argv)
 
         // As the Settings destination in windows 1120 and 900 pixels wide.
         for (int width : { 1120, 900 }) {
-            SettingsPanel wide(workspace, session, KavoriAccent::ocean, SettingsServices {}, false, {});
+            // A desktop that keeps the earlier evening note, as on a full disk.
+            test::FakeReminderScheduler refusing;
+            refusing.keepEarlier = true;
+            SettingsServices services;
+            services.reminders = &refusing;
+            SettingsPanel wide(workspace, session, KavoriAccent::ocean, services, false, {});
             wide.resize(width, 700);
             wide.setAttribute(Qt::WA_DontShowOnScreen);
             wide.show();
@@ -86,6 +92,10 @@ int main(int argc, char** argv)
                 wide.grab().save(
                     folder + QStringLiteral("/%1-%2-%3.png").arg(settingsTab::rawValue(tab)).arg(width).arg(suffix));
             }
+            wide.state().setEveningNoteEnabled(true);
+            wide.state().setEveningNoteHour(22);
+            QTest::qWait(400);
+            wide.grab().save(folder + QStringLiteral("/notifications-refused-%1-%2.png").arg(width).arg(suffix));
         }
 
         // The proof asked before a guarded change, after a wrong password: the panel opens the
