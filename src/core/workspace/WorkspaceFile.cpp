@@ -1,6 +1,7 @@
 #include "WorkspaceFile.h"
 
 #include "core/kit/AtomicFile.h"
+#include "core/kit/Heap.h"
 
 #include <QFile>
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <QMultiHash>
 #include <QRandomGenerator>
 #include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -533,7 +533,7 @@ void WorkspaceFile::keepSaved(
     // The file replaced is let go on another thread: closing the last descriptor of a renamed-over
     // file frees its cached pages there and then, milliseconds for a large workspace.
     if (replaced && replaced.use_count() == 1)
-        QThreadPool::globalInstance()->start([replaced = std::move(replaced)]() mutable { replaced.reset(); });
+        heap::freeOnPool(std::move(replaced));
 }
 
 int WorkspaceFile::savedPieces() const
