@@ -6,15 +6,13 @@
 #include "core/account/NotebookSync.h"
 #include "core/kit/Uuid.h"
 #include "core/notes/CloudNotePayload.h"
+#include "tests/support/HeldThreadPool.h"
 #include "tests/support/WorkspaceProbe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QScopeGuard>
-#include <QSemaphore>
-#include <QThreadPool>
 
 using namespace kavori;
 
@@ -130,16 +128,7 @@ private Q_SLOTS:
         addNotebook(
             a.ws(), withText(notebook(QStringLiteral("nb-p"), QStringLiteral("Pooled")), QStringLiteral("ink")));
         const Notebook sent = *find(a.ws(), QStringLiteral("nb-p"));
-        QThreadPool& pool = *QThreadPool::globalInstance();
-        int holding = pool.maxThreadCount();
-        QSemaphore held;
-        const auto letGo = qScopeGuard([&] {
-            held.release(std::exchange(holding, 0));
-            pool.waitForDone();
-        });
-        for (int i = 0; i < holding; ++i)
-            pool.start([&held] { held.acquire(); });
-
+        test::HeldThreadPool pool;
         QCoro::Task<void> upload = a.notes->uploadNotebook(sent);
         bool turned = false;
         QMetaObject::invokeMethod(
@@ -149,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(!upload.isReady());
         QCOMPARE(a.net().count("PUT", QStringLiteral("/api/notes")), 0);
 
-        held.release(std::exchange(holding, 0));
+        pool.letGo();
         test::await(std::move(upload));
         const auto puts = a.net().matching("PUT", QStringLiteral("/api/notes"));
         QCOMPARE(puts.size(), 1);

@@ -1,12 +1,11 @@
 // The heap as the app sets it up: threads share a bounded number of heaps, and large blocks
 // are mapped on their own so freeing them gives the memory back.
 #include "core/kit/Heap.h"
+#include "tests/support/HeldThreadPool.h"
 
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -94,21 +93,12 @@ private slots:
             ~Noted() { *freedOn = QThread::currentThread(); }
             std::atomic<QThread*>* freedOn;
         };
-        QThreadPool& pool = *QThreadPool::globalInstance();
-        int holding = pool.maxThreadCount();
-        QSemaphore held;
-        const auto letGo = qScopeGuard([&] {
-            held.release(std::exchange(holding, 0));
-            pool.waitForDone();
-        });
-        for (int i = 0; i < holding; ++i)
-            pool.start([&held] { held.acquire(); });
+        test::HeldThreadPool pool;
         std::atomic<QThread*> freedOn = nullptr;
         heap::freeOnPool(std::make_shared<const Noted>(&freedOn));
         QCOMPARE(freedOn.load(), nullptr);
 
-        held.release(std::exchange(holding, 0));
-        pool.waitForDone();
+        pool.letGo();
         QVERIFY(freedOn.load());
         QVERIFY(freedOn.load() != QThread::currentThread());
     }

@@ -1,5 +1,6 @@
 #include "WorkspaceFileFixtures.h"
 #include "core/platform/DataFolder.h"
+#include "tests/support/HeldMemory.h"
 
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace kavori;
@@ -18,16 +18,6 @@ using kavori::test::FakeClock;
 using kavori::test::TempDir;
 
 namespace {
-
-// The process's resident memory.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * qint64(sysconf(_SC_PAGESIZE)) : 0;
-}
 
 // About `bytes` of this thread's heap filled and freed, still resident: the last block stays, so
 // the others are kept from the heap's top, which the C library would give back at once. Returns
@@ -564,14 +554,15 @@ private Q_SLOTS:
         constexpr qint64 freed = 64 << 20;
         void* kept = freeStillResident(freed);
         const auto freeKept = qScopeGuard([kept] { std::free(kept); });
-        const qint64 resident = residentBytes();
+        const qint64 resident = kavori::test::heldBytes();
         ws.releasePersists();
         writing.acquire();
-        QVERIFY2(residentBytes() > resident - freed / 4, "the free memory went back before the save was written");
+        QVERIFY2(
+            kavori::test::heldBytes() > resident - freed / 4, "the free memory went back before the save was written");
 
         disk.release(8);
         ws.waitForSaves();
-        QVERIFY2(residentBytes() < resident - freed / 2, "the free memory stayed after the save");
+        QVERIFY2(kavori::test::heldBytes() < resident - freed / 2, "the free memory stayed after the save");
         QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(ws.data()));
     }
 
