@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>تم تسجيل خروجك. ما لم يصل إلى حسابك محفوظ على هذا الكمبيوتر وسيُرسل إليه عند تسجيل الدخول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>تعذّر الوصول إلى Kavori الآن. تغييراتك محفوظة محليًا.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -548,6 +552,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>رنين</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>جرس</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>وعاء غنائي</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>قيثارة</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>كاليمبا</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>صندوق موسيقى</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>تصاعد هادئ</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>قالب خشبي</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>طيور الصباح</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>صامت</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -863,6 +910,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1، %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1، %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1038,6 +1090,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>دفتر مشترَك</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>متعاون</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1200,6 +1263,49 @@
     <message>
         <source>· %1</source>
         <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>هذا الأسبوع</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>القادم</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>العادات</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>العد التنازلي للامتحان</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>ملاحظة لنفسي</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>دفتر حديث</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>المواد</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>تفريغ الأفكار</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>المراجعة الأسبوعية</translation>
     </message>
 </context>
 <context>
@@ -3846,6 +3952,10 @@
     <message>
         <source>Copied</source>
         <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>لا يشارك هذا الدفتر إلا مالكه.</translation>
     </message>
 </context>
 <context>

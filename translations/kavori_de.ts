@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>Du wurdest abgemeldet. Was dein Konto noch nicht erreicht hat, bleibt auf diesem Computer und wird gesendet, sobald du dich wieder anmeldest.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>Kavori ist gerade nicht erreichbar. Deine Änderungen sind lokal gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -532,6 +536,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>Klangspiel</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Glocke</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>Klangschale</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Harfe</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Spieluhr</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>Sanfter Anstieg</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>Holzblock</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>Morgenvögel</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Stumm</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -823,6 +870,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -998,6 +1050,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>Geteiltes Notizbuch</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>Mitbearbeiter</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1128,6 +1191,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>Als Nächstes</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Demnächst</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Gewohnheiten</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>Prüfungs-Countdown</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>Notiz an mich</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>Zuletzt geöffnetes Notizbuch</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Fächer</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Gedankenablage</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>Wochenrückblick</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3840,10 @@
     <message>
         <source>Copied</source>
         <translation>Kopiert</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>Nur der Eigentümer dieses Notizbuchs kann es teilen.</translation>
     </message>
 </context>
 <context>

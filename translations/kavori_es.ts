@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>Se ha cerrado tu sesión. Lo que no había llegado a tu cuenta se conserva en este ordenador y se enviará cuando vuelvas a iniciar sesión.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>No se pudo conectar con Kavori en este momento. Tus cambios están guardados localmente.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -532,6 +536,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>Campanilla</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campana</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>Cuenco tibetano</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Arpa</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Caja de música</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>Subida suave</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>Bloque de madera</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>Pájaros al amanecer</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silencio</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -823,6 +870,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -998,6 +1050,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>Cuaderno compartido</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>Colaborador</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1128,6 +1191,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Próximamente</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Hábitos</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>Cuenta atrás de exámenes</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>Nota para mí</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>Cuaderno reciente</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Asignaturas</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Vaciado mental</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>Revisión semanal</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3840,10 @@
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>Solo el propietario de este cuaderno puede compartirlo.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>Vous avez été déconnecté. Ce qui n’avait pas atteint votre compte est conservé sur cet ordinateur et y sera envoyé lorsque vous vous reconnecterez.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>Impossible de joindre Kavori pour le moment. Vos modifications sont enregistrées localement.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -532,6 +536,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>Carillon</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Cloche</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>Bol chantant</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Harpe</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Boîte à musique</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>Montée douce</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>Bloc de bois</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>Oiseaux du matin</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silencieux</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -823,6 +870,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -998,6 +1050,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>Carnet partagé</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>Collaborateur</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1128,6 +1191,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>À suivre</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>À venir</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Habitudes</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>Compte à rebours des examens</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>Note pour moi</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>Carnet récent</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Matières</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Vide-tête</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>Bilan hebdomadaire</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3840,10 @@
     <message>
         <source>Copied</source>
         <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>Seul le propriétaire de ce carnet peut le partager.</translation>
     </message>
 </context>
 <context>

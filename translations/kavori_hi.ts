@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>आपको साइन आउट कर दिया गया है। जो आपके खाते तक नहीं पहुँचा था, वह इस कंप्यूटर पर रखा गया है और दोबारा साइन इन करने पर आपके खाते में भेज दिया जाएगा।</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>अभी Kavori तक नहीं पहुँच सके। आपके बदलाव स्थानीय रूप से सहेजे गए हैं।</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -532,6 +536,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>झंकार</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>घंटी</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>सिंगिंग बाउल</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>हार्प</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>कलिम्बा</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>म्यूज़िक बॉक्स</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>कोमल उठान</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>लकड़ी का ब्लॉक</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>सुबह की चिड़ियाँ</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>मौन</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -823,6 +870,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -998,6 +1050,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>शेयर की गई नोटबुक</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>सहयोगी</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1128,6 +1191,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>अगला</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>इस सप्ताह</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>आगे आने वाला</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>आदतें</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>परीक्षा काउंटडाउन</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>खुद के लिए नोट</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>हाल की नोटबुक</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>ब्रेन डंप</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>साप्ताहिक समीक्षा</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3840,10 @@
     <message>
         <source>Copied</source>
         <translation>कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>केवल इस नोटबुक का स्वामी ही इसे शेयर कर सकता है।</translation>
     </message>
 </context>
 <context>

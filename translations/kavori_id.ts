@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>Kamu telah dikeluarkan. Apa yang belum sampai ke akunmu disimpan di komputer ini dan akan dikirim saat kamu masuk lagi.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>Tidak dapat menghubungi Kavori saat ini. Perubahan Anda tersimpan secara lokal.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -528,6 +532,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>Lonceng angin</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Bel</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>Mangkuk bernyanyi</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Harpa</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Kotak musik</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>Naik lembut</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>Balok kayu</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>Burung pagi</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Senyap</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -813,6 +860,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -988,6 +1040,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>Buku catatan bersama</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>Kolaborator</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1110,6 +1173,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>Berikutnya</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Minggu ini</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Akan datang</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Kebiasaan</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>Hitung mundur ujian</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>Catatan untuk diri sendiri</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>Buku catatan terbaru</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Mata pelajaran</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Curah pikiran</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>Tinjauan mingguan</translation>
     </message>
 </context>
 <context>
@@ -3706,6 +3812,10 @@
     <message>
         <source>Copied</source>
         <translation>Disalin</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>Hanya pemilik buku catatan ini yang dapat membagikannya.</translation>
     </message>
 </context>
 <context>

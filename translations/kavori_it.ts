@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>Sei stato disconnesso. Ciò che non aveva raggiunto il tuo account resta su questo computer e verrà inviato quando accederai di nuovo.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>Impossibile raggiungere Kavori in questo momento. Le modifiche sono salvate in locale.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -532,6 +536,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>Rintocco</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Campana</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>Campana tibetana</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Arpa</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Carillon</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>Crescendo dolce</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>Blocco di legno</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>Uccelli del mattino</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silenzioso</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -823,6 +870,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -998,6 +1050,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>Quaderno condiviso</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>Collaboratore</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1128,6 +1191,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>Prossima</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>In arrivo</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Abitudini</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>Conto alla rovescia esami</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>Nota per me</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>Quaderno recente</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Materie</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Svuota la mente</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>Revisione settimanale</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3840,10 @@
     <message>
         <source>Copied</source>
         <translation>Copiato</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>Solo il proprietario di questo quaderno può condividerlo.</translation>
     </message>
 </context>
 <context>

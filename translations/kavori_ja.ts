@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>サインアウトされました。アカウントに届いていなかった内容はこのコンピュータに保存されており、再びサインインすると送信されます。</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>現在 Kavori に接続できません。変更はこのコンピューターに保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -528,6 +532,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>チャイム</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>ベル</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>シンギングボウル</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>ハープ</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>カリンバ</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>オルゴール</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>やわらかな高まり</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>ウッドブロック</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>朝の鳥</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>サイレント</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -813,6 +860,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1・%2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -988,6 +1040,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>共有ノートブック</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>共同編集者</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1110,6 +1173,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>次はこちら</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>今後の予定</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>習慣</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>試験カウントダウン</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>自分へのメモ</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>最近のノートブック</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>ブレインダンプ</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>週間レビュー</translation>
     </message>
 </context>
 <context>
@@ -3706,6 +3812,10 @@
     <message>
         <source>Copied</source>
         <translation>コピーしました</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>このノートブックを共有できるのは所有者だけです。</translation>
     </message>
 </context>
 <context>

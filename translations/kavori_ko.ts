@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>로그아웃되었습니다. 계정에 전달되지 않은 내용은 이 컴퓨터에 보관되며 다시 로그인하면 계정으로 전송됩니다.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>지금은 Kavori에 연결할 수 없습니다. 변경 사항은 로컬에 저장되어 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -528,6 +532,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>차임</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>벨</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>싱잉볼</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>하프</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>칼림바</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>오르골</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>부드러운 상승</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>우드 블록</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>아침 새소리</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>무음</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -813,6 +860,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -988,6 +1040,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>공유 노트북</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>공동 작업자</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1110,6 +1173,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>다음 할 일</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>이번 주</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>다가오는 일정</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>습관</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>시험 카운트다운</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>나에게 쓰는 메모</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>최근 노트북</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>과목</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>브레인 덤프</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>주간 회고</translation>
     </message>
 </context>
 <context>
@@ -3706,6 +3812,10 @@
     <message>
         <source>Copied</source>
         <translation>복사됨</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>이 노트북은 소유자만 공유할 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>Você foi desconectado. O que não tinha chegado à sua conta fica guardado neste computador e será enviado quando você entrar novamente.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>Não foi possível conectar ao Kavori agora. Suas alterações estão salvas localmente.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -532,6 +536,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>Carrilhão</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Sino</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>Tigela tibetana</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Harpa</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Caixinha de música</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>Subida suave</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>Bloco de madeira</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>Pássaros da manhã</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silencioso</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -823,6 +870,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -998,6 +1050,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>Caderno compartilhado</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>Colaborador</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1128,6 +1191,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>A seguir</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Em breve</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Hábitos</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>Contagem regressiva de provas</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>Nota para mim</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>Caderno recente</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Matérias</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Esvaziar a mente</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>Revisão semanal</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3840,10 @@
     <message>
         <source>Copied</source>
         <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>Só o dono deste caderno pode compartilhá-lo.</translation>
     </message>
 </context>
 <context>

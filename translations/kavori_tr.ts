@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>Oturumun kapatıldı. Hesabına ulaşmamış olanlar bu bilgisayarda tutuluyor ve yeniden oturum açtığında hesabına gönderilecek.</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>Şu anda Kavori’ye ulaşılamıyor. Değişiklikleriniz yerel olarak kaydedildi.</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -528,6 +532,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>Çan sesi</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Zil</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>Şarkı söyleyen kase</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>Arp</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Müzik kutusu</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>Yumuşak yükseliş</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>Tahta blok</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>Sabah kuşları</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Sessiz</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -813,6 +860,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -988,6 +1040,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>Paylaşılan defter</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>Ortak çalışan</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1110,6 +1173,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>Sıradaki</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Bu hafta</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Yaklaşanlar</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>Alışkanlıklar</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>Sınav geri sayımı</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>Kendime not</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>Son defter</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>Dersler</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>Zihin boşaltma</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>Haftalık değerlendirme</translation>
     </message>
 </context>
 <context>
@@ -3706,6 +3812,10 @@
     <message>
         <source>Copied</source>
         <translation>Kopyalandı</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>Bu defteri yalnızca sahibi paylaşabilir.</translation>
     </message>
 </context>
 <context>

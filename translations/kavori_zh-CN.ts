@@ -27,6 +27,10 @@
         <source>You’ve been signed out. What hadn’t reached your account is kept on this computer and goes to it when you sign in again.</source>
         <translation>你已退出登录。尚未到达你账户的内容保留在这台电脑上，再次登录后会发送到你的账户。</translation>
     </message>
+    <message>
+        <source>Couldn’t reach Kavori right now. Your changes are saved locally.</source>
+        <translation>暂时无法连接 Kavori。你的更改已保存在本地。</translation>
+    </message>
 </context>
 <context>
     <name>AdminRules</name>
@@ -528,6 +532,49 @@
     </message>
 </context>
 <context>
+    <name>KavoriAlertTone</name>
+    <message>
+        <source>Chime</source>
+        <translation>风铃</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>铃声</translation>
+    </message>
+    <message>
+        <source>Singing bowl</source>
+        <translation>颂钵</translation>
+    </message>
+    <message>
+        <source>Harp</source>
+        <translation>竖琴</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>卡林巴</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>八音盒</translation>
+    </message>
+    <message>
+        <source>Soft rise</source>
+        <translation>柔和渐强</translation>
+    </message>
+    <message>
+        <source>Wood block</source>
+        <translation>木鱼</translation>
+    </message>
+    <message>
+        <source>Morning birds</source>
+        <translation>清晨鸟鸣</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>静音</translation>
+    </message>
+</context>
+<context>
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
@@ -813,6 +860,11 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -988,6 +1040,17 @@
     </message>
 </context>
 <context>
+    <name>SharedNotebookSummary</name>
+    <message>
+        <source>Shared notebook</source>
+        <translation>共享的笔记本</translation>
+    </message>
+    <message>
+        <source>Collaborator</source>
+        <translation>协作者</translation>
+    </message>
+</context>
+<context>
     <name>SignOutQuestion</name>
     <message>
         <source>%1 and %2 haven’t reached your account yet.</source>
@@ -1110,6 +1173,49 @@
     <message>
         <source>· %1</source>
         <translation>· %1</translation>
+    </message>
+</context>
+<context>
+    <name>TodayCardKind</name>
+    <message>
+        <source>Up next</source>
+        <translation>接下来</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本周</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>即将到来</translation>
+    </message>
+    <message>
+        <source>Habits</source>
+        <translation>习惯</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>考试倒计时</translation>
+    </message>
+    <message>
+        <source>Note to self</source>
+        <translation>写给自己</translation>
+    </message>
+    <message>
+        <source>Recent notebook</source>
+        <translation>最近的笔记本</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>科目</translation>
+    </message>
+    <message>
+        <source>Brain dump</source>
+        <translation>头脑清空</translation>
+    </message>
+    <message>
+        <source>Weekly review</source>
+        <translation>每周回顾</translation>
     </message>
 </context>
 <context>
@@ -3706,6 +3812,10 @@
     <message>
         <source>Copied</source>
         <translation>已复制</translation>
+    </message>
+    <message>
+        <source>Only this notebook’s owner can share it.</source>
+        <translation>只有此笔记本的所有者可以分享它。</translation>
     </message>
 </context>
 <context>

@@ -29,8 +29,13 @@ public:
         ++listenCalls;
         return true;
     }
-    // What a later start would hand over, as the real channel delivers it.
-    void receive(const InstanceRequest& request) { Q_EMIT requestReceived(request); }
+    // What a later start would hand over, as the real channel delivers it: written out and read
+    // back; a request that does not read back is dropped.
+    void receive(const InstanceRequest& request)
+    {
+        if (const std::optional<InstanceRequest> read = InstanceRequest::decode(request.encode()))
+            Q_EMIT requestReceived(*read);
+    }
 };
 
 } // namespace kavori::test

@@ -362,7 +362,7 @@ void CommandPaletteView::setBackdropOpacity(qreal opacity)
 void CommandPaletteView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(backdropAlpha * m_backdropOpacity)));
+    p.fillRect(rect(), withOpacity(Qt::black, backdropAlpha * m_backdropOpacity));
 }
 
 void CommandPaletteView::mousePressEvent(QMouseEvent* event)

@@ -87,7 +87,9 @@ std::optional<int> answerWithoutWindow(int argc, char** argv, const QStringList&
 }
 
 // The exit code of a start the instance gate does not let on, or nothing for the one that runs.
-std::optional<int> exitCodeUnlessRun(InstanceGate::Outcome outcome)
+// What it says is in the language of the workspace the running app holds.
+std::optional<int> exitCodeUnlessRun(
+    InstanceGate::Outcome outcome, std::unique_ptr<Workspace::StartedRead>& workspaceRead)
 {
     switch (outcome) {
     case InstanceGate::Outcome::run:
@@ -96,14 +98,14 @@ std::optional<int> exitCodeUnlessRun(InstanceGate::Outcome outcome)
         return 0;
     case InstanceGate::Outcome::refused:
         // The running app tells of a refused link itself.
-        QTextStream(stderr) << InstanceGate::message(outcome) << '\n';
+        QTextStream(stderr) << UnansweredStartNotice::messageFor(outcome, std::move(workspaceRead)) << '\n';
         return 1;
     case InstanceGate::Outcome::alreadyOpen: {
         // A silent one is told of here, once, and the start ends without waiting on the user.
         QFile errors;
         (void)errors.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
         FreedesktopNotifier notifier;
-        UnansweredStartNotice notice(InstanceGate::message(outcome),
+        UnansweredStartNotice notice(UnansweredStartNotice::messageFor(outcome, std::move(workspaceRead)),
             { &errors, UnansweredStartNotice::stderrIsTerminal(), &notifier, &Clock::system() });
         QObject::connect(&notice, &UnansweredStartNotice::done, qApp, &QCoreApplication::quit);
         notice.tell();
@@ -354,7 +356,7 @@ int runKavoriApplication(int argc, char** argv)
     LocalInstanceChannel channel;
     InstanceGate gate(channel, InstanceGate::lockPathFor(workspaceFile));
     request->activationToken = windowActivation::tokenOfThisStart();
-    if (const std::optional<int> code = exitCodeUnlessRun(gate.pass(*request)))
+    if (const std::optional<int> code = exitCodeUnlessRun(gate.pass(*request), workspaceRead))
         return *code;
     const std::vector<lectureRecordings::CutShort> rescuedRecordings = sweepLeftovers();
     // This start shows its own window: the platform has already used its token.

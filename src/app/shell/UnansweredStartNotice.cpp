@@ -1,6 +1,7 @@
 #include "UnansweredStartNotice.h"
 
 #include "app/platform/DesktopNotifier.h"
+#include "app/platform/InterfaceLanguage.h"
 #include "core/kit/Clock.h"
 
 #include <QIODevice>
@@ -24,6 +25,13 @@ UnansweredStartNotice::~UnansweredStartNotice()
 bool UnansweredStartNotice::stderrIsTerminal()
 {
     return isatty(STDERR_FILENO) == 1;
+}
+
+QString UnansweredStartNotice::messageFor(
+    InstanceGate::Outcome outcome, std::unique_ptr<Workspace::StartedRead> workspaceRead)
+{
+    InterfaceLanguage::apply(Workspace::storedLanguage(std::move(workspaceRead)));
+    return InstanceGate::message(outcome);
 }
 
 void UnansweredStartNotice::tell()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/platform/InstanceGate.h"
+#include "core/workspace/Workspace.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -46,6 +49,9 @@ public:
 
     // Whether the process's stderr is a terminal.
     static bool stderrIsTerminal();
+    // What a start the gate did not let on says, in the interface language of the workspace the
+    // running app holds (installed for the rest of this start: its box's button speaks it too).
+    static QString messageFor(InstanceGate::Outcome outcome, std::unique_ptr<Workspace::StartedRead> workspaceRead);
 
 Q_SIGNALS:
     void done();

@@ -51,8 +51,9 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
     QWidget* pill = todaypieces::well(1000, kavoriSurface, kavoriOutline, this);
     pill->setObjectName(QStringLiteral("figuresPill"));
     auto* pillRow = new QHBoxLayout(pill);
+    m_pillRow = pillRow;
     pillRow->setContentsMargins(14, 8, 14, 8);
-    pillRow->setSpacing(8);
+    pillRow->setSpacing(0);
     m_dot = todaypieces::dot(
         8,
         [this](ColorScheme s) {
@@ -60,11 +61,16 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
         },
         pill);
     pillRow->addWidget(m_dot);
+    pillRow->addSpacing(8);
     m_minutes = new TodayLabel(QString(), KavoriFont::ui(13, QFont::Medium), kavoriInk, pill);
     m_minutes->setFixedDigits(true);
     pillRow->addWidget(m_minutes);
+    m_beforeMark = new QSpacerItem(8, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    pillRow->addItem(m_beforeMark);
     m_separator = new TodayLabel(text::joinerMark(), KavoriFont::ui(13, QFont::Medium), kavoriInkSoft, pill);
     pillRow->addWidget(m_separator);
+    m_afterMark = new QSpacerItem(8, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    pillRow->addItem(m_afterMark);
     m_done = new TodayLabel(QString(), KavoriFont::ui(12.5, QFont::Normal), kavoriInkSoft, pill);
     m_done->setFixedDigits(true);
     pillRow->addWidget(m_done);
@@ -100,6 +106,14 @@ void TodayHeader::refresh(qint64 done, qint64 total)
     m_separator->setText(text::joinerMark());
     m_separator->setVisible(total > 0);
     m_done->setVisible(total > 0);
+    // Spaced as the language's joiner is: " · " stands apart, "، " follows the word at once.
+    const int before = total > 0 && text::joiner().startsWith(u' ') ? 8 : 0;
+    const int after = total > 0 ? 8 : 0;
+    if (m_beforeMark->sizeHint().width() != before || m_afterMark->sizeHint().width() != after) {
+        m_beforeMark->changeSize(before, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        m_afterMark->changeSize(after, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        m_pillRow->invalidate();
+    }
     m_done->setText(tr("%1/%2 done").arg(text::shownNumber(done), text::shownNumber(total)));
 }
 

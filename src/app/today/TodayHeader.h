@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+class QBoxLayout;
+class QSpacerItem;
+
 namespace kavori {
 
 class AccountSession;
@@ -24,6 +27,7 @@ public:
     TodayLabel* greeting() const { return m_greeting; }
     TodayLabel* minutesText() const { return m_minutes; }
     TodayLabel* doneText() const { return m_done; }
+    TodayLabel* separatorText() const { return m_separator; }
     QWidget* figuresDot() const { return m_dot; }
     bool dotUsesAccent() const { return m_dotAccent; }
     KavoriButton* arrangeButton() const { return m_arrange; }
@@ -41,6 +45,10 @@ private:
     TodayLabel* m_minutes;
     TodayLabel* m_separator;
     TodayLabel* m_done;
+    QBoxLayout* m_pillRow;
+    // The gaps around the mark: none before a comma, which sits against the word before it.
+    QSpacerItem* m_beforeMark;
+    QSpacerItem* m_afterMark;
     KavoriButton* m_arrange;
     bool m_dotAccent = false;
 };

@@ -137,16 +137,19 @@ void TodayLabel::paintEvent(QPaintEvent*)
         else
             p.drawText(r, flags, text);
     };
+    // Leading is the layout's side, whatever script the text is in: a Latin title in an Arabic
+    // row stands by its check circle at the right, not across the row at the left.
+    const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), m_alignment);
     if (m_wrap) {
-        drawText(int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap, m_text);
+        drawText(
+            int(aligned & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute)) | Qt::AlignTop | Qt::TextWordWrap, m_text);
         return;
     }
     if (m_fixedDigits && fixedDigitsWidth(m_font, m_text) <= r.width() + 0.5) {
-        // Aligned as drawText() aligns the other lines: leading is the right, right to left.
-        drawFixedDigits(p, r, QStyle::visualAlignment(layoutDirection(), m_alignment), m_text);
+        drawFixedDigits(p, r, aligned, m_text);
         return;
     }
-    drawText(int(m_alignment) | Qt::TextSingleLine, shownLine(r.width()));
+    drawText(int(aligned) | Qt::TextSingleLine, shownLine(r.width()));
 }
 
 } // namespace kavori

@@ -65,9 +65,16 @@ QColor onAccent(ColorScheme s)
     return pick(s, qRgb(255, 255, 255), qRgb(33, 26, 24));
 }
 
+qreal unitOpacity(qreal opacity)
+{
+    if (!(opacity > 0))
+        return 0;
+    return opacity < 1 ? opacity : 1;
+}
+
 QColor withOpacity(QColor color, qreal opacity)
 {
-    color.setAlphaF(float(opacity));
+    color.setAlphaF(float(unitOpacity(opacity)));
     return color;
 }
 

@@ -24,7 +24,11 @@ QColor kavoriStage(ColorScheme scheme);
 // Label colour on an accent fill: white in light, a warm near-black in dark.
 QColor onAccent(ColorScheme scheme);
 
-// `color` at the given opacity.
+// An opacity held to 0…1: an eased value passes either end on a spring's way (-0.0003 as a fade
+// settles), and a colour takes no alpha outside it. Not a number counts as none.
+qreal unitOpacity(qreal opacity);
+
+// `color` at the given opacity, held to 0…1.
 QColor withOpacity(QColor color, qreal opacity);
 
 // The colour of a notebook cover by its exact (case-sensitive) name; terracotta for anything else.

@@ -59,7 +59,7 @@ void HoverLift::setHovered(bool hovered)
 void HoverLift::applyShadow()
 {
     const qreal t = m_lift->value();
-    m_shadow->setColor(QColor::fromRgbF(0, 0, 0, float(0.05 + 0.07 * t)));
+    m_shadow->setColor(withOpacity(Qt::black, 0.05 + 0.07 * t));
     m_shadow->setBlurRadius(4 + 6 * t);
     m_shadow->setOffset(0, 2 + 3 * t);
     const qreal grow = Appearance::shared().reduceMotion() ? 1.0 : 1 + (m_scale - 1) * t;

@@ -323,6 +323,14 @@ bool NotebookSync::isReadOnlyShare(const QString& notebookID) const
     return *it->shareRole == "read"_L1;
 }
 
+bool NotebookSync::isSharedByOther(const QString& notebookID) const
+{
+    const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;
+    const auto it
+        = std::find_if(notebooks.begin(), notebooks.end(), [&](const Notebook& n) { return n.id == notebookID; });
+    return it != notebooks.end() && ownedByOther(it->ownerId, m_link.currentUser());
+}
+
 void NotebookSync::setShareRole(const QString& notebookID, const QString& role)
 {
     const std::vector<Notebook>& notebooks = m_workspace.data().notebooks;

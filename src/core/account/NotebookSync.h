@@ -84,6 +84,9 @@ public:
     // service said when it was last opened, or when it refused an edit of it (kept in the
     // workspace file, so it holds after a restart before the service is reached).
     bool isReadOnlyShare(const QString& notebookID) const;
+    // True when the notebook is another account's, shared with this one in any role: only its
+    // owner makes links to it.
+    bool isSharedByOther(const QString& notebookID) const;
     // Called when the service refuses an edit of a shared notebook for good: the notebook, and the
     // message that says where the edit was kept.
     std::function<void(const QString& notebookID, const QString& message)> onEditRefused;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -44,10 +45,12 @@ struct SessionTicket {
     }
 };
 
-// The text shown when a notebook operation fails without a service answer.
+// The text shown when a notebook operation fails without a service answer, in the interface
+// language (the Sync pane and the footer show it as it is).
 inline QString unreachableMessage()
 {
-    return QStringLiteral("Couldn’t reach Kavori right now. Your changes are saved locally.");
+    return QCoreApplication::translate(
+        "AccountSession", "Couldn’t reach Kavori right now. Your changes are saved locally.");
 }
 
 } // namespace kavori

@@ -69,6 +69,9 @@ std::optional<SharedNotebookSummary> SharedNotebookSummary::fromJson(const QJson
     const QJsonObject document = reply::object(element, "document").value_or(QJsonObject());
     SharedNotebookSummary s;
     s.id = *id;
+    // What the service leaves out is named in the interface language (the shelf shows it as is).
+    s.title = QCoreApplication::translate("SharedNotebookSummary", "Shared notebook");
+    s.ownerName = QCoreApplication::translate("SharedNotebookSummary", "Collaborator");
     if (std::optional<QString> title = reply::text(element, "title"))
         s.title = *title;
     else if (std::optional<QString> documentTitle = reply::text(document, "title"))

@@ -68,6 +68,28 @@ QString shownPercent(qint64 percent)
     return shownPercent(percent, QLocale());
 }
 
+namespace {
+
+// Whether a line may end before this letter even straight after a digit: the ideographs, kana
+// and Hangul break between any two characters; a Latin letter stays with the digit before it.
+bool breaksBefore(QChar c)
+{
+    if (!c.isLetter())
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 QString keptWithUnits(const QString& pattern)
 {
     constexpr QChar noBreakSpace(0x00A0);
@@ -98,6 +120,9 @@ QString keptWithUnits(const QString& pattern)
             out += pattern.at(end);
             out += wordJoiner;
             ++end;
+        } else if (end < pattern.size() && breaksBefore(pattern.at(end))) {
+            // A unit written against the number in a script that may break anywhere ("7日").
+            out += wordJoiner;
         }
         i = end - 1;
     }

@@ -26,7 +26,8 @@ QString shownPercent(qint64 percent);
 // A translated pattern whose placeholders (%1…%9), or a text whose numbers (a plural form's count
 // already in place), stay on one line with the word beside them: a space next to one becomes a
 // no-break space and a hyphen after one ("%1-Tage-Serie", "12-Tage-Serie") takes a word joiner,
-// so a narrow line never ends in "1-" with its unit on the next.
+// as does a unit written against it in a script that breaks anywhere ("7日"), so a narrow line
+// never ends in "1-" or "7" with its unit on the next.
 QString keptWithUnits(const QString& pattern);
 
 } // namespace kavori::text

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QVariant>
 #include <cmath>
 
 namespace kavori {
@@ -299,10 +300,15 @@ std::optional<InstanceRequest> InstanceRequest::decode(const QByteArray& line)
         break;
     }
     case Kind::startFocus: {
+        // Any whole number the command line takes is handed on: the round uses the length set
+        // in Settings, so the minutes are never a length to check here.
         const QJsonValue minutes = o.value(QStringLiteral("minutes"));
-        if (minutes.isDouble()) {
+        if (const QVariant whole = minutes.toVariant(); whole.typeId() == QMetaType::LongLong) {
+            request.minutes = whole.toLongLong();
+        } else if (minutes.isDouble()) {
             const double m = minutes.toDouble();
-            if (m != std::floor(m) || std::abs(m) > 1e9)
+            // 2^63: the first whole number a qint64 cannot hold.
+            if (m != std::floor(m) || std::abs(m) >= 9223372036854775808.0)
                 return std::nullopt;
             request.minutes = qint64(m);
         } else if (!minutes.isUndefined()) {

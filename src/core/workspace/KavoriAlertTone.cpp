@@ -1,5 +1,7 @@
 #include "KavoriAlertTone.h"
 
+#include <QCoreApplication>
+
 namespace kavori::alertTone {
 
 namespace {
@@ -11,16 +13,16 @@ struct ToneInfo {
 };
 
 constexpr std::array<ToneInfo, 10> tones { {
-    { KavoriAlertTone::chime, "kavori_chime", "Chime" },
-    { KavoriAlertTone::bell, "kavori_bell", "Bell" },
-    { KavoriAlertTone::bowl, "kavori_bowl", "Singing bowl" },
-    { KavoriAlertTone::harp, "kavori_harp", "Harp" },
-    { KavoriAlertTone::kalimba, "kavori_kalimba", "Kalimba" },
-    { KavoriAlertTone::musicbox, "kavori_musicbox", "Music box" },
-    { KavoriAlertTone::rise, "kavori_rise", "Soft rise" },
-    { KavoriAlertTone::wood, "kavori_wood", "Wood block" },
-    { KavoriAlertTone::birds, "kavori_birds", "Morning birds" },
-    { KavoriAlertTone::none, "none", "Silent" },
+    { KavoriAlertTone::chime, "kavori_chime", QT_TRANSLATE_NOOP("KavoriAlertTone", "Chime") },
+    { KavoriAlertTone::bell, "kavori_bell", QT_TRANSLATE_NOOP("KavoriAlertTone", "Bell") },
+    { KavoriAlertTone::bowl, "kavori_bowl", QT_TRANSLATE_NOOP("KavoriAlertTone", "Singing bowl") },
+    { KavoriAlertTone::harp, "kavori_harp", QT_TRANSLATE_NOOP("KavoriAlertTone", "Harp") },
+    { KavoriAlertTone::kalimba, "kavori_kalimba", QT_TRANSLATE_NOOP("KavoriAlertTone", "Kalimba") },
+    { KavoriAlertTone::musicbox, "kavori_musicbox", QT_TRANSLATE_NOOP("KavoriAlertTone", "Music box") },
+    { KavoriAlertTone::rise, "kavori_rise", QT_TRANSLATE_NOOP("KavoriAlertTone", "Soft rise") },
+    { KavoriAlertTone::wood, "kavori_wood", QT_TRANSLATE_NOOP("KavoriAlertTone", "Wood block") },
+    { KavoriAlertTone::birds, "kavori_birds", QT_TRANSLATE_NOOP("KavoriAlertTone", "Morning birds") },
+    { KavoriAlertTone::none, "none", QT_TRANSLATE_NOOP("KavoriAlertTone", "Silent") },
 } };
 
 } // namespace
@@ -43,7 +45,7 @@ QString rawValue(KavoriAlertTone tone)
 
 QString displayName(KavoriAlertTone tone)
 {
-    return QString::fromLatin1(tones[size_t(tone)].name);
+    return QCoreApplication::translate("KavoriAlertTone", tones[size_t(tone)].name);
 }
 
 std::optional<KavoriAlertTone> fromRaw(QStringView text)

@@ -1,5 +1,7 @@
 #include "TodayCardKind.h"
 
+#include <QCoreApplication>
+
 namespace kavori {
 
 namespace todaycard {
@@ -14,16 +16,16 @@ struct CardText {
 
 // Indexed by the enumeration's value.
 constexpr CardText cardTexts[] = {
-    { "upNext", "Up next", "play.circle" },
-    { "thisWeek", "This week", "chart.bar" },
-    { "comingUp", "Coming up", "calendar" },
-    { "habits", "Habits", "checkmark.seal" },
-    { "countdown", "Exam countdown", "graduationcap" },
-    { "noteToSelf", "Note to self", "note.text" },
-    { "notebook", "Recent notebook", "book.closed" },
-    { "subjects", "Subjects", "books.vertical" },
-    { "brainDump", "Brain dump", "tray" },
-    { "weeklyReview", "Weekly review", "sparkles" },
+    { "upNext", QT_TRANSLATE_NOOP("TodayCardKind", "Up next"), "play.circle" },
+    { "thisWeek", QT_TRANSLATE_NOOP("TodayCardKind", "This week"), "chart.bar" },
+    { "comingUp", QT_TRANSLATE_NOOP("TodayCardKind", "Coming up"), "calendar" },
+    { "habits", QT_TRANSLATE_NOOP("TodayCardKind", "Habits"), "checkmark.seal" },
+    { "countdown", QT_TRANSLATE_NOOP("TodayCardKind", "Exam countdown"), "graduationcap" },
+    { "noteToSelf", QT_TRANSLATE_NOOP("TodayCardKind", "Note to self"), "note.text" },
+    { "notebook", QT_TRANSLATE_NOOP("TodayCardKind", "Recent notebook"), "book.closed" },
+    { "subjects", QT_TRANSLATE_NOOP("TodayCardKind", "Subjects"), "books.vertical" },
+    { "brainDump", QT_TRANSLATE_NOOP("TodayCardKind", "Brain dump"), "tray" },
+    { "weeklyReview", QT_TRANSLATE_NOOP("TodayCardKind", "Weekly review"), "sparkles" },
 };
 
 const CardText& texts(TodayCardKind card)
@@ -49,7 +51,7 @@ std::optional<TodayCardKind> fromRawValue(QStringView text)
 
 QString title(TodayCardKind card)
 {
-    return QString::fromLatin1(texts(card).title);
+    return QCoreApplication::translate("TodayCardKind", texts(card).title);
 }
 
 QString icon(TodayCardKind card)

@@ -130,6 +130,14 @@ Workspace::StartedRead::~StartedRead()
         m_result.wait();
 }
 
+AppLanguage Workspace::storedLanguage(std::unique_ptr<StartedRead> read)
+{
+    if (!read || !read->m_result.valid())
+        return AppLanguage::en;
+    const FileRead file = read->m_result.get();
+    return appLanguage::resolve(file.snapshot ? file.snapshot->language : std::nullopt);
+}
+
 Workspace::Workspace(std::unique_ptr<StartedRead> read, Clock& clock, QObject* parent)
     : QObject(parent)
     , m_clock(clock)

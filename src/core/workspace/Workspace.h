@@ -76,6 +76,9 @@ public:
     class StartedRead;
     static std::unique_ptr<StartedRead> startReading(std::optional<QString> storageURL, Loading loading);
     explicit Workspace(std::unique_ptr<StartedRead> read, Clock& clock = Clock::system(), QObject* parent = nullptr);
+    // The interface language a started read's file holds, for a start that ends without a
+    // workspace of its own (the file is only read: nothing beside it is touched).
+    static AppLanguage storedLanguage(std::unique_ptr<StartedRead> read);
     // A workspace without a file that starts from the given snapshot (used by sample mode).
     Workspace(WorkspaceSnapshot initial, Clock& clock, QObject* parent = nullptr);
     // Sample mode: the sample snapshot, no file read or written, one round already done today.

@@ -142,8 +142,10 @@ QString Workspace::dynamicGreeting(const QString& firstName, Instant now, const 
         if (days && *days >= 0 && *days <= 7) {
             if (*days == 0)
                 return named(QCoreApplication::translate("kavori::Workspace", "%1 is today").arg(exam->title));
+            // The count stays with its unit ("7日"): the exam's title goes in afterwards, as it is.
             return named(
-                QCoreApplication::translate("kavori::Workspace", "%nd to %1", nullptr, int(*days)).arg(exam->title));
+                text::keptWithUnits(QCoreApplication::translate("kavori::Workspace", "%nd to %1", nullptr, int(*days)))
+                    .arg(exam->title));
         }
     }
 

@@ -10,6 +10,8 @@
 #include "app/notes/library/ShelfTexts.h"
 #include "app/notes/reader/FlashcardReview.h"
 #include "app/planning/calendar/CalendarDay.h"
+#include "app/planning/calendar/DayStrip.h"
+#include "app/planning/calendar/DurationChips.h"
 #include "app/planning/calendar/ScheduleSlotRules.h"
 #include "app/planning/tools/TaskImportRules.h"
 #include "app/planning/tools/WeeklyReviewRules.h"
@@ -28,18 +30,24 @@
 #include "app/shell/TopHeaderView.h"
 #include "app/tasks/TasksRules.h"
 #include "app/today/TodayFormulas.h"
+#include "app/today/TodayHeader.h"
 #include "app/today/TodayLabel.h"
 #include "app/today/TodayView.h"
 #include "app/ui/KavoriButton.h"
+#include "app/ui/KavoriFont.h"
 #include "app/ui/PillSegments.h"
 #include "app/ui/TaskRowPainter.h"
+#include "core/account/AccountSession.h"
+#include "core/cloud/SharedNotebookSummary.h"
 #include "core/kit/Digits.h"
 #include "core/kit/Joiner.h"
 #include "core/notes/Document.h"
 #include "core/tasks/ImportedTaskDraft.h"
 #include "core/tasks/WeeklyReviewSummary.h"
+#include "core/workspace/KavoriAlertTone.h"
 #include "core/workspace/ReceiptText.h"
 #include "core/workspace/ThemeMode.h"
+#include "core/workspace/TodayCardKind.h"
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/app/ui/PseudoTranslator.h"
 
@@ -47,9 +55,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGlyphRun>
+#include <QJsonObject>
 #include <QLabel>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 #include <algorithm>
@@ -456,6 +466,13 @@ private Q_SLOTS:
                                               << "12月17日 20:57";
         QTest::newRow("Arabic last active") << int(AppLanguage::ar) << "last active"
                                             << "١٧ ديسمبر، ٨:٥٧ م";
+        // A recent session's end on Progress: date and time joined as the language joins them.
+        QTest::newRow("English session end") << int(AppLanguage::en) << "session end"
+                                             << "Dec 17, 8:57 PM";
+        QTest::newRow("Japanese session end") << int(AppLanguage::ja) << "session end"
+                                              << "12月17日 20:57";
+        QTest::newRow("Arabic session end") << int(AppLanguage::ar) << "session end"
+                                            << "١٧ ديسمبر، ٨:٥٧ م";
         // The calendar's hour rows, its free slot's range and the sheet's duration chips.
         QTest::newRow("English hour") << int(AppLanguage::en) << "hour 8"
                                       << "08:00";
@@ -594,6 +611,9 @@ private Q_SLOTS:
             shown = adminRules::focusCell(n);
         } else if (edge.startsWith(u"admin sessions")) {
             shown = adminRules::sessionsCell(n);
+        } else if (edge == u"session end") {
+            const Instant end = Instant::fromDateTime(QDateTime(QDate(2026, 12, 17), QTime(20, 57), QTimeZone::utc()));
+            shown = progress::sessionDateTime(end, DayCalendar(QTimeZone::utc()), QLocale());
         } else {
             shown
                 = settingsRules::formatDeviceDate(QStringLiteral("2026-12-17T20:57:00Z"), QLocale(), QTimeZone::utc());
@@ -645,6 +665,98 @@ private Q_SLOTS:
         QCOMPARE(AccountSession::lastSeenText(*devices[1].lastSeenAt), hoursAgo);
     }
 
+    void textsMadeInTheCoreAreInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("offline");
+        QTest::addColumn<QStringList>("tones");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QStringList>("sharedWithoutNames");
+        QTest::newRow("English") << int(AppLanguage::en)
+                                 << "Couldn’t reach Kavori right now. Your changes are saved locally."
+                                 << QStringList { "Chime", "Singing bowl", "Silent" } << "Up next"
+                                 << QStringList { "Shared notebook", "Collaborator" };
+        QTest::newRow("German") << int(AppLanguage::de)
+                                << "Kavori ist gerade nicht erreichbar. Deine Änderungen sind lokal gespeichert."
+                                << QStringList { "Klangspiel", "Klangschale", "Stumm" } << "Als Nächstes"
+                                << QStringList { "Geteiltes Notizbuch", "Mitbearbeiter" };
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << "تعذّر الوصول إلى Kavori الآن. تغييراتك محفوظة محليًا."
+                                << QStringList { "رنين", "وعاء غنائي", "صامت" } << "التالي"
+                                << QStringList { "دفتر مشترَك", "متعاون" };
+        QTest::newRow("Japanese") << int(AppLanguage::ja)
+                                  << "現在 Kavori に接続できません。変更はこのコンピューターに保存されています。"
+                                  << QStringList { "チャイム", "シンギングボウル", "サイレント" } << "次はこちら"
+                                  << QStringList { "共有ノートブック", "共同編集者" };
+    }
+
+    // Texts the core library makes reach the screen in the interface language: the Sync pane's
+    // offline line, the alert tones' names (their stored keys unchanged) and the Today cards'
+    // names in "Arrange Today".
+    void textsMadeInTheCoreAreInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, tones);
+        InterfaceLanguage::apply(AppLanguage(language));
+        const QString offline = AccountSession::unreachableMessage();
+        QTEST(offline, "offline");
+        QCOMPARE(settingsRules::syncStatusDetail(SyncState::offline(offline), false), offline);
+        QCOMPARE(QStringList({ alertTone::displayName(KavoriAlertTone::chime),
+                     alertTone::displayName(KavoriAlertTone::bowl), alertTone::displayName(KavoriAlertTone::none) }),
+            tones);
+        QCOMPARE(alertTone::rawValue(KavoriAlertTone::bowl), QStringLiteral("kavori_bowl"));
+        QTEST(todaycard::title(TodayCardKind::upNext), "card");
+        // A shared notebook the service names neither the title nor the owner of, on the shelf.
+        const std::optional<SharedNotebookSummary> shared
+            = SharedNotebookSummary::fromJson(QJsonObject { { "noteId", "n1" } });
+        QVERIFY(shared);
+        QTEST(QStringList({ shared->title, shared->ownerName }), "sharedWithoutNames");
+    }
+
+    void pillCommaFollowsItsWord_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("beforeMark");
+        QTest::newRow("English") << int(AppLanguage::en) << 8;
+        // "٢٥ د اليوم، ٢/٥": the comma against the word, as the Arabic joiner writes it.
+        QTest::newRow("Arabic") << int(AppLanguage::ar) << 0;
+    }
+
+    // Today's figures pill spaces its mark as the language's joiner does: " · " apart, "، " after
+    // the word at once; the count after the mark stays 8 away.
+    void pillCommaFollowsItsWord()
+    {
+        QFETCH(int, language);
+        QFETCH(int, beforeMark);
+        ShellFixture fixture;
+        WorkspaceSnapshot own;
+        own.language = appLanguage::rawValue(AppLanguage(language));
+        auto app = fixture.make(own, std::nullopt);
+        app->session().enterSamplePreview();
+        WorkspaceSnapshot data = app->workspace().data();
+        data.language = own.language;
+        app->workspace().setData(data);
+        AppWindow& window = app->window();
+        window.resize(1440, 900);
+        window.show();
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QVERIFY(main);
+        app->navigation().setSelectedTab(Destination::today);
+        QTRY_VERIFY(main->detailScreen() && main->detailScreen()->isVisible());
+        auto* header = main->detailScreen()->findChild<TodayHeader*>();
+        QVERIFY(header);
+        QTRY_VERIFY(header->separatorText()->isVisible());
+        // Laid out at the width it asks for (a 1440-point window leaves the pill room).
+        const QWidget* pill = header->separatorText()->parentWidget();
+        QTRY_COMPARE(pill->width(), pill->sizeHint().width());
+        const QRect minutes = header->minutesText()->geometry();
+        const QRect mark = header->separatorText()->geometry();
+        const QRect done = header->doneText()->geometry();
+        const bool rtl = language == int(AppLanguage::ar);
+        QCOMPARE(header->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(rtl ? minutes.left() - mark.right() - 1 : mark.left() - minutes.right() - 1, beforeMark);
+        QCOMPARE(rtl ? mark.left() - done.right() - 1 : done.left() - mark.right() - 1, 8);
+    }
+
     // The parts placed by hand lead from the right in Arabic: a task row's circle and start button,
     // and the first of a segmented control's segments; back in a left-to-right language.
     void paintedPartsFollowTheDirection()
@@ -660,6 +772,78 @@ private Q_SLOTS:
             QCOMPARE(TaskRowPainter::startRect(row).center().x() < 200, rtl);
             const auto segments = pills.geometry().segments;
             QCOMPARE(segments.front().left() > segments.back().left(), rtl);
+        }
+    }
+
+    // The schedule sheet's length chips and the calendar's days lead from the right in Arabic, as
+    // the Focus presets do: the shortest length and the earliest day stand at the right, and the
+    // arrow keys move on screen.
+    void chipRowsLeadFromTheRight()
+    {
+        for (AppLanguage language : { AppLanguage::ar, AppLanguage::en }) {
+            InterfaceLanguage::apply(language);
+            const bool rtl = language == AppLanguage::ar;
+            DurationChips chips({ 15, 25, 45, 60, 90 }, [] { return QColor(Qt::blue); });
+            chips.resize(chips.sizeHint() + QSize(40, 0));
+            QCOMPARE(chips.layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+            QCOMPARE(chips.chipRect(0).left() > chips.chipRect(4).left(), rtl);
+            // Every chip within the widget, the first against the leading edge.
+            QCOMPARE(
+                rtl ? qRound(chips.chipRect(0).right()) : qRound(chips.chipRect(0).left()), rtl ? chips.width() : 0);
+            QSignalSpy chosen(&chips, &DurationChips::chosen);
+            QTest::mouseClick(&chips, Qt::LeftButton, {}, chips.chipRect(1).center().toPoint());
+            QCOMPARE(chosen.takeFirst().at(0).toLongLong(), qint64(25));
+            chips.setValue(25);
+            QTest::keyClick(&chips, rtl ? Qt::Key_Left : Qt::Key_Right);
+            QCOMPARE(chosen.takeFirst().at(0).toLongLong(), qint64(45));
+
+            DayStrip strip([] { return QColor(Qt::blue); });
+            strip.resize(490, 66);
+            std::vector<calendarDay::DayEntry> days;
+            for (int offset = 0; offset < 7; ++offset)
+                days.push_back(
+                    { offset, Instant {}, QString::number(offset), QStringLiteral("D"), QString::number(offset + 1) });
+            strip.setDays(days, std::vector<qint64>(7, 0));
+            const QRectF first = DayStrip::chipRect(0, strip.width(), strip.height(), strip.layoutDirection());
+            const QRectF last = DayStrip::chipRect(6, strip.width(), strip.height(), strip.layoutDirection());
+            QCOMPARE(first.left() > last.left(), rtl);
+            QSignalSpy picked(&strip, &DayStrip::chosen);
+            QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(rtl ? strip.width() - 10 : 10, 30));
+            QCOMPARE(picked.takeFirst().at(0).toInt(), 0);
+            QTest::keyClick(&strip, rtl ? Qt::Key_Left : Qt::Key_Right);
+            QCOMPARE(picked.takeFirst().at(0).toInt(), 1);
+        }
+    }
+
+    // A title in Latin letters in an Arabic row stands at the row's leading side, by its check
+    // circle, as an Arabic one does; a left-to-right row keeps it at the left.
+    void labelsAlignWithTheLayoutNotTheScript()
+    {
+        for (AppLanguage language : { AppLanguage::ar, AppLanguage::en }) {
+            InterfaceLanguage::apply(language);
+            const bool rtl = language == AppLanguage::ar;
+            for (bool wrap : { false, true }) {
+                TodayLabel label(QStringLiteral("Read 10 pages"), KavoriFont::ui(13.5, QFont::Normal), kavoriInk);
+                label.setWordWrap(wrap);
+                label.resize(400, 40);
+                QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::transparent);
+                label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+                int left = image.width();
+                int right = -1;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        if (qAlpha(image.pixel(x, y)) > 0) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                    }
+                }
+                QVERIFY(right >= 0);
+                // The text, under half the width, sits wholly in the leading half.
+                QVERIFY2(rtl ? left > 200 : right < 200,
+                    qPrintable(QStringLiteral("%1 to %2, wrap %3").arg(left).arg(right).arg(wrap)));
+            }
         }
     }
 };

@@ -2,15 +2,19 @@
 // X11 platform, which would name the first window after it; Qt sees its own options only; the help
 // text lists the options the program has; a start that cannot reach a busy Kavori says so and
 // ends. Run under Xvfb (see CMakeLists.txt); without an X server the X11 cases are skipped.
+#include "app/platform/InterfaceLanguage.h"
 #include "app/shell/UnansweredStartNotice.h"
+#include "core/kit/Json.h"
 #include "core/platform/InstanceGate.h"
 #include "core/platform/InstanceRequest.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/RecordingNotifier.h"
+#include "tests/support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -185,6 +189,49 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(errors.data()), message + u'\n');
         QCOMPARE(int(notifier.shown.size()), notifications);
         QCOMPARE(done.count(), 1);
+    }
+
+    void anUnansweredStartSpeaksTheWorkspacesLanguage_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: no workspace file yet
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Arabic") << "ar" << int(AppLanguage::ar)
+                                << "Kavori مفتوح بالفعل لمساحة العمل هذه لكنه لا يستجيب. أغلقه، ثم حاول مرة أخرى.";
+        QTest::newRow("Japanese") << "ja" << int(AppLanguage::ja)
+                                  << "このワークスペースの Kavori はすでに開いていますが、応答していません。"
+                                     "閉じてから、もう一度お試しください。";
+        QTest::newRow("English") << "en" << int(AppLanguage::en)
+                                 << "Kavori is already open for this workspace but isn’t answering. Close it, then "
+                                    "try again.";
+        QTest::newRow("no file") << "" << int(AppLanguage::en)
+                                 << "Kavori is already open for this workspace but isn’t answering. Close it, then "
+                                    "try again.";
+    }
+
+    // The start that finds Kavori open but not answering says so in the language the running
+    // app speaks: the one its workspace holds, read from the file this start began reading.
+    void anUnansweredStartSpeaksTheWorkspacesLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, language);
+        test::TempDir dir;
+        QString path = dir.path() + QStringLiteral("/workspace.json");
+        if (!stored.isEmpty()) {
+            WorkspaceSnapshot data;
+            data.language = stored;
+            path = dir.write(QStringLiteral("workspace.json"), *json::encode(data));
+        }
+        const QByteArray before = stored.isEmpty() ? QByteArray() : test::TempDir::read(path);
+        const QString message = UnansweredStartNotice::messageFor(
+            InstanceGate::Outcome::alreadyOpen, Workspace::startReading(path, Workspace::Loading::heavyPartsLater));
+        QCOMPARE(InterfaceLanguage::current(), AppLanguage(language));
+        InterfaceLanguage::apply(AppLanguage::en);
+        QTEST(message, "message");
+        // Only read: the running app's file is as it was, and none is made.
+        QCOMPARE(QFileInfo::exists(path), !stored.isEmpty());
+        if (!stored.isEmpty())
+            QCOMPARE(test::TempDir::read(path), before);
     }
 
     void helpListsTheOptions_data()

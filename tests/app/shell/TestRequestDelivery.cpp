@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <limits>
 
 using namespace kavori;
 using namespace kavori::test;
@@ -68,6 +69,13 @@ private Q_SLOTS:
         QTest::newRow("--minutes 45") << QStringList { "--action", "start-focus", "--minutes", "45" };
         QTest::newRow("--minutes 0") << QStringList { "--action", "start-focus", "--minutes", "0" };
         QTest::newRow("no minutes") << QStringList { "--action", "start-focus" };
+        // Handed over to the running app like any other: the minutes have no range to keep.
+        QTest::newRow("--minutes 2000000000") << QStringList { "--action", "start-focus", "--minutes", "2000000000" };
+        QTest::newRow("--minutes -2000000000") << QStringList { "--action", "start-focus", "--minutes", "-2000000000" };
+        QTest::newRow("--minutes largest") << QStringList { "--action", "start-focus", "--minutes",
+            QString::number(std::numeric_limits<qint64>::max()) };
+        QTest::newRow("--minutes smallest") << QStringList { "--action", "start-focus", "--minutes",
+            QString::number(std::numeric_limits<qint64>::min()) };
     }
     void startFocusFromTheCommandLine()
     {

@@ -174,12 +174,16 @@ private Q_SLOTS:
                                        << "سلسلة\u00a0١٢\u00a0يومًا، Mira";
         QTest::newRow("Arabic streak of a week") << int(AppLanguage::ar) << 8 << -1 << "Mira"
                                                  << "سلسلة\u00a0٨\u00a0أيام، Mira";
+        // The count stays with its unit and the exam with the word before it: no line ends between.
         QTest::newRow("English exam") << int(AppLanguage::en) << 0 << 5 << "Mira"
-                                      << "5d to Biology, Mira";
+                                      << "5d to\u00a0Biology, Mira";
         QTest::newRow("Arabic exam in 2 days") << int(AppLanguage::ar) << 0 << 2 << "Mira"
-                                               << "يومان حتى Biology، Mira";
+                                               << "يومان حتى\u00a0Biology، Mira";
         QTest::newRow("Arabic exam in 5 days") << int(AppLanguage::ar) << 0 << 5 << "Mira"
-                                               << "٥ أيام حتى Biology، Mira";
+                                               << "٥\u00a0أيام حتى\u00a0Biology، Mira";
+        // "7日" is one word: a word joiner where Japanese would otherwise let the line end.
+        QTest::newRow("Japanese exam in 7 days") << int(AppLanguage::ja) << 0 << 7 << "Mira"
+                                                 << "Biology\u00a0まで\u00a07\u2060日、Miraさん";
         QTest::newRow("Hindi") << int(AppLanguage::hi) << 0 << -1 << "Mira"
                                << "सुप्रभात, Mira";
         QTest::newRow("Japanese") << int(AppLanguage::ja) << 0 << -1 << "Mira"

@@ -4,6 +4,7 @@
 #include "app/ui/KavoriDialTicks.h"
 #include "app/ui/PillSegments.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 
@@ -191,6 +192,32 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QColor, colour);
         QCOMPARE(rgb(notebookCover(name)), rgb(colour));
+    }
+
+    void opacityStaysInRange_data()
+    {
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<double>("alpha");
+        QTest::newRow("a fade's spring settling below zero") << -0.0003 << 0.0;
+        QTest::newRow("far below") << -2.5 << 0.0;
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("half") << 0.5 << 0.5;
+        QTest::newRow("whole") << 1.0 << 1.0;
+        QTest::newRow("a spring passing one") << 1.0004 << 1.0;
+        QTest::newRow("not a number") << std::nan("") << 0.0;
+    }
+
+    // An eased value that passes either end becomes the nearest alpha a colour can take, silently:
+    // a walk of the screens printed "QColor::setAlphaF: invalid value -0.0003" eleven times.
+    void opacityStaysInRange()
+    {
+        QFETCH(double, opacity);
+        QFETCH(double, alpha);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        const QColor half = withOpacity(QColor(20, 40, 60), 0.5);
+        QVERIFY(std::abs(withOpacity(half, opacity).alphaF() - alpha) < 1e-4);
+        QCOMPARE(withOpacity(half, opacity).rgb(), half.rgb());
+        QCOMPARE(unitOpacity(opacity), alpha);
     }
 
     void dialTicks_data()

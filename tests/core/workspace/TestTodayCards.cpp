@@ -133,7 +133,7 @@ private Q_SLOTS:
         QTest::newRow("exam today") << utc(2025, 1, 1, 9, 0) << 0 << "2025-01-01" << 30 << ""
                                     << "Midterm is today";
         QTest::newRow("exam in 7 days") << utc(2025, 1, 1, 9, 0) << 0 << "2025-01-08" << -1 << ""
-                                        << "7d to Midterm";
+                                        << "7d to\u00a0Midterm";
         QTest::newRow("exam in 8 days does not show") << utc(2025, 1, 1, 9, 0) << 0 << "2025-01-09" << -1 << ""
                                                       << "Good morning";
         QTest::newRow("streak 7 on the 10th") << utc(2025, 1, 10, 9, 0) << 0 << "" << 7 << ""

@@ -113,6 +113,13 @@ ShareNotebookSheet::ShareNotebookSheet(AccountSession& session, QString noteID, 
 QCoro::Task<> ShareNotebookSheet::createLink(std::stop_token stop)
 {
     QPointer<ShareNotebookSheet> self(this);
+    // Only the owner makes links to a notebook; asked by a reader, the service answers as if it
+    // were gone. Said at once, and with nothing to try again.
+    if (m_session.notebooks().isSharedByOther(m_noteID)) {
+        retryButton()->hide();
+        requestFinished(tr("Only this notebook’s owner can share it."));
+        co_return;
+    }
     requestStarted();
     // A notebook made a moment ago may still be on its way to the service, which has no link to
     // give for it until it is stored: the request waits for that upload (a failed one ends it too).

@@ -1,5 +1,7 @@
 #include "app/notes/page/PagePalette.h"
 
+#include "app/ui/Colors.h"
+
 namespace kavori::pagePalette {
 
 bool isSlatePaper(const QString& paper)
@@ -46,9 +48,7 @@ namespace {
 
 QColor rgba(int r, int g, int b, qreal opacity)
 {
-    QColor c(r, g, b);
-    c.setAlphaF(float(opacity));
-    return c;
+    return withOpacity(QColor(r, g, b), opacity);
 }
 
 QColor white(qreal opacity)

@@ -42,10 +42,12 @@ void DayStrip::setSelectedOffset(int offset)
     update();
 }
 
-QRectF DayStrip::chipRect(int index, double width, double height)
+QRectF DayStrip::chipRect(int index, double width, double height, Qt::LayoutDirection direction)
 {
     const double w = (width - chipSpacing * (chipCount - 1)) / chipCount;
-    return { index * (w + chipSpacing), 0, w, height };
+    const double leading = index * (w + chipSpacing);
+    // The earliest day leads: at the right edge, right to left.
+    return { direction == Qt::RightToLeft ? width - leading - w : leading, 0, w, height };
 }
 
 void DayStrip::mouseReleaseEvent(QMouseEvent* event)
@@ -53,7 +55,7 @@ void DayStrip::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     for (int i = 0; i < int(m_days.size()); ++i) {
-        if (chipRect(i, width(), height()).contains(event->position())) {
+        if (chipRect(i, width(), height(), layoutDirection()).contains(event->position())) {
             Q_EMIT chosen(m_days[size_t(i)].offset);
             return;
         }
@@ -62,7 +64,10 @@ void DayStrip::mouseReleaseEvent(QMouseEvent* event)
 
 void DayStrip::keyPressEvent(QKeyEvent* event)
 {
-    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    // The arrows move on screen: the later days lie leftwards, right to left.
+    const int forward = layoutDirection() == Qt::RightToLeft ? Qt::Key_Left : Qt::Key_Right;
+    const int back = forward == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    const int step = event->key() == back ? -1 : event->key() == forward ? 1 : 0;
     if (step == 0 || m_days.empty()) {
         QWidget::keyPressEvent(event);
         return;
@@ -83,7 +88,7 @@ void DayStrip::paintEvent(QPaintEvent*)
     for (int i = 0; i < int(m_days.size()); ++i) {
         const auto& day = m_days[size_t(i)];
         const bool selected = day.offset == m_selected;
-        const QRectF chip = chipRect(i, width(), height());
+        const QRectF chip = chipRect(i, width(), height(), layoutDirection());
         if (selected) {
             p.fillPath(painting::roundedRect(chip, 12), kavoriInk(scheme));
         } else {

@@ -10,7 +10,7 @@ namespace kavori {
 
 // The strip of seven day chips: weekday, day number and a dot while the day has open tasks; the
 // chosen chip is filled with ink. All chips share the width equally. Left and Right choose the
-// neighbouring day.
+// neighbouring day on screen.
 class DayStrip final : public QWidget {
     Q_OBJECT
 public:
@@ -21,8 +21,8 @@ public:
     void setSelectedOffset(int offset);
     int selectedOffset() const { return m_selected; }
     const std::vector<calendarDay::DayEntry>& days() const { return m_days; }
-    // Where a chip stands in a strip of the given width.
-    static QRectF chipRect(int index, double width, double height);
+    // Where a chip stands in a strip of the given width; the first leads (at the right, right to left).
+    static QRectF chipRect(int index, double width, double height, Qt::LayoutDirection direction = Qt::LeftToRight);
 
     QSize sizeHint() const override { return { 420, 66 }; }
     QSize minimumSizeHint() const override { return { 280, 66 }; }

@@ -47,7 +47,7 @@ std::optional<int> DurationChips::highlighted() const
     return std::nullopt;
 }
 
-QRectF DurationChips::chipRect(int index) const
+QRectF DurationChips::leadingRect(int index) const
 {
     // Every chip is as wide as its semibold label, so a choice does not shift the row.
     const QFont f = KavoriFont::ui(11.5, QFont::DemiBold);
@@ -61,11 +61,20 @@ QRectF DurationChips::chipRect(int index) const
     return {};
 }
 
+QRectF DurationChips::chipRect(int index) const
+{
+    // The shortest length leads: at the right edge, right to left.
+    const QRectF r = leadingRect(index);
+    if (layoutDirection() != Qt::RightToLeft || r.isNull())
+        return r;
+    return { width() - r.right(), r.top(), r.width(), r.height() };
+}
+
 QSize DurationChips::sizeHint() const
 {
     if (m_values.empty())
         return { 0, int(chipHeight) };
-    return { int(std::ceil(chipRect(int(m_values.size()) - 1).right())) + 2, int(chipHeight) };
+    return { int(std::ceil(leadingRect(int(m_values.size()) - 1).right())) + 2, int(chipHeight) };
 }
 
 void DurationChips::mouseReleaseEvent(QMouseEvent* event)
@@ -82,7 +91,10 @@ void DurationChips::mouseReleaseEvent(QMouseEvent* event)
 
 void DurationChips::keyPressEvent(QKeyEvent* event)
 {
-    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    // The arrows move on screen: towards the longer lengths is leftwards, right to left.
+    const int forward = layoutDirection() == Qt::RightToLeft ? Qt::Key_Left : Qt::Key_Right;
+    const int back = forward == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+    const int step = event->key() == back ? -1 : event->key() == forward ? 1 : 0;
     if (step == 0 || m_values.empty()) {
         QWidget::keyPressEvent(event);
         return;

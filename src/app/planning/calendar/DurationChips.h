@@ -8,8 +8,8 @@
 namespace kavori {
 
 // The scheduling sheet's row of length chips ("15m" … "90m"): the chip equal to the current
-// length is filled with the accent; a length that no chip offers highlights none. Left and Right
-// move the choice.
+// length is filled with the accent; a length that no chip offers highlights none. The shortest
+// leads (at the right, right to left); Left and Right move the choice on screen.
 class DurationChips final : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where a chip stands counted from the leading edge.
+    QRectF leadingRect(int index) const;
+
     std::vector<qint64> m_values;
     std::function<QColor()> m_accent;
     qint64 m_value = 0;

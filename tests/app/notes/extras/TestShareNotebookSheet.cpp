@@ -154,6 +154,43 @@ private Q_SLOTS:
         QVERIFY(sheet.shareURL().has_value());
     }
 
+    void aNotebookSharedWithTheUserIsSharedByItsOwner_data()
+    {
+        QTest::addColumn<QString>("role"); // empty: kept before its role was stored
+        QTest::newRow("read only") << "read";
+        QTest::newRow("editor") << "edit";
+        QTest::newRow("role not known yet") << "";
+    }
+
+    // Another account's notebook, shared with this one: only its owner makes links to it. The
+    // sheet says so at once, with nothing to try again, instead of the service's "That notebook
+    // isn’t there any more." while it is there.
+    void aNotebookSharedWithTheUserIsSharedByItsOwner()
+    {
+        QFETCH(QString, role);
+        SignedInSession s;
+        QVERIFY(s.signIn(m_service, nextEmail()));
+        s.session = std::make_unique<AccountSession>(*s.api, *s.workspace);
+        QTRY_VERIFY_WITH_TIMEOUT(s.session->user().has_value(), 10000);
+        Notebook shared = s.workspace->createNotebook(QStringLiteral("Lab notes"), "olive", "ruled");
+        WorkspaceSnapshot data = s.workspace->data();
+        data.notebooks.front().ownerId = QStringLiteral("owner-of-the-notebook");
+        data.notebooks.front().revision = 3;
+        if (!role.isEmpty())
+            data.notebooks.front().shareRole = role;
+        s.workspace->setData(data);
+
+        ShareNotebookSheet sheet(
+            *s.session, shared.id, shared.title, KavoriAccent::ocean, [] {}, [](const QUrl&) { QFAIL("no link"); });
+        sheet.show();
+        QVERIFY(!sheet.isLoading());
+        QCOMPARE(sheet.content(), ShareNotebookSheet::Content::error);
+        QCOMPARE(*sheet.errorMessage(), QStringLiteral("Only this notebook’s owner can share it."));
+        QCOMPARE(sheet.errorLabel()->text(), *sheet.errorMessage());
+        QVERIFY(!sheet.retryButton()->isVisible());
+        QVERIFY(!sheet.shareURL());
+    }
+
     void aFailedRequestOffersTryAgain()
     {
         SignedInSession s;
