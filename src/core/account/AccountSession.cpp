@@ -316,17 +316,22 @@ QCoro::Task<> AccountSession::endSessionUnasked()
 {
     const std::weak_ptr<void> alive = m_alive;
     // Nobody was asked: what the account has not received stays, for the next sign-in to it. That
-    // holds as much for what an earlier session kept, read at a start that finds no session.
-    const bool keep = !m_isSampleMode && (m_user || m_workspace.data().accountID)
-        && !UnsentWork::in(m_workspace.data(), m_workspace.conflicts(), [this](const QString& id) {
-               return m_notebooks->hasUnsavedUpload(id);
-           }).isEmpty();
+    // holds as much for what an earlier session kept, read at a start that finds no session. A
+    // workspace marked as no account's holds nothing any account received (a sign-in marks it
+    // before its first save): all of it stays, and the next sign-in sends it as a first one does.
+    const bool unsent = !UnsentWork::in(m_workspace.data(), m_workspace.conflicts(), [this](const QString& id) {
+        return m_notebooks->hasUnsavedUpload(id);
+    }).isEmpty();
+    const bool ownerless = !m_workspace.data().accountID;
+    const bool keep = !m_isSampleMode && (ownerless || unsent);
+    // Only someone who was signed in is told: a start that was never signed in says nothing.
+    const bool tell = keep && unsent && (m_user || !ownerless);
     if (keep)
         m_notebooks->keepUnsentEdits();
     co_await closeSession(keep);
     if (alive.expired())
         co_return;
-    if (keep)
+    if (tell)
         setAuthError(keptAfterSessionEndedMessage());
 }
 
@@ -365,8 +370,9 @@ QCoro::Task<> AccountSession::closeSession(bool keepAccountData)
         if (m_snapshotBeforeSample)
             m_workspace.setData(*std::exchange(m_snapshotBeforeSample, std::nullopt));
         m_workspace.setSavingSuspended(false);
-        // Work an ended session left for the next sign-in stays for it.
-        if (m_workspace.data().accountID && !UnsentWork::in(m_workspace.data(), m_workspace.conflicts()).isEmpty())
+        // Work an ended session left for the next sign-in stays for it, and so does a workspace
+        // no account received.
+        if (!m_workspace.data().accountID || !UnsentWork::in(m_workspace.data(), m_workspace.conflicts()).isEmpty())
             keepAccountData = true;
     }
     setIsSampleMode(false);

@@ -113,9 +113,10 @@ public:
     // The user's own sign-out: the account's data leaves this computer (screens ask first, see
     // unsentWork()).
     QCoro::Task<> signOut();
-    // The session ended without the user asking (revoked elsewhere, expired, refused): signed out
-    // as above, except that when work has not reached the account, the account's data stays on
-    // this computer for the next sign-in to it, and authError says so.
+    // The session ended without the user asking (revoked elsewhere, expired, refused, or none at a
+    // start): signed out as above, except that when work has not reached the account, the
+    // account's data stays on this computer for the next sign-in to it, and authError says so. A
+    // workspace no account received stays whole, for the next sign-in to send.
     QCoro::Task<> endSessionUnasked();
     // What signOut() would drop now: work of the signed-in account that has not reached it.
     // Nothing while signed out or in the sample preview, whose sign-out brings the user's own

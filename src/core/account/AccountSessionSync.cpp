@@ -70,9 +70,10 @@ QCoro::Task<> AccountSession::syncAll(std::stop_token stop)
     } while (m_needsResync && isSignedIn() && !stop.stop_requested());
     m_isSyncInFlight = false;
     if (isSignedIn()) {
-        // The pass has saved: a recording whose page the account now holds a newer one of (sent
-        // or brought by this pass or earlier) is named by the workspace file no more, and goes.
-        m_notebooks->removeReplacedRecordings();
+        // Once the pass's save is written, a recording whose page the account now holds a newer
+        // one of (sent or brought by this pass or earlier) is named by the workspace file no
+        // more, and goes.
+        m_notebooks->removeReplacedRecordingsOnceSaved();
         // The pages of notebooks the pass listed without them, read once the pass has saved.
         m_notebooks->readBodiesInBackground();
     }

@@ -363,6 +363,16 @@ int NotebookSync::removeReplacedRecordings()
         m_recordingsFolder, m_workspace.data().notebooks, m_workspace.data().trashedNotebooks);
 }
 
+void NotebookSync::removeReplacedRecordingsOnceSaved()
+{
+    if (m_recordingsFolder.isEmpty())
+        return;
+    m_workspace.afterSaves([this, alive = std::weak_ptr<void>(m_alive)] {
+        if (!alive.expired())
+            removeReplacedRecordings();
+    });
+}
+
 void NotebookSync::markUnsent(const QString& id)
 {
     m_unsaved.insert(id);

@@ -99,6 +99,9 @@ public:
     // ReplacedRecordings). Called once the workspace file holds what they brought: after a pass.
     // Nothing while the workspace is not read whole or its last save failed. The number removed.
     int removeReplacedRecordings();
+    // The same once the saves asked for so far are written (a pass's own among them), without
+    // waiting here.
+    void removeReplacedRecordingsOnceSaved();
 
 private:
     // The pages a conflict merged, and what was sent before it: a copy waiting behind the upload

@@ -175,6 +175,7 @@ Workspace::~Workspace()
     // Nothing handed to the saver is lost: a quit (SIGTERM too) waits here for the file.
     if (m_saver) {
         blockSignals(true); // whoever listened may be gone by now
+        m_afterSaves.clear();
         m_saver->wait();
     }
     if (m_tickTask)
@@ -533,7 +534,32 @@ void Workspace::store()
     m_saver->save(std::make_shared<const WorkspaceSnapshot>(m_data), m_dataRevision, m_releaseMemoryAfterSave);
 }
 
+void Workspace::afterSaves(std::function<void()> then)
+{
+    const std::optional<quint64> newest = m_saver ? m_saver->newestRevision() : std::nullopt;
+    if (!newest) {
+        then();
+        return;
+    }
+    m_afterSaves.emplace_back(*newest, std::move(then));
+}
+
 void Workspace::takeSaveOutcome(const WorkspaceSaver::Outcome& outcome)
+{
+    noteSaveOutcome(outcome);
+    // A snapshot that could not be encoded is saved again once repaired: its waiters wait for that.
+    if (outcome.stored == Stored::notEncodable && m_saver->isBusy())
+        return;
+    std::vector<std::function<void()>> due;
+    while (!m_afterSaves.empty() && m_afterSaves.front().first <= outcome.revision) {
+        due.push_back(std::move(m_afterSaves.front().second));
+        m_afterSaves.erase(m_afterSaves.begin());
+    }
+    for (const std::function<void()>& then : due)
+        then();
+}
+
+void Workspace::noteSaveOutcome(const WorkspaceSaver::Outcome& outcome)
 {
     switch (outcome.stored) {
     case Stored::same:

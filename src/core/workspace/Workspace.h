@@ -168,6 +168,9 @@ public:
     void waitForSaves();
     // Why the last save failed, for the window to show; none once a save succeeds.
     const std::optional<QString>& saveError() const { return m_saveError; }
+    // Runs then once every save asked for so far has been written or has failed, without waiting
+    // here: at once when none is under way. saveError() then tells how the last of them ended.
+    void afterSaves(std::function<void()> then);
 
     // --- tracked runtime fields ----------------------------------------------------------------
 
@@ -383,6 +386,12 @@ public:
     void moveNotebook(const QString& id, std::optional<QString> folderID);
     // Its notebooks go to the top level and its subfolders up to its parent.
     void deleteFolder(const QString& id);
+    // Links a recording rescued after a crash to the page with this id and saves. No screen sends
+    // that edit, so a notebook the service stored (heldByAccount) is marked as holding one it has
+    // not received: the next pass sends it. False, changing nothing, when the notebook or the
+    // page is gone.
+    bool linkRescuedRecording(const QString& notebookID, const QString& pageID, const QString& fileName);
+    static bool heldByAccount(const Notebook& notebook) { return notebook.isCloudSynced && notebook.revision > 0; }
 
     // --- notebook page objects ----------------------------------------------------------------
 
@@ -515,8 +524,9 @@ private:
     void makeSaver();
     // Hands the snapshot to the saver unless the file holds it or a save of it is on its way.
     void store();
-    // What a save on the saver's thread ended with.
+    // What a save on the saver's thread ended with; then those waiting for it are told.
     void takeSaveOutcome(const WorkspaceSaver::Outcome& outcome);
+    void noteSaveOutcome(const WorkspaceSaver::Outcome& outcome);
     void setSaveError(std::optional<QString> error);
 
     Clock& m_clock;
@@ -553,6 +563,8 @@ private:
     int m_persistHolds = 0;
     bool m_persistOwed = false;
     std::optional<QString> m_saveError;
+    // afterSaves() callers waiting for the save of a revision, oldest first.
+    std::vector<std::pair<quint64, std::function<void()>>> m_afterSaves;
     int m_laidOut = 0;
     // The save handed now releases the heap's free memory once written (a sync pass's end).
     bool m_releaseMemoryAfterSave = false;

@@ -165,6 +165,29 @@ void Workspace::moveNotebookBetweenShelfAndTrash(const QString& id, bool toTrash
         onNotebookTrashChanged(notebook.id, toTrash, std::max<qint64>(1, notebook.revision));
 }
 
+bool Workspace::linkRescuedRecording(const QString& notebookID, const QString& pageID, const QString& fileName)
+{
+    const auto index = loadedNotebook(notebookID);
+    if (!index)
+        return false;
+    const std::vector<NotePage>& pages = m_data.notebooks[*index].pages;
+    const auto page = std::find_if(pages.begin(), pages.end(), [&](const NotePage& p) { return p.id == pageID; });
+    if (page == pages.end())
+        return false;
+    const size_t pageIndex = size_t(page - pages.begin());
+    const Instant now = m_clock.now();
+    editData([&](WorkspaceSnapshot& d) {
+        Notebook& notebook = d.notebooks[*index];
+        notebook.pages[pageIndex].recordingFileName = fileName;
+        notebook.updatedAt = now;
+        // The service's copy it was made on stays whatever an earlier unsent edit noted of it.
+        if (heldByAccount(notebook))
+            notebook.hasUnsentChanges = true;
+    });
+    persist();
+    return true;
+}
+
 std::optional<size_t> Workspace::loadedNotebook(const QString& id)
 {
     finishLoading();

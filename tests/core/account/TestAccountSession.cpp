@@ -66,15 +66,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state"); // synced, offline, signedOut
         QTest::addColumn<bool>("cleared");
         QTest::addColumn<bool>("loops");
+        QTest::addColumn<bool>("accountsWorkspace"); // marked as the account's: what it holds reached it
 
         const QByteArray user = R"({"user":{"id":"u1","name":"Ada","email":"ada@example.com"}})";
-        QTest::newRow("confirmed") << true << 200 << user << "synced" << false << true;
+        const QByteArray refused = R"({"error":"Sign in again."})";
+        QTest::newRow("confirmed") << true << 200 << user << "synced" << false << true << false;
         QTest::newRow("no saved session, reachable")
-            << false << 200 << QByteArray("{}") << "signedOut" << true << false;
-        QTest::newRow("401") << true << 401 << QByteArray(R"({"error":"Sign in again."})") << "signedOut" << true
-                             << false;
-        QTest::newRow("offline with saved user") << true << 0 << QByteArray() << "offline" << false << true;
-        QTest::newRow("offline without saved user") << false << 0 << QByteArray() << "signedOut" << false << false;
+            << false << 200 << QByteArray("{}") << "signedOut" << true << false << true;
+        QTest::newRow("401") << true << 401 << refused << "signedOut" << true << false << true;
+        QTest::newRow("offline with saved user") << true << 0 << QByteArray() << "offline" << false << true << false;
+        QTest::newRow("offline without saved user")
+            << false << 0 << QByteArray() << "signedOut" << false << false << false;
+        // What no account received is kept for the next sign-in, which sends it.
+        QTest::newRow("no saved session, reachable, a workspace no account received")
+            << false << 200 << QByteArray("{}") << "signedOut" << false << false << false;
+        QTest::newRow("401, a workspace no account received")
+            << true << 401 << refused << "signedOut" << false << false << false;
     }
 
     void boot()
@@ -85,6 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(bool, cleared);
         QFETCH(bool, loops);
+        QFETCH(bool, accountsWorkspace);
 
         WorkspaceSnapshot initial;
         FocusTask task;
@@ -92,6 +100,10 @@ private Q_SLOTS:
         task.title = QStringLiteral("Local");
         initial.tasks = { task };
         initial.habits = { Habit { QUuid::createUuid(), QStringLiteral("Read"), {}, 1 } };
+        if (accountsWorkspace) {
+            initial.tasks.front().remoteID = QStringLiteral("65a1b2c3d4e5f60000000001");
+            initial.accountID = QStringLiteral("u1");
+        }
         SessionHarness h;
         h.serveEmptyAccount();
         if (sessionStatus)
@@ -111,6 +123,13 @@ private Q_SLOTS:
         QCOMPARE(h.session->user().has_value(), state != QLatin1String("signedOut"));
         QCOMPARE(h.ws->data().tasks.empty(), cleared);
         QCOMPARE(h.ws->data().habits.size(), size_t(1)); // kept by every outcome
+        if (state == QLatin1String("signedOut")) {
+            // Nothing unsent was kept for an account: no line says so.
+            QCOMPARE(h.session->authError(), std::optional<QString>());
+            h.ws->waitForSaves();
+            Workspace reread(h.workspacePath(), h.clock);
+            QCOMPARE(reread.data().tasks.size(), size_t(cleared ? 0 : 1));
+        }
         QCOMPARE(h.session->syncLoopTask().isRunning(), loops);
         QCOMPARE(h.session->runtimeStreamTask().isRunning() || !loops, true);
         if (state == QLatin1String("synced")) {
@@ -535,13 +554,46 @@ private Q_SLOTS:
         run(h.session->loadDevices());
         QCOMPARE(h.session->devices().size(), size_t(2));
 
-        // Leaving the preview brings the user's workspace back (then clears the account data).
+        // Leaving the preview brings the user's workspace back, whole: no account received it.
         run(h.session->signOut());
         QVERIFY(!h.session->isSampleMode());
         QVERIFY(h.server.seen.isEmpty());
+        h.ws->waitForSaves();
         Workspace reread(h.workspacePath(), h.clock);
         QVERIFY(reread.data().habits.empty());
-        QVERIFY(reread.data().tasks.empty());
+        QCOMPARE(reread.data().tasks, mine.tasks);
+        QCOMPARE(reread.data().pending, mine.pending);
+    }
+
+    // Leaving the preview over a workspace an account received clears that account's data, as a
+    // sign-out does; its work that had not reached the account stays for it.
+    void samplePreviewOverAnAccountsWorkspace_data()
+    {
+        QTest::addColumn<bool>("unsent");
+        QTest::newRow("everything reached the account") << false;
+        QTest::newRow("a change still queued for it") << true;
+    }
+    void samplePreviewOverAnAccountsWorkspace()
+    {
+        QFETCH(bool, unsent);
+        SessionHarness h;
+        WorkspaceSnapshot mine;
+        FocusTask task;
+        task.id = QUuid::createUuid();
+        task.title = QStringLiteral("Account task");
+        task.remoteID = QStringLiteral("65a1b2c3d4e5f60000000001");
+        mine.tasks = { task };
+        if (unsent)
+            mine.pending = { PendingWrite { QUuid::createUuid(), PendingWriteKind::updateTask, task.id } };
+        mine.accountID = QStringLiteral("u1");
+        QVERIFY(h.start(false, mine));
+
+        h.session->enterSamplePreview();
+        run(h.session->signOut());
+        h.ws->waitForSaves();
+        Workspace reread(h.workspacePath(), h.clock);
+        QCOMPARE(reread.data().tasks.size(), size_t(unsent ? 1 : 0));
+        QCOMPARE(reread.data().pending.size(), size_t(unsent ? 1 : 0));
     }
 
     // --- sign-out --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // notebooks, folders, habits, exams and timer, nothing lost and nothing doubled.
 #include "ConvergenceHarness.h"
 #include "core/workspace/FocusStatistics.h"
+#include "tests/support/FailingDevice.h"
 #include "tests/support/WorkspaceProbe.h"
 
 #include <QDir>
@@ -93,8 +94,10 @@ void keepRecording(SyncDevice& d, const QString& name)
         file.write("audio");
 }
 
+// Once the saves handed on are written: recordings replaced go only then.
 bool hasRecording(const SyncDevice& d, const QString& name)
 {
+    d.ws->waitForSaves();
     return QFileInfo::exists(d.recordingsFolder() + u'/' + name);
 }
 
@@ -508,8 +511,10 @@ private Q_SLOTS:
     }
 
     // A page recorded again keeps its earlier recording on the device that holds it until the
-    // account holds the new link, however the link gets there; then the earlier file goes, and a
-    // copy rescued after a crash that no page linked stays.
+    // account holds the new link, however the link gets there (a take rescued after a crash too,
+    // whose link goes with the next pass without another edit), and while the workspace file may
+    // still name it; then the earlier file goes, and a copy rescued after a crash that no page
+    // linked stays.
     void replacedRecordingGoesOnceTheAccountHoldsTheNewOne_data()
     {
         QTest::addColumn<QString>("how");
@@ -518,6 +523,8 @@ private Q_SLOTS:
         QTest::newRow("recorded offline, restarted offline, then online") << "restart";
         QTest::newRow("recorded online, quit before the upload's answer") << "quit";
         QTest::newRow("recorded again on the other device") << "other";
+        QTest::newRow("killed while recording, rescued at the next start") << "rescued";
+        QTest::newRow("recorded online, the pass's save failing on a full disk") << "full";
     }
 
     void replacedRecordingGoesOnceTheAccountHoldsTheNewOne()
@@ -535,7 +542,8 @@ private Q_SLOTS:
         lectures.pages = { NotePage::defaultPage() };
         const QString page = lectures.pages.front().id;
         const QString earlier = QStringLiteral("lecture-%1-1760000000.m4a").arg(page);
-        const QString later = QStringLiteral("lecture-%1-1760003600.m4a").arg(page);
+        // A take a kill cut short is rescued under a name of its own.
+        const QString later = QStringLiteral("lecture-%1-1760003600.%2").arg(page, how == u"rescued" ? "ogg" : "m4a");
         const QString rescued = QStringLiteral("lecture-%1-1750000000.ogg").arg(page);
         lectures.pages.front().recordingFileName = earlier;
         a.ws->editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), lectures); });
@@ -548,7 +556,8 @@ private Q_SLOTS:
         QVERIFY(hasRecording(a, earlier));
 
         SyncDevice& recorder = how == QLatin1String("other") ? b : a;
-        if (how == QLatin1String("pass") || how == QLatin1String("restart") || how == QLatin1String("other"))
+        if (how == QLatin1String("pass") || how == QLatin1String("restart") || how == QLatin1String("other")
+            || how == QLatin1String("rescued"))
             setOffline(a, true);
         if (how == QLatin1String("quit")) {
             a.network.policy = [](const QByteArray& method, const QString& path) {
@@ -557,8 +566,30 @@ private Q_SLOTS:
             };
         }
         keepRecording(recorder, later);
-        linkRecording(recorder, lectures.id, later);
-        if (how == QLatin1String("quit")) {
+        std::unique_ptr<FailingDevice> fullDisk;
+        if (how == QLatin1String("rescued")) {
+            // The start after the kill links the take to its page; nothing sends the notebook.
+            a.restart();
+            setOffline(a, true);
+            QVERIFY(a.ws->linkRescuedRecording(lectures.id, page, later));
+        } else {
+            linkRecording(recorder, lectures.id, later);
+        }
+        if (how == QLatin1String("rescued")) {
+            // No upload by hand: the next pass sends the rescued link.
+        } else if (how == QLatin1String("full")) {
+            uploadAfterEdit(a, lectures.id);
+            a.ws->waitForSaves();
+            // The disk fills; the other device adds a notebook, which this one's next pass lists
+            // and saves at its end.
+            a.ws->setWriteDeviceForTesting([&](QIODevice&) {
+                fullDisk = std::make_unique<FailingDevice>(4);
+                fullDisk->open(QIODevice::WriteOnly);
+                return fullDisk.get();
+            });
+            b.ws->createNotebook(QStringLiteral("Chemistry"), QStringLiteral("sage"), QStringLiteral("blank"));
+            QVERIFY(b.sync());
+        } else if (how == QLatin1String("quit")) {
             // The upload reaches the account, and the app quits before its answer comes.
             std::optional<Notebook> copy;
             for (const Notebook& n : a.ws->data().notebooks) {
@@ -582,8 +613,14 @@ private Q_SLOTS:
         if (how != QLatin1String("online")) {
             QVERIFY(hasRecording(a, earlier));
             if (how != QLatin1String("quit"))
-                QVERIFY(a.sync()); // offline: the pass fails
+                QVERIFY(a.sync()); // offline: the pass fails; or its save does
             QVERIFY(hasRecording(a, earlier));
+        }
+        if (how == QLatin1String("full")) {
+            // Space again: the next change's save holds what the pass brought.
+            QVERIFY(a.ws->saveError());
+            a.ws->setWriteDeviceForTesting({});
+            a.ws->persist();
         }
         setOffline(a, false);
         QVERIFY(a.sync());

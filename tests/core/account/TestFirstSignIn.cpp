@@ -4,10 +4,14 @@
 // the whole sign-in on a long-time user's workspace. And what a sign-out and a new sign-in bring
 // back of a page.
 #include "ConvergenceHarness.h"
+#include "core/workspace/TaskWrites.h"
+#include "service/host/Database.h"
+#include "service/host/ServiceContext.h"
 #include "tests/support/WorkspaceProbe.h"
 
 #include <QDir>
 #include <QJsonObject>
+#include <QSqlQuery>
 #include <QTimer>
 
 using namespace kavori;
@@ -75,6 +79,43 @@ WorkspaceSnapshot heldWorkspace(const std::vector<Notebook>& accountNotebooks)
     }
     data.notebooks.insert(data.notebooks.begin(), mine);
     return data;
+}
+
+// A workspace made before any sign-in, as the screens leave it: tasks and rounds queued for an
+// account, notebooks no account holds, and no account's mark.
+WorkspaceSnapshot madeSignedOut(int tasks, int notebooks, int rounds, Instant now)
+{
+    WorkspaceSnapshot data;
+    for (int n = 0; n < tasks; ++n) {
+        const FocusTask task = makeTask(QStringLiteral("Signed-out task %1").arg(n), QStringLiteral("2025-02-01"));
+        data.tasks.push_back(task);
+        data.pending.push_back(taskwrites::newTaskWrite(PendingWriteKind::createTask, task));
+    }
+    for (int n = 0; n < rounds; ++n) {
+        FocusRecord record { QUuid::createUuid(), Instant { now.seconds - 3600.0 * (n + 1) }, 1500,
+            QStringLiteral("Reading %1").arg(n) };
+        PendingWrite write;
+        write.id = record.id;
+        write.kind = PendingWriteKind::saveSession;
+        write.sessionStartedAt = Instant { record.endedAt.seconds - 1500.0 };
+        write.sessionEndedAt = record.endedAt;
+        write.sessionNote = record.task;
+        data.records.push_back(record);
+        data.pending.push_back(write);
+    }
+    for (int n = 0; n < notebooks; ++n)
+        data.notebooks.push_back(localNotebook(n));
+    return data;
+}
+
+// How many rows of the account's the service holds in a table, past those matching `gone`.
+int serviceRows(service::LocalService& service, const QString& table, const QString& gone)
+{
+    service::Database& db = service.context().db();
+    QSqlQuery query(db.connection());
+    if (!db.run(query, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NOT (%2)").arg(table, gone)) || !query.next())
+        return -1;
+    return query.value(0).toInt();
 }
 
 } // namespace
@@ -300,6 +341,88 @@ private Q_SLOTS:
         // And it is what the workspace file says after a restart.
         device.restart();
         QCOMPARE(device.ws->data().notebooks.front().pages[1].recordingFileName, std::optional<QString>(recording));
+    }
+
+    // A start signed out beside a workspace no account received: the start's check finds no
+    // session, and all of it stays, here and in the file, through the minutes that follow. The
+    // next sign-in sends it as a first sign-in does, once: the account holds each task, round
+    // and notebook, and a later pass sends nothing again.
+    void aSignedOutStartKeepsWhatNoAccountReceived_data()
+    {
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<int>("notebooks");
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("three tasks") << 3 << 0 << 0;
+        QTest::newRow("a term's work") << 2000 << 21 << 10000;
+    }
+    void aSignedOutStartKeepsWhatNoAccountReceived()
+    {
+        QFETCH(int, tasks);
+        QFETCH(int, notebooks);
+        QFETCH(int, rounds);
+        Fleet fleet;
+        QVERIFY(fleet.start(0));
+        const QString folder = fleet.dir.filePath(QStringLiteral("signed-out-device"));
+        QDir().mkpath(folder);
+        const WorkspaceSnapshot made = madeSignedOut(tasks, notebooks, rounds, fleet.clock.now());
+        {
+            Workspace seed(folder + QStringLiteral("/workspace.json"), fleet.clock);
+            seed.setData(made);
+            seed.persist();
+        }
+        SyncDevice device(*fleet.service, fleet.authorities, folder, fleet.clock, 7);
+        int writes = 0;
+        device.hook = [&writes](const QByteArray& method, const QString& path, FaultyNetwork::Fault) {
+            // Task and round writes, and notebook uploads.
+            const QString route = path.section(u'?', 0, 0);
+            const bool sends = route.startsWith(QLatin1String("/api/tasks"))
+                || route.startsWith(QLatin1String("/api/focus-sessions")) || route == QLatin1String("/api/notes");
+            if (method != "GET" && sends)
+                ++writes;
+        };
+
+        // The start: the window boots the session, the service knows no session.
+        run(device.session->boot());
+        for (int second = 0; second < 120; second += 10) {
+            fleet.clock.advance(std::chrono::seconds(10));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!device.session->user());
+        QCOMPARE(device.session->syncState(), SyncState::signedOut());
+        QCOMPARE(device.session->authError(), std::optional<QString>());
+        device.restart();
+        const WorkspaceSnapshot& kept = device.ws->data();
+        QCOMPARE(kept.tasks, made.tasks);
+        QCOMPARE(kept.pending, made.pending);
+        QCOMPARE(kept.records, made.records);
+        QCOMPARE(kept.notebooks, made.notebooks);
+        QCOMPARE(writes, 0);
+
+        // The next sign-in sends all of it.
+        QVERIFY(device.signIn(Fleet::email(), Fleet::password));
+        QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 120000 * sanitizerSlowdown));
+        QVERIFY(device.sync());
+        QVERIFY2(device.ws->data().pending.empty(),
+            qPrintable(QStringLiteral("%1 writes still queued").arg(device.ws->data().pending.size())));
+        QCOMPARE(serviceRows(*fleet.service, QStringLiteral("tasks"), QStringLiteral("deleted")), tasks);
+        QCOMPARE(serviceRows(*fleet.service, QStringLiteral("focus_sessions"), QStringLiteral("abandoned")), rounds);
+        QCOMPARE(serviceRows(*fleet.service, QStringLiteral("notes"), QStringLiteral("trashed")), notebooks);
+        QCOMPARE(device.ws->data().tasks.size(), size_t(tasks));
+        QCOMPARE(device.ws->data().records.size(), size_t(rounds));
+        QCOMPARE(device.ws->data().notebooks.size(), size_t(notebooks));
+        QCOMPARE(writes, tasks + rounds + notebooks);
+
+        // Once: the loop's pass and a start after it send nothing again.
+        fleet.clock.advance(AccountSession::loopInterval);
+        QVERIFY(waitUntil([&] { return !device.session->isSyncInFlight(); }, 60000 * sanitizerSlowdown));
+        device.restart();
+        run(device.session->boot());
+        QVERIFY(device.session->user());
+        QVERIFY(device.sync());
+        QCOMPARE(writes, tasks + rounds + notebooks);
+        QCOMPARE(serviceRows(*fleet.service, QStringLiteral("tasks"), QStringLiteral("deleted")), tasks);
+        QCOMPARE(serviceRows(*fleet.service, QStringLiteral("focus_sessions"), QStringLiteral("abandoned")), rounds);
+        QCOMPARE(serviceRows(*fleet.service, QStringLiteral("notes"), QStringLiteral("trashed")), notebooks);
     }
 };
 

@@ -22,6 +22,34 @@ bool isNamed(const WorkspaceSnapshot& data, const QString& fileName)
         || std::any_of(data.trashedNotebooks.begin(), data.trashedNotebooks.end(), names);
 }
 
+// Links a recording a start rescued, as attach() does with a folder, except for the recording
+// the page held before: from a notebook the account holds, it stays until the account holds the
+// rescued link (the sync removes it then), since the account and other devices link it until
+// then. The link itself goes with the next pass.
+bool attachRescued(Workspace& workspace, const QString& fileName, const QString& notebookID, const QString& pageID,
+    const QString& folder)
+{
+    std::optional<QString> replaced;
+    bool held = false;
+    for (const Notebook& book : workspace.data().notebooks) {
+        if (book.id != notebookID)
+            continue;
+        held = Workspace::heldByAccount(book) || book.ownerId;
+        for (const NotePage& page : book.pages) {
+            if (page.id == pageID)
+                replaced = page.recordingFileName;
+        }
+        break;
+    }
+    if (!workspace.linkRescuedRecording(notebookID, pageID, fileName))
+        return false;
+    // Its callers keep or rename the copy by the save's outcome: this one save is waited for.
+    workspace.waitForSaves();
+    if (!held && replaced && *replaced != fileName && !workspace.saveError())
+        removeUnlinked(workspace, folder, *replaced);
+    return true;
+}
+
 } // namespace
 
 bool attach(Workspace& workspace, const QString& fileName, const QString& notebookID, const QString& pageID,
@@ -111,7 +139,7 @@ int linkRescued(Workspace& workspace, const QString& folder, const std::vector<l
             }
             return std::nullopt;
         }();
-        if (owner && attach(workspace, copy.fileName, owner->first, owner->second, folder)) {
+        if (owner && attachRescued(workspace, copy.fileName, owner->first, owner->second, folder)) {
             // A link that could not be saved leaves the copy as it is, to be linked again.
             if (workspace.saveError())
                 continue;
@@ -144,7 +172,7 @@ int linkLeftUnlinked(Workspace& workspace, const QString& folder)
             const QRegularExpressionMatch held = started.match(page->recordingFileName.value_or(QString()));
             if (page->recordingFileName && (!held.hasMatch() || held.captured(1).toLongLong() > seconds))
                 break;
-            if (attach(workspace, name, book.id, page->id, folder))
+            if (attachRescued(workspace, name, book.id, page->id, folder))
                 ++linked;
             break;
         }

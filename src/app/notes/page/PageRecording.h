@@ -32,7 +32,9 @@ int removeReplaced(const Workspace& workspace, const QString& folder, const QStr
 // by the page id in their names, saves that, and only then gives each copy its new name: a start
 // that ends in between leaves the copies for the next start to find and link again. A copy whose
 // page is gone keeps its new name in the folder unlinked. The notebooks are read first when the
-// workspace has not read them yet. The number linked.
+// workspace has not read them yet. The recording a page held before goes at once only from a
+// notebook no account holds; otherwise the notebook is marked for the next pass to send, and the
+// sync removes the earlier recording once the account holds the rescued one. The number linked.
 int linkRescued(Workspace& workspace, const QString& folder, const std::vector<lectureRecordings::CutShort>& copies);
 
 // Links recordings an earlier start rescued but never linked ("lecture-<page>-<seconds>.ogg" that

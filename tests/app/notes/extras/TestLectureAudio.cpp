@@ -188,28 +188,38 @@ private Q_SLOTS:
     // A start rescues a recording a kill cut short in two steps, the link to its page and the
     // copy's new name; a start that ends anywhere between leaves what the next start finds and
     // links. Earlier versions renamed first and linked after: what such a start left renamed is
-    // linked too, unless the page took a newer recording since.
+    // linked too, unless the page took a newer recording since. The recording a page held before
+    // goes with the link, unless the account holds the notebook: the account and other devices
+    // link it until the rescued link reaches them, which the notebook's mark sends.
     void aStartThatEndsMidRescueLeavesTheRecordingToTheNext_data()
     {
         QTest::addColumn<QString>("endedAfter");
         QTest::addColumn<QString>("pageHeld"); // seconds of the page's earlier recording, if any
         QTest::addColumn<bool>("linked");
+        QTest::addColumn<bool>("accountHolds"); // the service stored the notebook
         QTest::newRow("finding the copy") << "find"
-                                          << "" << true;
+                                          << "" << true << false;
         QTest::newRow("linking the page") << "link"
-                                          << "" << true;
+                                          << "" << true << false;
         QTest::newRow("an earlier version's rename") << "rename"
-                                                     << "" << true;
+                                                     << "" << true << false;
         QTest::newRow("an earlier version's rename, the page held an older one") << "rename"
-                                                                                 << "50" << true;
+                                                                                 << "50" << true << false;
         QTest::newRow("an earlier version's rename, the page recorded again since") << "rename"
-                                                                                    << "500" << false;
+                                                                                    << "500" << false << false;
+        QTest::newRow("finding the copy, the page held an older one") << "find"
+                                                                      << "50" << true << false;
+        QTest::newRow("finding the copy, the account holds the page's older one") << "find"
+                                                                                  << "50" << true << true;
+        QTest::newRow("an earlier version's rename, the account holds the page's older one") << "rename"
+                                                                                             << "50" << true << true;
     }
     void aStartThatEndsMidRescueLeavesTheRecordingToTheNext()
     {
         QFETCH(QString, endedAfter);
         QFETCH(QString, pageHeld);
         QFETCH(bool, linked);
+        QFETCH(bool, accountHolds);
         kavori::test::TempDir dir;
         const QString folder = dir.filePath(QStringLiteral("Recordings"));
         QVERIFY(QDir().mkpath(folder));
@@ -230,6 +240,12 @@ private Q_SLOTS:
                 earlier.write("earlier");
                 earlier.close();
                 QVERIFY(pageRecording::attach(ws, held, notebookID, book.pages.front().id));
+            }
+            if (accountHolds) {
+                ws.editData([](WorkspaceSnapshot& d) {
+                    d.notebooks.front().isCloudSynced = true;
+                    d.notebooks.front().revision = 3;
+                });
             }
             ws.persist();
         }
@@ -271,10 +287,12 @@ private Q_SLOTS:
         // replaced went with the link, a newer one stayed.
         QCOMPARE(kavori::test::TempDir::read(QDir(folder).filePath(rescued)), audio);
         QStringList left { rescued };
-        if (!linked)
+        if (!linked || accountHolds)
             left << held;
         left.sort();
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+        // Marked for the next pass to send, when the account holds the notebook.
+        QCOMPARE(reread.data().notebooks.front().hasUnsentChanges.value_or(false), accountHolds && linked);
         // A start after that finds nothing more to do.
         QVERIFY(lectureRecordings::findCutShort(folder).empty());
         QCOMPARE(pageRecording::linkLeftUnlinked(ws, folder), 0);
