@@ -158,13 +158,18 @@ public:
     // is not empty. The file is written atomically on a thread of its own from a copy of the
     // snapshot, so the window answers while a large workspace goes to disk; waitForSaves() waits
     // for it, as the end does. A failed encode or write leaves the previous file as it was, sets
-    // saveError, and the next persist() tries again with the whole snapshot.
+    // saveError, and the next persist() tries again with the whole snapshot; a failed write is
+    // also tried again through the clock and at the end, whatever the snapshot holds by then.
     void persist();
     // Waits until every save asked for is in the file (or has failed): for a quit, and for what
     // reads the file right after a change.
     void waitForSaves();
     // Why the last save failed, for the window to show; none once a save succeeds.
     const std::optional<QString>& saveError() const { return m_saveError; }
+    // A save that failed to write is tried again after these waits, each twice the last up to
+    // the longest, until one succeeds (space came back); the next change and the end try too.
+    static constexpr std::chrono::milliseconds firstSaveRetryDelay { 5000 };
+    static constexpr std::chrono::milliseconds longestSaveRetryDelay { 120000 };
 
     // --- tracked runtime fields ----------------------------------------------------------------
 
@@ -514,6 +519,8 @@ private:
     void store();
     // What a save on the saver's thread ended with.
     void takeSaveOutcome(const WorkspaceSaver::Outcome& outcome);
+    // After a failed save: tries again through the clock, each wait longer than the last.
+    void scheduleSaveRetry();
     void setSaveError(std::optional<QString> error);
 
     Clock& m_clock;
@@ -550,6 +557,12 @@ private:
     int m_persistHolds = 0;
     bool m_persistOwed = false;
     std::optional<QString> m_saveError;
+    // The last save failed to write (a full disk): the file is behind the snapshot until a save
+    // succeeds, which the retry below and the end try again.
+    bool m_saveFailed = false;
+    std::optional<Clock::TimerId> m_saveRetry;
+    std::chrono::milliseconds m_saveRetryDelay = firstSaveRetryDelay;
+    bool m_ending = false;
     int m_laidOut = 0;
     // The save handed now releases the heap's free memory once written (a sync pass's end).
     bool m_releaseMemoryAfterSave = false;
