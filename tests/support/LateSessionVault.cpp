@@ -21,8 +21,18 @@ bool LateSessionVault::readAgain()
 CloudResult<void> LateSessionVault::write(const std::optional<QByteArray>& bytes)
 {
     ++writes;
-    stored = bytes;
+    m_lastRefused = refusesDocuments && bytes;
+    if (!m_lastRefused)
+        stored = bytes;
     return {};
+}
+
+std::optional<CloudResult<void>> LateSessionVault::finishWrites(std::chrono::milliseconds wait)
+{
+    (void)wait;
+    if (m_lastRefused)
+        return CloudResult<void> { CloudFailure { 0, QStringLiteral("Couldn’t save your sign-in securely.") } };
+    return CloudResult<void> {};
 }
 
 bool LateSessionVault::answer(const CloudResult<std::optional<QByteArray>>& result)

@@ -21,10 +21,14 @@ public:
     // A failed read may be asked again: readAgain() counts and waits for answer() like a read.
     bool readsAgain = false;
     int readsAsked = 0;
+    // Documents are accepted and then not stored, as a keyring on a full disk refuses them: what
+    // was stored stays, and finishWrites() tells the failure. Removals still go through.
+    bool refusesDocuments = false;
 
     CloudResult<std::optional<QByteArray>> read() override;
     CloudResult<void> write(const std::optional<QByteArray>& bytes) override;
     void setLateWriteHandler(LateWriteFailure handler) override { m_writeHandler = std::move(handler); }
+    std::optional<CloudResult<void>> finishWrites(std::chrono::milliseconds wait) override;
     bool isReadPending() const override { return m_pending; }
     void setLateReadHandler(LateRead handler) override { m_handler = std::move(handler); }
     bool canReadAgain() const override { return readsAgain; }
@@ -37,6 +41,7 @@ public:
 
 private:
     bool m_pending = false;
+    bool m_lastRefused = false;
     LateRead m_handler;
     LateWriteFailure m_writeHandler;
 };

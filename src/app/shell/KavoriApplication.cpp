@@ -248,11 +248,6 @@ int runApp(std::unique_ptr<Workspace::StartedRead> workspaceRead,
     const std::vector<lectureRecordings::CutShort>& rescuedRecordings, LocalInstanceChannel& channel,
     const InstanceRequest& request, PortalDesktopAppearance& desktop, ApplicationTheme& theme)
 {
-    // The desktop session's end (SIGTERM at log-out), Ctrl+C and a closed terminal quit as Quit
-    // does. Made before the app, so a signal that comes while the app saves at its end does not cut
-    // a save short.
-    TerminationSignals sessionEnd;
-    QObject::connect(&sessionEnd, &TerminationSignals::received, qApp, [] { QCoreApplication::quit(); });
     KavoriApp app(KavoriAppParts::makeDefault(std::make_unique<Workspace>(std::move(workspaceRead))));
     // Only after a crash mid-recording: the notebooks are read now, before the first frame.
     pageRecording::linkRescued(app.workspace(), lectureRecordings::directoryPath(), rescuedRecordings);
@@ -349,6 +344,12 @@ int runKavoriApplication(int argc, char** argv)
     // This version has started: the updater kept the install it replaced until now, to bring it
     // back if this one could not start.
     Updater::removeReplacedInstall(UpdatePlatform::system().runningAppFolder());
+
+    // The desktop session's end (SIGTERM at log-out), Ctrl+C and a closed terminal quit as Quit
+    // does, from before the workspace's lock is taken to after the app's last save: a signal that
+    // comes meanwhile is told once the event loop runs, and never cuts a save short.
+    TerminationSignals sessionEnd;
+    QObject::connect(&sessionEnd, &TerminationSignals::received, qApp, [] { QCoreApplication::quit(); });
 
     // A second start for the same user hands its request, with the desktop's permission to
     // raise a window, to the running app and ends. Only the start holding the workspace's lock

@@ -10,6 +10,7 @@
 #include "core/platform/DeviceInfo.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -257,11 +258,32 @@ bool CloudAPI::readVaultAgain()
 
 bool CloudAPI::finishVaultWrites(std::chrono::milliseconds wait)
 {
-    return m_vault->finishWrites(wait).has_value();
+    const QDeadlineTimer deadline(wait);
+    const std::optional<CloudResult<void>> done = m_vault->finishWrites(wait);
+    // The late failure would come on an event loop that may not run again: the sign-out's
+    // document is given up for the plain removal here.
+    if (done && !done->ok() && dropKeptToken(done->error()))
+        return m_vault->finishWrites(std::chrono::milliseconds(deadline.remainingTime())).has_value();
+    return done.has_value();
+}
+
+bool CloudAPI::dropKeptToken(const CloudError& error)
+{
+    if (!m_lastWriteRemoves || !std::exchange(m_removalKeepsToken, false))
+        return false;
+    // The document that kept the token could not be stored (a full disk, a keyring that refused
+    // it), so the session it replaces may still be there: removed instead, the token with it.
+    qWarning("The device token couldn't be kept: %s", qPrintable(errorDescription(error)));
+    m_saved.deviceToken.reset();
+    if (const CloudResult<void> removed = m_vault->write(std::nullopt); !removed)
+        qWarning("The saved sign-in couldn't be removed: %s", qPrintable(errorDescription(removed.error())));
+    return true;
 }
 
 void CloudAPI::takeLateWriteFailure(const CloudError& error)
 {
+    if (dropKeptToken(error))
+        return;
     // As clear() treats a removal failing at once: the sign-out goes on, and nothing is held
     // that would block the next sign-in.
     if (m_lastWriteRemoves) {
@@ -752,6 +774,7 @@ CloudResult<void> CloudAPI::persist()
     m_vaultReadPending = false;
     m_vaultFailureIsRead = false;
     m_lastWriteRemoves = false;
+    m_removalKeepsToken = false;
     CloudResult<void> written = m_vault->write(*bytes);
     if (!written)
         m_vaultFailure = written.error();
@@ -785,7 +808,16 @@ CloudResult<void> CloudAPI::clear()
     left.deviceToken = m_saved.deviceToken;
     const std::optional<QByteArray> kept = left.deviceToken ? json::encode(left) : std::nullopt;
     m_lastWriteRemoves = true;
+    m_removalKeepsToken = kept.has_value();
     CloudResult<void> deleted = m_vault->write(kept);
+    if (!deleted && kept) {
+        // A full disk takes no new document yet lets the old one go: the session leaves all the
+        // same, and the token with it rather than keeping the session behind.
+        qWarning("The device token couldn't be kept: %s", qPrintable(errorDescription(deleted.error())));
+        left.deviceToken.reset();
+        m_removalKeepsToken = false;
+        deleted = m_vault->write(std::nullopt);
+    }
     if (!deleted)
         return deleted;
     m_saved = std::move(left);

@@ -235,8 +235,9 @@ public:
     // A device token the service gave with the sign-in is stored with it.
     CloudResult<void> remember(const CloudUser& user, const std::optional<QString>& deviceToken = std::nullopt);
     // Deletes the saved session; the only way out of a held vault failure. A removal that fails
-    // later blocks nothing, as a failed removal never did. The device token stays: this device
-    // has signed in before, whoever signs in next.
+    // later blocks nothing, as a failed removal never did. The device token stays where the vault
+    // can store it (this device has signed in before, whoever signs in next); where it cannot (a
+    // full disk), the session goes without it.
     CloudResult<void> clear();
     // The token this device sends with its sign-ins, if the service gave one.
     std::optional<QString> deviceToken() const { return m_saved.deviceToken; }
@@ -411,6 +412,9 @@ private:
     void load(const CloudResult<std::optional<QByteArray>>& stored);
     void takeLateRead(const CloudResult<std::optional<QByteArray>>& stored);
     void takeLateWriteFailure(const CloudError& error);
+    // A sign-out's document keeping the device token failed to store: removes the saved session
+    // without it. False when the failed write was not that document.
+    bool dropKeptToken(const CloudError& error);
     CloudResult<void> absorbCookies(const HttpReply& reply, const QUrl& url);
     // A GET naming the copy held (etag, when any). The reply is unchanged when it is a 304 to a
     // tag that was sent; its tag is then the sent one unless the service gave another.
@@ -445,6 +449,8 @@ private:
     bool m_vaultReadPending = false;
     // The last write given to the vault deletes the saved session.
     bool m_lastWriteRemoves = false;
+    // ...by writing a document that keeps the device token, not yet known to be stored.
+    bool m_removalKeepsToken = false;
     // The replies being waited for, each with the wake-up of its wait.
     struct ReplyWait {
         QPointer<QNetworkReply> reply;

@@ -1,8 +1,9 @@
 #include "InstanceGate.h"
 
+#include "InstanceLock.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLockFile>
 #include <QThread>
 
 namespace kavori {
@@ -10,11 +11,9 @@ namespace kavori {
 InstanceGate::InstanceGate(InstanceChannel& channel, QString lockPath)
     : m_channel(channel)
 {
-    if (!lockPath.isEmpty()) {
-        m_lock = std::make_unique<QLockFile>(lockPath);
-        // Stale only when its process is gone: an app left open for days keeps its workspace.
-        m_lock->setStaleLockTime(0);
-    }
+    // Held for as long as its holder runs: an app left open for days keeps its workspace.
+    if (!lockPath.isEmpty())
+        m_lock = std::make_unique<InstanceLock>(std::move(lockPath));
 }
 
 InstanceGate::~InstanceGate() = default;
@@ -41,11 +40,9 @@ QString InstanceGate::message(Outcome outcome)
 
 bool InstanceGate::takeLock()
 {
-    if (!m_lock || m_lock->isLocked() || m_lock->tryLock(0))
-        return true;
-    // Only another holder keeps this start out: where no lock can be made at all, the
+    // Only a live holder keeps this start out: where no lock can be made at all, the
     // workspace's own reads and saves tell the user what is wrong with the folder.
-    return m_lock->error() != QLockFile::LockFailedError;
+    return !m_lock || m_lock->tryLock() != InstanceLock::Taken::heldElsewhere;
 }
 
 QString InstanceGate::overlongLinkMessage()

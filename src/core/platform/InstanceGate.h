@@ -5,15 +5,15 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
-
 namespace kavori {
+
+class InstanceLock;
 
 // Decides at start-up whether this start runs the app, so that one app at a time writes the
 // workspace file: the request goes to a running instance when one answers; otherwise this start
-// takes the lock beside the workspace file and the instance channel. A start that finds the file
-// locked keeps trying to hand its request over for a while (the app holding it may still be
-// starting), and never writes.
+// takes the lock beside the workspace file (see InstanceLock) and the instance channel. A start that
+// finds the file locked by a live holder keeps trying to hand its request over for a while (the app holding it may
+// still be starting), and never writes.
 class InstanceGate {
 public:
     enum class Outcome {
@@ -51,7 +51,7 @@ private:
     bool takeLock();
 
     InstanceChannel& m_channel;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<InstanceLock> m_lock;
 };
 
 } // namespace kavori

@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <future>
@@ -176,8 +177,16 @@ Workspace::~Workspace()
     if (m_saver) {
         blockSignals(true); // whoever listened may be gone by now
         m_afterSaves.clear();
+        m_ending = true;
+        // A save that failed (a full disk) is tried once more with what the window holds: space
+        // may have come back since, and this is the last chance.
+        m_saver->wait();
+        if (m_saveFailed && m_storageURL && !m_writeBlocked && !m_savingSuspended)
+            store();
         m_saver->wait();
     }
+    if (m_saveRetry)
+        m_clock.cancel(*m_saveRetry);
     if (m_tickTask)
         m_clock.cancel(*m_tickTask);
     // The reader owns nothing of this object, but the process must not end under it.
@@ -565,10 +574,16 @@ void Workspace::noteSaveOutcome(const WorkspaceSaver::Outcome& outcome)
     case Stored::same:
     case Stored::written:
         m_storedRevision = outcome.revision;
+        m_saveFailed = false;
+        m_saveRetryDelay = firstSaveRetryDelay;
+        if (m_saveRetry)
+            m_clock.cancel(*std::exchange(m_saveRetry, std::nullopt));
         setSaveError(std::nullopt);
         return;
     case Stored::failed:
+        m_saveFailed = true;
         setSaveError(outcome.error);
+        scheduleSaveRetry();
         return;
     case Stored::notEncodable:
         break;
@@ -585,6 +600,19 @@ void Workspace::noteSaveOutcome(const WorkspaceSaver::Outcome& outcome)
     }
     qCWarning(lcWorkspace) << "workspace not saved:" << outcome.error;
     setSaveError(outcome.error);
+}
+
+void Workspace::scheduleSaveRetry()
+{
+    if (m_ending || m_saveRetry)
+        return;
+    m_saveRetry = m_clock.schedule(m_saveRetryDelay, this, [this] {
+        m_saveRetry.reset();
+        // A change since has saved (or is saving) the snapshot already; store() then does nothing.
+        if (m_saveFailed && m_storageURL && !m_writeBlocked && !m_savingSuspended)
+            store();
+    });
+    m_saveRetryDelay = std::min(m_saveRetryDelay * 2, longestSaveRetryDelay);
 }
 
 void Workspace::setWriteDeviceForTesting(WriteDevice device)

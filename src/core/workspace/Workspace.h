@@ -161,7 +161,8 @@ public:
     // is not empty. The file is written atomically on a thread of its own from a copy of the
     // snapshot, so the window answers while a large workspace goes to disk; waitForSaves() waits
     // for it, as the end does. A failed encode or write leaves the previous file as it was, sets
-    // saveError, and the next persist() tries again with the whole snapshot.
+    // saveError, and the next persist() tries again with the whole snapshot; a failed write is
+    // also tried again through the clock and at the end, whatever the snapshot holds by then.
     void persist();
     // Waits until every save asked for is in the file (or has failed): for a quit, and for what
     // reads the file right after a change.
@@ -171,6 +172,10 @@ public:
     // Runs then once every save asked for so far has been written or has failed, without waiting
     // here: at once when none is under way. saveError() then tells how the last of them ended.
     void afterSaves(std::function<void()> then);
+    // A save that failed to write is tried again after these waits, each twice the last up to
+    // the longest, until one succeeds (space came back); the next change and the end try too.
+    static constexpr std::chrono::milliseconds firstSaveRetryDelay { 5000 };
+    static constexpr std::chrono::milliseconds longestSaveRetryDelay { 120000 };
 
     // --- tracked runtime fields ----------------------------------------------------------------
 
@@ -527,6 +532,8 @@ private:
     // What a save on the saver's thread ended with; then those waiting for it are told.
     void takeSaveOutcome(const WorkspaceSaver::Outcome& outcome);
     void noteSaveOutcome(const WorkspaceSaver::Outcome& outcome);
+    // After a failed save: tries again through the clock, each wait longer than the last.
+    void scheduleSaveRetry();
     void setSaveError(std::optional<QString> error);
 
     Clock& m_clock;
@@ -565,6 +572,12 @@ private:
     std::optional<QString> m_saveError;
     // afterSaves() callers waiting for the save of a revision, oldest first.
     std::vector<std::pair<quint64, std::function<void()>>> m_afterSaves;
+    // The last save failed to write (a full disk): the file is behind the snapshot until a save
+    // succeeds, which the retry below and the end try again.
+    bool m_saveFailed = false;
+    std::optional<Clock::TimerId> m_saveRetry;
+    std::chrono::milliseconds m_saveRetryDelay = firstSaveRetryDelay;
+    bool m_ending = false;
     int m_laidOut = 0;
     // The save handed now releases the heap's free memory once written (a sync pass's end).
     bool m_releaseMemoryAfterSave = false;

@@ -42,12 +42,21 @@ private Q_SLOTS:
         QCOMPARE(saveFailure::message(reason), shown);
     }
 
-    // Shown from a failed save until a save succeeds; the reason is plain text, never markup.
+    // Shown from a failed save until a save succeeds, the next change's or the one the clock
+    // tries again by itself; the reason is plain text, never markup.
+    void showsWhileSavesFail_data()
+    {
+        QTest::addColumn<bool>("byRetry");
+        QTest::newRow("the next change saves") << false;
+        QTest::newRow("tried again with no change") << true;
+    }
     void showsWhileSavesFail()
     {
+        QFETCH(bool, byRetry);
         TempDir dir;
         FakeClock clock;
-        Workspace ws(dir.filePath(QStringLiteral("workspace.json")), clock);
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        Workspace ws(path, clock);
         QWidget window;
         auto* banner = new SaveFailureBanner(ws, &window);
         window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -76,9 +85,13 @@ private Q_SLOTS:
         QCOMPARE(ws.data().noteToSelf, std::optional(QStringLiteral("kept"))); // the work stays open
 
         ws.setWriteDeviceForTesting({});
-        ws.persist();
+        if (byRetry)
+            clock.advance(Workspace::firstSaveRetryDelay);
+        else
+            ws.persist();
         ws.waitForSaves();
         QVERIFY(!banner->isVisible());
+        QVERIFY(TempDir::read(path).contains("\"kept\""));
     }
 
 private:

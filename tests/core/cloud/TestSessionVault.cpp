@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <sys/stat.h>
@@ -380,6 +381,75 @@ private Q_SLOTS:
             QVERIFY(api->clear());
             QVERIFY(!api->vaultFailure());
         }
+    }
+
+    // Sign-out keeps this device's token in a document of its own in place of the session. Where
+    // that document cannot be stored (the file vault on a full disk, a keyring whose disk is full
+    // refusing it at once, later, or only as the app ends), the session is removed all the same
+    // and the token goes with it: the next start is signed out. With room, the token stays.
+    void signOutOnAFullDiskLeavesNoSession_data()
+    {
+        QTest::addColumn<QString>("vaultKind");
+        QTest::addColumn<bool>("tokenKept");
+        QTest::newRow("file vault, disk full") << "file full" << false;
+        QTest::newRow("file vault, room on the disk") << "file" << true;
+        QTest::newRow("keyring, refused later") << "keyring late" << false;
+        QTest::newRow("keyring, refused as the app ends") << "keyring at end" << false;
+        QTest::newRow("keyring, room") << "keyring" << true;
+    }
+    void signOutOnAFullDiskLeavesNoSession()
+    {
+        QFETCH(QString, vaultKind);
+        QFETCH(bool, tokenKept);
+        test::TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("Kavori/session.vault"));
+        const bool keyring = vaultKind.startsWith(u"keyring");
+        std::shared_ptr<test::LateSessionVault> late;
+        std::shared_ptr<SessionVault> vault;
+        if (keyring) {
+            late = std::make_shared<test::LateSessionVault>();
+            vault = late;
+        } else {
+            vault = std::make_shared<FileSessionVault>(path);
+        }
+        auto api = makeApi(vault);
+        if (late)
+            QVERIFY(late->answer(std::optional<QByteArray>()));
+        QVERIFY(api->remember(CloudUser { QStringLiteral("u1"), QStringLiteral("Ada") }, QStringLiteral("dev.1")));
+
+        const bool full = !tokenKept;
+        if (full)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("^The device token couldn't be kept: ")));
+        {
+            std::optional<test::FileSizeLimit> limit;
+            if (full && !keyring) {
+                limit.emplace(0);
+                QVERIFY(limit->isActive());
+            }
+            if (late)
+                late->refusesDocuments = full;
+            QVERIFY(api->clear());
+            if (vaultKind == u"keyring late")
+                QVERIFY(
+                    late->failLastWrite(CloudFailure { 0, QStringLiteral("Couldn’t save your sign-in securely.") }));
+            QVERIFY(api->finishVaultWrites(std::chrono::seconds(1)));
+        }
+        QVERIFY(!api->cachedUser());
+        QVERIFY(!api->vaultFailure());
+        QCOMPARE(api->deviceToken(), tokenKept ? std::optional(QStringLiteral("dev.1")) : std::nullopt);
+
+        // What the next start finds there.
+        const CloudResult<std::optional<QByteArray>> stored
+            = keyring ? CloudResult<std::optional<QByteArray>>(late->stored) : FileSessionVault(path).read();
+        QVERIFY(stored.ok());
+        QCOMPARE(stored->has_value(), tokenKept);
+        auto copy = std::make_shared<test::InMemorySessionVault>();
+        QVERIFY(copy->write(*stored));
+        auto next = makeApi(keyring ? std::shared_ptr<SessionVault>(copy) : std::make_shared<FileSessionVault>(path));
+        QVERIFY(!next->vaultFailure());
+        QVERIFY(!next->cachedUser());
+        QCOMPARE(next->deviceToken(), api->deviceToken());
     }
 
     // The vault may outlive the client: an answer after the client is gone reaches no one.

@@ -3,6 +3,7 @@
 // with links of every length. One app runs and one writes the workspace, whatever a later start
 // hands over.
 #include "core/platform/InstanceGate.h"
+#include "core/platform/InstanceLock.h"
 #include "core/platform/LocalInstanceChannel.h"
 #include "tests/support/FakeInstanceChannel.h"
 #include "tests/support/InstanceRequests.h"
@@ -10,15 +11,20 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 
 using namespace kavori;
@@ -43,6 +49,19 @@ struct SecondStart {
             return -1;
         return process.exitCode();
     }
+};
+
+// A start of the program through the gate that, when it runs the app, writes "ran-<pid>" in
+// markerDir and holds the workspace, serving later starts, until "release" appears there.
+struct HoldingStart {
+    QProcess process;
+
+    HoldingStart(const QString& serverName, const QString& lockPath, const QString& markerDir)
+    {
+        process.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--start-and-hold"), serverName, lockPath, markerDir });
+    }
+    bool hasEnded() const { return process.state() == QProcess::NotRunning; }
 };
 
 // A second start of the program: this test binary in client mode (see main below).
@@ -427,6 +446,103 @@ private Q_SLOTS:
         QCOMPARE(start.exitCode(), 4);
         QVERIFY(QFile::exists(marker));
     }
+
+    // A lock file no live app holds is taken, whatever it says of its holder: empty, as a start
+    // killed between making it and writing its id leaves it (a power loss too), unreadable,
+    // naming a process that is gone, or naming a live process of another program. The start that
+    // takes it holds it as long as it runs, with its own id in it, and lets it go when it ends.
+    void aLockNoLiveAppHoldsIsTaken_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("unreadable") << "unreadable";
+        QTest::newRow("a process that is gone") << "gone";
+        QTest::newRow("a live other program") << "other program";
+    }
+    void aLockNoLiveAppHoldsIsTaken()
+    {
+        QFETCH(QString, holder);
+        TempDir dir;
+        const QString lockPath = dir.filePath(QStringLiteral("workspace.json.lock"));
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QProcess other;
+        QByteArray text;
+        if (holder == u"unreadable") {
+            text = QByteArray("\xff\xfe", 2) + QByteArray(1, '\0') + "not a holder";
+        } else if (holder == u"gone") {
+            other.start(QStringLiteral("true"));
+            QVERIFY(other.waitForStarted());
+            const qint64 pid = other.processId();
+            QVERIFY(other.waitForFinished());
+            text = QByteArray::number(pid) + "\nKavori\n" + host + '\n';
+        } else if (holder == u"other program") {
+            other.start(QStringLiteral("sleep"), { QStringLiteral("60") });
+            QVERIFY(other.waitForStarted());
+            text = QByteArray::number(other.processId()) + "\nsleep\n" + host + '\n';
+        }
+        const auto endOther = qScopeGuard([&] {
+            other.kill();
+            other.waitForFinished();
+        });
+        dir.write(QStringLiteral("workspace.json.lock"), text);
+        QCOMPARE(QFileInfo(lockPath).size(), qint64(text.size()));
+
+        // A real start beside it runs the app, and lets the lock go as it ends.
+        const QString marker = dir.filePath(QStringLiteral("first-runs"));
+        SecondStart start(dir.filePath(QStringLiteral("instance")), lockPath, marker, { "kavori://today" });
+        QCOMPARE(start.exitCode(), 4);
+        QVERIFY(QFile::exists(marker));
+        QVERIFY(!QFile::exists(lockPath));
+
+        // Left behind again, it is taken again, and then held.
+        dir.write(QStringLiteral("workspace.json.lock"), text);
+        FakeInstanceChannel channel;
+        InstanceGate gate(channel, lockPath);
+        QCOMPARE(gate.pass(InstanceRequest {}), InstanceGate::Outcome::run);
+        QCOMPARE(TempDir::read(lockPath), InstanceLock::holderText());
+        QCOMPARE(InstanceLock(lockPath).tryLock(), InstanceLock::Taken::heldElsewhere);
+        QLockFile earlierVersion(lockPath);
+        QVERIFY(!earlierVersion.tryLock(0));
+    }
+
+    // Starts at once (beside an empty lock, or none) end with one app holding the workspace: the
+    // others hand their requests over to it.
+    void startsAtOnceLeaveOneApp_data()
+    {
+        QTest::addColumn<bool>("emptyLock");
+        QTest::newRow("beside an empty lock") << true;
+        QTest::newRow("without a lock file") << false;
+    }
+    void startsAtOnceLeaveOneApp()
+    {
+        QFETCH(bool, emptyLock);
+        TempDir dir;
+        const QString lockPath = dir.filePath(QStringLiteral("workspace.json.lock"));
+        if (emptyLock)
+            dir.write(QStringLiteral("workspace.json.lock"), QByteArray());
+        const QString markers = dir.filePath(QStringLiteral("markers"));
+        QVERIFY(QDir().mkpath(markers));
+        const QString name = dir.filePath(QStringLiteral("instance"));
+        std::vector<std::unique_ptr<HoldingStart>> starts;
+        for (int n = 0; n < 4; ++n)
+            starts.push_back(std::make_unique<HoldingStart>(name, lockPath, markers));
+        const auto ended = [&] {
+            return int(std::count_if(starts.begin(), starts.end(), [](const auto& s) { return s->hasEnded(); }));
+        };
+        // All but the one that runs hand over and end while it holds the workspace.
+        QVERIFY(QTest::qWaitFor([&] { return ended() >= 3; }, 30000));
+        QTest::qWait(200); // a second one that ran would have said so by now
+        const QStringList ran = QDir(markers).entryList({ QStringLiteral("ran-*") }, QDir::Files);
+        QCOMPARE(ran.size(), 1);
+        QCOMPARE(ended(), 3);
+        dir.write(QStringLiteral("markers/release"), QByteArray());
+        QVERIFY(QTest::qWaitFor([&] { return ended() == 4; }, 30000));
+        QList<int> codes;
+        for (const auto& start : starts)
+            codes << start->process.exitCode();
+        std::sort(codes.begin(), codes.end());
+        QCOMPARE(codes, (QList<int> { 0, 0, 0, 4 }));
+    }
 };
 
 int main(int argc, char** argv)
@@ -446,6 +562,34 @@ int main(int argc, char** argv)
         case InstanceGate::Outcome::run: {
             QFile marker(QString::fromLocal8Bit(argv[4]));
             (void)marker.open(QIODevice::WriteOnly);
+            return 4;
+        }
+        case InstanceGate::Outcome::handedOver:
+            return 0;
+        case InstanceGate::Outcome::refused:
+            return 5;
+        case InstanceGate::Outcome::alreadyOpen:
+            return 6;
+        }
+        return 7;
+    }
+    // "--start-and-hold NAME LOCK MARKERDIR": see HoldingStart.
+    if (argc == 5 && qstrcmp(argv[1], "--start-and-hold") == 0) {
+        QCoreApplication app(argc, argv);
+        LocalInstanceChannel channel(QString::fromLocal8Bit(argv[2]));
+        InstanceGate gate(channel, QString::fromLocal8Bit(argv[3]));
+        const QDir markers(QString::fromLocal8Bit(argv[4]));
+        switch (gate.pass(InstanceRequest {})) {
+        case InstanceGate::Outcome::run: {
+            QFile marker(markers.filePath(QStringLiteral("ran-%1").arg(QCoreApplication::applicationPid())));
+            (void)marker.open(QIODevice::WriteOnly);
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+                if (markers.exists(QStringLiteral("release")))
+                    QCoreApplication::quit();
+            });
+            poll.start(20);
+            QCoreApplication::exec();
             return 4;
         }
         case InstanceGate::Outcome::handedOver:

@@ -1,5 +1,6 @@
 #include "WorkspaceFileFixtures.h"
 #include "core/platform/DataFolder.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/HeldMemory.h"
 
 #include <QScopeGuard>
@@ -716,6 +717,67 @@ private Q_SLOTS:
         QCOMPARE(ws.saveError(), std::nullopt);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(TempDir::read(path), encoded(ws.data()));
+    }
+
+    // Edits whose saves failed on a full disk (each keeping the earlier file whole) reach the
+    // file once space comes back: through the clock's retry, whose waits grow while the disk stays
+    // full, or at the latest as the app ends, with no edit after. The error goes with the first
+    // save that succeeds.
+    void failedSavesReachTheFileOnceSpaceReturns_data()
+    {
+        QTest::addColumn<bool>("quitAtOnce");
+        QTest::newRow("retried by the clock") << false;
+        QTest::newRow("written as the app ends") << true;
+    }
+    void failedSavesReachTheFileOnceSpaceReturns()
+    {
+        QFETCH(bool, quitAtOnce);
+        TempDir dir;
+        FakeClock clock;
+        const QString path = dir.filePath(QStringLiteral("workspace.json"));
+        auto ws = std::make_unique<Workspace>(path, clock);
+        QVERIFY(ws->addTask(QStringLiteral("Before the disk filled")));
+        ws->waitForSaves();
+        const QByteArray before = TempDir::read(path);
+        // What runs through the clock while it moves on, each save's outcome taken as it comes.
+        const auto pass = [&](std::chrono::milliseconds time) {
+            for (auto at = std::chrono::milliseconds(0); at < time; at += std::chrono::seconds(1)) {
+                clock.advance(std::chrono::seconds(1));
+                ws->waitForSaves();
+            }
+        };
+        {
+            test::FileSizeLimit full(0);
+            QVERIFY(full.isActive());
+            for (int n = 1; n <= 6; ++n) {
+                QVERIFY(ws->addTask(QStringLiteral("Edit %1").arg(n)));
+                ws->waitForSaves();
+            }
+            QVERIFY(ws->saveError());
+            QCOMPARE(TempDir::read(path), before);
+            if (!quitAtOnce) {
+                // Tried again while the disk stays full, less and less often: no busy loop.
+                const int laidOut = ws->saveStatistics().laidOut;
+                pass(std::chrono::minutes(10));
+                const int retries = ws->saveStatistics().laidOut - laidOut;
+                QVERIFY2(retries >= 4 && retries <= 12, qPrintable(QString::number(retries)));
+                QVERIFY(ws->saveError());
+                QCOMPARE(TempDir::read(path), before);
+            }
+        }
+        const WorkspaceSnapshot held = ws->data();
+        QCOMPARE(held.tasks.size(), size_t(7));
+        if (quitAtOnce) {
+            ws.reset();
+        } else {
+            pass(Workspace::longestSaveRetryDelay);
+            QCOMPARE(ws->saveError(), std::nullopt);
+            // Written once: the clock tries no more.
+            const int laidOut = ws->saveStatistics().laidOut;
+            pass(std::chrono::minutes(10));
+            QCOMPARE(ws->saveStatistics().laidOut, laidOut);
+        }
+        QCOMPARE(json::decode<WorkspaceSnapshot>(TempDir::read(path)), std::optional(held));
     }
 
     // The workspace holds the user's private notes: the file and a folder made for it are the
