@@ -3,6 +3,7 @@
 // and checks that all devices and the service hold the same tasks, records, focus minutes,
 // notebooks, folders, habits, exams and timer, nothing lost and nothing doubled.
 #include "ConvergenceHarness.h"
+#include "core/tasks/ImportedTaskDraft.h"
 #include "core/workspace/FocusStatistics.h"
 #include "tests/support/WorkspaceProbe.h"
 
@@ -586,6 +587,52 @@ private Q_SLOTS:
             QCOMPARE(on.first(), QStringLiteral("countdown"));
             QCOMPARE(hidden, std::vector { QStringLiteral("habits") });
         }
+    }
+
+    // A list longer than a thousand tasks is read to its end: the device that made the tasks keeps
+    // them all through its passes, and a device that signs in afterwards receives them all, the
+    // newest (with its reminder on the device that set it) among them.
+    void longTaskListStaysWhole()
+    {
+        Fleet fleet;
+        QVERIFY(fleet.start(1, 13));
+        SyncDevice& a = fleet[0];
+        std::vector<ImportedTaskDraft> drafts;
+        for (int i = 1; i <= 1206; ++i) {
+            ImportedTaskDraft draft;
+            draft.id = QUuid::createUuid();
+            draft.title = QStringLiteral("Reading %1").arg(i);
+            draft.project = QStringLiteral("Inbox");
+            draft.priority = QStringLiteral("Normal");
+            drafts.push_back(draft);
+        }
+        QCOMPARE(a.ws->importTasks(drafts), qint64(1206));
+        QVERIFY(a.sync());
+        a.ws->addTask(QStringLiteral("Lab report"));
+        const Instant reminder { fleet.clock.now().seconds + 20 * 3600 };
+        a.ws->setTaskReminder(a.taskTitled(QStringLiteral("Lab report"))->id, reminder);
+        QVERIFY(a.sync());
+        // Every pass whose version changed reads the list again; this one also starts anew.
+        a.ws->editData([](WorkspaceSnapshot& d) { d.lastTaskVersion.reset(); });
+        QVERIFY(a.sync());
+        a.restart();
+        QVERIFY(a.sync());
+        QVERIFY(a.ws->data().pending.empty());
+        QCOMPARE(a.ws->data().tasks.size(), size_t(1207));
+        const std::optional<FocusTask> made = a.taskTitled(QStringLiteral("Lab report"));
+        QVERIFY(made && made->remoteID);
+        QCOMPARE(made->reminderAt, std::optional<Instant>(reminder));
+
+        auto later = std::make_unique<SyncDevice>(
+            *fleet.service, fleet.authorities, fleet.dir.filePath(QStringLiteral("later")), fleet.clock, 14);
+        QVERIFY(later->signIn(Fleet::email(), fleet.password));
+        QVERIFY(later->sync());
+        QCOMPARE(later->ws->data().tasks.size(), size_t(1207));
+        QCOMPARE(later->taskTitled(QStringLiteral("Lab report"))->remoteID, made->remoteID);
+        QCOMPARE(Fleet::holdingsOf(*later->ws).tasks, Fleet::holdingsOf(*a.ws).tasks);
+        // And the device that made them, after the newcomer's pass.
+        QVERIFY(a.sync());
+        QCOMPARE(a.ws->data().tasks.size(), size_t(1207));
     }
 
     // A page recorded again keeps its earlier recording on the device that holds it until the
