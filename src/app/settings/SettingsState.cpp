@@ -546,11 +546,8 @@ void SettingsState::setBreakMinutes(qint64 minutes)
 
 void SettingsState::setWeeklyGoalMinutes(qint64 minutes)
 {
-    m_workspace.editData([&](WorkspaceSnapshot& s) { s.weeklyGoalMinutes = minutes; });
-    m_workspace.persist();
-    // Pushed as a preference, so the next pull does not bring the old goal back.
-    if (m_workspace.onPreferencesChanged)
-        m_workspace.onPreferencesChanged();
+    // Owed to the account until it takes it, so no pull brings the old goal back.
+    m_workspace.setWeeklyGoalMinutes(minutes);
     notify();
 }
 

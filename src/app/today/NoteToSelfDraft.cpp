@@ -76,8 +76,7 @@ void NoteToSelfDraft::schedule()
 
 void NoteToSelfDraft::write(const std::optional<QString>& value)
 {
-    m_workspace.editData([&](WorkspaceSnapshot& data) { data.noteToSelf = value; });
-    m_workspace.persist();
+    m_workspace.setNoteToSelf(value);
 }
 
 void NoteToSelfDraft::storedMayHaveChanged()

@@ -437,6 +437,8 @@ void AccountSession::adoptAccount(const QString& userID)
             d.streakFreezes.reset();
             d.hubDigest.reset();
             d.hubTag.reset();
+            // The preferences stay here, but a change owed to that account is not sent to this one.
+            d.preferencesUnsent.reset();
         });
     }
     m_workspace.editData([&](WorkspaceSnapshot& d) { d.accountID = userID; });

@@ -1,6 +1,7 @@
 #include "HubSync.h"
 
 #include "core/cloud/CloudAPI.h"
+#include "core/cloud/RecordConversion.h"
 #include "core/cloud/ReplyReading.h"
 #include "core/kit/Clock.h"
 #include "core/kit/CloudHelpers.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace kavori {
 
@@ -58,6 +60,16 @@ std::vector<Item> laidOver(std::vector<Item> service, const std::vector<Item>& s
             service.push_back(item);
     }
     return service;
+}
+
+// What of the shared preferences a push carries, as this device holds it: the weekly goal, the
+// Today cards' order and hidden cards, the note to self. (A tuple: a coroutine frame holds it.)
+using SharedPreferences = std::tuple<qint64, std::optional<std::vector<QString>>, std::optional<std::vector<QString>>,
+    std::optional<QString>>;
+
+SharedPreferences sharedPreferencesOf(const WorkspaceSnapshot& data)
+{
+    return { data.weeklyGoalMinutes, data.todayCardOrder, data.hiddenTodayCards, data.noteToSelf };
 }
 
 } // namespace
@@ -233,9 +245,27 @@ QCoro::Task<void> HubSync::syncDistractions(std::optional<ParkingLotItem> newIte
 
 QCoro::Task<void> HubSync::pushPreferences(std::stop_token stop)
 {
+    // One push at a time: two in flight reach the service in either order, and an older copy
+    // arriving last would stand there while this device took the newer one as taken.
+    const auto turn = std::make_shared<Wakeup>();
+    const std::shared_ptr<Wakeup> previous = std::exchange(m_preferencesTurn, turn);
+    const auto endTurn = qScopeGuard([turn] { turn->fire(); });
+    if (previous && !previous->fired()) {
+        const std::weak_ptr<void> alive = m_alive;
+        co_await *previous;
+        if (alive.expired())
+            co_return;
+    }
+    co_await sendPreferences(stop);
+}
+
+QCoro::Task<void> HubSync::sendPreferences(std::stop_token stop)
+{
     if (!m_link.currentUser())
         co_return;
+    const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
     const WorkspaceSnapshot& data = m_workspace.data();
+    const SharedPreferences sent = sharedPreferencesOf(data);
     QJsonArray on;
     for (const TodayCardKind card : m_workspace.orderedTodayCards())
         on.append(todaycard::rawValue(card));
@@ -249,16 +279,38 @@ QCoro::Task<void> HubSync::pushPreferences(std::stop_token stop)
     const QJsonObject body { { u"weeklyFocusGoal"_s,
                                  numbers::clamped(data.weeklyGoalMinutes, lowestWeeklyGoal, highestWeeklyGoal) },
         { u"timezone"_s, QString::fromUtf8(m_zone.id()) }, { u"todayLayout"_s, layout } };
-    (void)co_await m_api.json(u"/api/preferences"_s, "PATCH", body, stop);
+    const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/preferences"_s, "PATCH", body, stop);
+    if (!ticket.valid())
+        co_return;
+    // No answer, or one that may pass later: still owed, sent again by the next pass.
+    if (!reply && classifyWriteFailure(reply.error()) != WriteOutcome::drop)
+        co_return;
+    ++m_preferencesTaken;
+    // A change made while this was on its way is still owed: its own push follows.
+    if (m_workspace.data().preferencesUnsent && sharedPreferencesOf(m_workspace.data()) == sent) {
+        m_workspace.editData([](WorkspaceSnapshot& d) { d.preferencesUnsent.reset(); });
+        m_workspace.persistHeld();
+    }
 }
 
 QCoro::Task<void> HubSync::pullPreferences(std::stop_token stop)
 {
     if (!m_link.currentUser())
         co_return;
+    const std::weak_ptr<void> alive = m_alive;
+    // A change here the service has not taken goes first: the service's copy is older than it.
+    if (m_workspace.data().preferencesUnsent) {
+        co_await pushPreferences(stop);
+        if (alive.expired() || m_workspace.data().preferencesUnsent)
+            co_return;
+    }
     const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
+    const quint64 takenBefore = m_preferencesTaken;
     const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/preferences"_s, "GET", {}, stop);
     if (!ticket.valid() || !reply || !reply->isObject())
+        co_return;
+    // Changed here, or sent and taken, while the answer was on its way: the answer is older.
+    if (m_workspace.data().preferencesUnsent || m_preferencesTaken != takenBefore)
         co_return;
     const QJsonObject preferences = reply->toObject();
     bool changed = false;

@@ -34,8 +34,11 @@ public:
     QCoro::Task<void> syncHub(std::stop_token stop = {});
     // With an item: reports that thought's time (never its text); without: reads the list.
     QCoro::Task<void> syncDistractions(std::optional<ParkingLotItem> newItem, std::stop_token stop = {});
+    // Sends the shared preferences; once the service takes them (or refuses them for good), a
+    // change here still owed to it is owed no more, unless it changed again meanwhile.
     QCoro::Task<void> pushPreferences(std::stop_token stop = {});
-    // Adopts the service's weekly goal and, into an empty local note, its note to self.
+    // Sends first what is still owed to the service, then adopts the service's weekly goal and,
+    // into an empty local note, its note to self; adopts nothing while a change here is owed.
     QCoro::Task<void> pullPreferences(std::stop_token stop = {});
 
     // What the lists are here, for the account: equal digests, nothing to send.
@@ -51,6 +54,8 @@ private:
     // acknowledged under the reply's tag. sent: the lists as they were when the request went out.
     void adoptHub(const QString& user, const QJsonObject& reply, const QByteArray& tag,
         const std::vector<Habit>& sentHabits, const std::vector<Exam>& sentExams);
+    // pushPreferences' work, one call at a time.
+    QCoro::Task<void> sendPreferences(std::stop_token stop);
 
     CloudAPI& m_api;
     Workspace& m_workspace;
@@ -61,6 +66,10 @@ private:
     bool m_hubReadMissing = false;
     // Fired when the last exchange of the lists started has ended.
     std::shared_ptr<Wakeup> m_hubTurn;
+    // Fired when the last push of the preferences started has ended.
+    std::shared_ptr<Wakeup> m_preferencesTurn;
+    // Counts the pushes the service took: a pull whose answer was on its way meanwhile is older.
+    quint64 m_preferencesTaken = 0;
     std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 };
 

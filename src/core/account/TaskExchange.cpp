@@ -761,6 +761,7 @@ QCoro::Task<CloudResult<TaskExchange::TaskPages>> TaskExchange::readTaskPages(st
     const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
     const std::weak_ptr<void> alive = m_alive;
     TaskPages pages;
+    QJsonArray previous;
     for (int page = 1;; ++page) {
         const CloudResult<QJsonValue> reply = co_await m_api.json(
             QStringLiteral("/api/tasks?limit=%1&page=%2").arg(taskPageSize).arg(page), "GET", {}, stop);
@@ -779,6 +780,12 @@ QCoro::Task<CloudResult<TaskExchange::TaskPages>> TaskExchange::readTaskPages(st
         if (page == 1 && object.value(QStringLiteral("version")).isString())
             pages.firstPageVersion = object.value(QStringLiteral("version")).toString();
         const QJsonArray tasks = list.toArray();
+        // A service that ignores the page number sends the same page again: what follows is
+        // unknown, so the list counts as read in part.
+        if (page > 1 && !tasks.isEmpty() && tasks == previous) {
+            pages.complete = false;
+            break;
+        }
         for (const QJsonValue& entry : tasks) {
             if (!entry.isObject())
                 continue;
@@ -799,6 +806,7 @@ QCoro::Task<CloudResult<TaskExchange::TaskPages>> TaskExchange::readTaskPages(st
             more = tasks.size() == taskPageSize;
         if (!more)
             break;
+        previous = tasks;
         if (page == taskPageLimit) {
             pages.complete = false;
             break;

@@ -28,9 +28,11 @@ class Workspace;
 class TaskExchange final : public QObject {
     Q_OBJECT
 public:
-    // Task pages of 50, at most 20 of them per pull.
+    // Task pages of 50. A pull reads every page the service reports: the ceiling, 50,000 tasks,
+    // stops only a service that reports pages without end, and a list read in part removes
+    // nothing it did not reach.
     static constexpr int taskPageSize = 50;
-    static constexpr int taskPageLimit = 20;
+    static constexpr int taskPageLimit = 1000;
 
     TaskExchange(CloudAPI& api, Workspace& workspace, SessionLink link, QObject* parent = nullptr);
     ~TaskExchange() override;

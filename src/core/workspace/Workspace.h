@@ -430,6 +430,11 @@ public:
     void addTodayCard(TodayCardKind card);
     void hideTodayCard(TodayCardKind card);
     void moveTodayCard(TodayCardKind card, qint64 offset);
+    // The preferences the account shares besides the Today layout. Each change is kept as owed to
+    // the account until it takes it, and goes out through onPreferencesChanged.
+    void setWeeklyGoalMinutes(qint64 minutes);
+    // Unchanged, nothing happens: a note that came from the account is not sent back.
+    void setNoteToSelf(const std::optional<QString>& note);
     QString dynamicGreeting(const QString& firstName, Instant now, const DayCalendar& calendar = DayCalendar()) const;
     // Toggles the task and remembers it for one undo when this completed it.
     void toggleTaskWithUndo(const QUuid& id);
@@ -465,6 +470,8 @@ private:
     // not store them then (see remainingSeconds).
     void catchUpRemaining(Instant now);
     void loadRoundLength(bool isBreak);
+    // A shared preference changed here by edit: marked as owed to the account, saved, then sent.
+    void changeSharedPreferences(const std::function<void(WorkspaceSnapshot&)>& edit);
     // The origin of the service timer state under which the shown draft's round ended.
     std::optional<QString> m_completedDraftOrigin;
 

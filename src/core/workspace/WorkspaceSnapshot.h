@@ -62,6 +62,10 @@ struct WorkspaceSnapshot {
     // sync reads the service's lists conditionally instead of sending these.
     std::optional<QString> hubDigest;
     std::optional<QString> hubTag;
+    // Set while a change here of the preferences the account shares (the weekly goal, the Today
+    // layout, the note to self) has not been taken by the account: until it has, it is sent again
+    // and no pull replaces it. Missing means nothing waits.
+    std::optional<bool> preferencesUnsent;
 
     bool operator==(const WorkspaceSnapshot&) const = default;
 
@@ -103,6 +107,7 @@ struct WorkspaceSnapshot {
         io("removedFolderIDs", s.removedFolderIDs);
         io("hubDigest", s.hubDigest);
         io("hubTag", s.hubTag);
+        io("preferencesUnsent", s.preferencesUnsent);
         // The heavy lists go last in the file: a quick start reads everything before them and
         // leaves them for later (Workspace::Loading).
         io("records", s.records);

@@ -70,13 +70,10 @@ void Workspace::addTodayCard(TodayCardKind card)
     hidden.remove(name);
     if (std::find(order.begin(), order.end(), name) == order.end())
         order.push_back(name);
-    editData([&](WorkspaceSnapshot& d) {
+    changeSharedPreferences([&](WorkspaceSnapshot& d) {
         d.todayCardOrder = order;
         d.hiddenTodayCards = sortedNames(hidden);
     });
-    persist();
-    if (onPreferencesChanged)
-        onPreferencesChanged();
 }
 
 void Workspace::hideTodayCard(TodayCardKind card)
@@ -84,10 +81,7 @@ void Workspace::hideTodayCard(TodayCardKind card)
     const std::vector<QString> stored = m_data.hiddenTodayCards.value_or(std::vector<QString> {});
     QSet<QString> hidden(stored.begin(), stored.end());
     hidden.insert(todaycard::rawValue(card));
-    editData([&](WorkspaceSnapshot& d) { d.hiddenTodayCards = sortedNames(hidden); });
-    persist();
-    if (onPreferencesChanged)
-        onPreferencesChanged();
+    changeSharedPreferences([&](WorkspaceSnapshot& d) { d.hiddenTodayCards = sortedNames(hidden); });
 }
 
 void Workspace::moveTodayCard(TodayCardKind card, qint64 offset)
@@ -106,10 +100,32 @@ void Workspace::moveTodayCard(TodayCardKind card, qint64 offset)
     std::vector<QString> names;
     for (TodayCardKind c : rail)
         names.push_back(todaycard::rawValue(c));
-    editData([&](WorkspaceSnapshot& d) { d.todayCardOrder = names; });
+    changeSharedPreferences([&](WorkspaceSnapshot& d) { d.todayCardOrder = names; });
+}
+
+// --- shared preferences --------------------------------------------------------------------------
+
+void Workspace::changeSharedPreferences(const std::function<void(WorkspaceSnapshot&)>& edit)
+{
+    editData([&](WorkspaceSnapshot& d) {
+        edit(d);
+        d.preferencesUnsent = true;
+    });
     persist();
     if (onPreferencesChanged)
         onPreferencesChanged();
+}
+
+void Workspace::setWeeklyGoalMinutes(qint64 minutes)
+{
+    changeSharedPreferences([&](WorkspaceSnapshot& d) { d.weeklyGoalMinutes = minutes; });
+}
+
+void Workspace::setNoteToSelf(const std::optional<QString>& note)
+{
+    if (note == m_data.noteToSelf)
+        return;
+    changeSharedPreferences([&](WorkspaceSnapshot& d) { d.noteToSelf = note; });
 }
 
 // --- greeting ----------------------------------------------------------------------------------------

@@ -106,20 +106,24 @@ private Q_SLOTS:
         QCOMPARE(f.ws->data().eveningNoteHour, std::optional<qint64>(18));
     }
 
-    // A new weekly goal is saved first and then pushed as a preference, so the next pull cannot
+    // A new weekly goal is saved first, marked on disk as owed to the account (a quit before the
+    // account takes it still sends it), and then pushed as a preference, so the next pull cannot
     // bring the old goal back.
     void weeklyGoalPersistsThenPushes()
     {
         Fixture f;
         std::optional<qint64> goalOnDiskAtPush;
+        bool owedOnDiskAtPush = false;
         int pushes = 0;
         f.ws->onPreferencesChanged = [&] {
             ++pushes;
             goalOnDiskAtPush = qint64(f.fileOnDisk().value("weeklyGoalMinutes").toDouble());
+            owedOnDiskAtPush = f.fileOnDisk().value("preferencesUnsent").toBool();
         };
         f.state->setWeeklyGoalMinutes(600);
         QCOMPARE(pushes, 1);
         QCOMPARE(goalOnDiskAtPush, std::optional<qint64>(600));
+        QVERIFY(owedOnDiskAtPush);
     }
 
     void focusLengthWaitsForAnIdleTimer()

@@ -21,11 +21,14 @@ class TestNoteToSelfDraft : public QObject {
     }
 
 private Q_SLOTS:
-    // One write, 0.35 s after the last keystroke, of the text as it stood then.
+    // One write, 0.35 s after the last keystroke, of the text as it stood then; it is owed to the
+    // account and sent once.
     void typingSavesOnceAfterAPause()
     {
         test::FakeClock clock;
         auto ws = workspace(clock, std::nullopt);
+        int sent = 0;
+        ws->onPreferencesChanged = [&] { ++sent; };
         NoteToSelfDraft draft(*ws);
         draft.load();
         QSignalSpy changes(ws.get(), &Workspace::dataChanged);
@@ -39,6 +42,8 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 1);
         QCOMPARE(ws->data().noteToSelf, std::optional<QString>(QStringLiteral("Re")));
         QVERIFY(!draft.hasPendingSave());
+        QCOMPARE(sent, 1);
+        QCOMPARE(ws->data().preferencesUnsent, std::optional<bool>(true));
     }
 
     void storedValue_data()
@@ -108,11 +113,14 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 0);
     }
 
-    // A note pulled by a sync replaces the draft; a same-text store changes nothing.
+    // A note pulled by a sync replaces the draft, and is not sent back; a same-text store changes
+    // nothing.
     void noteFromElsewhereReplacesDraft()
     {
         test::FakeClock clock;
         auto ws = workspace(clock, std::nullopt);
+        int sent = 0;
+        ws->onPreferencesChanged = [&] { ++sent; };
         NoteToSelfDraft draft(*ws);
         draft.load();
         QSignalSpy replaced(&draft, &NoteToSelfDraft::replaced);
@@ -121,6 +129,10 @@ private Q_SLOTS:
         QCOMPARE(replaced.count(), 1);
         ws->editData([](WorkspaceSnapshot& d) { d.focusMinutes = 30; });
         QCOMPARE(replaced.count(), 1);
+        clock.advance(NoteToSelfDraft::saveDelay);
+        QCOMPARE(ws->data().noteToSelf, std::optional<QString>(QStringLiteral("from phone")));
+        QCOMPARE(sent, 0);
+        QVERIFY(!ws->data().preferencesUnsent);
     }
 
     // "Clear" drops the stored note at once and the follow-up save writes no note again.

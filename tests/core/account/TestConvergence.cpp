@@ -3,6 +3,7 @@
 // and checks that all devices and the service hold the same tasks, records, focus minutes,
 // notebooks, folders, habits, exams and timer, nothing lost and nothing doubled.
 #include "ConvergenceHarness.h"
+#include "core/tasks/ImportedTaskDraft.h"
 #include "core/workspace/FocusStatistics.h"
 #include "tests/support/FailingDevice.h"
 #include "tests/support/WorkspaceProbe.h"
@@ -508,6 +509,133 @@ private Q_SLOTS:
         } else if (scenario == QLatin1String("one notebook edited on both while offline")) {
             QCOMPARE(a.ws->data().notebooks.size(), size_t(1));
         }
+    }
+
+    // A shared preference changed while the service cannot be reached stays here and reaches the
+    // account once it can, also after a quit while cut off; until then no pass brings the account's
+    // older value back. The other device then reads the change from the account.
+    void preferencesChangedOfflineReachTheAccount_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("restart");
+        for (const char* change : { "weekly goal", "Today layout", "note to self emptied" }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, a pass once online").arg(QLatin1String(change))))
+                << QString::fromLatin1(change) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, quit offline, started online").arg(QLatin1String(change))))
+                << QString::fromLatin1(change) << true;
+        }
+    }
+
+    void preferencesChangedOfflineReachTheAccount()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, restart);
+        Fleet fleet;
+        QVERIFY(fleet.start(2, 7));
+        SyncDevice& a = fleet[0];
+        SyncDevice& b = fleet[1];
+        // The account holds a note to self written here, and both devices hold it.
+        a.ws->setNoteToSelf(QStringLiteral("Bring the calculator"));
+        QVERIFY(fleet.settle());
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        QVERIFY(!a.ws->data().preferencesUnsent);
+        QCOMPARE(b.ws->data().noteToSelf, std::optional<QString>(QStringLiteral("Bring the calculator")));
+        QCOMPARE(b.ws->data().weeklyGoalMinutes, qint64(300));
+
+        setOffline(a, true);
+        if (change == QLatin1String("weekly goal")) {
+            a.ws->setWeeklyGoalMinutes(390);
+        } else if (change == QLatin1String("Today layout")) {
+            a.ws->hideTodayCard(TodayCardKind::habits);
+            a.ws->moveTodayCard(TodayCardKind::countdown, -10);
+        } else {
+            a.ws->setNoteToSelf(std::nullopt);
+        }
+        QVERIFY(fleet.settle()); // the change's own push fails
+        QVERIFY(a.sync()); // and so does the pass
+        const WorkspaceSnapshot changed = a.ws->data();
+        QVERIFY(changed.preferencesUnsent.value_or(false));
+        if (restart)
+            a.restart();
+
+        setOffline(a, false);
+        QVERIFY(a.sync());
+        QVERIFY(a.sync());
+        const auto sharedOf = [](const WorkspaceSnapshot& d) {
+            return std::tuple(d.weeklyGoalMinutes, d.todayCardOrder, d.hiddenTodayCards, d.noteToSelf);
+        };
+        QVERIFY(sharedOf(a.ws->data()) == sharedOf(changed));
+        QVERIFY(!a.ws->data().preferencesUnsent);
+
+        // What the account holds, as the other device reads it.
+        QVERIFY(b.sync());
+        const CloudResult<QJsonValue> read = run(b.api->json(QStringLiteral("/api/preferences"), "GET"));
+        QVERIFY(read && read->isObject());
+        const QJsonObject account = read->toObject();
+        const QJsonObject layout = account.value(QStringLiteral("todayLayout")).toObject();
+        QCOMPARE(account.value(QStringLiteral("weeklyFocusGoal")).toInteger(), changed.weeklyGoalMinutes);
+        QStringList on;
+        for (const TodayCardKind card : a.ws->orderedTodayCards())
+            on << todaycard::rawValue(card);
+        QCOMPARE(layout.value(QStringLiteral("on")).toVariant().toStringList(), on);
+        const std::vector<QString> hidden = changed.hiddenTodayCards.value_or(std::vector<QString> {});
+        QCOMPARE(
+            layout.value(QStringLiteral("off")).toVariant().toStringList(), QStringList(hidden.begin(), hidden.end()));
+        QCOMPARE(layout.contains(QStringLiteral("note")), changed.noteToSelf.has_value());
+        QCOMPARE(b.ws->data().weeklyGoalMinutes, changed.weeklyGoalMinutes);
+        if (change == QLatin1String("weekly goal"))
+            QCOMPARE(a.ws->data().weeklyGoalMinutes, qint64(390));
+        if (change == QLatin1String("Today layout")) {
+            QCOMPARE(on.first(), QStringLiteral("countdown"));
+            QCOMPARE(hidden, std::vector { QStringLiteral("habits") });
+        }
+    }
+
+    // A list longer than a thousand tasks is read to its end: the device that made the tasks keeps
+    // them all through its passes, and a device that signs in afterwards receives them all, the
+    // newest (with its reminder on the device that set it) among them.
+    void longTaskListStaysWhole()
+    {
+        Fleet fleet;
+        QVERIFY(fleet.start(1, 13));
+        SyncDevice& a = fleet[0];
+        std::vector<ImportedTaskDraft> drafts;
+        for (int i = 1; i <= 1206; ++i) {
+            ImportedTaskDraft draft;
+            draft.id = QUuid::createUuid();
+            draft.title = QStringLiteral("Reading %1").arg(i);
+            draft.project = QStringLiteral("Inbox");
+            draft.priority = QStringLiteral("Normal");
+            drafts.push_back(draft);
+        }
+        QCOMPARE(a.ws->importTasks(drafts), qint64(1206));
+        QVERIFY(a.sync());
+        a.ws->addTask(QStringLiteral("Lab report"));
+        const Instant reminder { fleet.clock.now().seconds + 20 * 3600 };
+        a.ws->setTaskReminder(a.taskTitled(QStringLiteral("Lab report"))->id, reminder);
+        QVERIFY(a.sync());
+        // Every pass whose version changed reads the list again; this one also starts anew.
+        a.ws->editData([](WorkspaceSnapshot& d) { d.lastTaskVersion.reset(); });
+        QVERIFY(a.sync());
+        a.restart();
+        QVERIFY(a.sync());
+        QVERIFY(a.ws->data().pending.empty());
+        QCOMPARE(a.ws->data().tasks.size(), size_t(1207));
+        const std::optional<FocusTask> made = a.taskTitled(QStringLiteral("Lab report"));
+        QVERIFY(made && made->remoteID);
+        QCOMPARE(made->reminderAt, std::optional<Instant>(reminder));
+
+        auto later = std::make_unique<SyncDevice>(
+            *fleet.service, fleet.authorities, fleet.dir.filePath(QStringLiteral("later")), fleet.clock, 14);
+        QVERIFY(later->signIn(Fleet::email(), fleet.password));
+        QVERIFY(later->sync());
+        QCOMPARE(later->ws->data().tasks.size(), size_t(1207));
+        QCOMPARE(later->taskTitled(QStringLiteral("Lab report"))->remoteID, made->remoteID);
+        QCOMPARE(Fleet::holdingsOf(*later->ws).tasks, Fleet::holdingsOf(*a.ws).tasks);
+        // And the device that made them, after the newcomer's pass.
+        QVERIFY(a.sync());
+        QCOMPARE(a.ws->data().tasks.size(), size_t(1207));
     }
 
     // A page recorded again keeps its earlier recording on the device that holds it until the

@@ -690,6 +690,80 @@ private Q_SLOTS:
             QCOMPARE(layout.value(QStringLiteral("note")).toString(), sentNote.toString());
     }
 
+    // A change owed to the account stays owed until a push of it is taken: a change made while
+    // an earlier push is out goes with the next one, and meanwhile no pull replaces it.
+    void owedPreferencesAreSentBeforeAnyPull_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("changed while the push is out") << "push";
+        QTest::newRow("changed while the pull's answer is out") << "pull";
+    }
+    void owedPreferencesAreSentBeforeAnyPull()
+    {
+        QFETCH(QString, when);
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        storeDocument(a, QStringLiteral("preferences"), QJsonObject { { QStringLiteral("weeklyFocusGoal"), 300 } });
+        a.ws().setWeeklyGoalMinutes(390);
+        QCOMPARE(a.ws().data().preferencesUnsent, std::optional<bool>(true));
+        if (when == QLatin1String("push")) {
+            QCoro::Task<> out = a.hub->pushPreferences();
+            a.ws().setWeeklyGoalMinutes(420);
+            test::await(std::move(out));
+        } else {
+            test::await(a.hub->pushPreferences());
+            QVERIFY(!a.ws().data().preferencesUnsent);
+            QCoro::Task<> out = a.hub->pullPreferences();
+            a.ws().setWeeklyGoalMinutes(420);
+            test::await(std::move(out));
+        }
+        // Still owed: the answer was to 390, or older than 420.
+        QCOMPARE(a.ws().data().weeklyGoalMinutes, qint64(420));
+        QCOMPARE(a.ws().data().preferencesUnsent, std::optional<bool>(true));
+
+        a.net().seen.clear();
+        test::await(a.hub->pullPreferences());
+        QCOMPARE(a.net().count("PATCH", QStringLiteral("/api/preferences")), 1);
+        QCOMPARE(a.ws().data().weeklyGoalMinutes, qint64(420));
+        QVERIFY(!a.ws().data().preferencesUnsent);
+        const QJsonObject stored
+            = *service::userdocs::read(m_fixture.service->context(), *a.device->user, QStringLiteral("preferences"));
+        QCOMPARE(stored.value(QStringLiteral("weeklyFocusGoal")).toInteger(), 420);
+    }
+
+    // A push that does not get through leaves the change owed, and the pull that follows adopts
+    // nothing; one the service refuses for good is owed no more, and the account's copy stands.
+    void failedPushKeepsTheChangeOwed_data()
+    {
+        QTest::addColumn<bool>("refusedForGood");
+        QTest::newRow("no connection") << false;
+        QTest::newRow("refused for good") << true;
+    }
+    void failedPushKeepsTheChangeOwed()
+    {
+        QFETCH(bool, refusedForGood);
+        Peer a = peer(newAccount());
+        QVERIFY(a.device);
+        storeDocument(a, QStringLiteral("preferences"), QJsonObject { { QStringLiteral("weeklyFocusGoal"), 300 } });
+        a.ws().setWeeklyGoalMinutes(390);
+        if (refusedForGood) {
+            // 280 characters of ten code units each: the service takes 2,000 code units at most.
+            QString heavy;
+            for (int i = 0; i < 280; ++i)
+                heavy += u'e' + QString(9, QChar(0x0301));
+            a.ws().setNoteToSelf(heavy);
+        } else {
+            a.net().refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "PATCH"; };
+        }
+        test::await(a.hub->pullPreferences());
+        const auto patches = a.net().matching("PATCH", QStringLiteral("/api/preferences"));
+        QCOMPARE(patches.size(), 1);
+        if (refusedForGood)
+            QCOMPARE(patches.first().status, 400);
+        QCOMPARE(a.ws().data().weeklyGoalMinutes, qint64(refusedForGood ? 300 : 390));
+        QCOMPARE(a.ws().data().preferencesUnsent.has_value(), !refusedForGood);
+    }
+
     void preferencesPull_data()
     {
         QTest::addColumn<QJsonValue>("goal");

@@ -596,6 +596,7 @@ private Q_SLOTS:
         };
         a.ws->addTask(QStringLiteral("Ada's task"));
         a.ws->addHabit(QStringLiteral("Ada's offline habit"));
+        a.ws->setWeeklyGoalMinutes(420);
         a.ws->start();
         fleet.clock.advance(25min);
         a.ws->finishCurrentRound(fleet.clock.now());
@@ -627,6 +628,10 @@ private Q_SLOTS:
                 && held.notebooks.isEmpty(),
             qPrintable(held.describe()));
         QVERIFY(bo->ws->data().parkingLot.empty());
+        // Nor the goal changed here for Ada's account and never sent to it.
+        const CloudResult<QJsonValue> preferences = run(bo->api->json(QStringLiteral("/api/preferences"), "GET"));
+        QVERIFY(preferences && preferences->isObject());
+        QCOMPARE(preferences->toObject().value(QStringLiteral("weeklyFocusGoal")).toInteger(), 300);
     }
 };
 

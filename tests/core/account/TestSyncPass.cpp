@@ -1,6 +1,7 @@
 // The sync pass against a scripted service: its order and outcome, an expired session, the
 // write replay, the task and statistics pulls, and what starts a pass (debounce, loop, foreground).
 #include "SessionHarness.h"
+#include "core/account/TaskExchange.h"
 #include "core/kit/CloudHelpers.h"
 
 #include <QCryptographicHash>
@@ -751,12 +752,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("brokenPage"); // 0: none
         QTest::addColumn<int>("requests");
         QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("ignoresPage"); // every page answered with the first
 
-        QTest::newRow("120 tasks, no pagination") << 120 << -1 << 0 << 3 << true;
-        QTest::newRow("100 tasks, no pagination") << 100 << -1 << 0 << 3 << true;
-        QTest::newRow("totalPages 0") << 120 << 0 << 0 << 1 << true;
-        QTest::newRow("more than 20 pages") << 1100 << 22 << 0 << 20 << false;
-        QTest::newRow("page 2 without a list") << 120 << 3 << 2 << 2 << false;
+        QTest::newRow("120 tasks, no pagination") << 120 << -1 << 0 << 3 << true << false;
+        QTest::newRow("100 tasks, no pagination") << 100 << -1 << 0 << 3 << true << false;
+        QTest::newRow("totalPages 0") << 120 << 0 << 0 << 1 << true << false;
+        QTest::newRow("1,207 tasks on 25 pages, all read") << 1207 << 25 << 0 << 25 << true << false;
+        QTest::newRow("more pages than any list holds")
+            << (TaskExchange::taskPageLimit + 2) * 50 << TaskExchange::taskPageLimit + 2 << 0
+            << TaskExchange::taskPageLimit << false << false;
+        QTest::newRow("page 2 without a list") << 120 << 3 << 2 << 2 << false << false;
+        QTest::newRow("every page the first") << 1207 << 25 << 0 << 2 << false << true;
     }
 
     void taskPaging()
@@ -766,6 +772,7 @@ private Q_SLOTS:
         QFETCH(int, brokenPage);
         QFETCH(int, requests);
         QFETCH(bool, complete);
+        QFETCH(bool, ignoresPage);
 
         SessionHarness h;
         h.serveEmptyAccount();
@@ -781,9 +788,10 @@ private Q_SLOTS:
             if (s.target == QLatin1String("/api/tasks/version"))
                 return jsonReply(200, { { QStringLiteral("version"), QStringLiteral("new") } });
             if (s.target.startsWith(QLatin1String("/api/tasks?"))) {
-                const int page = QUrlQuery(QUrl(QStringLiteral("https://x") + s.target))
-                                     .queryItemValue(QStringLiteral("page"))
-                                     .toInt();
+                const int page = ignoresPage ? 1
+                                             : QUrlQuery(QUrl(QStringLiteral("https://x") + s.target))
+                                                   .queryItemValue(QStringLiteral("page"))
+                                                   .toInt();
                 ++pages;
                 if (page == brokenPage)
                     return jsonReply(200, { { QStringLiteral("error"), QStringLiteral("odd") } });
