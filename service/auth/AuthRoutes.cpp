@@ -37,8 +37,9 @@ constexpr int accountPasswordFailuresAllowed = 30;
 // Password checks each caller (an address, or a device the account knows) may have waiting or
 // under way, strangers together, a known device's account and known devices together, and the
 // threads that make them: a flood of sign-ins takes two cores at most and is answered
-// "rate_limited" past its share, and devices the accounts know keep a lane of their own.
-constexpr PasswordChecks::Limits passwordCheckLimits { 2, 16, 4, 16, 2 };
+// "rate_limited" past its share, and devices the accounts know keep a lane of their own, which
+// only a caller with thirty-two accounts of its own could fill.
+constexpr PasswordChecks::Limits passwordCheckLimits { 2, 16, 2, 64, 2 };
 // Decoy checks (tries for an address without an account, or one without a password) one address
 // may start in the quarter hour, and all addresses together: past either, such a try is answered
 // as a decoy's is, in the time one takes, without hashing, since the answer is the same.
@@ -133,9 +134,9 @@ QString userAgentOf(const QHttpServerRequest& request)
     return QString::fromUtf8(http::header(request, "user-agent"));
 }
 
-// Wrong passwords or codes counted per key (an account, or an account and one guesser) within the
-// window. Only tries at the account itself count: every caller of this service may share one
-// address, so guesses at other accounts never hold back a right password.
+// Wrong passwords (or decoy checks) counted per key (an account, or an account and one guesser)
+// within the window. Only tries at the account itself count: every caller of this service may
+// share one address, so guesses at other accounts never hold back a right password.
 class PasswordFailures {
 public:
     PasswordFailures(int allowed, qint64 windowMs)

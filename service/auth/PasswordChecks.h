@@ -22,8 +22,8 @@ public:
     struct Limits {
         int perCaller = 2;
         int inAll = 16; // strangers' checks together
-        int perKnownAccount = 4; // known devices' checks for one account
-        int knownInAll = 16; // known devices' checks together
+        int perKnownAccount = 2; // known devices' checks for one account
+        int knownInAll = 64; // known devices' checks together
         int threads = 2;
     };
     // Who a check is for: an address, or a device the account `knownAccount` knows.

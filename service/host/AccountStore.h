@@ -65,7 +65,7 @@ public:
     CodeCheck checkAuthenticatorCode(const Account& account, const QString& code, const QString& sessionId = {});
     // Checks the account's password for a signed-in change, counted like an authenticator code.
     CodeCheck checkPassword(const Account& account, const QString& password, const QString& sessionId);
-    // Drops expired sessions, codes, attempts and proofs.
+    // Drops expired sessions, codes, attempts, proofs and devices' sign-in tokens.
     void purgeExpired();
 
     // Notes that the session proved its account just now (password, e-mailed or authenticator code).
