@@ -1808,7 +1808,9 @@ private Q_SLOTS:
     // Twenty loopback addresses send password sign-ins for e-mail addresses without accounts
     // without pause, one kept-alive connection each; meanwhile the owner's device, which signed in
     // before and sends its token, signs in every time: its checks have a lane of their own, ahead
-    // of every stranger's. The flood hears what any wrong password hears, or "rate_limited".
+    // of every stranger's. Past their bound the flood's decoys are no longer hashed, so the
+    // owner's right password from a new device signs in too. The flood hears what any wrong
+    // password hears, or "rate_limited".
     void aKnownDeviceSignsInThroughAFloodOfSignInsForAddressesWithoutAccounts()
     {
         const QString email = QStringLiteral("flooded-owner@example.com");
@@ -1834,21 +1836,28 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(flood.heard().value(QStringLiteral("CredentialsSignin")) >= 60, 60000 * slowdown);
         const QMap<QString, int> before = flood.heard();
         constexpr int ownerTries = 8;
+        const auto outcome = [](const ServiceTestClient::Reply& reply) {
+            return reply.status == 200 ? QStringLiteral("signed in")
+                                       : QUrlQuery(QUrl(reply.json.value(QStringLiteral("url")).toString()))
+                                             .queryItemValue(QStringLiteral("error"));
+        };
         QStringList ownerHeard;
+        QStringList newDeviceHeard;
         for (int n = 0; n < ownerTries; ++n) {
-            const auto reply = signIn(deviceToken);
-            ownerHeard << (reply.status == 200 ? QStringLiteral("signed in")
-                                               : QUrlQuery(QUrl(reply.json.value(QStringLiteral("url")).toString()))
-                                                     .queryItemValue(QStringLiteral("error")));
+            ownerHeard << outcome(signIn(deviceToken));
+            // A new device of the owner's is no stranger's flood either: its check waits behind none.
+            if (n % 2 == 0)
+                newDeviceHeard << outcome(signIn({}));
         }
         const int duringOwner = flood.answered();
         flood.stop();
         const auto during = [&](const QString& error) { return flood.heard().value(error) - before.value(error); };
-        qInfo("the flood had %d answers; while the owner's device signed in, %d wrong and %d held back; the owner's "
-              "device heard %s",
+        qInfo("the flood had %d answers; while the owner signed in, %d wrong and %d held back; the owner's device "
+              "heard %s; a new device %s",
             duringOwner, during(QStringLiteral("CredentialsSignin")), during(QStringLiteral("rate_limited")),
-            qPrintable(ownerHeard.join(QStringLiteral(", "))));
+            qPrintable(ownerHeard.join(QStringLiteral(", "))), qPrintable(newDeviceHeard.join(QStringLiteral(", "))));
         QCOMPARE(ownerHeard, QStringList(ownerTries, QStringLiteral("signed in")));
+        QCOMPARE(newDeviceHeard, QStringList(ownerTries / 2, QStringLiteral("signed in")));
         QCOMPARE(flood.heard().value(QStringLiteral("CredentialsSignin"))
                 + flood.heard().value(QStringLiteral("rate_limited")),
             flood.answered());
