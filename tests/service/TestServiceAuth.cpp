@@ -724,7 +724,8 @@ private slots:
     }
 
     // Wrong codes count against the address across its codes: ten in an hour, and then every code
-    // is refused, one mailed after the tenth too, until the hour has passed.
+    // is refused, one mailed after the tenth too (a fresh one once the first has expired), until
+    // the hour has passed.
     void wrongCodesAreCountedAcrossResends()
     {
         const QString email = QStringLiteral("pw@example.com");
@@ -738,7 +739,7 @@ private slots:
             QCOMPARE(send(), 200);
             const QString code = m_f->service->lastEmailCode(email);
             const QString wrong = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
-            // Five wrong tries use the code up; the next request mails a fresh one.
+            // Five wrong tries, then the code is asked for again, and five more.
             for (int i = 0; i < 5; ++i)
                 QCOMPARE(callbackErrorOf(c.signInWithCode(email, wrong)), QStringLiteral("Invalid_OTP"));
         }
