@@ -179,8 +179,12 @@ void routeRemoveDevice(QHttpServer& server, ServiceContext& ctx)
             if (id.isEmpty())
                 return http::error(Status::BadRequest, QStringLiteral("Choose a device to remove."));
             QSqlQuery q;
+            // The removed device's sign-in token goes with its session: whoever holds it is a
+            // stranger to the account from now on.
             // Only the caller's own sessions: another account's id is simply not found.
-            if (!ctx.db().run(
+            if (!ctx.db().run(q, QStringLiteral("DELETE FROM sign_in_devices WHERE session_id = ? AND user_id = ?"),
+                    { id, caller.userId })
+                || !ctx.db().run(
                     q, QStringLiteral("DELETE FROM sessions WHERE id = ? AND user_id = ?"), { id, caller.userId }))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t remove the device right now."));
@@ -200,7 +204,9 @@ void routeRevokeAllSessions(QHttpServer& server, ServiceContext& ctx)
     routeSignedIn(server, ctx, QStringLiteral("/api/account/sessions/revoke-all"), Method::Post,
         [&ctx](const Caller& caller, const QJsonObject&) {
             QSqlQuery q;
-            if (!ctx.db().run(q, QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), { caller.userId }))
+            // Every device's sign-in token goes too, those of devices signed out before among them.
+            if (!ctx.db().run(q, QStringLiteral("DELETE FROM sign_in_devices WHERE user_id = ?"), { caller.userId })
+                || !ctx.db().run(q, QStringLiteral("DELETE FROM sessions WHERE user_id = ?"), { caller.userId }))
                 return http::error(
                     Status::InternalServerError, QStringLiteral("Couldn’t sign out your devices right now."));
             const int revoked = q.numRowsAffected();

@@ -356,9 +356,6 @@ QHttpServerResponse mailProofCode(ServiceContext& ctx, const Account& account)
     case AccountStore::CodeMail::AlreadySent:
         // Mailed moments ago, by whoever asked: that code is on its way and still works.
         return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), true } });
-    case AccountStore::CodeMail::HeldBack:
-        return http::error(
-            Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
     case AccountStore::CodeMail::Send:
         break;
     }
@@ -394,7 +391,9 @@ void routeReauthenticate(QHttpServer& server, ServiceContext& ctx)
             } else if (password && !password->isEmpty()) {
                 check = ctx.accounts().checkPassword(account, *password, caller.sessionId);
             } else if (code && !code->trimmed().isEmpty()) {
-                check = ctx.accounts().checkCode(account.email, code->trimmed(), true);
+                // A session's wrong codes count against it alone, as its wrong passwords do.
+                check = ctx.accounts().checkCode(
+                    account.email, code->trimmed(), { QStringLiteral("session ") + caller.sessionId, false }, true);
             } else {
                 return proofRequired(account);
             }

@@ -34,15 +34,17 @@ constexpr qint64 passwordFailureWindowMs = 15 * 60 * 1000;
 // Wrong passwords for one account from all addresses together before the account's password is
 // held back: a few strangers' worth, so guessing from many addresses stays bounded too.
 constexpr int accountPasswordFailuresAllowed = 30;
-// Wrong e-mailed codes from one address (or one known device) for an account within the hour
-// before that guesser is held back for it.
-constexpr qint64 codeFailureWindowMs = 3600 * 1000;
 // Password checks each caller (an address, or a device the account knows) may have waiting or
-// under way, and all callers together, and the threads that make them: a flood of sign-ins takes
-// two cores at most and is answered "rate_limited" past its share.
-constexpr int passwordChecksPerCaller = 2;
-constexpr int passwordChecksInAll = 16;
-constexpr int passwordCheckThreads = 2;
+// under way, strangers together, a known device's account and known devices together, and the
+// threads that make them: a flood of sign-ins takes two cores at most and is answered
+// "rate_limited" past its share, and devices the accounts know keep a lane of their own, which
+// only a caller with thirty-two accounts of its own could fill.
+constexpr PasswordChecks::Limits passwordCheckLimits { 2, 16, 2, 64, 2 };
+// Decoy checks (tries for an address without an account, or one without a password) one address
+// may start in the quarter hour, and all addresses together: past either, such a try is answered
+// as a decoy's is, in the time one takes, without hashing, since the answer is the same.
+constexpr int decoyChecksPerAddress = 10;
+constexpr int decoyChecksInAll = 30;
 
 QJsonObject userJson(const Account& a)
 {
@@ -118,7 +120,8 @@ QHttpServerResponse signedIn(ServiceContext& ctx, SignInDevices& devices, const 
     const auto session = ctx.accounts().openSession(account.id, userAgent);
     if (!session)
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t start your session. Try again."));
-    const QByteArray deviceToken = guesser.knownDevice ? guesser.deviceToken : devices.issue(account.id);
+    const QByteArray deviceToken
+        = devices.signedIn(account.id, session->id, guesser.knownDevice ? guesser.deviceToken : QByteArray());
     QHttpServerResponse response
         = http::reply(QJsonObject { { QStringLiteral("url"), url }, { QStringLiteral("user"), userJson(account) },
             { QStringLiteral("deviceToken"), QString::fromLatin1(deviceToken) } });
@@ -131,9 +134,9 @@ QString userAgentOf(const QHttpServerRequest& request)
     return QString::fromUtf8(http::header(request, "user-agent"));
 }
 
-// Wrong passwords or codes counted per key (an account, or an account and one guesser) within the
-// window. Only tries at the account itself count: every caller of this service may share one
-// address, so guesses at other accounts never hold back a right password.
+// Wrong passwords (or decoy checks) counted per key (an account, or an account and one guesser)
+// within the window. Only tries at the account itself count: every caller of this service may
+// share one address, so guesses at other accounts never hold back a right password.
 class PasswordFailures {
 public:
     PasswordFailures(int allowed, qint64 windowMs)
@@ -214,9 +217,6 @@ QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QS
     case AccountStore::CodeMail::AlreadySent:
         // Mailed moments ago, by whoever asked: that code is on its way and still works.
         return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
-    case AccountStore::CodeMail::HeldBack:
-        return http::error(
-            Status::TooManyRequests, QStringLiteral("Too many attempts. Please wait before trying again."));
     case AccountStore::CodeMail::Send:
         break;
     }
@@ -344,11 +344,8 @@ void routeSignUp(QHttpServer& server, ServiceContext& ctx)
 
 void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<SignInDevices> devices)
 {
-    // Wrong codes are held back per guesser; a guesser's tries past its allowance are refused
-    // unchecked, so they use up no one's code.
-    auto guessers = std::make_shared<PasswordFailures>(AccountStore::wrongCodesPerHour, codeFailureWindowMs);
     routeForm(server, QStringLiteral("/api/auth/callback/email-otp"),
-        [&ctx, devices, guessers](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
+        [&ctx, devices](const QHttpServerRequest& request, const QMap<QString, QString>& form) {
             const QString email = http::normalizedEmail(form.value(QStringLiteral("email")));
             const QString otp = form.value(QStringLiteral("otp")).trimmed();
             const QString totpCode = form.value(QStringLiteral("totpCode")).trimmed();
@@ -357,15 +354,12 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<S
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             const Guesser guesser = guesserOf(*devices, account, form, request.remoteAddress());
-            const QString guesserKey = email + QLatin1Char('\n') + guesser.key;
-            const qint64 now = ctx.now().toMSecsSinceEpoch();
-            if (guessers->blocked(guesserKey, now))
-                return rateLimited(ctx);
-            // Each code allows a few tries (AccountStore); a fresh code's right value is taken
-            // however many wrong ones came before it.
+            // Wrong codes are counted per guesser, and strangers' together (AccountStore): no
+            // one's guesses use up the tries of a device the account knows.
+            const AccountStore::CodeGuesser codeGuesser { guesser.key, !guesser.knownDevice };
             // The code is checked first and only used up once the authenticator step has passed too,
             // so the client can ask for the authenticator code and send the same e-mail code again.
-            switch (ctx.accounts().checkCode(email, otp, false)) {
+            switch (ctx.accounts().checkCode(email, otp, codeGuesser, false)) {
             case AccountStore::CodeCheck::Accepted:
                 break;
             case AccountStore::CodeCheck::Expired:
@@ -374,20 +368,16 @@ void routeCodeSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<S
             case AccountStore::CodeCheck::TooManyAttempts:
                 return rateLimited(ctx);
             case AccountStore::CodeCheck::Invalid:
-                guessers->failed(guesserKey, now);
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             }
-            if (auto refused = secondStepRefusal(ctx, *account, totpCode, [&] {
-                    ctx.accounts().countCodeFailure(email);
-                    guessers->failed(guesserKey, now);
-                }))
+            if (auto refused = secondStepRefusal(
+                    ctx, *account, totpCode, [&] { ctx.accounts().countCodeFailure(email, codeGuesser); }))
                 return std::move(*refused);
-            if (ctx.accounts().checkCode(email, otp, true) != AccountStore::CodeCheck::Accepted)
+            if (ctx.accounts().checkCode(email, otp, codeGuesser, true) != AccountStore::CodeCheck::Accepted)
                 return callbackError(ctx, QStringLiteral("Invalid_OTP"),
                     QStringLiteral("That email code is invalid or expired. Request a new code."));
             ctx.accounts().setVerified(account->id);
-            guessers->succeeded(guesserKey);
             return signedIn(ctx, *devices, userAgentOf(request), *account, guesser,
                 landing(ctx, form.value(QStringLiteral("callbackUrl")), QStringLiteral("/home")));
         });
@@ -428,14 +418,34 @@ QHttpServerResponse finishPasswordTry(
         landing(ctx, tried.callbackUrl, QStringLiteral("/home")));
 }
 
+// Decoy checks started within the quarter hour, per address and in all (decoyChecksPerAddress).
+class DecoyChecks {
+public:
+    bool allowed(const QString& caller, qint64 now)
+    {
+        return !m_byCaller.blocked(caller, now) && !m_inAll.blocked(QString(), now);
+    }
+    void started(const QString& caller, qint64 now)
+    {
+        m_byCaller.failed(caller, now);
+        m_inAll.failed(QString(), now);
+    }
+
+private:
+    PasswordFailures m_byCaller { decoyChecksPerAddress, passwordFailureWindowMs };
+    PasswordFailures m_inAll { decoyChecksInAll, passwordFailureWindowMs };
+};
+
 // The password is checked off the serving thread (PasswordChecks); a caller with as many checks
-// waiting as allowed, or a crowd of them, hears "rate_limited" at once.
+// waiting as allowed, or a crowd of them, hears "rate_limited" at once. A try without an account
+// to check is a decoy, answered alike; past the decoys' bound it is answered without hashing.
 void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_ptr<SignInDevices> devices)
 {
     auto throttle = std::make_shared<PasswordThrottle>();
-    auto checks = std::make_shared<PasswordChecks>(passwordChecksPerCaller, passwordChecksInAll, passwordCheckThreads);
+    auto checks = std::make_shared<PasswordChecks>(passwordCheckLimits);
+    auto decoys = std::make_shared<DecoyChecks>();
     server.route(QStringLiteral("/api/auth/callback/credentials"), Method::Post,
-        [&ctx, devices, throttle, checks](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        [&ctx, devices, throttle, checks, decoys](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
             QMap<QString, QString> form;
             if (auto refused = http::readForm(request, form))
                 return refused->write(std::move(responder));
@@ -459,14 +469,24 @@ void routePasswordSignIn(QHttpServer& server, ServiceContext& ctx, std::shared_p
             // The connection may close while the password is checked; its answer then goes nowhere.
             QPointer<QTcpSocket> connection = responder.socket();
             auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
-            const QString caller = tried.guesser.key;
+            const PasswordChecks::Caller caller { tried.guesser.key,
+                tried.guesser.knownDevice ? account->id : QString() };
             const QString hash = tried.passwordHash;
-            const bool started = checks->start(caller, hash, password,
-                [&ctx, devices, throttle, tried = std::move(tried), connection, answer](bool matches) {
-                    QHttpServerResponse response = finishPasswordTry(ctx, *devices, *throttle, tried, matches);
-                    if (connection)
-                        response.write(std::move(*answer));
-                });
+            const bool decoy = hash.isEmpty() && !tried.guesser.knownDevice;
+            const qint64 startedMs = tried.startedMs;
+            auto finish = [&ctx, devices, throttle, tried = std::move(tried), connection, answer](bool matches) {
+                QHttpServerResponse response = finishPasswordTry(ctx, *devices, *throttle, tried, matches);
+                if (connection)
+                    response.write(std::move(*answer));
+            };
+            bool started = false;
+            if (decoy && !decoys->allowed(caller.key, startedMs)) {
+                started = checks->standIn(caller, std::move(finish));
+            } else {
+                started = checks->start(caller, hash, password, std::move(finish));
+                if (started && decoy)
+                    decoys->started(caller.key, startedMs);
+            }
             if (!started)
                 rateLimited(ctx).write(std::move(*answer));
         });
@@ -493,7 +513,7 @@ void installAuthRoutes(QHttpServer& server, ServiceContext& ctx)
     routeSession(server, ctx);
     routeSendSignInCode(server, ctx);
     routeSignUp(server, ctx);
-    auto devices = std::make_shared<SignInDevices>(ctx.db());
+    auto devices = std::make_shared<SignInDevices>(ctx.db(), ctx.clock());
     routeCodeSignIn(server, ctx, devices);
     routePasswordSignIn(server, ctx, devices);
     routeSignOut(server, ctx);

@@ -173,8 +173,6 @@ QHttpServerResponse askForCode(
     const AccountStore::CodeMail mail = ctx.accounts().codeToMail(email, codeResendMs, fresh);
     if (mail == AccountStore::CodeMail::Failed)
         return authorizeForm(attempt, QStringLiteral("Couldn’t send a code right now. Try again."));
-    if (mail == AccountStore::CodeMail::HeldBack)
-        return authorizeForm(attempt, QStringLiteral("Too many attempts. Please wait before trying again."));
     if (mail == AccountStore::CodeMail::Send) {
         ctx.rememberCode(email, fresh);
         ctx.sendMail(email, QStringLiteral("Your Kavori code: %1").arg(fresh),
@@ -357,7 +355,9 @@ void routeAuthorize(QHttpServer& server, ServiceContext& ctx)
         const QString code = form.value(QStringLiteral("code")).trimmed();
         if (code.isEmpty())
             return askForCode(ctx, *attempt, username, email);
-        switch (ctx.accounts().checkCode(email, code, true)) {
+        // The page's browser is a stranger to the account, known by its address alone.
+        const AccountStore::CodeGuesser guesser { QStringLiteral("address ") + request.remoteAddress().toString() };
+        switch (ctx.accounts().checkCode(email, code, guesser, true)) {
         case AccountStore::CodeCheck::Accepted:
             break;
         case AccountStore::CodeCheck::TooManyAttempts:

@@ -1,11 +1,14 @@
 #include "SignInDevices.h"
 
+#include "core/kit/Clock.h"
+#include "service/host/AccountStore.h"
 #include "service/host/Database.h"
 #include "service/http/Http.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
 #include <QSqlQuery>
+#include <cmath>
 
 namespace kavori::service {
 
@@ -13,14 +16,36 @@ namespace {
 constexpr auto tokenEncoding = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
 } // namespace
 
-SignInDevices::SignInDevices(Database& db)
+SignInDevices::SignInDevices(Database& db, Clock& clock)
     : m_db(db)
+    , m_clock(clock)
 {
 }
 
-QByteArray SignInDevices::issue(const QString& userId)
+qint64 SignInDevices::nowMs() const
 {
+    return qint64(std::floor(m_clock.now().unixMs()));
+}
+
+QByteArray SignInDevices::signedIn(const QString& userId, const QString& sessionId, QByteArrayView sent)
+{
+    const qint64 now = nowMs();
+    QSqlQuery q;
+    if (const std::optional<QByteArray> nonce = sent.isEmpty() ? std::nullopt : recognise(userId, sent)) {
+        if (m_db.run(q, QStringLiteral("UPDATE sign_in_devices SET session_id = ?, signed_in_ms = ? WHERE nonce = ?"),
+                { sessionId, now, QString::fromLatin1(*nonce) }))
+            return sent.toByteArray();
+    }
     const QByteArray nonce = http::randomToken(18);
+    if (!m_db.run(q,
+            QStringLiteral(
+                "INSERT INTO sign_in_devices (nonce, user_id, session_id, signed_in_ms) VALUES (?, ?, ?, ?)"),
+            { QString::fromLatin1(nonce), userId, sessionId, now }))
+        return {};
+    m_db.run(q,
+        QStringLiteral("DELETE FROM sign_in_devices WHERE user_id = ? AND nonce NOT IN (SELECT nonce FROM "
+                       "sign_in_devices WHERE user_id = ? ORDER BY signed_in_ms DESC LIMIT ?)"),
+        { userId, userId, perAccount });
     return nonce + '.' + signature(userId, nonce);
 }
 
@@ -31,6 +56,11 @@ std::optional<QByteArray> SignInDevices::recognise(const QString& userId, QByteA
         return std::nullopt;
     const QByteArrayView nonce = token.first(dot);
     if (!http::sameSecret(token.sliced(dot + 1), signature(userId, nonce)))
+        return std::nullopt;
+    const QVariant held = m_db.scalar(
+        QStringLiteral("SELECT 1 FROM sign_in_devices WHERE nonce = ? AND user_id = ? AND signed_in_ms > ?"),
+        { QString::fromLatin1(nonce.toByteArray()), userId, nowMs() - AccountStore::signInDeviceLifetimeMs });
+    if (!held.isValid() || held.isNull())
         return std::nullopt;
     return nonce.toByteArray();
 }

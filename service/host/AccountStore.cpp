@@ -238,6 +238,8 @@ void AccountStore::purgeExpired()
     m_db.run(q, QStringLiteral("DELETE FROM proof_failures WHERE failed_ms <= ?"), { now - proofFailureWindowMs });
     m_db.run(q, QStringLiteral("DELETE FROM session_proofs WHERE proved_ms <= ?"), { now - freshProofMs });
     m_db.run(q, QStringLiteral("DELETE FROM discord_attempts WHERE expires_ms <= ?"), { now });
+    m_db.run(
+        q, QStringLiteral("DELETE FROM sign_in_devices WHERE signed_in_ms <= ?"), { now - signInDeviceLifetimeMs });
     m_liveCodes.removeIf([now](const auto& live) { return live.value().expiresMs <= now; });
     sessionsEnded();
 }
@@ -312,8 +314,9 @@ QString AccountStore::issueCode(const QString& email)
     const qint64 now = nowMs();
     QSqlQuery q;
     if (!m_db.run(q,
-            QStringLiteral("INSERT OR REPLACE INTO email_codes (email, code_hash, expires_ms, attempts, sent_ms) "
-                           "VALUES (?, ?, ?, 0, ?)"),
+            QStringLiteral(
+                "INSERT OR REPLACE INTO email_codes (email, code_hash, expires_ms, attempts, sent_ms, mails) "
+                "VALUES (?, ?, ?, 0, ?, 1)"),
             { email, codeDigest(email, code), now + codeLifetimeSeconds * 1000, now }))
         return {};
     m_liveCodes.insert(email, LiveCode { code, now + codeLifetimeSeconds * 1000 });
@@ -326,29 +329,20 @@ AccountStore::CodeMail AccountStore::codeToMail(const QString& email, qint64 res
     QSqlQuery q;
     const bool out
         = m_db.run(q,
-              QStringLiteral("SELECT code_hash, expires_ms, attempts, sent_ms FROM email_codes WHERE email = ?"),
-              { email })
-        && q.next() && q.value(1).toLongLong() > now && q.value(2).toInt() < codeAttempts;
-    const bool kept = out || q.isValid();
+              QStringLiteral("SELECT code_hash, sent_ms, mails FROM email_codes WHERE email = ? AND expires_ms > ?"),
+              { email, now })
+        && q.next();
     const QString stored = out ? q.value(0).toString() : QString();
-    const qint64 sentMs = kept ? q.value(3).toLongLong() : 0;
+    const qint64 sentMs = out ? q.value(1).toLongLong() : 0;
+    const int mails = out ? q.value(2).toInt() : 0;
     q.finish();
-    // Wrong codes past the hour's count: a code used up waits before another replaces it, so
-    // asking for code after code never lets anyone guess on at speed.
-    if (!out && kept && now - sentMs < resendMs) {
-        const int wrongWithinHour
-            = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ?"),
-                      { email, now - 3600 * 1000 })
-                  .toInt();
-        if (wrongWithinHour >= wrongCodesPerHour)
-            return CodeMail::HeldBack;
-    }
     if (out) {
-        if (now - sentMs < resendMs)
+        if (now - sentMs < resendMs || mails >= mailsPerCode)
             return CodeMail::AlreadySent;
         const LiveCode live = m_liveCodes.value(email);
         if (!live.code.isEmpty() && codeDigest(email, live.code) == stored
-            && m_db.run(q, QStringLiteral("UPDATE email_codes SET sent_ms = ? WHERE email = ?"), { now, email })) {
+            && m_db.run(q, QStringLiteral("UPDATE email_codes SET sent_ms = ?, mails = mails + 1 WHERE email = ?"),
+                { now, email })) {
             code = live.code;
             return CodeMail::Send;
         }
@@ -357,24 +351,42 @@ AccountStore::CodeMail AccountStore::codeToMail(const QString& email, qint64 res
     return code.isEmpty() ? CodeMail::Failed : CodeMail::Send;
 }
 
-AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QString& code, bool consume)
+bool AccountStore::codeGuesserHeld(const QString& email, const CodeGuesser& guesser)
 {
+    const qint64 since = nowMs() - 3600 * 1000;
+    if (guesser.stranger
+        && m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ? "
+                                      "AND stranger = 1"),
+                   { email, since })
+                .toInt()
+            >= strangerCodeFailuresPerHour)
+        return true;
+    return m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM email_code_failures WHERE email = ? AND failed_ms > ? "
+                                      "AND guesser = ?"),
+                   { email, since, guesser.key })
+               .toInt()
+        >= wrongCodesPerHour;
+}
+
+AccountStore::CodeCheck AccountStore::checkCode(
+    const QString& email, const QString& code, const CodeGuesser& guesser, bool consume)
+{
+    // Held back, a guesser's tries are refused unchecked: the right code hears what a wrong one does.
+    if (codeGuesserHeld(email, guesser))
+        return CodeCheck::TooManyAttempts;
     QSqlQuery q;
-    if (!m_db.run(q, QStringLiteral("SELECT code_hash, expires_ms, attempts, sent_ms FROM email_codes WHERE email = ?"),
-            { email })
+    if (!m_db.run(q, QStringLiteral("SELECT code_hash, expires_ms FROM email_codes WHERE email = ?"), { email })
         || !q.next())
         return CodeCheck::Invalid;
     const QString stored = q.value(0).toString();
     const qint64 expires = q.value(1).toLongLong();
-    const int attempts = q.value(2).toInt();
+    q.finish();
     QSqlQuery change;
     if (expires <= nowMs()) {
         m_db.run(change, QStringLiteral("DELETE FROM email_codes WHERE email = ?"), { email });
         m_liveCodes.remove(email);
         return CodeCheck::Expired;
     }
-    if (attempts >= codeAttempts)
-        return CodeCheck::TooManyAttempts;
     // A code typed in another script's digits is the code that was mailed, not a failed try.
     const QString given = codeDigest(email, text::asciiDigits(code.trimmed()));
     if (http::sameSecret(given.toLatin1(), stored.toLatin1())) {
@@ -384,10 +396,7 @@ AccountStore::CodeCheck AccountStore::checkCode(const QString& email, const QStr
         }
         return CodeCheck::Accepted;
     }
-    countCodeFailure(email);
-    // Counted apart from the code, so a resend does not start the count again.
-    m_db.run(
-        change, QStringLiteral("INSERT INTO email_code_failures (email, failed_ms) VALUES (?, ?)"), { email, nowMs() });
+    countCodeFailure(email, guesser);
     return CodeCheck::Invalid;
 }
 
@@ -410,10 +419,13 @@ QString AccountStore::codeDigest(const QString& email, const QString& code)
                                    .toHex());
 }
 
-void AccountStore::countCodeFailure(const QString& email)
+void AccountStore::countCodeFailure(const QString& email, const CodeGuesser& guesser)
 {
+    // Counted apart from the code, so a resend does not start the count again.
     QSqlQuery q;
-    m_db.run(q, QStringLiteral("UPDATE email_codes SET attempts = attempts + 1 WHERE email = ?"), { email });
+    m_db.run(q,
+        QStringLiteral("INSERT INTO email_code_failures (email, failed_ms, guesser, stranger) VALUES (?, ?, ?, ?)"),
+        { email, nowMs(), guesser.key, guesser.stranger ? 1 : 0 });
 }
 
 } // namespace kavori::service

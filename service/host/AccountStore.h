@@ -65,7 +65,7 @@ public:
     CodeCheck checkAuthenticatorCode(const Account& account, const QString& code, const QString& sessionId = {});
     // Checks the account's password for a signed-in change, counted like an authenticator code.
     CodeCheck checkPassword(const Account& account, const QString& password, const QString& sessionId);
-    // Drops expired sessions, codes, attempts and proofs.
+    // Drops expired sessions, codes, attempts, proofs and devices' sign-in tokens.
     void purgeExpired();
 
     // Notes that the session proved its account just now (password, e-mailed or authenticator code).
@@ -89,34 +89,45 @@ public:
     // Tells those who asked that sessions may have ended; whoever removes sessions calls this.
     void sessionsEnded();
 
-    enum class CodeMail { Send, AlreadySent, HeldBack, Failed };
+    enum class CodeMail { Send, AlreadySent, Failed };
     // The code a request for one mails to the address, in `code`. While the code that is out still
-    // works it is kept, so that a request, whoever sends it, never takes away the code its owner
-    // is typing: AlreadySent when it went out within resendMs (nothing to mail), else Send to mail
-    // it again. Otherwise a fresh code (Send), or Failed when none can be stored. After ten wrong
-    // codes within the hour a code used up is replaced no sooner than resendMs after it was
-    // mailed (HeldBack): asking for code after code then gives a guesser five tries per resendMs,
-    // while the owner still gets a fresh code.
+    // works it is kept until it expires or is used, so that a request, whoever sends it, never
+    // takes away the code its owner is typing: AlreadySent when it went out within resendMs or
+    // has gone out mailsPerCode times (nothing to mail), else Send to mail it again. Otherwise a
+    // fresh code (Send), or Failed when none can be stored. A stranger asking without pause thus
+    // has the owner mailed a few times per code's lifetime, never a new code every resendMs.
     CodeMail codeToMail(const QString& email, qint64 resendMs, QString& code);
-    // A code is used once (consume); five wrong tries end it. A wrong code counts as a try, and
-    // also against the address across all its codes (see codeToMail). The right value of a code
-    // with tries left is taken however many wrong ones came before it: each code allows only a
-    // few tries, and the guessers themselves are held back where they send their tries from.
-    CodeCheck checkCode(const QString& email, const QString& code, bool consume);
-    // Counts a failed step that came with a right code (a wrong authenticator code) against it.
-    void countCodeFailure(const QString& email);
+    // Who tries an e-mailed code: a key of its own (an address, a device the account knows, a
+    // signed-in session) and whether it is a stranger to the account (an address).
+    struct CodeGuesser {
+        QString key;
+        bool stranger = true;
+    };
+    // A code is used once (consume). A wrong code counts against its guesser, and a stranger's
+    // against strangers together: past wrongCodesPerHour of the guesser's own, or
+    // strangerCodeFailuresPerHour of all strangers', within the hour, the guesser's tries are
+    // refused unchecked (TooManyAttempts), the right code too. So no one's guesses use up the
+    // tries of the owner's known device, and strangers from any number of addresses try a few
+    // codes an hour in all.
+    CodeCheck checkCode(const QString& email, const QString& code, const CodeGuesser& guesser, bool consume);
+    // Counts a failed step that came with a right code (a wrong authenticator code) against its guesser.
+    void countCodeFailure(const QString& email, const CodeGuesser& guesser);
 
     static constexpr qint64 sessionLifetimeSeconds = 30LL * 24 * 3600;
     static constexpr qint64 codeLifetimeSeconds = 10 * 60;
-    static constexpr int codeAttempts = 5;
+    static constexpr int mailsPerCode = 3;
     static constexpr int wrongCodesPerHour = 10;
+    static constexpr int strangerCodeFailuresPerHour = 20;
     static constexpr int proofFailuresAllowed = 10;
     static constexpr qint64 proofFailureWindowMs = 15 * 60 * 1000;
     static constexpr qint64 freshProofMs = 10 * 60 * 1000;
+    // A device that has not signed in for this long is no longer known by its sign-in token.
+    static constexpr qint64 signInDeviceLifetimeMs = 60LL * 24 * 3600 * 1000;
 
 private:
     qint64 nowMs() const;
     bool proofsLocked(const QString& userId, const QString& sessionId);
+    bool codeGuesserHeld(const QString& email, const CodeGuesser& guesser);
     void countProofFailure(const QString& userId, const QString& sessionId);
     // The code's stored form: an HMAC under the service's own secret, so the six digits cannot
     // be found from the database by trying all million of them.

@@ -41,6 +41,12 @@ const char* const schema[] = {
     // When a session last proved its account afresh (password, e-mailed or authenticator code).
     "CREATE TABLE IF NOT EXISTS session_proofs (session_id TEXT PRIMARY KEY REFERENCES sessions(id) ON DELETE "
     "CASCADE, proved_ms INTEGER NOT NULL)",
+    // Devices that signed in to an account, by the nonce of the token each was given, with the session
+    // it last signed in with and when: a token ends with that session's removal, with "sign out
+    // everywhere", and with age.
+    "CREATE TABLE IF NOT EXISTS sign_in_devices (nonce TEXT PRIMARY KEY,"
+    " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE, session_id TEXT, signed_in_ms INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS sign_in_devices_by_user ON sign_in_devices(user_id, signed_in_ms)",
     "CREATE TABLE IF NOT EXISTS discord_attempts ("
     " id TEXT PRIMARY KEY, challenge TEXT NOT NULL, completion_hash TEXT, discord_id TEXT, discord_name TEXT,"
     " discord_email TEXT, expires_ms INTEGER NOT NULL, failures INTEGER NOT NULL DEFAULT 0)",
@@ -193,6 +199,11 @@ bool Database::migrate(QString* error)
         { "focus_sessions", "subject", "TEXT" },
         // The session a wrong code or password came from; none for a sign-in.
         { "proof_failures", "session_id", "TEXT" },
+        // Who gave a wrong e-mailed code, and whether a stranger to the account; and how often the
+        // code that is out has been mailed.
+        { "email_code_failures", "guesser", "TEXT" },
+        { "email_code_failures", "stranger", "INTEGER NOT NULL DEFAULT 1" },
+        { "email_codes", "mails", "INTEGER NOT NULL DEFAULT 1" },
     };
     for (const AddedColumn& c : added) {
         QSet<QString> columns;

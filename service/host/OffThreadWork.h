@@ -18,8 +18,9 @@ public:
     OffThreadWork(const OffThreadWork&) = delete;
     OffThreadWork& operator=(const OffThreadWork&) = delete;
 
-    // Runs work() on a worker thread, then done(result) on the thread that made this object.
-    template <class Work, class Done> void run(Work work, Done done)
+    // Runs work() on a worker thread, then done(result) on the thread that made this object. Work
+    // of a higher priority is taken up before waiting work of a lower one.
+    template <class Work, class Done> void run(Work work, Done done, int priority = 0)
     {
         using Result = decltype(work());
         struct Job {
@@ -30,11 +31,13 @@ public:
         // Shared, since the pool and the hand-over copy what they run.
         auto job = std::make_shared<Job>(Job { std::move(work), std::move(done), nullptr });
         QObject* back = m_back.get();
-        m_pool.start([job, back] {
-            job->result = std::make_unique<Result>(job->work());
-            QMetaObject::invokeMethod(
-                back, [job] { job->done(std::move(*job->result)); }, Qt::QueuedConnection);
-        });
+        m_pool.start(
+            [job, back] {
+                job->result = std::make_unique<Result>(job->work());
+                QMetaObject::invokeMethod(
+                    back, [job] { job->done(std::move(*job->result)); }, Qt::QueuedConnection);
+            },
+            priority);
     }
 
 private:

@@ -290,8 +290,8 @@ private slots:
                                       << "Expired_OTP";
         QTest::newRow("code used twice") << "reused"
                                          << "Invalid_OTP";
-        QTest::newRow("too many wrong tries") << "guessing"
-                                              << "rate_limited";
+        QTest::newRow("ten wrong tries in the hour") << "guessing"
+                                                     << "rate_limited";
         QTest::newRow("unknown address") << "unknown"
                                          << "Invalid_OTP";
     }
@@ -314,7 +314,7 @@ private slots:
         } else if (scenario == QLatin1String("reused")) {
             QCOMPARE(c.signInWithCode(email, code).status, 200);
         } else if (scenario == QLatin1String("guessing")) {
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 10; ++i)
                 QCOMPARE(callbackErrorOf(c.signInWithCode(email, wrong)), QStringLiteral("Invalid_OTP"));
         } else if (scenario == QLatin1String("unknown")) {
             tryEmail = QStringLiteral("nobody@example.com");
@@ -724,7 +724,8 @@ private slots:
     }
 
     // Wrong codes count against the address across its codes: ten in an hour, and then every code
-    // is refused, one mailed after the tenth too, until the hour has passed.
+    // is refused, one mailed after the tenth too (a fresh one once the first has expired), until
+    // the hour has passed.
     void wrongCodesAreCountedAcrossResends()
     {
         const QString email = QStringLiteral("pw@example.com");
@@ -738,7 +739,7 @@ private slots:
             QCOMPARE(send(), 200);
             const QString code = m_f->service->lastEmailCode(email);
             const QString wrong = code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000");
-            // Five wrong tries use the code up; the next request mails a fresh one.
+            // Five wrong tries, then the code is asked for again, and five more.
             for (int i = 0; i < 5; ++i)
                 QCOMPARE(callbackErrorOf(c.signInWithCode(email, wrong)), QStringLiteral("Invalid_OTP"));
         }
@@ -760,10 +761,10 @@ private slots:
     }
 
     // A stranger who knows only the e-mail address tries ten wrong passwords and ten wrong e-mailed
-    // codes within a minute; the owner then signs in from another address with the right password
-    // or a fresh code. The limits hold back the stranger's own address, not the account: a code
-    // the stranger used up stays refused, and the stranger's further guesses are refused unchecked,
-    // so they cannot use up the owner's fresh code either.
+    // codes within a minute; the owner then signs in from another address with the right password,
+    // the code that was out meanwhile, or a fresh code. The limits hold back the stranger's own
+    // address, not the account: the stranger's wrong codes use up no one's tries, and the
+    // stranger's further guesses are refused unchecked.
     void aStrangerCannotKeepTheOwnerFromSigningIn_data()
     {
         QTest::addColumn<QString>("strangerTries"); // "passwords", "codes" or "both"
@@ -795,10 +796,10 @@ private slots:
                                           << "127.0.0.1"
                                           << "fresh code"
                                           << "signed in";
-        QTest::newRow("codes, code sent before the wrong ones") << "codes"
-                                                                << "127.0.0.1"
-                                                                << "earlier code"
-                                                                << "rate_limited";
+        QTest::newRow("codes, the code that was out while the stranger guessed") << "codes"
+                                                                                 << "127.0.0.1"
+                                                                                 << "earlier code"
+                                                                                 << "signed in";
         QTest::newRow("codes, the stranger guesses on at a fresh code") << "codes"
                                                                         << "127.0.0.2"
                                                                         << "fresh code, guessed"
@@ -843,7 +844,7 @@ private slots:
             }
         }
         if (strangerTries != u"passwords") {
-            // Five wrong tries use a code up; the stranger asks for another and tries five more.
+            // Halfway the stranger asks for the code again: the same one goes out, and takes five more.
             for (int n = 0; n < 10; ++n) {
                 if (n == 5) {
                     QCOMPARE(sendCode(), 200);
@@ -884,13 +885,13 @@ private slots:
 
     // A stranger asks for the owner's code every half minute from another address while the owner
     // waits for it and asks again: every request is answered as sent, the code that is out stays
-    // the one that works, and the owner signs in with it. When the stranger's wrong tries use that
-    // code up, the owner's next request mails a fresh one at once, and it signs in.
+    // the one that works, and the owner signs in with it, also after the stranger's wrong tries
+    // at it.
     void aStrangersCodeRequestsNeverTakeTheOwnersCode_data()
     {
         QTest::addColumn<bool>("strangerUsesTheCodeUp");
         QTest::newRow("asking only") << false;
-        QTest::newRow("asking and using the code up") << true;
+        QTest::newRow("asking and guessing at the code") << true;
     }
 
     void aStrangersCodeRequestsNeverTakeTheOwnersCode()
@@ -931,25 +932,21 @@ private slots:
             QStringLiteral("signed in"));
     }
 
-    // After ten wrong codes within the hour, a code used up is replaced no sooner than half a minute
-    // after it was mailed, however the code is asked for: the request held back is refused, mails
-    // nothing and leaves the used-up code as it was; half a minute after the mailing the same
-    // request mails a fresh code, and it signs in.
-    void aCodeRequestHeldBackMailsNothingForHalfAMinute_data()
+    // A stranger asks for the owner's code every half minute for its whole lifetime, however the
+    // code is asked for, and guesses at it: the code that is out stays the one that works and goes
+    // out three times at most, never replaced while it works. Once it has expired, the next
+    // request mails a fresh code at once, and it signs in.
+    void aStrangersRequestsMailTheOwnersCodeAFewTimes_data()
     {
         QTest::addColumn<QString>("request"); // "sign-in", "proof" or "Discord"
-        QTest::addColumn<int>("heldStatus");
-        QTest::addColumn<int>("servedStatus");
-        QTest::newRow("sign-in code") << "sign-in" << 429 << 200;
-        QTest::newRow("code to confirm it is you") << "proof" << 429 << 200;
-        QTest::newRow("code to confirm a Discord address") << "Discord" << 400 << 200;
+        QTest::newRow("sign-in code") << "sign-in";
+        QTest::newRow("code to confirm it is you") << "proof";
+        QTest::newRow("code to confirm a Discord address") << "Discord";
     }
 
-    void aCodeRequestHeldBackMailsNothingForHalfAMinute()
+    void aStrangersRequestsMailTheOwnersCodeAFewTimes()
     {
         QFETCH(QString, request);
-        QFETCH(int, heldStatus);
-        QFETCH(int, servedStatus);
         const QString email = QStringLiteral("owner@example.com");
         const QString password = QStringLiteral("correct horse");
         addUser(email, password);
@@ -957,10 +954,14 @@ private slots:
         auto owner = client();
         QCOMPARE(owner.signInWithPassword(email, password).status, 200);
         auto browser = client();
-        const auto start = browser.json("POST", QStringLiteral("/api/discord/start"),
-            { { "mode", "signin" }, { "native", true }, { "challenge", pkceChallenge(verifierA) } });
-        QCOMPARE(start.status, 200);
-        const QString attempt = start.json.value(QStringLiteral("id")).toString();
+        QString attempt;
+        const auto startDiscord = [&] {
+            const auto start = browser.json("POST", QStringLiteral("/api/discord/start"),
+                { { "mode", "signin" }, { "native", true }, { "challenge", pkceChallenge(verifierA) } });
+            attempt = start.json.value(QStringLiteral("id")).toString();
+            return start.status;
+        };
+        QCOMPARE(startDiscord(), 200);
         const auto ask = [&] {
             if (request == u"proof")
                 return owner.json("POST", QStringLiteral("/api/account/reauthenticate"), { { "action", "email" } });
@@ -968,57 +969,185 @@ private slots:
                 return browser.form(QStringLiteral("/api/discord/authorize"),
                     { { QStringLiteral("id"), attempt }, { QStringLiteral("username"), QStringLiteral("ada_l") },
                         { QStringLiteral("email"), email } });
-            return owner.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } });
+            return client().json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } });
+        };
+        const auto served = [&](const ServiceTestClient::Reply& reply) {
+            return reply.status == 200
+                && (request == u"Discord" ? reply.body.contains("name=\"code\"")
+                                          : reply.json.value(QStringLiteral("ok")) == QJsonValue(true));
         };
         const auto mails = [&] {
             QFile mailbox(service.mailboxPath());
             return mailbox.open(QIODevice::ReadOnly) ? int(mailbox.readAll().count("Subject: Your Kavori code")) : 0;
         };
-        // A stranger uses two codes up with five wrong tries each: ten wrong codes in the hour.
-        QString usedUp;
-        for (int code = 0; code < 2; ++code) {
-            m_f->clock.advance(31s);
-            QCOMPARE(
-                owner.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
-            usedUp = service.lastEmailCode(email);
-            const QString wrong = usedUp == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000");
-            for (int n = 0; n < 5; ++n)
+        QVERIFY(served(ask()));
+        const QString mailed = service.lastEmailCode(email);
+        QCOMPARE(mails(), 1);
+        const QString wrong = mailed == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000");
+        for (int n = 0; n < 19; ++n) {
+            m_f->clock.advance(30s);
+            QVERIFY(served(ask()));
+            if (n < 10)
                 QCOMPARE(signInFrom(QStringLiteral("127.0.0.2"), service, QStringLiteral("code"), email, wrong),
                     QStringLiteral("Invalid_OTP"));
         }
-        const int mailed = mails();
-        QCOMPARE(mailed, 2);
-
-        const QString tooMany = QStringLiteral("Too many attempts. Please wait before trying again.");
-        for (const auto wait : { 0s, 29s }) {
-            m_f->clock.advance(wait);
-            const auto held = ask();
-            QCOMPARE(held.status, heldStatus);
-            if (request == u"Discord") {
-                QVERIFY2(held.body.contains(("<p role=\"alert\"><strong>" + tooMany + "</strong></p>").toUtf8()),
-                    held.body.left(600).constData());
-                QVERIFY(!held.body.contains("name=\"code\""));
-            } else {
-                QCOMPARE(held.json, (QJsonObject { { QStringLiteral("error"), tooMany } }));
-            }
-            // Nothing mailed, and the code that is out is still the used-up one, not a fresh one.
-            QCOMPARE(mails(), mailed);
-            QCOMPARE(service.lastEmailCode(email), usedUp);
-            QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email, usedUp),
-                QStringLiteral("rate_limited"));
-        }
-
-        m_f->clock.advance(1s); // half a minute since the used-up code was mailed
-        const auto served = ask();
-        QCOMPARE(served.status, servedStatus);
+        QCOMPARE(mails(), 3);
+        QCOMPARE(service.lastEmailCode(email), mailed);
+        m_f->clock.advance(31s); // ten minutes since it was first mailed: expired
         if (request == u"Discord")
-            QVERIFY(served.body.contains("name=\"code\""));
-        else
-            QCOMPARE(served.json.value(QStringLiteral("ok")), QJsonValue(true));
-        QCOMPARE(mails(), mailed + 1);
+            QCOMPARE(startDiscord(), 200); // the page's attempt has expired as well
+        QVERIFY(served(ask()));
+        QCOMPARE(mails(), 4);
         QCOMPARE(signInFrom(
                      QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email, service.lastEmailCode(email)),
             QStringLiteral("signed in"));
+    }
+
+    // The owner of an account made by sign-up (it has no password) asks for a code four times,
+    // and each time a stranger sends wrong codes without pause meanwhile, changing loopback address
+    // after every ten; three seconds after each code was mailed the owner's device, which signed
+    // in before, sends it, and it signs in. Of the stranger's sixty guesses within the hour twenty
+    // are checked; the rest, and the right code sent by a stranger, are refused unchecked, until
+    // the hour has passed.
+    void theOwnersMailedCodeSignsInWhileAStrangerGuessesFromManyAddresses()
+    {
+        const QString email = QStringLiteral("owner@example.com");
+        const kavori::service::LocalService& service = *m_f->service;
+        QCOMPARE(client()
+                     .json("POST", QStringLiteral("/api/auth/signup"), { { "name", "Owner" }, { "email", email } })
+                     .status,
+            200);
+        QString deviceToken;
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email,
+                     service.lastEmailCode(email), {}, &deviceToken),
+            QStringLiteral("signed in"));
+        QVERIFY(!deviceToken.isEmpty());
+        int address = 2;
+        int fromAddress = 0;
+        QMap<QString, int> heard;
+        const auto guess = [&](const QString& code) {
+            if (fromAddress == 10) {
+                ++address;
+                fromAddress = 0;
+            }
+            ++fromAddress;
+            return signInFrom(QStringLiteral("127.0.0.%1").arg(address), service, QStringLiteral("code"), email, code);
+        };
+        for (int round = 0; round < 4; ++round) {
+            m_f->clock.advance(11min);
+            QCOMPARE(
+                client().json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+            const QString mailed = service.lastEmailCode(email);
+            const QString wrong = mailed == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000");
+            for (int n = 0; n < 15; ++n)
+                ++heard[guess(wrong)];
+            m_f->clock.advance(3s);
+            QCOMPARE(
+                signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email, mailed, deviceToken),
+                QStringLiteral("signed in"));
+        }
+        QCOMPARE(heard,
+            (QMap<QString, int> { { QStringLiteral("Invalid_OTP"), 20 }, { QStringLiteral("rate_limited"), 40 } }));
+        QCOMPARE(client().json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+        const QString mailed = service.lastEmailCode(email);
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.99"), service, QStringLiteral("code"), email, mailed),
+            QStringLiteral("rate_limited"));
+        m_f->clock.advance(61min);
+        QCOMPARE(client().json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status, 200);
+        QCOMPARE(signInFrom(QStringLiteral("127.0.0.99"), service, QStringLiteral("code"), email,
+                     service.lastEmailCode(email) == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000")),
+            QStringLiteral("Invalid_OTP"));
+    }
+
+    // A device's sign-in token is withdrawn with the session it belongs to when the owner removes
+    // that device or signs out everywhere, and once the device has not signed in for sixty days;
+    // a sign-out on the device itself keeps it. A withdrawn token is a stranger's: with strangers'
+    // tries at the account used up, its owner's right code is refused, while a kept token's signs in.
+    void deviceTokensEndWithTheirSessionsAndAge_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("laptopKnown");
+        QTest::addColumn<bool>("phoneKnown");
+        QTest::newRow("signed out on the laptop") << "sign out" << true << true;
+        QTest::newRow("the phone removed from the laptop") << "remove phone" << true << false;
+        QTest::newRow("signed out everywhere from the laptop") << "everywhere" << false << false;
+        QTest::newRow("neither signed in for 61 days") << "61 days" << false << false;
+        QTest::newRow("the laptop signed in again at 40 days, 80 days on") << "again" << true << false;
+    }
+
+    void deviceTokensEndWithTheirSessionsAndAge()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, laptopKnown);
+        QFETCH(bool, phoneKnown);
+        const QString email = QStringLiteral("owner@example.com");
+        const QString password = QStringLiteral("correct horse");
+        addUser(email, password);
+        const kavori::service::LocalService& service = *m_f->service;
+        auto laptop = client();
+        auto phone = client();
+        const auto signIn = [&](ServiceTestClient& c, const QString& token) {
+            QMap<QString, QString> fields { { QStringLiteral("email"), email },
+                { QStringLiteral("password"), password }, { QStringLiteral("csrfToken"), c.csrfToken() },
+                { QStringLiteral("json"), QStringLiteral("true") } };
+            if (!token.isEmpty())
+                fields.insert(QStringLiteral("deviceToken"), token);
+            const auto reply = c.form(QStringLiteral("/api/auth/callback/credentials"), fields);
+            return reply.status == 200 ? reply.json.value(QStringLiteral("deviceToken")).toString() : QString();
+        };
+        const QString laptopToken = signIn(laptop, {});
+        const QString phoneToken = signIn(phone, {});
+        QVERIFY(!laptopToken.isEmpty());
+        QVERIFY(!phoneToken.isEmpty());
+        QVERIFY(laptopToken != phoneToken);
+        if (ending == u"sign out") {
+            QCOMPARE(laptop
+                         .form(QStringLiteral("/api/auth/signout"),
+                             { { QStringLiteral("csrfToken"), laptop.csrfToken() },
+                                 { QStringLiteral("json"), QStringLiteral("true") } })
+                         .status,
+                200);
+            QCOMPARE(laptop.get(QStringLiteral("/api/account")).status, 401);
+        } else if (ending == u"remove phone") {
+            QString phoneId;
+            const QJsonArray devices
+                = laptop.get(QStringLiteral("/api/account/devices")).json.value(QStringLiteral("devices")).toArray();
+            for (const QJsonValue& d : devices) {
+                if (!d.toObject().value(QStringLiteral("current")).toBool())
+                    phoneId = d.toObject().value(QStringLiteral("id")).toString();
+            }
+            QVERIFY(!phoneId.isEmpty());
+            QCOMPARE(laptop.send("DELETE", QStringLiteral("/api/account/devices?id=") + phoneId).status, 200);
+        } else if (ending == u"everywhere") {
+            QCOMPARE(laptop.json("POST", QStringLiteral("/api/account/sessions/revoke-all"), {}).status, 200);
+        } else if (ending == u"61 days") {
+            m_f->clock.advance(std::chrono::hours(61 * 24));
+        } else if (ending == u"again") {
+            m_f->clock.advance(std::chrono::hours(40 * 24));
+            QCOMPARE(signIn(laptop, laptopToken), laptopToken);
+            m_f->clock.advance(std::chrono::hours(40 * 24));
+        }
+        const auto ask = [&] {
+            m_f->clock.advance(31s);
+            return client().json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", email } }).status;
+        };
+        QCOMPARE(ask(), 200);
+        const QString wrong
+            = service.lastEmailCode(email) == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000");
+        for (int n = 0; n < 20; ++n)
+            QCOMPARE(
+                signInFrom(QStringLiteral("127.0.0.%1").arg(2 + n / 10), service, QStringLiteral("code"), email, wrong),
+                QStringLiteral("Invalid_OTP"));
+        QCOMPARE(signInFrom(
+                     QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email, service.lastEmailCode(email)),
+            QStringLiteral("rate_limited"));
+        const QList<std::pair<QString, bool>> devices { { laptopToken, laptopKnown }, { phoneToken, phoneKnown } };
+        for (const auto& [token, known] : devices) {
+            QCOMPARE(ask(), 200);
+            QCOMPARE(signInFrom(QStringLiteral("127.0.0.1"), service, QStringLiteral("code"), email,
+                         service.lastEmailCode(email), token),
+                known ? QStringLiteral("signed in") : QStringLiteral("rate_limited"));
+        }
     }
 
     // Password checks waiting or under way are bounded per caller and in all: past either bound a
@@ -1026,11 +1155,11 @@ private slots:
     // reaches the thread that asked, right or wrong.
     void passwordChecksAreBoundedPerCallerAndInAll()
     {
-        kavori::service::PasswordChecks checks(2, 3, 1);
+        kavori::service::PasswordChecks checks({ 2, 3, 4, 16, 1 });
         const QString stored = kavori::service::passwords::hash(QStringLiteral("correct horse"), 1000);
         QStringList heard;
         const auto start = [&](const QString& caller, const QString& password) {
-            return checks.start(caller, stored, password, [&heard, caller, password](bool matches) {
+            return checks.start({ caller, {} }, stored, password, [&heard, caller, password](bool matches) {
                 heard << caller + u' ' + password + u' ' + (matches ? u'+' : u'-');
             });
         };
@@ -1047,6 +1176,51 @@ private slots:
         QVERIFY(start(QStringLiteral("c"), QStringLiteral("correct horse")));
         QVERIFY(start(QStringLiteral("a"), QStringLiteral("correct horse")));
         QTRY_COMPARE(heard.size(), 5);
+    }
+
+    // Devices the accounts know have a lane of their own: with every stranger's place taken, a
+    // known device's check is still started, and it is made before the strangers' that wait, next
+    // after the one under way. Their lane is bounded per account and in all. A stand-in (a decoy
+    // past its bound) is answered as a wrong password, takes no stranger's place, and counts
+    // against its caller's own bound alone.
+    void knownDevicesChecksGoAheadOfStrangers()
+    {
+        kavori::service::PasswordChecks checks({ 2, 4, 1, 2, 1 });
+        // Costly enough that the strangers' checks are still waiting when the device's is started.
+        const QString stored = kavori::service::passwords::hash(QStringLiteral("correct horse"), 50000);
+        QStringList heard;
+        using Caller = kavori::service::PasswordChecks::Caller;
+        const auto start = [&](const Caller& caller, const QString& password) {
+            return checks.start(caller, stored, password, [&heard, caller, password](bool matches) {
+                heard << caller.key + u' ' + password + u' ' + (matches ? u'+' : u'-');
+            });
+        };
+        for (const char* stranger : { "s1", "s2" }) {
+            for (int n = 0; n < 2; ++n)
+                QVERIFY(start({ QString::fromLatin1(stranger), {} }, QStringLiteral("guess%1").arg(n)));
+        }
+        QVERIFY(!start({ QStringLiteral("s3"), {} }, QStringLiteral("guess")));
+        QVERIFY(start({ QStringLiteral("owner's device"), QStringLiteral("owner") }, QStringLiteral("correct horse")));
+        // One known check per account here, two in all.
+        QVERIFY(!start({ QStringLiteral("owner's laptop"), QStringLiteral("owner") }, QStringLiteral("correct horse")));
+        QVERIFY(start({ QStringLiteral("other's device"), QStringLiteral("other") }, QStringLiteral("wrong")));
+        QVERIFY(!start({ QStringLiteral("third's device"), QStringLiteral("third") }, QStringLiteral("wrong")));
+
+        bool stoodIn = false;
+        bool answer = true;
+        QVERIFY(checks.standIn({ QStringLiteral("s3"), {} }, [&](bool matches) {
+            stoodIn = true;
+            answer = matches;
+        }));
+        QVERIFY(!checks.standIn({ QStringLiteral("s1"), {} }, [](bool) {}));
+
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 6, 60000);
+        // The first stranger's check was under way; the known devices' came next.
+        QCOMPARE(heard.mid(1, 2),
+            QStringList(
+                { QStringLiteral("owner's device correct horse +"), QStringLiteral("other's device wrong -") }));
+        QTRY_VERIFY(stoodIn);
+        QVERIFY(!answer);
     }
 
     // Wrong passwords for one account from many addresses hold its password back, ten from each

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <algorithm>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <sys/resource.h>
@@ -250,6 +251,82 @@ public:
 private:
     qint64 m_sent = 0;
     kavori::test::RawModelServer m_server;
+};
+
+// Password sign-ins for e-mail addresses that have no account, each for an address never tried
+// before, sent without pause from loopback addresses of their own over one kept-alive connection
+// each: the next goes out as soon as the last is answered, at most `perAddress` from each.
+class SignInFlood {
+public:
+    SignInFlood(const QSslConfiguration& tls, quint16 port, int addresses, int perAddress)
+        : m_perAddress(perAddress)
+    {
+        for (int n = 0; n < addresses; ++n) {
+            auto sender = std::make_unique<Sender>();
+            Sender* s = sender.get();
+            s->socket.setSslConfiguration(tls);
+            if (!s->socket.bind(QHostAddress(QStringLiteral("127.0.1.%1").arg(n + 1))))
+                continue;
+            QObject::connect(&s->socket, &QSslSocket::encrypted, [this, s] { sendNext(*s); });
+            QObject::connect(&s->socket, &QSslSocket::readyRead, [this, s] { read(*s); });
+            s->socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port, QStringLiteral("localhost"));
+            m_senders.push_back(std::move(sender));
+        }
+    }
+    // Sends nothing more; answers still on their way are counted.
+    void stop() { m_stopped = true; }
+    int answered() const { return m_answered; }
+    // How many answers named each callback error ("CredentialsSignin", "rate_limited", …).
+    const QMap<QString, int>& heard() const { return m_heard; }
+
+private:
+    struct Sender {
+        QSslSocket socket;
+        QByteArray received;
+        int sent = 0;
+    };
+
+    void sendNext(Sender& s)
+    {
+        if (m_stopped || s.sent >= m_perAddress)
+            return;
+        // The CSRF check wants the form's token to match its cookie, whatever the token.
+        const QByteArray token(43, 'f');
+        const QByteArray body = "email=nobody-" + QByteArray::number(m_next++) + "%40example.com&password=Summer2026%21"
+            + "&csrfToken=" + token;
+        s.socket.write("POST /api/auth/callback/credentials HTTP/1.1\r\nHost: localhost\r\nContent-Type: "
+                       "application/x-www-form-urlencoded\r\nCookie: __Host-kavori-csrf="
+            + token + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        ++s.sent;
+    }
+
+    void read(Sender& s)
+    {
+        s.received += s.socket.readAll();
+        for (;;) {
+            const qsizetype headEnd = s.received.indexOf("\r\n\r\n");
+            if (headEnd < 0)
+                return;
+            const QByteArray head = s.received.left(headEnd).toLower();
+            const qsizetype at = head.indexOf("\r\ncontent-length:");
+            const qint64 length = at < 0 ? 0 : head.mid(at + 17).split('\r').first().trimmed().toLongLong();
+            if (s.received.size() < headEnd + 4 + length)
+                return;
+            const QJsonObject answer = QJsonDocument::fromJson(s.received.mid(headEnd + 4, length)).object();
+            ++m_heard[QUrlQuery(QUrl(answer.value(QStringLiteral("url")).toString()))
+                          .queryItemValue(QStringLiteral("error"))];
+            ++m_answered;
+            s.received.remove(0, headEnd + 4 + length);
+            sendNext(s);
+        }
+    }
+
+    int m_perAddress;
+    bool m_stopped = false;
+    int m_answered = 0;
+    qint64 m_next = 0;
+    QMap<QString, int> m_heard;
+    std::vector<std::unique_ptr<Sender>> m_senders;
 };
 
 } // namespace
@@ -1726,6 +1803,104 @@ private Q_SLOTS:
         QVERIFY(heard.value(QStringLiteral("CredentialsSignin")) > 0);
         QVERIFY(heard.value(QStringLiteral("rate_limited")) > 0);
         QVERIFY2(serving < qint64(replies.size()) * oneHash / 2, qPrintable(QString::number(serving)));
+    }
+
+    // Twenty loopback addresses send password sign-ins for e-mail addresses without accounts
+    // without pause, one kept-alive connection each; meanwhile the owner's device, which signed in
+    // before and sends its token, signs in every time: its checks have a lane of their own, ahead
+    // of every stranger's. Past their bound the flood's decoys are no longer hashed, so the
+    // owner's right password from a new device signs in too. The flood hears what any wrong
+    // password hears, or "rate_limited".
+    void aKnownDeviceSignsInThroughAFloodOfSignInsForAddressesWithoutAccounts()
+    {
+        const QString email = QStringLiteral("flooded-owner@example.com");
+        QString error;
+        QVERIFY2(
+            m_f.service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error), qPrintable(error));
+        ServiceTestClient owner(*m_f.service);
+        const auto signIn = [&](const QString& deviceToken) {
+            QMap<QString, QString> fields { { QStringLiteral("email"), email },
+                { QStringLiteral("password"), password }, { QStringLiteral("csrfToken"), owner.csrfToken() },
+                { QStringLiteral("json"), QStringLiteral("true") } };
+            if (!deviceToken.isEmpty())
+                fields.insert(QStringLiteral("deviceToken"), deviceToken);
+            return owner.form(QStringLiteral("/api/auth/callback/credentials"), fields);
+        };
+        const QString deviceToken = signIn({}).json.value(QStringLiteral("deviceToken")).toString();
+        QVERIFY(!deviceToken.isEmpty());
+
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(QSslCertificate::fromPath(m_f.service->caCertificatePath()));
+        SignInFlood flood(tls, m_f.service->port(), 20, 400);
+        // The flood in full swing: its addresses have heard sixty wrong passwords.
+        QTRY_VERIFY_WITH_TIMEOUT(flood.heard().value(QStringLiteral("CredentialsSignin")) >= 60, 60000 * slowdown);
+        const QMap<QString, int> before = flood.heard();
+        constexpr int ownerTries = 8;
+        const auto outcome = [](const ServiceTestClient::Reply& reply) {
+            return reply.status == 200 ? QStringLiteral("signed in")
+                                       : QUrlQuery(QUrl(reply.json.value(QStringLiteral("url")).toString()))
+                                             .queryItemValue(QStringLiteral("error"));
+        };
+        QStringList ownerHeard;
+        QStringList newDeviceHeard;
+        for (int n = 0; n < ownerTries; ++n) {
+            ownerHeard << outcome(signIn(deviceToken));
+            // A new device of the owner's is no stranger's flood either: its check waits behind none.
+            if (n % 2 == 0)
+                newDeviceHeard << outcome(signIn({}));
+        }
+        const int duringOwner = flood.answered();
+        flood.stop();
+        const auto during = [&](const QString& error) { return flood.heard().value(error) - before.value(error); };
+        qInfo("the flood had %d answers; while the owner signed in, %d wrong and %d held back; the owner's device "
+              "heard %s; a new device %s",
+            duringOwner, during(QStringLiteral("CredentialsSignin")), during(QStringLiteral("rate_limited")),
+            qPrintable(ownerHeard.join(QStringLiteral(", "))), qPrintable(newDeviceHeard.join(QStringLiteral(", "))));
+        QCOMPARE(ownerHeard, QStringList(ownerTries, QStringLiteral("signed in")));
+        QCOMPARE(newDeviceHeard, QStringList(ownerTries / 2, QStringLiteral("signed in")));
+        QCOMPARE(flood.heard().value(QStringLiteral("CredentialsSignin"))
+                + flood.heard().value(QStringLiteral("rate_limited")),
+            flood.answered());
+    }
+
+    // Sign-ins for e-mail addresses without accounts from one address are checked against a decoy
+    // hash a few times in the quarter hour; past that they are answered as wrong passwords are,
+    // without hashing, so forty of them cost the service far less than forty hashes. Each heard
+    // what a wrong password for a real account hears, and the owner's right password from the
+    // same address still signs in.
+    void signInsForAddressesWithoutAccountsHashBoundedly()
+    {
+        const QString email = QStringLiteral("bounded-owner@example.com");
+        QString error;
+        QVERIFY2(
+            m_f.service->addPasswordUser(email, password, QStringLiteral("Owner"), false, &error), qPrintable(error));
+        const auto processCpu = [] {
+            timespec t {};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+        };
+        qint64 cpu = kavori::test::ServingThreadTurns::threadCpuMicroseconds();
+        (void)kavori::service::passwords::hash(QStringLiteral("correct horse"));
+        const qint64 oneHash = kavori::test::ServingThreadTurns::threadCpuMicroseconds() - cpu;
+        ServiceTestClient stranger(*m_f.service);
+        const auto errorOf = [](const ServiceTestClient::Reply& r) {
+            return QUrlQuery(QUrl(r.json.value(QStringLiteral("url")).toString()))
+                .queryItemValue(QStringLiteral("error"));
+        };
+        QCOMPARE(errorOf(stranger.signInWithPassword(email, QStringLiteral("Summer2026!"))),
+            QStringLiteral("CredentialsSignin"));
+        constexpr int tries = 40;
+        QStringList heard;
+        cpu = processCpu();
+        for (int n = 0; n < tries; ++n)
+            heard << errorOf(stranger.signInWithPassword(
+                QStringLiteral("nobody-bounded%1@example.com").arg(n), QStringLiteral("Summer2026!")));
+        const qint64 spent = processCpu() - cpu;
+        qInfo("one hash takes %lld ms; %d sign-ins for addresses without accounts took %lld ms of processor time",
+            oneHash / 1000, tries, spent / 1000);
+        QCOMPARE(heard, QStringList(tries, QStringLiteral("CredentialsSignin")));
+        QVERIFY2(spent < tries / 2 * oneHash, qPrintable(QString::number(spent)));
+        QCOMPARE(stranger.signInWithPassword(email, password).status, 200);
     }
 };
 

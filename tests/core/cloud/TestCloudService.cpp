@@ -158,6 +158,37 @@ private Q_SLOTS:
         QVERIFY(!run(stranger->signInWithPassword(email, password, QString())));
     }
 
+    // An account made by sign-up has no password. The app that signed in to it before signs in
+    // again with its mailed code while a stranger on this computer guesses codes: its device token
+    // keeps its tries apart, and the stranger's right code is refused once the stranger is held
+    // back. "Sign out everywhere" withdraws the token, and the app is then a stranger too.
+    void aDeviceThatSignedInBeforeSignsInWithItsCodePastAStrangersGuesses()
+    {
+        const QString email = QStringLiteral("lovelace@example.com");
+        const QString codeRefused = QStringLiteral("That email code is invalid or expired. Request a new code.");
+        const QString tooMany = QStringLiteral("Too many attempts. Please wait before trying again.");
+        auto api = makeApi(QStringLiteral("code-device"));
+        QVERIFY(run(api->signUp(QStringLiteral("Ada"), email)));
+        QVERIFY(run(api->signInWithOTP(email, m_fixture.service->lastEmailCode(email), QString())));
+        QVERIFY(api->deviceToken());
+        QVERIFY(run(api->signOut()));
+        QVERIFY(run(api->sendLoginOTP(email)));
+        const QString code = m_fixture.service->lastEmailCode(email);
+        const QString wrong = code == u"000000" ? QStringLiteral("111111") : QStringLiteral("000000");
+        auto stranger = makeApi(QStringLiteral("code-stranger"));
+        for (int n = 0; n < 10; ++n)
+            QCOMPARE(run(stranger->signInWithOTP(email, wrong, QString())).failure()->message, codeRefused);
+        QCOMPARE(run(stranger->signInWithOTP(email, code, QString())).failure()->message, tooMany);
+        const CloudResult<CloudUser> user = run(api->signInWithOTP(email, code, QString()));
+        QVERIFY2(user, why(user).constData());
+        QCOMPARE(user->email, std::optional<QString>(email));
+
+        QVERIFY(run(api->revokeAllSessions()));
+        QVERIFY(run(api->sendLoginOTP(email)));
+        QCOMPARE(run(api->signInWithOTP(email, m_fixture.service->lastEmailCode(email), QString())).failure()->message,
+            tooMany);
+    }
+
     void twoStepSignIn()
     {
         QString error;
