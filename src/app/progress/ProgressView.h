@@ -60,6 +60,8 @@ protected:
 private:
     void refresh();
     void arrangeHeader(bool compact);
+    // The header in one row or two, whichever the width and the header's words allow.
+    void fitHeader();
     void applyWidth();
     void showConfirmation();
 

@@ -1,26 +1,115 @@
 // Not a test: renders the main window's destinations, Settings (its first pane and Desktop app),
 // the calendar's scheduling sheet and, signed out, the sign-in card in an interface language, light and dark, at three
-// widths, to PNG files for looking at them. Usage: language_shots LANGUAGE [folder] (LANGUAGE is a raw value such as ar
-// or de, or "pseudo" for every translated text wrapped; default folder /tmp/language-shots).
+// widths, to PNG files for looking at them. At the default width of 1,120 px it also renders every screen besides:
+// Today again after a visit elsewhere, Progress by month, each Settings pane and each Tasks tab. Every line of text
+// shown shorter than it is (a label narrower than its text, or a wrapped one shorter than its lines) is named on
+// the standard error. Usage: language_shots LANGUAGE [folder] (LANGUAGE is a raw value such as ar or de, or "pseudo"
+// for every translated text wrapped; default folder /tmp/language-shots).
 #include "ShellFixture.h"
 #include "app/planning/calendar/CalendarWeekView.h"
 #include "app/planning/calendar/ScheduleSlotSheet.h"
+#include "app/progress/ProgressView.h"
 #include "app/settings/SettingsPanel.h"
 #include "app/settings/SettingsState.h"
 #include "app/shell/AppWindow.h"
 #include "app/shell/MainWindowView.h"
 #include "app/tasks/TasksView.h"
+#include "app/today/TodayLabel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/ApplicationTheme.h"
 #include "app/ui/KavoriFont.h"
 #include "tests/app/ui/PseudoTranslator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
+#include <QTextDocument>
+#include <cstdio>
 
 using namespace kavori;
 using namespace kavori::test;
+
+namespace {
+
+// The width a line of plain text needs in a font, its widest line if it has several.
+int lineWidth(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Names on the standard error each text shown in the window with less room than it needs: a
+// single line narrower than its text, a wrapped one shorter than its lines, or one whose
+// ancestors clip it sideways.
+void reportCutTexts(QWidget& window, const QString& shot)
+{
+    const auto report = [&](QWidget* widget, const QString& text, int needed, int has) {
+        std::fprintf(stderr, "cut %s: %s \"%s\" needs %d px, has %d\n", qPrintable(shot),
+            widget->metaObject()->className(), qPrintable(text.simplified()), needed, has);
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->width() <= 0 || widget->visibleRegion().isEmpty())
+            continue;
+        QString text;
+        int needed = 0;
+        int has = widget->width();
+        bool wraps = false;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty() || !label->pixmap().isNull())
+                continue;
+            text = label->text();
+            wraps = label->wordWrap();
+            has = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+            if (Qt::mightBeRichText(text) && label->textFormat() != Qt::PlainText) {
+                QTextDocument document;
+                document.setDefaultFont(label->font());
+                document.setHtml(text);
+                text = document.toPlainText();
+            }
+            needed = wraps ? label->heightForWidth(label->width()) : lineWidth(label->fontMetrics(), text);
+            if (wraps && needed > label->height())
+                report(widget, text, needed, label->height());
+            else if (!wraps && needed > has + 1)
+                report(widget, text, needed, has);
+        } else if (auto* line = qobject_cast<TodayLabel*>(widget)) {
+            text = line->text();
+            wraps = line->hasHeightForWidth();
+            if (text.isEmpty())
+                continue;
+            needed = wraps ? line->heightForWidth(line->width()) : line->sizeHint().width();
+            if (wraps && needed > line->height())
+                report(widget, text, needed, line->height());
+            else if (!wraps && needed > has + 1)
+                report(widget, text, needed, has);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+            if (text.isEmpty())
+                continue;
+            needed = button->sizeHint().width();
+            if (needed > has + 1 && button->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored)
+                report(widget, text, needed, has);
+        } else {
+            continue;
+        }
+        // Clipped at the side by what holds it (a card, a column) while its own rectangle is whole.
+        const QRect seen = widget->visibleRegion().boundingRect();
+        if (!wraps && seen.width() + 1 < std::min(needed, widget->width()) && seen.height() >= widget->height())
+            report(widget, text, std::min(needed, widget->width()), seen.width());
+    }
+}
+
+// The window as it is now to a file, and what it shows cut named.
+void shoot(QWidget& window, const QString& folder, const QString& name, const QString& suffix)
+{
+    window.grab().save(folder + QLatin1Char('/') + name + suffix);
+    reportCutTexts(window, name + suffix);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,6 +135,14 @@ int main(int argc, char** argv)
             WorkspaceSnapshot data = app->workspace().data();
             data.themeMode = themeMode::rawValue(mode);
             data.language = usePseudo ? QStringLiteral("en") : code;
+            // The longest figures a student meets: a whole day of focus today, freezes to spend.
+            FocusRecord wholeDay;
+            wholeDay.id = QUuid::createUuid();
+            wholeDay.seconds = 1440 * 60;
+            wholeDay.endedAt = app->workspace().clock().now();
+            wholeDay.task = QStringLiteral("Revision");
+            data.records.insert(data.records.begin(), wholeDay);
+            data.streakFreezes = 2;
             app->workspace().setData(data);
             if (usePseudo)
                 QCoreApplication::installTranslator(&pseudo);
@@ -64,15 +161,34 @@ int main(int argc, char** argv)
                      Destination::progress }) {
                 app->navigation().setSelectedTab(dest);
                 QTest::qWait(450);
-                window.grab().save(folder + QLatin1Char('/') + destination::rawValue(dest) + suffix);
+                shoot(window, folder, destination::rawValue(dest), suffix);
+            }
+            // The default width: every screen, and Today as a second visit finds it.
+            const bool everyScreen = width == 1120;
+            if (everyScreen) {
+                if (auto* progress = qobject_cast<ProgressView*>(main->detailScreen())) {
+                    progress->setMode(ProgressView::Mode::month);
+                    QTest::qWait(450);
+                    shoot(window, folder, QStringLiteral("progress-month"), suffix);
+                }
+                app->navigation().setSelectedTab(Destination::today);
+                QTest::qWait(900);
+                shoot(window, folder, QStringLiteral("today-again"), suffix);
             }
             main->setShowSettingsModal(true);
             QTest::qWait(450);
-            window.grab().save(folder + QStringLiteral("/settings") + suffix);
+            shoot(window, folder, QStringLiteral("settings"), suffix);
             if (auto* settings = main->findChild<SettingsPanel*>()) {
                 settings->state().selectTab(SettingsTab::desktopApp);
                 QTest::qWait(450);
-                window.grab().save(folder + QStringLiteral("/settings-desktop") + suffix);
+                shoot(window, folder, QStringLiteral("settings-desktop"), suffix);
+                for (SettingsTab tab : settingsTab::allCases()) {
+                    if (!everyScreen || tab == SettingsTab::desktopApp)
+                        continue;
+                    settings->state().selectTab(tab);
+                    QTest::qWait(450);
+                    shoot(window, folder, QStringLiteral("settings-") + settingsTab::rawValue(tab), suffix);
+                }
             }
             main->setShowSettingsModal(false);
             // The calendar's day timeline, then its scheduling sheet for a free hour.
@@ -80,20 +196,31 @@ int main(int argc, char** argv)
             if (auto* tasks = qobject_cast<TasksView*>(main->detailScreen())) {
                 tasks->setFilter(TasksFilter::calendar);
                 QTest::qWait(450);
-                window.grab().save(folder + QStringLiteral("/calendar") + suffix);
+                shoot(window, folder, QStringLiteral("calendar"), suffix);
                 if (auto* calendar = tasks->findChild<CalendarWeekView*>()) {
                     calendar->requestSlot(14);
                     QTest::qWait(450);
-                    window.grab().save(folder + QStringLiteral("/schedule-sheet") + suffix);
+                    shoot(window, folder, QStringLiteral("schedule-sheet"), suffix);
                     if (calendar->sheet())
                         calendar->sheet()->dismiss();
+                }
+                if (everyScreen) {
+                    const std::pair<TasksFilter, const char*> tabs[]
+                        = { { TasksFilter::later, "later" }, { TasksFilter::completed, "completed" },
+                              { TasksFilter::weeklyReview, "weekly-review" }, { TasksFilter::habits, "habits" },
+                              { TasksFilter::subjects, "subjects" }, { TasksFilter::brainDump, "brain-dump" } };
+                    for (const auto& [filter, name] : tabs) {
+                        tasks->setFilter(filter);
+                        QTest::qWait(450);
+                        shoot(window, folder, QStringLiteral("tasks-") + QLatin1String(name), suffix);
+                    }
                 }
                 tasks->setFilter(TasksFilter::today);
             }
             // Signed out: the sign-in card a new user meets first.
             QCoro::waitFor(app->session().signOut());
             QTest::qWait(450);
-            window.grab().save(folder + QStringLiteral("/signin") + suffix);
+            shoot(window, folder, QStringLiteral("signin"), suffix);
             if (usePseudo)
                 QCoreApplication::removeTranslator(&pseudo);
             window.hide();
