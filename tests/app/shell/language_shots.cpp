@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <cstdio>
@@ -89,8 +91,9 @@ void reportCutTexts(QWidget& window, const QString& shot)
             text = button->text();
             if (text.isEmpty())
                 continue;
-            needed = button->sizeHint().width();
-            if (needed > has + 1 && button->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored)
+            // The words alone: a button's padding may give way before its text is cut.
+            needed = lineWidth(button->fontMetrics(), text.remove(QLatin1Char('&')));
+            if (needed > has + 1)
                 report(widget, text, needed, has);
         } else {
             continue;
@@ -107,6 +110,23 @@ void shoot(QWidget& window, const QString& folder, const QString& name, const QS
 {
     window.grab().save(folder + QLatin1Char('/') + name + suffix);
     reportCutTexts(window, name + suffix);
+}
+
+// Where the screen scrolls, also its end: what lies below the window's first view.
+void shootEnd(QWidget& window, QWidget* screen, const QString& folder, const QString& name, const QString& suffix)
+{
+    if (!screen)
+        return;
+    for (QScrollArea* area : screen->findChildren<QScrollArea*>()) {
+        QScrollBar* bar = area->verticalScrollBar();
+        if (!area->isVisible() || bar->maximum() <= 0)
+            continue;
+        bar->setValue(bar->maximum());
+        QTest::qWait(200);
+        shoot(window, folder, name + QStringLiteral("-end"), suffix);
+        bar->setValue(0);
+        return;
+    }
 }
 
 } // namespace
@@ -162,6 +182,8 @@ int main(int argc, char** argv)
                 app->navigation().setSelectedTab(dest);
                 QTest::qWait(450);
                 shoot(window, folder, destination::rawValue(dest), suffix);
+                if (width == 1120)
+                    shootEnd(window, main->detailScreen(), folder, destination::rawValue(dest), suffix);
             }
             // The default width: every screen, and Today as a second visit finds it.
             const bool everyScreen = width == 1120;
@@ -170,6 +192,7 @@ int main(int argc, char** argv)
                     progress->setMode(ProgressView::Mode::month);
                     QTest::qWait(450);
                     shoot(window, folder, QStringLiteral("progress-month"), suffix);
+                    shootEnd(window, progress, folder, QStringLiteral("progress-month"), suffix);
                 }
                 app->navigation().setSelectedTab(Destination::today);
                 QTest::qWait(900);
@@ -188,6 +211,8 @@ int main(int argc, char** argv)
                     settings->state().selectTab(tab);
                     QTest::qWait(450);
                     shoot(window, folder, QStringLiteral("settings-") + settingsTab::rawValue(tab), suffix);
+                    shootEnd(
+                        window, settings, folder, QStringLiteral("settings-") + settingsTab::rawValue(tab), suffix);
                 }
             }
             main->setShowSettingsModal(false);
@@ -213,6 +238,7 @@ int main(int argc, char** argv)
                         tasks->setFilter(filter);
                         QTest::qWait(450);
                         shoot(window, folder, QStringLiteral("tasks-") + QLatin1String(name), suffix);
+                        shootEnd(window, tasks, folder, QStringLiteral("tasks-") + QLatin1String(name), suffix);
                     }
                 }
                 tasks->setFilter(TasksFilter::today);
