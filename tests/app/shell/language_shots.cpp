@@ -14,20 +14,17 @@
 #include "app/shell/AppWindow.h"
 #include "app/shell/MainWindowView.h"
 #include "app/tasks/TasksView.h"
-#include "app/today/TodayLabel.h"
 #include "app/ui/Appearance.h"
 #include "app/ui/ApplicationTheme.h"
 #include "app/ui/KavoriFont.h"
+#include "tests/app/ui/CutTexts.h"
 #include "tests/app/ui/PseudoTranslator.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextDocument>
 #include <cstdio>
 
 using namespace kavori;
@@ -35,74 +32,12 @@ using namespace kavori::test;
 
 namespace {
 
-// The width a line of plain text needs in a font, its widest line if it has several.
-int lineWidth(const QFontMetrics& metrics, const QString& text)
-{
-    int widest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
-// Names on the standard error each text shown in the window with less room than it needs: a
-// single line narrower than its text, a wrapped one shorter than its lines, or one whose
-// ancestors clip it sideways.
+// Names on the standard error each text shown in the window with less room than it needs.
 void reportCutTexts(QWidget& window, const QString& shot)
 {
-    const auto report = [&](QWidget* widget, const QString& text, int needed, int has) {
+    for (const CutText& cut : cutTexts(window))
         std::fprintf(stderr, "cut %s: %s \"%s\" needs %d px, has %d\n", qPrintable(shot),
-            widget->metaObject()->className(), qPrintable(text.simplified()), needed, has);
-    };
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->width() <= 0 || widget->visibleRegion().isEmpty())
-            continue;
-        QString text;
-        int needed = 0;
-        int has = widget->width();
-        bool wraps = false;
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->text().isEmpty() || !label->pixmap().isNull())
-                continue;
-            text = label->text();
-            wraps = label->wordWrap();
-            has = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-            if (Qt::mightBeRichText(text) && label->textFormat() != Qt::PlainText) {
-                QTextDocument document;
-                document.setDefaultFont(label->font());
-                document.setHtml(text);
-                text = document.toPlainText();
-            }
-            needed = wraps ? label->heightForWidth(label->width()) : lineWidth(label->fontMetrics(), text);
-            if (wraps && needed > label->height())
-                report(widget, text, needed, label->height());
-            else if (!wraps && needed > has + 1)
-                report(widget, text, needed, has);
-        } else if (auto* line = qobject_cast<TodayLabel*>(widget)) {
-            text = line->text();
-            wraps = line->hasHeightForWidth();
-            if (text.isEmpty())
-                continue;
-            needed = wraps ? line->heightForWidth(line->width()) : line->sizeHint().width();
-            if (wraps && needed > line->height())
-                report(widget, text, needed, line->height());
-            else if (!wraps && needed > has + 1)
-                report(widget, text, needed, has);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            text = button->text();
-            if (text.isEmpty())
-                continue;
-            // The words alone: a button's padding may give way before its text is cut.
-            needed = lineWidth(button->fontMetrics(), text.remove(QLatin1Char('&')));
-            if (needed > has + 1)
-                report(widget, text, needed, has);
-        } else {
-            continue;
-        }
-        // Clipped at the side by what holds it (a card, a column) while its own rectangle is whole.
-        const QRect seen = widget->visibleRegion().boundingRect();
-        if (!wraps && seen.width() + 1 < std::min(needed, widget->width()) && seen.height() >= widget->height())
-            report(widget, text, std::min(needed, widget->width()), seen.width());
-    }
+            cut.widget->metaObject()->className(), qPrintable(cut.text.simplified()), cut.needed, cut.has);
 }
 
 // The window as it is now to a file, and what it shows cut named.
