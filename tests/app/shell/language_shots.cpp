@@ -8,7 +8,11 @@
 #include "ShellFixture.h"
 #include "app/planning/calendar/CalendarWeekView.h"
 #include "app/planning/calendar/ScheduleSlotSheet.h"
+#include "app/progress/DayBarsChart.h"
+#include "app/progress/MonthModeView.h"
+#include "app/progress/MonthRingGrid.h"
 #include "app/progress/ProgressView.h"
+#include "app/progress/WeekModeView.h"
 #include "app/settings/SettingsPanel.h"
 #include "app/settings/SettingsState.h"
 #include "app/shell/AppWindow.h"
@@ -124,10 +128,26 @@ int main(int argc, char** argv)
             const bool everyScreen = width == 1120;
             if (everyScreen) {
                 if (auto* progress = qobject_cast<ProgressView*>(main->detailScreen())) {
+                    // Today's bar chosen: the day's figures and sessions below the chart.
+                    if (const auto days = progress->weekMode()->bars()->days(); !days.empty()) {
+                        progress->weekMode()->toggleDay(days.back().dateKey);
+                        QTest::qWait(450);
+                        shoot(window, folder, QStringLiteral("progress-day"), suffix);
+                        shootEnd(window, progress, folder, QStringLiteral("progress-day"), suffix);
+                        progress->weekMode()->closeDay();
+                    }
                     progress->setMode(ProgressView::Mode::month);
                     QTest::qWait(450);
                     shoot(window, folder, QStringLiteral("progress-month"), suffix);
                     shootEnd(window, progress, folder, QStringLiteral("progress-month"), suffix);
+                    for (const auto& day : progress->monthMode()->rings()->days()) {
+                        if (day.isToday)
+                            progress->monthMode()->toggleDay(day.dateKey);
+                    }
+                    QTest::qWait(450);
+                    shoot(window, folder, QStringLiteral("progress-month-day"), suffix);
+                    shootEnd(window, progress, folder, QStringLiteral("progress-month-day"), suffix);
+                    progress->monthMode()->closeDay();
                 }
                 app->navigation().setSelectedTab(Destination::today);
                 QTest::qWait(900);
