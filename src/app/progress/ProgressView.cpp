@@ -132,18 +132,20 @@ void ProgressView::setMode(Mode mode)
     refresh();
 }
 
-void ProgressView::arrangeHeader(bool compact)
+void ProgressView::arrangeHeader(bool compact, bool stacked)
 {
     detachAll(m_headerFirst);
     detachAll(m_headerSecond);
+    m_headerSecond->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (compact) {
         m_headerFirst->setSpacing(14);
         m_headerFirst->addWidget(m_title, 0, Qt::AlignVCenter);
         m_headerFirst->addStretch();
         m_headerFirst->addWidget(m_modeSwitch, 0, Qt::AlignVCenter);
         m_headerSecond->setSpacing(10);
-        m_headerSecond->addWidget(m_badge, 0, Qt::AlignVCenter);
-        m_headerSecond->addWidget(m_pill, 0, Qt::AlignVCenter);
+        const Qt::Alignment place = stacked ? Qt::AlignLeading : Qt::AlignVCenter;
+        m_headerSecond->addWidget(m_badge, 0, place);
+        m_headerSecond->addWidget(m_pill, 0, place);
         m_headerSecond->addStretch();
     } else {
         m_headerFirst->setSpacing(16);
@@ -184,8 +186,17 @@ void ProgressView::fitHeader()
     const int oneRow = m_title->sizeHint().width() + 16 + m_modeSwitch->sizeHint().width() + 16 + 12
         + m_badge->sizeHint().width() + 10 + m_pill->sizeHint().width();
     const bool compact = m_widthClass.compact || oneRow > column;
-    if (!m_headerArranged || compact != headerIsCompact())
-        arrangeHeader(compact);
+    // Two rows, the badge and the pill side by side on the second while they fit, else each on
+    // its own (Brazilian Portuguese's "Usar congelamento" in a narrow window).
+    const bool stacked = compact && m_badge->sizeHint().width() + 10 + m_pill->sizeHint().width() > column;
+    if (!m_headerArranged || compact != headerIsCompact() || stacked != headerIsStacked())
+        arrangeHeader(compact, stacked);
+    m_week->fitWidth(column);
+}
+
+bool ProgressView::headerIsStacked() const
+{
+    return headerIsCompact() && m_headerSecond->direction() == QBoxLayout::TopToBottom;
 }
 
 void ProgressView::resizeEvent(QResizeEvent* event)

@@ -124,6 +124,15 @@ private Q_SLOTS:
         QTest::newRow("tr 888") << int(AppLanguage::tr) << 888 << true;
         QTest::newRow("hi 888") << int(AppLanguage::hi) << 888 << false;
         QTest::newRow("ar 888") << int(AppLanguage::ar) << 888 << false;
+        // A narrow window: the badge and the pill each on a row of their own where need be.
+        QTest::newRow("pt-BR 668") << int(AppLanguage::ptBR) << 668 << true;
+        QTest::newRow("de 668") << int(AppLanguage::de) << 668 << true;
+        QTest::newRow("es 668") << int(AppLanguage::es) << 668 << true;
+        QTest::newRow("en 668") << int(AppLanguage::en) << 668 << true;
+        // The narrowest window (860 points): the week's delta below its total where need be.
+        QTest::newRow("es 628") << int(AppLanguage::es) << 628 << true;
+        QTest::newRow("pt-BR 628") << int(AppLanguage::ptBR) << 628 << true;
+        QTest::newRow("de 628") << int(AppLanguage::de) << 628 << true;
     }
     void fitsItsWidthInEveryLanguage()
     {
