@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kavori {
 
@@ -131,18 +132,20 @@ void ProgressView::setMode(Mode mode)
     refresh();
 }
 
-void ProgressView::arrangeHeader(bool compact)
+void ProgressView::arrangeHeader(bool compact, bool stacked)
 {
     detachAll(m_headerFirst);
     detachAll(m_headerSecond);
+    m_headerSecond->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     if (compact) {
         m_headerFirst->setSpacing(14);
         m_headerFirst->addWidget(m_title, 0, Qt::AlignVCenter);
         m_headerFirst->addStretch();
         m_headerFirst->addWidget(m_modeSwitch, 0, Qt::AlignVCenter);
         m_headerSecond->setSpacing(10);
-        m_headerSecond->addWidget(m_badge, 0, Qt::AlignVCenter);
-        m_headerSecond->addWidget(m_pill, 0, Qt::AlignVCenter);
+        const Qt::Alignment place = stacked ? Qt::AlignLeading : Qt::AlignVCenter;
+        m_headerSecond->addWidget(m_badge, 0, place);
+        m_headerSecond->addWidget(m_pill, 0, place);
         m_headerSecond->addStretch();
     } else {
         m_headerFirst->setSpacing(16);
@@ -162,15 +165,38 @@ void ProgressView::applyWidth()
     // The width the screen offers, scroll bar or not.
     const qreal offered = width();
     const progress::WidthClass next = progress::widthClass(offered);
-    const bool headerChanged = !m_headerArranged || next.compact != m_widthClass.compact;
     const bool changed = next != m_widthClass;
     m_widthClass = next;
-    if (headerChanged)
-        arrangeHeader(next.compact);
     const int side = next.wide ? 44 : 28;
     m_scroll->widget()->layout()->setContentsMargins(side, 32, side, 32);
+    fitHeader();
     if (changed)
         refresh();
+}
+
+void ProgressView::fitHeader()
+{
+    // One row while its parts fit beside each other at their natural width, else two: longer
+    // words (German's "Serien-Joker" and "Joker einsetzen") need the second row at widths where
+    // English still fits one, and would otherwise push the whole column past the screen's edge.
+    const int side = m_widthClass.wide ? 44 : 28;
+    const int column = std::min(m_column->maximumWidth(), width() - 2 * side);
+    // As the one-row layout spaces them: 16 between its parts, 12 more before the badge, 10
+    // between the badge and the pill.
+    const int oneRow = m_title->sizeHint().width() + 16 + m_modeSwitch->sizeHint().width() + 16 + 12
+        + m_badge->sizeHint().width() + 10 + m_pill->sizeHint().width();
+    const bool compact = m_widthClass.compact || oneRow > column;
+    // Two rows, the badge and the pill side by side on the second while they fit, else each on
+    // its own (Brazilian Portuguese's "Usar congelamento" in a narrow window).
+    const bool stacked = compact && m_badge->sizeHint().width() + 10 + m_pill->sizeHint().width() > column;
+    if (!m_headerArranged || compact != headerIsCompact() || stacked != headerIsStacked())
+        arrangeHeader(compact, stacked);
+    m_week->fitWidth(column);
+}
+
+bool ProgressView::headerIsStacked() const
+{
+    return headerIsCompact() && m_headerSecond->direction() == QBoxLayout::TopToBottom;
 }
 
 void ProgressView::resizeEvent(QResizeEvent* event)
@@ -205,6 +231,7 @@ void ProgressView::refresh()
     m_badge->setScore(focusScore(data, now));
     m_pill->setAccent(accent);
     m_pill->setFigures(streakDays(data, now), m_flow->balance(), m_flow->isApplying());
+    fitHeader();
     m_banner->setAccent(accent);
     if (m_flow->feedback())
         m_banner->setFeedback(*m_flow->feedback(), m_flow->feedbackIsError());

@@ -52,6 +52,8 @@ public:
     QMessageBox* freezeConfirmation() const { return m_confirm; }
     // Whether the header stands in two rows.
     bool headerIsCompact() const;
+    // Whether the badge and the pill stand each on a row of their own below the title.
+    bool headerIsStacked() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -59,7 +61,9 @@ protected:
 
 private:
     void refresh();
-    void arrangeHeader(bool compact);
+    void arrangeHeader(bool compact, bool stacked);
+    // The header in one row or two, whichever the width and the header's words allow.
+    void fitHeader();
     void applyWidth();
     void showConfirmation();
 

@@ -73,7 +73,8 @@ WeekModeView::WeekModeView(const Workspace& workspace, QWidget* parent)
     // The week card.
     auto* card = new KavoriCard(this);
     card->setObjectName(QStringLiteral("weekCard"));
-    auto* summary = new QHBoxLayout;
+    auto* summary = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_summary = summary;
     summary->setSpacing(16);
     auto* figures = new QVBoxLayout;
     figures->setSpacing(6);
@@ -87,11 +88,12 @@ WeekModeView::WeekModeView(const Workspace& workspace, QWidget* parent)
     totals->addStretch();
     m_caption = progressui::label(KavoriFont::caption(), card);
     m_caption->setObjectName(QStringLiteral("weekCaption"));
+    m_caption->setWordWrap(true);
     figures->addLayout(totals);
     figures->addWidget(m_caption);
     summary->addLayout(figures, 1);
     m_delta = new WeekDeltaPill(card);
-    summary->addWidget(m_delta, 0, Qt::AlignTop);
+    summary->addWidget(m_delta, 0, Qt::AlignTop | Qt::AlignLeading);
     card->contentLayout()->addLayout(summary);
     m_goalBar = new GoalBar(card);
     card->contentLayout()->addWidget(m_goalBar);
@@ -115,6 +117,17 @@ WeekModeView::WeekModeView(const Workspace& workspace, QWidget* parent)
 bool WeekModeView::cardsSideBySide() const
 {
     return m_cardsRow->direction() == QBoxLayout::LeftToRight;
+}
+
+void WeekModeView::fitWidth(int column)
+{
+    m_columnWidth = column;
+    // Inside the card's 20-point padding on each side.
+    const int beside = m_total->sizeHint().width() + 6 + m_goal->sizeHint().width() + m_summary->spacing()
+        + m_delta->sizeHint().width();
+    const auto direction = beside > column - 40 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (m_summary->direction() != direction)
+        m_summary->setDirection(direction);
 }
 
 void WeekModeView::refresh(KavoriAccent accent, bool isWide, int heatmapWeekCount)
@@ -144,6 +157,8 @@ void WeekModeView::refresh(KavoriAccent accent, bool isWide, int heatmapWeekCoun
     showSelectedDay(days, accent);
     m_bars->setDays(days, f.barScale, m_cursor.selectedDay, accent);
 
+    if (m_columnWidth > 0)
+        fitWidth(m_columnWidth);
     m_cardsRow->setDirection(isWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_cardsRow->setSpacing(isWide ? 20 : 24);
     if (isWide) {

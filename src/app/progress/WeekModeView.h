@@ -24,6 +24,9 @@ public:
 
     // Recomputes every figure from the workspace.
     void refresh(KavoriAccent accent, bool isWide, int heatmapWeekCount);
+    // The width the screen's column offers: the week's delta goes below its total where the two
+    // do not fit side by side.
+    void fitWidth(int column);
 
     qint64 weekOffset() const { return periodOffset(); }
 
@@ -56,6 +59,8 @@ private:
     QWidget* m_goalBar;
     DayBarsChart* m_bars;
     QBoxLayout* m_cardsRow;
+    QBoxLayout* m_summary;
+    int m_columnWidth = 0;
     FocusBySubjectCard* m_subjects;
     RecentSessionsCard* m_recent;
     HeatmapCard* m_heatmap;

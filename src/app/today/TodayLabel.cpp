@@ -5,8 +5,10 @@
 #include "app/ui/Painting.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 #include <cmath>
 
 namespace kavori {
@@ -122,6 +124,21 @@ int TodayLabel::heightForWidth(int width) const
         return int(std::ceil(fm.height()));
     const QRectF bounds = fm.boundingRect(QRectF(0, 0, std::max(width, 1), 100000), Qt::TextWordWrap, m_text);
     return int(std::ceil(std::max(bounds.height(), fm.height())));
+}
+
+bool TodayLabel::event(QEvent* event)
+{
+    // A line cut with an ellipsis shows itself whole under the pointer, unless the label was
+    // given a help text of its own.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const bool fixedDigitsFit = m_fixedDigits && fixedDigitsWidth(m_font, m_text) <= width() + 0.5;
+        if (!m_wrap && !fixedDigitsFit && shownLine(width()) != m_text) {
+            QToolTip::showText(help->globalPos(), m_text, this, rect());
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void TodayLabel::paintEvent(QPaintEvent*)

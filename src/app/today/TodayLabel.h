@@ -10,7 +10,7 @@ namespace kavori {
 
 // A line (or a wrapped paragraph) of plain text in one font, its colour a token read each time it
 // paints, so it follows light and dark without being told. A single line is cut with an ellipsis
-// when it gets less width than it needs.
+// when it gets less width than it needs, and then shows itself whole as a tooltip.
 class TodayLabel : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +38,7 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

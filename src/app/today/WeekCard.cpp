@@ -39,13 +39,16 @@ public:
 
     AnimatedValue* growth() const { return m_grow; }
 
-    // Flat again, to grow at the next showing.
+    // Flat again, to grow as the screen shows. The screen asks while it shows, after this chart's
+    // own show event has found the bars standing, so a chart already shown grows from here.
     void growAgain()
     {
         if (m_pendingGrow)
             m_workspace.clock().cancel(*std::exchange(m_pendingGrow, std::nullopt));
         m_growScheduled = false;
         m_grow->setImmediately(Appearance::shared().reduceMotion() ? 1 : 0);
+        if (isVisible())
+            scheduleGrow();
     }
 
     void setDays(std::vector<DayEntry> days, qint64 goal)
@@ -108,6 +111,12 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QWidget::showEvent(event);
+        scheduleGrow();
+    }
+
+private:
+    void scheduleGrow()
+    {
         if (m_growScheduled || m_grow->value() >= 1)
             return;
         m_growScheduled = true;
@@ -118,7 +127,6 @@ protected:
         });
     }
 
-private:
     Workspace& m_workspace;
     bool m_growScheduled = false;
     std::optional<Clock::TimerId> m_pendingGrow;

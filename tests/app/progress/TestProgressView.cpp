@@ -22,6 +22,7 @@
 #include "app/ui/PillSegments.h"
 #include "core/workspace/Workspace.h"
 #include "tests/app/ui/FakeDesktopAppearance.h"
+#include "tests/app/ui/LanguageScope.h"
 #include "tests/support/FakeClock.h"
 
 #include <QAbstractButton>
@@ -77,9 +78,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("weeks");
         QTest::newRow("679") << 679 << true << false << 16;
         QTest::newRow("680") << 680 << true << false << 24;
-        QTest::newRow("780") << 780 << false << false << 24;
+        // One row from 780 only where it fits: the title, the switch, the badge and the pill with
+        // its "Use freeze" button need more than 780 leaves the column, and at 900 the wider
+        // padding takes a few points back.
+        QTest::newRow("780") << 780 << true << false << 24;
+        QTest::newRow("869") << 869 << false << false << 24;
         QTest::newRow("899") << 899 << false << false << 24;
-        QTest::newRow("900") << 900 << false << true << 24;
+        QTest::newRow("900") << 900 << true << true << 24;
+        QTest::newRow("920") << 920 << false << true << 24;
     }
     void widths()
     {
@@ -96,6 +102,67 @@ private Q_SLOTS:
         s.view.resize(2000, 1400);
         QVERIFY(s.week().width() <= 1100);
         QCOMPARE(s.view.widthClass().wide, true);
+    }
+
+    // The screen as wide as a 1,120-point window leaves it (and a little wider), in the languages
+    // whose words run longest: the header takes a second row when its words need it, and nothing
+    // stands past the screen's trailing edge. German's one-row header once pushed the whole column
+    // past it, cutting the freeze button, the week's delta, the tallest bar's label and Sunday.
+    void fitsItsWidthInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("en 888") << int(AppLanguage::en) << 888 << false;
+        QTest::newRow("de 888") << int(AppLanguage::de) << 888 << true;
+        QTest::newRow("de 1000") << int(AppLanguage::de) << 1000 << false;
+        QTest::newRow("de 1208") << int(AppLanguage::de) << 1208 << false;
+        QTest::newRow("fr 888") << int(AppLanguage::fr) << 888 << true;
+        QTest::newRow("es 888") << int(AppLanguage::es) << 888 << true;
+        QTest::newRow("pt-BR 888") << int(AppLanguage::ptBR) << 888 << true;
+        QTest::newRow("it 888") << int(AppLanguage::it) << 888 << true;
+        QTest::newRow("tr 888") << int(AppLanguage::tr) << 888 << true;
+        QTest::newRow("hi 888") << int(AppLanguage::hi) << 888 << false;
+        QTest::newRow("ar 888") << int(AppLanguage::ar) << 888 << false;
+        // A narrow window: the badge and the pill each on a row of their own where need be.
+        QTest::newRow("pt-BR 668") << int(AppLanguage::ptBR) << 668 << true;
+        QTest::newRow("de 668") << int(AppLanguage::de) << 668 << true;
+        QTest::newRow("es 668") << int(AppLanguage::es) << 668 << true;
+        QTest::newRow("en 668") << int(AppLanguage::en) << 668 << true;
+        // The narrowest window (860 points): the week's delta below its total where need be.
+        QTest::newRow("es 628") << int(AppLanguage::es) << 628 << true;
+        QTest::newRow("pt-BR 628") << int(AppLanguage::ptBR) << 628 << true;
+        QTest::newRow("de 628") << int(AppLanguage::de) << 628 << true;
+    }
+    void fitsItsWidthInEveryLanguage()
+    {
+        QFETCH(int, raw);
+        QFETCH(int, width);
+        QFETCH(bool, compact);
+        const AppLanguage language = AppLanguage(raw);
+        const LanguageScope scope(language);
+        QVERIFY(scope.complete());
+        WorkspaceSnapshot data = progressFixture();
+        // A whole day of focus today: the longest figures the week shows.
+        data.records.push_back(round(at(2025, 3, 31, 11, 0), 1440 * 60, QStringLiteral("Essay")));
+        for (const ProgressView::Mode mode : { ProgressView::Mode::week, ProgressView::Mode::month }) {
+            Screen s(data, width);
+            s.view.setLayoutDirection(appLanguage::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+            s.view.setMode(mode);
+            QVERIFY(QTest::qWaitForWindowExposed(&s.view));
+            QCOMPARE(s.view.headerIsCompact(), compact);
+            QVERIFY(shown(s.view.freezePill()->useFreezeButton()));
+            for (QWidget* w : s.view.findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(&s.view))
+                    continue;
+                const int left = w->mapTo(&s.view, QPoint(0, 0)).x();
+                QVERIFY2(left >= 0 && left + w->width() <= s.view.width(),
+                    qPrintable(QStringLiteral("%1 %2 at %3 + %4")
+                                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                                   .arg(left)
+                                   .arg(w->width())));
+            }
+        }
     }
 
     void headerFigures()

@@ -2,10 +2,13 @@
 // destinations, every Settings pane, the account menu and the tray panel show no
 // fixed English text left unwrapped. Texts computed at run time (the workspace's titles, names,
 // numbers, dates) and the few the interface keeps verbatim are told apart from fixed texts by
-// taking every known value out of a text first.
+// taking every known value out of a text first. Then the languages whose words run longest, at
+// the default width: no fixed text is shown cut.
 #include "ShellFixture.h"
 #include "app/focus/AmbientAudioEngine.h"
 #include "app/focus/TrayTimerView.h"
+#include "app/progress/ProgressView.h"
+#include "app/progress/StreakFreezePill.h"
 #include "app/settings/SettingsPanel.h"
 #include "app/settings/SettingsState.h"
 #include "app/shell/AccountFooter.h"
@@ -13,12 +16,16 @@
 #include "app/shell/MainWindowView.h"
 #include "app/shell/SidebarView.h"
 #include "app/today/TodayLabel.h"
+#include "core/workspace/AppLanguage.h"
+#include "tests/app/ui/CutTexts.h"
+#include "tests/app/ui/FakeDesktopAppearance.h"
 #include "tests/app/ui/PseudoTranslator.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kavori;
@@ -182,6 +189,88 @@ private Q_SLOTS:
         QVERIFY2(m_faults.isEmpty(),
             qPrintable(QString::number(m_faults.size()) + QStringLiteral(" fixed texts not translated:\n")
                 + m_faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every destination (Progress by week and by month), every Settings pane, at the window's
+    // default 1,120 points, with the longest figures a student meets (a whole day of focus, a
+    // freeze to spend): no fixed text is cut, and no screen runs past the window's edge (German's
+    // Progress once did, cutting its freeze button, its week delta and its Sunday column). The
+    // workspace's own titles may be cut with an ellipsis; they are left out.
+    void everyScreenFitsAtTheDefaultWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : { "de", "fr", "es", "pt-BR", "it", "tr", "hi", "ar" })
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void everyScreenFitsAtTheDefaultWidth()
+    {
+        QFETCH(QString, language);
+        MotionSettingScope motion(true);
+        ShellFixture fixture;
+        WorkspaceSnapshot own;
+        own.language = language;
+        auto app = fixture.make(own, std::nullopt);
+        app->session().enterSamplePreview();
+        WorkspaceSnapshot data = app->workspace().data();
+        data.language = language;
+        FocusRecord wholeDay;
+        wholeDay.id = QUuid::createUuid();
+        wholeDay.seconds = 1440 * 60;
+        wholeDay.endedAt = app->workspace().clock().now();
+        wholeDay.task = QStringLiteral("Revision");
+        data.records.insert(data.records.begin(), wholeDay);
+        data.streakFreezes = 2;
+        app->workspace().setData(data);
+        const auto english = qScopeGuard([&] {
+            WorkspaceSnapshot back = app->workspace().data();
+            back.language = QStringLiteral("en");
+            app->workspace().setData(back);
+        });
+        AppWindow& window = app->window();
+        window.resize(1120, 740);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QVERIFY(main);
+
+        QStringList faults;
+        const auto look = [&](const QString& where) {
+            QTest::qWait(50);
+            const QStringList runTime = runTimeValues(app->workspace(), app->session());
+            for (const CutText& cut : cutTexts(window)) {
+                if (!runTime.contains(cut.text))
+                    faults << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                                  .arg(where, cut.text)
+                                  .arg(cut.needed)
+                                  .arg(cut.has);
+            }
+            // The screen within the window, side to side.
+            QWidget* screen = main->detailScreen();
+            const int left = screen->mapTo(&window, QPoint(0, 0)).x();
+            if (left < 0 || left + screen->width() > window.width())
+                faults << where + QStringLiteral(": the screen runs past the window");
+        };
+        for (Destination dest :
+            { Destination::today, Destination::focus, Destination::tasks, Destination::notes, Destination::progress }) {
+            app->navigation().setSelectedTab(dest);
+            look(destination::rawValue(dest));
+        }
+        auto* progress = qobject_cast<ProgressView*>(main->detailScreen());
+        QVERIFY(progress);
+        QVERIFY(progress->freezePill()->useFreezeButton()->isVisible());
+        progress->setMode(ProgressView::Mode::month);
+        look(QStringLiteral("progress by month"));
+        main->setShowSettingsModal(true);
+        auto* panel = main->findChild<SettingsPanel*>();
+        QVERIFY(panel);
+        for (SettingsTab tab : settingsTab::allCases()) {
+            panel->state().selectTab(tab);
+            look(QStringLiteral("settings ") + settingsTab::rawValue(tab));
+        }
+        main->setShowSettingsModal(false);
+        window.hide();
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

@@ -6,9 +6,11 @@
 #include "tests/app/ui/CountingPaintDevice.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QTest>
+#include <QToolTip>
 
 using namespace kavori;
 
@@ -31,6 +33,44 @@ class TestTodayLabel : public QObject {
 
 private Q_SLOTS:
     void init() { QPixmapCache::clear(); }
+
+    // A line cut with an ellipsis shows itself whole under the pointer (an exam's title beside a
+    // long "In 11 days" in Arabic); a whole line or a wrapped paragraph shows no tooltip, and a
+    // help text given to the label is left to show as it is.
+    void cutLineShowsItselfWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("shown");
+        const QString title = QStringLiteral("Organic Chemistry Midterm");
+        QTest::newRow("cut") << 120 << false << QString() << title;
+        QTest::newRow("whole") << 400 << false << QString() << QString();
+        QTest::newRow("wrapped") << 120 << true << QString() << QString();
+        QTest::newRow("cut, with a help text") << 120 << false << QStringLiteral("Exam") << QStringLiteral("Exam");
+    }
+    void cutLineShowsItselfWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wrap);
+        QFETCH(QString, help);
+        QFETCH(QString, shown);
+        QWidget window;
+        TodayLabel label(
+            QStringLiteral("Organic Chemistry Midterm"), KavoriFont::ui(14, QFont::DemiBold), kavoriInk, &window);
+        label.setWordWrap(wrap);
+        label.setToolTip(help);
+        label.setGeometry(0, 0, width, label.heightForWidth(width) > 0 ? label.heightForWidth(width) : 20);
+        window.resize(500, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QToolTip::hideText();
+        const QPoint at(width / 2, label.height() / 2);
+        QHelpEvent event(QEvent::ToolTip, at, label.mapToGlobal(at));
+        QApplication::sendEvent(&label, &event);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), shown);
+        QToolTip::hideText();
+    }
 
     // The same pixels as the text drawn in place over the same colour, at each width the label
     // passes through (cut with an ellipsis once short of room) and after its text changes.

@@ -1057,6 +1057,91 @@ private Q_SLOTS:
         }
     }
 
+    // Every visit of Today shows the week grown, not only the first: back from Focus the bars
+    // grow again on the gentle spring just after the screen shows (at once under reduce motion),
+    // and a whole day of focus stands at full height, not as a stub. The motion's start waits on
+    // the workspace's clock, stepped here; the spring itself is stepped to its end.
+    void weekBarsGrowOnEveryVisit_data()
+    {
+        QTest::addColumn<bool>("reduce");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("motion on") << false << false << Qt::LeftToRight;
+        QTest::newRow("motion on, dark, right to left") << false << true << Qt::RightToLeft;
+        QTest::newRow("reduce motion") << true << false << Qt::LeftToRight;
+        QTest::newRow("reduce motion, dark, right to left") << true << true << Qt::RightToLeft;
+    }
+    void weekBarsGrowOnEveryVisit()
+    {
+        QFETCH(bool, reduce);
+        QFETCH(bool, dark);
+        QFETCH(Qt::LayoutDirection, direction);
+        const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
+        MotionSettingScope look(reduce, scheme);
+        const Instant start = Instant::fromDateTime(QDateTime(QDate(2025, 1, 8), QTime(23, 30)));
+        FakeClock clock(start);
+        WorkspaceSnapshot data;
+        FocusRecord day;
+        day.id = QUuid::createUuid();
+        day.seconds = 1440 * 60;
+        day.endedAt = start;
+        day.task = QStringLiteral("Revision");
+        data.records.push_back(day);
+        ShellFixture fixture;
+        auto app = fixture.make(std::make_unique<Workspace>(std::move(data), clock), testUser());
+        AppWindow& window = app->window();
+        window.setLayoutDirection(direction);
+        window.resize(1120, 740);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* main = qobject_cast<MainWindowView*>(window.contentWidget());
+        QPointer<TodayView> today = qobject_cast<TodayView*>(main->detailScreen());
+        QVERIFY(today);
+        auto* week = qobject_cast<WeekCard*>(today->card(TodayCardKind::thisWeek));
+        QVERIFY(week);
+        AnimatedValue* growth = week->barGrowth();
+        const QColor accent = accent::color(accent::resolve(app->workspace().data().accentName), scheme);
+        // The rows holding the accent: the goal's fill (5 px) and today's bar.
+        const auto accentRows = [&] {
+            const QImage image = week->grab().toImage();
+            int rows = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).rgb() == accent.rgb()) {
+                        ++rows;
+                        break;
+                    }
+                }
+            }
+            return rows;
+        };
+        const auto visit = [&](const char* which) {
+            if (reduce) {
+                QCOMPARE(growth->value(), 1.0);
+            } else {
+                QCOMPARE(growth->value(), 0.0);
+                QVERIFY2(accentRows() < 5 + 14, which);
+                clock.advance(std::chrono::milliseconds(100));
+                QVERIFY2(growth->isAnimating(), which);
+                auto* spring = growth->findChild<QVariantAnimation*>();
+                spring->setCurrentTime(spring->duration());
+            }
+            QVERIFY2(!growth->isAnimating(), which);
+            QCOMPARE(growth->value(), 1.0);
+            QVERIFY2(accentRows() >= 5 + 60, which);
+        };
+        visit("first visit");
+
+        app->navigation().setSelectedTab(Destination::focus);
+        QVERIFY(!today->isVisible());
+        clock.advance(std::chrono::milliseconds(500));
+        app->navigation().setSelectedTab(Destination::today);
+        QCOMPARE(main->detailScreen(), today.data());
+        QVERIFY(today->isVisible());
+        visit("second visit");
+        window.hide();
+    }
+
     // Right to left the week reads from the right: the goal's fill grows from the right end and
     // today's bar (the last day) stands at the left.
     void weekBarsReadInTheDirection_data()

@@ -91,6 +91,11 @@ ScheduleSlotSheet::ScheduleSlotSheet(Instant slotDate, Context context, QWidget*
     durationGroup->addStretch(1);
     options->addLayout(durationGroup);
     options->addStretch(1);
+    // Side by side where both fit the sheet; longer words ("15 Min." in German, "15 min" in
+    // French) put the lengths below the offset, every chip whole.
+    if (m_offset->sizeHint().width() + options->spacing() + m_durations->sizeHint().width()
+        > panelWidth - column->contentsMargins().left() - column->contentsMargins().right())
+        options->setDirection(QBoxLayout::TopToBottom);
     column->addLayout(options);
 
     // The task picker.

@@ -12,6 +12,7 @@
 #include "app/ui/KavoriCard.h"
 #include "app/ui/PillSegments.h"
 #include "app/ui/TokenLabel.h"
+#include "tests/app/ui/LanguageScope.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -148,6 +149,45 @@ private Q_SLOTS:
         QVERIFY(!f.view->grid()->day().freeHours[2]); // 10:00
         QVERIFY(!f.view->grid()->day().freeHours[3]); // 11:00
         QVERIFY(f.view->grid()->day().freeHours[4]); // the block ends at 12:00 exactly
+    }
+
+    // Every length chip of the sheet shows whole inside it: beside the start offset where both
+    // fit, below it where the words run longer (German's "15 Min.", French's "15 min" once ran
+    // past the sheet's edge, "60 Mi" cut and 90 not there at all).
+    void sheetShowsEveryLengthWhole_data()
+    {
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<bool>("besideOffset");
+        QTest::newRow("en") << int(AppLanguage::en) << true;
+        QTest::newRow("de") << int(AppLanguage::de) << false;
+        QTest::newRow("fr") << int(AppLanguage::fr) << false;
+        QTest::newRow("ar") << int(AppLanguage::ar) << true;
+    }
+    void sheetShowsEveryLengthWhole()
+    {
+        QFETCH(int, raw);
+        QFETCH(bool, besideOffset);
+        const AppLanguage language = AppLanguage(raw);
+        const LanguageScope scope(language);
+        QVERIFY(scope.complete());
+        CalendarFixture f({ makeTask(QStringLiteral("Essay")) });
+        f.view->setLayoutDirection(appLanguage::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+        f.view->requestSlot(14);
+        ScheduleSlotSheet* sheet = f.view->sheet();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(f.view.get()));
+        DurationChips* chips = sheet->durationChips();
+        const QRect inPanel(chips->mapTo(sheet->panel(), QPoint(0, 0)), chips->size());
+        QVERIFY2(sheet->panel()->rect().adjusted(20, 0, -20, 0).contains(inPanel),
+            qPrintable(QStringLiteral("chips at %1 + %2 in %3")
+                           .arg(inPanel.x())
+                           .arg(inPanel.width())
+                           .arg(sheet->panel()->width())));
+        QVERIFY(chips->width() >= chips->sizeHint().width());
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(chips->rect().contains(chips->chipRect(i).toAlignedRect()));
+        const int offsetTop = sheet->offsetControl()->mapTo(sheet->panel(), QPoint(0, 0)).y();
+        QCOMPARE(offsetTop == inPanel.y(), besideOffset);
     }
 
     // A text typed into the new-task field wins over the selection; Return in the field confirms.
