@@ -87,8 +87,10 @@ qint64 FramedSocket::writeData(const char* data, qint64 size)
     if (state() != QAbstractSocket::ConnectedState || m_sealed)
         return -1;
     const qint64 n = m_connection->write(data, size);
-    if (n > 0)
+    if (n > 0) {
         m_written += n;
+        m_answers.take(QByteArrayView(data, n));
+    }
     return n;
 }
 

@@ -33,7 +33,7 @@ GuardedConnection::GuardedConnection(QTcpSocket* connection, QByteArray address,
     , m_bodies(std::move(bodies))
     // A chunked body is gathered whole before the server sees it, so it gets a quarter of the
     // limit; the app always announces its length.
-    , m_framing(settings.maxRequestBytes, settings.maxRequestBytes / 4, settings.maxHeadBytes)
+    , m_framing(settings.maxRequestBytes, settings.maxRequestBytes / 4, settings.maxHeadBytes, settings.bodyLimit)
 {
     setParent(m_served);
     connection->setParent(this);
@@ -126,6 +126,7 @@ void GuardedConnection::handOver()
             break;
         case Piece::Kind::Head:
             m_waitingHeadBytes -= piece.bytes.size();
+            m_served->answers().expect(piece.bytes.startsWith("HEAD "));
             deliver(piece.bytes);
             break;
         case Piece::Kind::Body:
@@ -135,7 +136,7 @@ void GuardedConnection::handOver()
         case Piece::Kind::End:
             --m_waitingEnds;
             m_busy = true;
-            m_answering = { m_writtenBeforeDelivery, m_bodiesHanded, piece.closes };
+            m_answering = { m_writtenBeforeDelivery, m_bodiesHanded, piece.closes, ++m_handed };
             // The server reads each request whole as it is handed over: anything left unread is a
             // request it took otherwise, and the connection cannot be followed further.
             if (m_served->bytesAvailable() > 0 && !m_closed)
@@ -223,11 +224,15 @@ void GuardedConnection::settle()
             m_bodies->release(m_answering.bodyBytes - m_released);
             m_released = m_answering.bodyBytes;
         }
-        if (held() > 0)
-            return; // its answer is still going out
+        // A live stream's first bytes have gone long before its end: it is not idle, and what was
+        // sent behind it waits.
+        if (m_served->answers().ended() < m_answering.number || held() > 0)
+            return; // its answer is still being made, or going out
         m_busy = false;
-        if (m_answering.closes) {
-            finish(m_arrivedPastTheLast);
+        // Nothing follows an answer that said it closes the connection: what waits behind it is
+        // dropped, as its caller was told.
+        if (m_answering.closes || m_served->answers().last()) {
+            finish(m_arrivedPastTheLast || !m_waiting.isEmpty());
             return;
         }
     }

@@ -1108,4 +1108,15 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
     routeEditLibrary(server, ctx);
 }
 
+qint64 largestRequestBody(QByteArrayView method, QByteArrayView target)
+{
+    const qsizetype query = target.indexOf('?');
+    const QByteArrayView path = query < 0 ? target : target.first(query);
+    if (method == "PUT" && (path == "/api/notes" || path == "/api/notes/shared"))
+        return maxNotebookBytes;
+    // Every other route reads at most http::maxBodyBytes; a little more still hears the route's
+    // own refusal.
+    return 2 * http::maxBodyBytes;
+}
+
 } // namespace kavori::service

@@ -1435,6 +1435,99 @@ private Q_SLOTS:
         QVERIFY2(!heard.contains("after-" + ending.toLatin1()), heard.constData());
     }
 
+    // A live timer stream is being answered, never idle: its address opening 260 kept-alive
+    // connections, more than its share, closes idle ones and never the stream, which goes on
+    // hearing updates. A request sent behind the stream on its connection waits for the stream's
+    // end: it is never answered inside the stream's body, and as the stream's answer runs until
+    // the connection closes (and says so), nothing is answered after it on that connection.
+    void aLiveStreamIsNeverTakenForIdle()
+    {
+        rlimit own {};
+        ::getrlimit(RLIMIT_NOFILE, &own);
+        if (own.rlim_cur < 2048) {
+            own.rlim_cur = std::min<rlim_t>(own.rlim_max, 2048);
+            ::setrlimit(RLIMIT_NOFILE, &own);
+        }
+        if (own.rlim_cur < 1024)
+            QSKIP("This test process may not open enough files.");
+        const QString email = QStringLiteral("live@example.com");
+        auto owner = signedIn(email);
+        auto writer = signedIn(email);
+        QVERIFY(owner && writer);
+        const QByteArray cookie = sessionCookie(*owner);
+        QVERIFY(!cookie.isEmpty());
+        const QHostAddress from(QStringLiteral("127.0.0.7"));
+        const QSslConfiguration tls = m_f.trustingTls();
+        const QByteArray status = "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n";
+
+        QSslSocket stream;
+        stream.setSslConfiguration(tls);
+        stream.bind(from);
+        stream.connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_f.service->port(), QStringLiteral("localhost"));
+        QTRY_VERIFY_WITH_TIMEOUT(stream.isEncrypted(), 10000 * slowdown);
+        QByteArray heard;
+        connect(&stream, &QSslSocket::readyRead, &stream, [&] { heard += stream.readAll(); });
+        stream.write(
+            "GET /api/focus-runtime/stream HTTP/1.1\r\nHost: localhost\r\nCookie: " + cookie + "\r\n\r\n" + status);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("data:"), 5000 * slowdown);
+        QTest::qWait(200); // time enough for the request behind it, were it handed over
+        QVERIFY2(heard.count("HTTP/1.1 ") == 1, heard.constData());
+
+        constexpr int crowd = 260;
+        constexpr int maxShaking = 32; // handshakes under way at once, so none outlasts its time
+        std::vector<std::unique_ptr<QSslSocket>> kept;
+        int answered = 0;
+        int shaking = 0;
+        for (int n = 0; n < crowd; ++n) {
+            QVERIFY(QTest::qWaitFor([&] { return shaking < maxShaking; }, 10000 * slowdown));
+            ++shaking;
+            auto socket = std::make_unique<QSslSocket>();
+            QSslSocket* s = socket.get();
+            auto done = std::make_shared<bool>(false);
+            const auto ended = [&shaking, done] {
+                if (!std::exchange(*done, true))
+                    --shaking;
+            };
+            s->setSslConfiguration(tls);
+            connect(s, &QSslSocket::encrypted, s, [s, &status] { s->write(status); });
+            connect(s, &QSslSocket::readyRead, s, [s, &answered, ended] {
+                if (s->readAll().contains("\"overall\"")) {
+                    ++answered;
+                    ended();
+                }
+            });
+            connect(s, &QSslSocket::disconnected, s, ended);
+            s->bind(from);
+            s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_f.service->port(), QStringLiteral("localhost"));
+            kept.push_back(std::move(socket));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return shaking == 0; }, 30000 * slowdown));
+        QTest::qWait(200);
+        qInfo("a stream and %d connections from its address: %d answered, %lld still open, the stream %s", crowd,
+            answered,
+            qint64(std::count_if(
+                kept.begin(), kept.end(), [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; })),
+            stream.state() == QAbstractSocket::ConnectedState ? "open" : "closed");
+        QCOMPARE(answered, crowd);
+        QCOMPARE(stream.state(), QAbstractSocket::ConnectedState);
+        // Live: it hears the next update.
+        QCOMPARE(writer
+                     ->json("PUT", QStringLiteral("/api/focus-runtime"),
+                         { { "deviceId", "writer" },
+                             { "runtime", QJsonObject { { "status", "running" }, { "mode", "after-the-crowd" } } } })
+                     .status,
+            200);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("after-the-crowd"), 5000 * slowdown);
+        // Ended with its session: the connection closes, and the request behind it was never answered.
+        const QString token = owner->csrfToken();
+        QCOMPARE(owner->form(QStringLiteral("/api/auth/signout"), { { "csrfToken", token } }).status, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(stream.state(), QAbstractSocket::UnconnectedState, 5000 * slowdown);
+        heard += stream.readAll();
+        QVERIFY2(heard.startsWith("HTTP/1.1 200 "), heard.left(200).constData());
+        QVERIFY2(heard.count("HTTP/1.1 ") == 1, heard.constData());
+        QVERIFY2(!heard.contains("\"overall\""), heard.constData());
+    }
+
     // Thirty streams that stop reading while large timer updates go out: the service holds no
     // more than the latest update for each, so its memory stays small, and a stream that reads
     // hears the latest state.
