@@ -46,6 +46,7 @@ private:
     QTcpSocket* m_connection;
     Close m_close;
     QByteArray m_unread;
+    qint64 m_readAt = 0; // in m_unread: what is before has been read
     qint64 m_written = 0;
     AnswerFraming m_answers;
     bool m_sealed = false;

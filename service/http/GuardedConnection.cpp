@@ -21,6 +21,9 @@ constexpr int retryAfterSeconds = 5;
 // The most requests a connection may send ahead of their answers.
 constexpr qsizetype maxOwed = 64;
 
+// How much of a body is gathered before it is handed over.
+constexpr qsizetype bodySlice = 1024 * 1024;
+
 } // namespace
 
 GuardedConnection::GuardedConnection(QTcpSocket* connection, QByteArray address, Settings settings,
@@ -130,10 +133,17 @@ void GuardedConnection::handOver()
             deliver(piece.bytes);
             break;
         case Piece::Kind::Body:
+            // Gathered and handed over a megabyte at a time: the server holds a body it reads in
+            // the small pieces a connection brings several times over, and reading a large body
+            // in one turn would hold every other caller meanwhile.
             m_bodiesHanded += piece.bytes.size();
-            deliver(piece.bytes);
+            m_body.append(piece.bytes);
+            if (m_body.size() >= bodySlice)
+                deliver(std::exchange(m_body, {}));
             break;
         case Piece::Kind::End:
+            if (!m_body.isEmpty())
+                deliver(std::exchange(m_body, {}));
             --m_waitingEnds;
             m_busy = true;
             m_answering = { m_writtenBeforeDelivery, m_bodiesHanded, piece.closes, ++m_handed };
@@ -318,6 +328,8 @@ void GuardedConnection::gone()
     m_refused = true;
     m_deadline.stop();
     m_quiet.stop();
+    m_body = QByteArray();
+    m_waiting.clear();
     judgeIdle();
     m_served->connectionClosed();
     m_served->deleteLater();
@@ -334,6 +346,9 @@ void GuardedConnection::refuse(QByteArrayView statusLine, QByteArrayView message
             m_waitingHeadBytes -= m_waiting.back().bytes.size();
         m_waiting.removeLast();
     }
+    // The body held is the refused request's when no request waits whole.
+    if (m_waiting.isEmpty())
+        m_body = QByteArray();
     judgeIdle();
     if (statusLine.isEmpty()) {
         close(); // refused whole

@@ -106,6 +106,7 @@ private:
     Answering m_answering;
     qint64 m_writtenBeforeDelivery = 0;
     qint64 m_bodiesHanded = 0;
+    QByteArray m_body; // of the request being handed over, gathered before it is
     qint64 m_handed = 0; // requests handed over whole
     qint64 m_reserved = 0; // body bytes taken from the budget
     qint64 m_released = 0; // and given back

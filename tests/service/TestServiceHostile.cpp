@@ -221,6 +221,39 @@ QByteArray manyValuesNotebookSave(const QByteArray& noteId, const QByteArray& ti
         + QByteArray("[1,2,3],").repeated(250000) + "[0,0,0]]}]}]}}";
 }
 
+// A notebook save of `count` empty objects: some thirty times its size once read into values.
+QByteArray emptyObjectsSave(const QByteArray& noteId, qint64 count)
+{
+    return "{\"noteId\":\"" + noteId
+        + "\",\"baseRevision\":0,\"document\":{\"title\":\"Empty\",\"pages\":[{\"id\":\"p0\","
+          "\"strokes\":["
+        + QByteArray("{},").repeated(count - 1) + "{}]}]}}";
+}
+
+// A term of lecture pages in ink, written as the app writes a notebook save: 38 pages of 400
+// strokes of 40 points, each point an object, some 25 MB and millions of values.
+QByteArray lectureNotebookSave(const QByteArray& noteId)
+{
+    QByteArray out = "{\"baseRevision\":0,\"document\":{\"coverColor\":\"olive\",\"pages\":[";
+    out.reserve(26 * megabyte);
+    for (int p = 0; p < 38; ++p) {
+        out += (p ? ",{\"id\":\"lecture-page-" : "{\"id\":\"lecture-page-") + QByteArray::number(p)
+            + "\",\"paper\":\"ruled\",\"strokes\":[";
+        for (int k = 0; k < 400; ++k) {
+            out += (k ? ",{\"color\":\"#1F2A44\",\"id\":\"s-" : "{\"color\":\"#1F2A44\",\"id\":\"s-")
+                + QByteArray::number(p) + '-' + QByteArray::number(k) + "\",\"points\":[";
+            for (int q = 0; q < 40; ++q) {
+                out += (q ? ",{\"pressure\":0.5,\"x\":" : "{\"pressure\":0.5,\"x\":")
+                    + QByteArray::number(0.05 + (k % 20) * 0.045 + q * 0.001, 'g', 15)
+                    + ",\"y\":" + QByteArray::number(0.05 + (k / 20) * 0.045 + (q % 7) * 0.002, 'g', 15) + '}';
+            }
+            out += "],\"tool\":\"pen\",\"width\":0.002}";
+        }
+        out += "]}";
+    }
+    return out + "],\"title\":\"Lectures\"},\"noteId\":\"" + noteId + "\"}";
+}
+
 // A model server on loopback whose answer never ends: it sends as fast as the service takes it,
 // up to `total` bytes, without announcing a length.
 class FloodingModel {
@@ -1699,6 +1732,131 @@ private Q_SLOTS:
             email);
         QVERIFY2(peak > 0 && peak - (kavori::test::addressSanitizerOn ? before : 0) < 300 * megabyte,
             qPrintable(QString::number(peak)));
+    }
+
+    // Request bodies within their budgets keep the service's memory under its 400 MB bound, and
+    // it gives back what they held once they are answered: notebook saves of millions of empty
+    // objects (refused unread into values), alone and four at once; four saves past the size bound
+    // and four sign-up forms of 33 MB, sent again after each refusal (each refused from its head);
+    // and real notebooks, which are saved.
+    void requestBodiesKeepTheServiceWithinItsBound_data()
+    {
+        QTest::addColumn<QByteArray>("request"); // method and path
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("body"); // how it is made
+        QTest::addColumn<int>("callers");
+        QTest::addColumn<int>("rounds");
+        // Each answer's status, one of these; four bodies of tens of megabytes at once may outlast
+        // the time a request has to arrive on a loaded machine, and be refused for that.
+        QTest::addColumn<QList<QByteArray>>("statuses");
+        const QByteArray notes = "PUT /api/notes";
+        const QList<QByteArray> saved { "200" };
+        const QList<QByteArray> tooLarge { "413" };
+        const QList<QByteArray> refused { "413", "408" };
+        QTest::newRow("ten million empty objects") << notes << true << "empty" << 1 << 1 << tooLarge;
+        QTest::newRow("four of them at once") << notes << true << "empty" << 4 << 1 << refused;
+        QTest::newRow("four of 37 MB at once") << notes << true << "37 MB" << 4 << 1 << tooLarge;
+        QTest::newRow("four sign-ups of 33 MB, three times")
+            << QByteArray("POST /api/auth/signup") << false << "33 MB" << 4 << 3 << tooLarge;
+        QTest::newRow("a term of lecture pages in ink") << notes << true << "lectures" << 1 << 1 << saved;
+        QTest::newRow("two heavy notebooks at once") << notes << true << "heavy" << 2 << 1 << saved;
+    }
+
+    void requestBodiesKeepTheServiceWithinItsBound()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, body);
+        QFETCH(int, callers);
+        QFETCH(int, rounds);
+        QFETCH(QList<QByteArray>, statuses);
+        const QString email = QStringLiteral("bodies@example.com");
+        ServiceProgram program;
+        QString error;
+        QVERIFY2(program.start({ email }, {}, &error), qPrintable(error));
+        auto owner = program.client();
+        QCOMPARE(owner->signInWithPassword(email, password).status, 200);
+        const QByteArray cookie = sessionCookie(*owner);
+        QVERIFY(!cookie.isEmpty());
+        // Each caller's body, told apart by the last character of its notebook's id.
+        QByteArray sent;
+        if (body == u"empty")
+            sent = emptyObjectsSave("empty-0", 10'000'000);
+        else if (body == u"lectures")
+            sent = lectureNotebookSave("lectures-0");
+        else if (body == u"heavy")
+            sent = QJsonDocument(QJsonObject { { "noteId", "heavy-0" }, { "baseRevision", 0 },
+                                     { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy")) } })
+                       .toJson(QJsonDocument::Compact);
+        else
+            sent = QByteArray(body.section(u' ', 0, 0).toLongLong() * megabyte, ' ');
+        const qsizetype idAt = sent.indexOf("-0\"", std::max<qsizetype>(sent.indexOf("\"noteId\":\""), 0)) + 1;
+        const QByteArray head = request + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+            + (signedIn ? "Cookie: " + cookie + "\r\n" : QByteArray())
+            + "Content-Length: " + QByteArray::number(sent.size()) + "\r\n\r\n";
+        const qint64 before = program.resident();
+        program.resetPeak();
+        QList<QByteArray> heard;
+        for (int round = 0; round < rounds; ++round) {
+            struct Caller {
+                std::unique_ptr<QSslSocket> socket;
+                QByteArray body;
+                qint64 at = 0;
+                QByteArray answer;
+            };
+            std::vector<Caller> sending(callers);
+            for (int n = 0; n < callers; ++n) {
+                sending[n].socket = connectTls(program.trusting(), program.port());
+                sending[n].body = sent;
+                if (idAt > 0)
+                    sending[n].body[idAt] = char('0' + round * callers + n);
+            }
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return std::all_of(
+                        sending.begin(), sending.end(), [](const Caller& c) { return c.socket->isEncrypted(); });
+                },
+                10000 * slowdown));
+            for (Caller& c : sending)
+                c.socket->write(head);
+            // Each body a piece at a time, as the service takes it, until it answers or closes.
+            const auto answered = [](const Caller& c) {
+                return c.answer.contains("\r\n\r\n") || c.socket->state() != QAbstractSocket::ConnectedState;
+            };
+            QElapsedTimer clock;
+            clock.start();
+            while (!std::all_of(sending.begin(), sending.end(), answered) && clock.elapsed() < 120000 * slowdown) {
+                for (Caller& c : sending) {
+                    c.answer += c.socket->readAll();
+                    if (answered(c) || c.at >= c.body.size()
+                        || c.socket->bytesToWrite() + c.socket->encryptedBytesToWrite() >= megabyte)
+                        continue;
+                    const qint64 n = std::min<qint64>(megabyte, c.body.size() - c.at);
+                    c.socket->write(c.body.constData() + c.at, n);
+                    c.at += n;
+                }
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            for (Caller& c : sending) {
+                c.answer += c.socket->readAll();
+                heard.append(c.answer.mid(9, 3));
+            }
+        }
+        const qint64 peak = program.peak();
+        // Given back once answered: the service's work after its answers (freeing, trimming) and
+        // the refused connections' last second have time to end.
+        QTest::qWait(3000);
+        const qint64 after = program.resident();
+        qInfo("%d × %d bodies of %.1f MB: answered %s; the service held %.1f MB before, %.1f MB at most, %.1f MB after",
+            rounds, callers, sent.size() / double(megabyte), heard.join(' ').constData(), before / double(megabyte),
+            peak / double(megabyte), after / double(megabyte));
+        QCOMPARE(heard.size(), callers * rounds);
+        for (const QByteArray& status : std::as_const(heard))
+            QVERIFY2(statuses.contains(status), heard.join(' ').constData());
+        const qint64 sanitizer = kavori::test::addressSanitizerOn ? before : 0;
+        QVERIFY2(peak > 0 && peak - sanitizer < 400 * megabyte, qPrintable(QString::number(peak)));
+        QVERIFY2(after - before < 100 * megabyte, qPrintable(QString::number(after)));
+        QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
     }
 
     // Wrong authenticator codes from a stolen session lock that session out, never the owner's
