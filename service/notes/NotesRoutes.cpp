@@ -1200,9 +1200,9 @@ qint64 largestRequestBody(QByteArrayView method, QByteArrayView target)
     const QByteArrayView path = query < 0 ? target : target.first(query);
     if (method == "PUT" && (path == "/api/notes" || path == "/api/notes/shared"))
         return maxNotebookBytes;
-    // Every other route reads at most http::maxBodyBytes; a little more still hears the route's
-    // own refusal.
-    return 2 * http::maxBodyBytes;
+    // Every other route reads at most http::maxBodyBytes; a few times that still hears the
+    // route's own refusal, which says what was wrong.
+    return 4 * http::maxBodyBytes;
 }
 
 } // namespace kavori::service
