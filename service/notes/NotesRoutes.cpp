@@ -195,6 +195,8 @@ std::optional<NotebookUpload> readNotebookUpload(QByteArray body)
         }
         pages += ']';
         const qsizetype at = text.indexOf('"' + mark + '"');
+        if (at < 0)
+            return std::nullopt;
         text.replace(at, mark.size() + 2, pages);
     }
     upload.documentText = QString::fromUtf8(text);
