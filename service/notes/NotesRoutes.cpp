@@ -116,8 +116,9 @@ struct NotebookUpload {
 // What a notebook save's text may hold: the most values a real notebook holds, a term's lecture
 // pages in ink at the size bound (about one value in every five or six bytes), and the deepest it
 // nests (about eight), with room to spare; and the most read into values at once, the save without
-// its pages or one page, far more than a page holds. Read into values, a text costs many times its
-// size: ink, about ten times; millions of empty objects, some thirty.
+// its pages or one page, far more than a page holds (a stroke keeps at most 10,000 points). Read
+// into values, a text costs many times its size: ink, about ten times; millions of empty objects
+// or small numbers, thirty to sixty.
 constexpr qint64 mostNotebookValues = 6'500'000;
 constexpr qint64 mostValuesAtOnce = 1'500'000;
 constexpr int deepestNotebook = 64;

@@ -25,6 +25,10 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -99,6 +103,7 @@ public:
     // The open-file limit the program starts under; 0: this process's own.
     void setFileLimit(int files) { m_fileLimit = files; }
     qint64 pid() const { return m_process.processId(); }
+    QString dataDir() const { return m_dir.path(); }
     QUrl baseUrl() const { return QUrl(QStringLiteral("https://localhost:%1").arg(m_port)); }
     quint16 port() const { return m_port; }
     std::unique_ptr<ServiceTestClient> client() const
@@ -1684,6 +1689,18 @@ private Q_SLOTS:
         };
         const auto title = [](int n) { return QStringLiteral("Heavy notebook %1").arg(n); };
         qint64 saved = 0;
+        // A save of millions of values in one array is refused, as no notebook of the app holds
+        // one: such notebooks are stored as an older service would have kept them.
+        QSqlDatabase stored = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("export-test"));
+        const auto closeStored = qScopeGuard([&stored] {
+            stored.close();
+            stored = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("export-test"));
+        });
+        stored.setDatabaseName(QDir(program.dataDir()).filePath(QStringLiteral("kavori.sqlite")));
+        QVERIFY(stored.open());
+        QSqlQuery q(stored);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA busy_timeout=5000")));
         for (int n = 0; n < notebooks; ++n) {
             const QByteArray noteId = "heavy-" + QByteArray::number(n);
             // Small values written as text: built as values here, they would take this process
@@ -1696,8 +1713,24 @@ private Q_SLOTS:
                                     { "document", kavori::test::heavyNotebook(title(n)) } })
                       .toJson(QJsonDocument::Compact);
             saved += body.size();
-            QCOMPARE(answered(client->start("PUT", QStringLiteral("/api/notes"), body, "application/json")).first, 200);
+            if (smallValues == 0) {
+                QCOMPARE(
+                    answered(client->start("PUT", QStringLiteral("/api/notes"), body, "application/json")).first, 200);
+                continue;
+            }
+            const QByteArray documentText = "{\"pages\":[{\"id\":\"p0\",\"strokes\":[{\"points\":["
+                + QByteArray("0,").repeated(smallValues - 1) + "0]}]}],\"title\":\"" + title(n).toUtf8() + "\"}";
+            QVERIFY(q.prepare(
+                QStringLiteral("INSERT INTO notes (user_id, note_id, doc, revision, updated_at, updated_ms) "
+                               "SELECT id, ?, ?, 1, '2026-12-01T10:00:00.000Z', ? FROM users WHERE email = ?")));
+            q.addBindValue(QString::fromLatin1(noteId));
+            q.addBindValue(QString::fromLatin1(documentText));
+            q.addBindValue(1'796'112'000'000LL + n);
+            q.addBindValue(email);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            QCOMPARE(q.numRowsAffected(), 1);
         }
+        q.finish();
         // The saves leave the program's heap large; started again, it holds what the export takes.
         QVERIFY2(program.restart(&error), qPrintable(error));
         client = program.client();
@@ -1758,6 +1791,7 @@ private Q_SLOTS:
         QTest::newRow("four of 37 MB at once") << notes << true << "37 MB" << 4 << 1 << tooLarge;
         QTest::newRow("four sign-ups of 33 MB, three times")
             << QByteArray("POST /api/auth/signup") << false << "33 MB" << 4 << 3 << tooLarge;
+        QTest::newRow("eight million small values in one array") << notes << true << "small" << 1 << 1 << tooLarge;
         QTest::newRow("a term of lecture pages in ink") << notes << true << "lectures" << 1 << 1 << saved;
         QTest::newRow("two heavy notebooks at once") << notes << true << "heavy" << 2 << 1 << saved;
     }
@@ -1782,6 +1816,10 @@ private Q_SLOTS:
         QByteArray sent;
         if (body == u"empty")
             sent = emptyObjectsSave("empty-0", 10'000'000);
+        else if (body == u"small")
+            sent = "{\"noteId\":\"small-0\",\"baseRevision\":0,\"document\":{\"pages\":[{\"id\":\"p0\","
+                   "\"strokes\":[{\"points\":["
+                + QByteArray("0,").repeated(8'000'000 - 1) + "0]}]}],\"title\":\"Small\"}}";
         else if (body == u"lectures")
             sent = lectureNotebookSave("lectures-0");
         else if (body == u"heavy")
