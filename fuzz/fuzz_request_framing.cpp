@@ -26,8 +26,10 @@ using service::RequestFraming;
 
 namespace {
 
+// The service's own head limit, so heads at it, past it, and long fields are reached; bodies stay
+// small, as their size changes nothing the reader decides but the verdict.
 constexpr qint64 maxRequestBytes = 2048;
-constexpr qsizetype maxHeadBytes = 1024;
+constexpr qsizetype maxHeadBytes = 64 * 1024;
 
 struct Harness {
     fuzz::EchoServer server;
@@ -145,7 +147,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2 || size > (16 << 10))
+    if (size < 2 || size > (80 << 10))
         return 0;
     const QByteArrayView bytes(reinterpret_cast<const char*>(data) + 2, qsizetype(size) - 2);
     qsizetype first = bytes.isEmpty() ? 0 : qsizetype(data[0]) * bytes.size() / 255;

@@ -25,9 +25,14 @@ for corpus in fuzz/corpus/*/; do
   work="$build/corpus/$target"
   mkdir -p "$work"
   echo "== $target: ${seconds}s"
+  # A target's own libFuzzer flags (fuzz/<target>.options), such as the longest input it takes.
+  options=()
+  if [ -f "fuzz/$target.options" ]; then
+    read -r -a options < "fuzz/$target.options"
+  fi
   # New inputs go to the work folder; the seeds in the repository stay as they are.
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$build/findings/$target-" "$@" "$work" "$corpus" 2>"$build/$target.log"; then
+      -artifact_prefix="$build/findings/$target-" "${options[@]}" "$@" "$work" "$corpus" 2>"$build/$target.log"; then
     tail -n 60 "$build/$target.log"
     status=1
   else

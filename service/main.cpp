@@ -1,4 +1,5 @@
 // kavori-service: the local account service on loopback.
+#include "core/kit/Heap.h"
 #include "service/server/LocalService.h"
 
 #include <QCommandLineParser>
@@ -40,6 +41,9 @@ QString readPassword(const QString& prompt)
 
 int main(int argc, char* argv[])
 {
+    // Request bodies and notebooks of tens of megabytes come and go: each is given back to the
+    // system once it is freed, so the service's memory follows what it holds.
+    kavori::heap::configureForLargeDocuments();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kavori-service"));
 

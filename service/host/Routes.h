@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QtGlobal>
+
 class QHttpServer;
 
 // Each endpoint group installs its routes from its own file.
@@ -16,6 +19,9 @@ void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx); // RuntimeR
 // Ends every open timer event stream (tests of reconnection).
 void closeRuntimeStreams(QHttpServer& server); // RuntimeRoutes.cpp
 void installNotesRoutes(QHttpServer& server, ServiceContext& ctx); // NotesRoutes.cpp
+// The most request body the route of this method and target takes, told from the request's head:
+// a notebook save takes a notebook, every other route a small JSON body or form.
+qint64 largestRequestBody(QByteArrayView method, QByteArrayView target); // NotesRoutes.cpp
 void installHubRoutes(QHttpServer& server, ServiceContext& ctx); // HubRoutes.cpp
 void installInsightsRoutes(QHttpServer& server, ServiceContext& ctx); // InsightsRoutes.cpp
 void installWebPageRoutes(QHttpServer& server, ServiceContext& ctx); // WebPageRoutes.cpp

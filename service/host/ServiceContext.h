@@ -38,6 +38,9 @@ public:
     // The worker of anonymous work (a share link's page): one, so that callers who need no
     // account neither hold up signed-in work nor take more than one core.
     OffThreadWork& anonymousWork() { return m_anonymousWork; }
+    // The worker that reads notebook saves into values: one, so that the service holds one save's
+    // values at a time, however many arrive together.
+    OffThreadWork& uploadReads() { return m_uploadReads; }
     Clock& clock() { return m_clock; }
     const QString& dataDir() const { return m_dataDir; }
 
@@ -87,6 +90,7 @@ private:
     OffThreadWork m_offThread;
     OffThreadWork m_reads { 3 };
     OffThreadWork m_anonymousWork { 1 };
+    OffThreadWork m_uploadReads { 1 };
 };
 
 } // namespace kavori::service

@@ -42,7 +42,8 @@ void FramedSocket::connectionClosed()
 {
     if (state() == QAbstractSocket::UnconnectedState)
         return;
-    m_unread.clear();
+    m_unread = QByteArray();
+    m_readAt = 0;
     setSocketState(QAbstractSocket::UnconnectedState);
     Q_EMIT stateChanged(QAbstractSocket::UnconnectedState);
     Q_EMIT disconnected();
@@ -50,7 +51,7 @@ void FramedSocket::connectionClosed()
 
 qint64 FramedSocket::bytesAvailable() const
 {
-    return QIODevice::bytesAvailable() + m_unread.size();
+    return QIODevice::bytesAvailable() + m_unread.size() - m_readAt;
 }
 
 qint64 FramedSocket::bytesToWrite() const
@@ -74,10 +75,16 @@ void FramedSocket::disconnectFromHost()
 
 qint64 FramedSocket::readData(char* data, qint64 maxSize)
 {
-    const qint64 n = std::min<qint64>(maxSize, m_unread.size());
+    // Read from where the last read ended, and let go once all is read: a body handed over whole
+    // is read a piece at a time, and taking each piece off its front would copy the rest each time.
+    const qint64 n = std::min<qint64>(maxSize, m_unread.size() - m_readAt);
     if (n > 0) {
-        std::memcpy(data, m_unread.constData(), size_t(n));
-        m_unread.remove(0, n);
+        std::memcpy(data, m_unread.constData() + m_readAt, size_t(n));
+        m_readAt += n;
+    }
+    if (m_readAt == m_unread.size()) {
+        m_unread = QByteArray();
+        m_readAt = 0;
     }
     return n;
 }
@@ -87,8 +94,10 @@ qint64 FramedSocket::writeData(const char* data, qint64 size)
     if (state() != QAbstractSocket::ConnectedState || m_sealed)
         return -1;
     const qint64 n = m_connection->write(data, size);
-    if (n > 0)
+    if (n > 0) {
         m_written += n;
+        m_answers.take(QByteArrayView(data, n));
+    }
     return n;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnswerFraming.h"
+
 #include <QByteArray>
 #include <QTcpSocket>
 #include <functional>
@@ -23,6 +25,8 @@ public:
     void deliver(const QByteArray& plain);
     // Bytes the server has written so far: an answer has begun once this changes.
     qint64 written() const { return m_written; }
+    // Where the answers it writes end.
+    AnswerFraming& answers() { return m_answers; }
     // The caller's connection has gone.
     void connectionClosed();
     // The guard answers the caller from now on: what the server writes goes nowhere.
@@ -42,7 +46,9 @@ private:
     QTcpSocket* m_connection;
     Close m_close;
     QByteArray m_unread;
+    qint64 m_readAt = 0; // in m_unread: what is before has been read
     qint64 m_written = 0;
+    AnswerFraming m_answers;
     bool m_sealed = false;
 };
 

@@ -21,6 +21,9 @@ constexpr int retryAfterSeconds = 5;
 // The most requests a connection may send ahead of their answers.
 constexpr qsizetype maxOwed = 64;
 
+// How much of a body is gathered before it is handed over.
+constexpr qsizetype bodySlice = 1024 * 1024;
+
 } // namespace
 
 GuardedConnection::GuardedConnection(QTcpSocket* connection, QByteArray address, Settings settings,
@@ -33,7 +36,7 @@ GuardedConnection::GuardedConnection(QTcpSocket* connection, QByteArray address,
     , m_bodies(std::move(bodies))
     // A chunked body is gathered whole before the server sees it, so it gets a quarter of the
     // limit; the app always announces its length.
-    , m_framing(settings.maxRequestBytes, settings.maxRequestBytes / 4, settings.maxHeadBytes)
+    , m_framing(settings.maxRequestBytes, settings.maxRequestBytes / 4, settings.maxHeadBytes, settings.bodyLimit)
 {
     setParent(m_served);
     connection->setParent(this);
@@ -126,16 +129,24 @@ void GuardedConnection::handOver()
             break;
         case Piece::Kind::Head:
             m_waitingHeadBytes -= piece.bytes.size();
+            m_served->answers().expect(piece.bytes.startsWith("HEAD "));
             deliver(piece.bytes);
             break;
         case Piece::Kind::Body:
+            // Gathered and handed over a megabyte at a time: the server holds a body it reads in
+            // the small pieces a connection brings several times over, and reading a large body
+            // in one turn would hold every other caller meanwhile.
             m_bodiesHanded += piece.bytes.size();
-            deliver(piece.bytes);
+            m_body.append(piece.bytes);
+            if (m_body.size() >= bodySlice)
+                deliver(std::exchange(m_body, {}));
             break;
         case Piece::Kind::End:
+            if (!m_body.isEmpty())
+                deliver(std::exchange(m_body, {}));
             --m_waitingEnds;
             m_busy = true;
-            m_answering = { m_writtenBeforeDelivery, m_bodiesHanded, piece.closes };
+            m_answering = { m_writtenBeforeDelivery, m_bodiesHanded, piece.closes, ++m_handed };
             // The server reads each request whole as it is handed over: anything left unread is a
             // request it took otherwise, and the connection cannot be followed further.
             if (m_served->bytesAvailable() > 0 && !m_closed)
@@ -223,11 +234,15 @@ void GuardedConnection::settle()
             m_bodies->release(m_answering.bodyBytes - m_released);
             m_released = m_answering.bodyBytes;
         }
-        if (held() > 0)
-            return; // its answer is still going out
+        // A live stream's first bytes have gone long before its end: it is not idle, and what was
+        // sent behind it waits.
+        if (m_served->answers().ended() < m_answering.number || held() > 0)
+            return; // its answer is still being made, or going out
         m_busy = false;
-        if (m_answering.closes) {
-            finish(m_arrivedPastTheLast);
+        // Nothing follows an answer that said it closes the connection: what waits behind it is
+        // dropped, as its caller was told.
+        if (m_answering.closes || m_served->answers().last()) {
+            finish(m_arrivedPastTheLast || !m_waiting.isEmpty());
             return;
         }
     }
@@ -313,6 +328,8 @@ void GuardedConnection::gone()
     m_refused = true;
     m_deadline.stop();
     m_quiet.stop();
+    m_body = QByteArray();
+    m_waiting.clear();
     judgeIdle();
     m_served->connectionClosed();
     m_served->deleteLater();
@@ -329,6 +346,9 @@ void GuardedConnection::refuse(QByteArrayView statusLine, QByteArrayView message
             m_waitingHeadBytes -= m_waiting.back().bytes.size();
         m_waiting.removeLast();
     }
+    // The body held is the refused request's when no request waits whole.
+    if (m_waiting.isEmpty())
+        m_body = QByteArray();
     judgeIdle();
     if (statusLine.isEmpty()) {
         close(); // refused whole

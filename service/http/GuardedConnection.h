@@ -23,7 +23,8 @@ class FramedSocket;
 // arrives (413, 431, 400, 408, and 503 when the body bytes arrived at once would pass their budget)
 // and refused before the server sees it; a refusal goes out after the answers already owed, and
 // nothing past the refused request is read. Requests sent one behind another are handed over one at
-// a time, the next held back until the answer before has gone out, so they are answered in order;
+// a time, the next held back until the answer before has gone out whole (read from what the server
+// writes: a live event stream is answered until it ends), so they are answered in order;
 // too many sent ahead close the connection, refused whole. A request that asks to close the
 // connection (or any HTTP/1.0 one) is the last read: once its answer has gone out, the connection
 // closes. A connection that makes no progress, reading or writing, for the idle time is closed,
@@ -40,6 +41,8 @@ public:
         // How long a connection closing with bytes still arriving goes on dropping them first:
         // closed at once, it would be reset and its last answer lost on the way.
         int lingerMs = 1000;
+        // The most body each route takes; none: maxRequestBytes for every route.
+        RequestFraming::BodyLimit bodyLimit;
     };
 
     // Takes the connection as its child, and is itself the child of the socket it hands the HTTP
@@ -63,6 +66,7 @@ private:
         qint64 writtenBefore = 0; // what the server had written when it was handed over whole
         qint64 bodyBytes = 0; // the connection's body bytes up to its end
         bool closes = false;
+        qint64 number = 0; // of the requests handed over, from 1
     };
 
     void handOver();
@@ -102,6 +106,8 @@ private:
     Answering m_answering;
     qint64 m_writtenBeforeDelivery = 0;
     qint64 m_bodiesHanded = 0;
+    QByteArray m_body; // of the request being handed over, gathered before it is
+    qint64 m_handed = 0; // requests handed over whole
     qint64 m_reserved = 0; // body bytes taken from the budget
     qint64 m_released = 0; // and given back
     bool m_refused = false; // nothing more is framed

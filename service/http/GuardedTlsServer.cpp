@@ -155,9 +155,10 @@ void GuardedTlsServer::takeEncrypted(QSslSocket* socket, const QByteArray& addre
         socket->deleteLater();
         return;
     }
-    auto* guard = new GuardedConnection(socket, address,
-        { m_settings.maxRequestBytes, maxHeadBytes, m_settings.requestDeadlineMs, m_settings.idleTimeoutMs }, m_limits,
-        m_bodies);
+    GuardedConnection::Settings settings { m_settings.maxRequestBytes, maxHeadBytes, m_settings.requestDeadlineMs,
+        m_settings.idleTimeoutMs };
+    settings.bodyLimit = m_settings.bodyLimit;
+    auto* guard = new GuardedConnection(socket, address, settings, m_limits, m_bodies);
     guard->served()->setParent(this);
     addPendingConnection(guard->served()); // the HTTP server takes it from here, at once
     // What arrived while the connection changed threads was announced to no one yet.

@@ -80,10 +80,11 @@ bool namesToken(QByteArrayView value, QByteArrayView token)
 
 } // namespace
 
-RequestFraming::RequestFraming(qint64 maxBodyBytes, qint64 maxChunkedBytes, qsizetype maxHeadBytes)
+RequestFraming::RequestFraming(qint64 maxBodyBytes, qint64 maxChunkedBytes, qsizetype maxHeadBytes, BodyLimit bodyLimit)
     : m_maxBodyBytes(maxBodyBytes)
     , m_maxChunkedBytes(maxChunkedBytes)
     , m_maxHeadBytes(maxHeadBytes)
+    , m_bodyLimit(std::move(bodyLimit))
 {
 }
 
@@ -186,7 +187,7 @@ RequestFraming::Verdict RequestFraming::takeChunkSize(char c)
     ++m_sizeDigits;
     m_chunkSize = m_chunkSize * 16 + quint64(digit);
     // Judged as the digits come: the body's bytes together stay within their share.
-    if (m_chunkSize > quint64(m_maxChunkedBytes - m_chunked.size()))
+    if (m_chunkSize > quint64(m_chunkedLimit - m_chunked.size()))
         return Verdict::BodyTooLarge;
     return Verdict::Fine;
 }
@@ -289,7 +290,10 @@ RequestFraming::Verdict RequestFraming::endOfHead()
         return Verdict::Malformed;
     if (fields > maxFields)
         return Verdict::HeadTooLarge;
-    if (length && *length > m_maxBodyBytes)
+    // Refused from the head, unread, when the route it names takes less: a form held to its
+    // deadline holds little.
+    const qint64 limit = m_bodyLimit ? std::min(m_maxBodyBytes, m_bodyLimit(parts[0], parts[1])) : m_maxBodyBytes;
+    if (length && *length > limit)
         return Verdict::BodyTooLarge;
     m_head.clear();
     plain += "\r\n";
@@ -298,6 +302,7 @@ RequestFraming::Verdict RequestFraming::endOfHead()
     if (chunked) {
         m_plainHead = std::move(plain);
         m_lengthAt = lengthAt;
+        m_chunkedLimit = std::min(m_maxChunkedBytes, limit);
         m_chunked.clear();
         m_sizeDigits = 0;
         m_chunkSize = 0;

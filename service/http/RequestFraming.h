@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <functional>
 #include <utility>
 
 namespace kavori::service {
@@ -41,7 +42,11 @@ public:
         bool closes = false; // of an End: the caller asked for the connection to close after its answer
     };
 
-    RequestFraming(qint64 maxBodyBytes, qint64 maxChunkedBytes, qsizetype maxHeadBytes);
+    // The most body bytes the route a request names takes, from its method and target; at most the
+    // framing's own bound counts.
+    using BodyLimit = std::function<qint64(QByteArrayView method, QByteArrayView target)>;
+
+    RequestFraming(qint64 maxBodyBytes, qint64 maxChunkedBytes, qsizetype maxHeadBytes, BodyLimit bodyLimit = {});
 
     // Takes the bytes that arrived next. Once a verdict other than Fine is given, it stays. After a
     // request that closes the connection nothing more is read.
@@ -83,6 +88,8 @@ private:
     qint64 m_maxBodyBytes;
     qint64 m_maxChunkedBytes;
     qsizetype m_maxHeadBytes;
+    BodyLimit m_bodyLimit;
+    qint64 m_chunkedLimit = 0; // of the chunked body being read
     State m_state = State::Head;
     Verdict m_verdict = Verdict::Fine;
     QByteArray m_head; // the head arrived so far (or the carriage return after the last chunk)

@@ -1,9 +1,12 @@
 // Notebook endpoints: whole notebooks saved against a base revision (a stale one is refused with
 // 409 and the current revision), notebooks shared with other accounts, the trash, and the library
 // register of folders and placements, each path versioned on its own.
+#include "JsonExtent.h"
+#include "NotebookSaveText.h"
 #include "NotebookTitle.h"
 #include "NotebookWithoutPages.h"
 #include "PageHistory.h"
+#include "core/kit/Heap.h"
 #include "service/host/DataExport.h"
 #include "service/host/Routes.h"
 #include "service/host/ServiceContext.h"
@@ -23,6 +26,7 @@
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QUrlQuery>
+#include <utility>
 #include <variant>
 
 namespace kavori::service {
@@ -109,11 +113,37 @@ struct NotebookUpload {
     QList<PageRecord> pages;
 };
 
-NotebookUpload readNotebookUpload(const QByteArray& body)
+// What a notebook save's text may hold: the most values a real notebook holds, a term's lecture
+// pages in ink at the size bound (about one value in every five or six bytes), and the deepest it
+// nests (about eight), with room to spare; and the most read into values at once, the save without
+// its pages or one page, far more than a page holds (a stroke keeps at most 10,000 points). Read
+// into values, a text costs many times its size: ink, about ten times; millions of empty objects
+// or small numbers, thirty to sixty.
+constexpr qint64 mostNotebookValues = 6'500'000;
+constexpr qint64 mostValuesAtOnce = 1'500'000;
+constexpr int deepestNotebook = 64;
+
+bool withinExtent(QByteArrayView text, qint64 mostValues)
 {
+    const JsonExtent extent = jsonExtent(text, mostValues);
+    return extent.values <= mostValues && extent.depth <= deepestNotebook;
+}
+
+// Reads the save. Its pages are read into values one at a time, each written out and recorded
+// before the next: a heavy notebook is never held as values whole. Nothing when the text holds
+// more than a notebook can.
+std::optional<NotebookUpload> readNotebookUpload(QByteArray body)
+{
+    if (!withinExtent(body, mostNotebookValues))
+        return std::nullopt;
+    const NotebookSaveText parts = splitNotebookSave(body);
+    if (!withinExtent(parts.rest, mostValuesAtOnce)
+        || std::any_of(parts.pages.begin(), parts.pages.end(),
+            [](QByteArrayView page) { return !withinExtent(page, mostValuesAtOnce); }))
+        return std::nullopt;
     NotebookUpload upload;
     QJsonParseError error {};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(parts.rest, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
         upload.refusal = QStringLiteral("The request body must be a JSON object.");
         return upload;
@@ -136,14 +166,41 @@ NotebookUpload readNotebookUpload(const QByteArray& body)
         return upload;
     upload.noteId = *noteId;
     upload.baseRevision = base.value_or(0);
-    const QByteArray text = QJsonDocument(document.toObject()).toJson(QJsonDocument::Compact);
+    QJsonObject written = document.toObject();
+    // Title, pages and listing as they will read back from the stored text.
+    upload.title = written.value(QStringLiteral("title")).toString();
+    if (!parts.hasPages)
+        upload.pages = pageRecords(written);
+    QJsonObject listing = written;
+    listing.remove(QStringLiteral("pages"));
+    upload.listing = QJsonDocument(listing).toJson(QJsonDocument::Compact);
+    // The pages, each read and written out on its own, go where a mark stands in the document's text.
+    const QByteArray mark = "kavori-pages-" + http::randomToken(12);
+    if (parts.hasPages)
+        written.insert(QStringLiteral("pages"), QString::fromLatin1(mark));
+    QByteArray text = QJsonDocument(written).toJson(QJsonDocument::Compact);
+    if (parts.hasPages) {
+        QByteArray pages = "[";
+        for (qsizetype i = 0; i < parts.pages.size(); ++i) {
+            const QByteArray one = '[' + parts.pages[i].toByteArray() + ']';
+            const QJsonDocument read = QJsonDocument::fromJson(one, &error);
+            if (error.error != QJsonParseError::NoError || read.array().size() != 1) {
+                upload = NotebookUpload {};
+                upload.refusal = QStringLiteral("The request body must be a JSON object.");
+                return upload;
+            }
+            const QByteArray page = read.toJson(QJsonDocument::Compact);
+            pages += (i > 0 ? "," : "") + page.sliced(1, page.size() - 2);
+            if (read.array().at(0).isObject())
+                upload.pages.append(pageRecord(read.array().at(0).toObject(), i));
+        }
+        pages += ']';
+        const qsizetype at = text.indexOf('"' + mark + '"');
+        if (at < 0)
+            return std::nullopt;
+        text.replace(at, mark.size() + 2, pages);
+    }
     upload.documentText = QString::fromUtf8(text);
-    if (std::optional<NotebookWithoutPages::Listing> listing = NotebookWithoutPages().read(text))
-        upload.listing = std::move(listing->document);
-    // Title and pages as they will read back from the stored text.
-    const QJsonObject stored = QJsonDocument::fromJson(text).object();
-    upload.title = stored.value(QStringLiteral("title")).toString();
-    upload.pages = pageRecords(stored);
     return upload;
 }
 
@@ -314,6 +371,18 @@ void routeAnsweredLater(QHttpServer& server, ServiceContext& ctx, const QString&
     });
 }
 
+// Frees a save's texts off the serving thread, and gives what they held back to the system.
+void letGo(ServiceContext& ctx, std::shared_ptr<const NotebookUpload> upload)
+{
+    ctx.uploadReads().run(
+        [upload = std::move(upload)]() mutable {
+            upload.reset();
+            heap::releaseFreeMemory();
+            return true;
+        },
+        [](bool) {});
+}
+
 // Installs a notebook save: a signed-in caller's body of up to maxNotebookBytes in JSON is read
 // and checked, and the notebook written, off the serving thread; `check` decides on it between
 // the two. The replies are those of any signed-in route.
@@ -333,9 +402,23 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
             // goes nowhere, and what was written stays.
             QPointer<QTcpSocket> connection = responder.socket();
             auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
-            ctx.offThread().run(
-                [body = request.body()] { return std::make_shared<const NotebookUpload>(readNotebookUpload(body)); },
+            // Read one at a time, each only once its text is known to be one a notebook can be, and
+            // a page at a time: what the service holds follows the bodies it takes, not what their
+            // values would cost.
+            ctx.uploadReads().run(
+                [body = request.body()]() mutable {
+                    std::optional<NotebookUpload> read = readNotebookUpload(std::exchange(body, {}));
+                    auto upload = read ? std::make_shared<const NotebookUpload>(std::move(*read)) : nullptr;
+                    heap::releaseFreeMemory();
+                    return upload;
+                },
                 [&ctx, check, caller, connection, answer](std::shared_ptr<const NotebookUpload> upload) {
+                    if (!upload) {
+                        if (connection)
+                            http::error(Status::PayloadTooLarge, QStringLiteral("This notebook is too large to save."))
+                                .write(std::move(*answer));
+                        return;
+                    }
                     if (!upload->refusal.isEmpty()) {
                         if (connection)
                             http::error(Status::BadRequest, upload->refusal).write(std::move(*answer));
@@ -345,18 +428,24 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
                     if (auto* refused = std::get_if<QHttpServerResponse>(&checked)) {
                         if (connection)
                             refused->write(std::move(*answer));
+                        letGo(ctx, std::move(upload));
                         return;
                     }
                     const NotebookWrite write = std::get<NotebookWrite>(checked);
                     const QString databasePath = ctx.db().connection().databaseName();
                     const QString now = ctx.nowText();
                     const qint64 nowMs = ctx.now().toMSecsSinceEpoch();
-                    ctx.offThread().run([databasePath, write, upload, now,
-                                            nowMs] { return writeNotebook(databasePath, write, *upload, now, nowMs); },
-                        [&ctx, write, upload, connection, answer](bool written) {
+                    ctx.offThread().run(
+                        [databasePath, write, upload, now, nowMs]() mutable {
+                            const bool written = writeNotebook(databasePath, write, *upload, now, nowMs);
+                            upload.reset(); // the answer's copy is the last
+                            return written;
+                        },
+                        [&ctx, write, upload, connection, answer](bool written) mutable {
                             QHttpServerResponse response = finishSave(ctx, write, *upload, written);
                             if (connection)
                                 response.write(std::move(*answer));
+                            letGo(ctx, std::move(upload));
                         });
                 });
         });
@@ -1106,6 +1195,17 @@ void installNotesRoutes(QHttpServer& server, ServiceContext& ctx)
     routeRestoreNotebook(server, ctx);
     routeReadLibrary(server, ctx);
     routeEditLibrary(server, ctx);
+}
+
+qint64 largestRequestBody(QByteArrayView method, QByteArrayView target)
+{
+    const qsizetype query = target.indexOf('?');
+    const QByteArrayView path = query < 0 ? target : target.first(query);
+    if (method == "PUT" && (path == "/api/notes" || path == "/api/notes/shared"))
+        return maxNotebookBytes;
+    // Every other route reads at most http::maxBodyBytes; a few times that still hears the
+    // route's own refusal, which says what was wrong.
+    return 4 * http::maxBodyBytes;
 }
 
 } // namespace kavori::service

@@ -93,11 +93,15 @@ QList<PageRecord> pageRecords(const QJsonObject& document)
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (!pages.at(i).isObject())
             continue;
-        const QJsonObject page = pages.at(i).toObject();
-        records.append({ storedPageId(page, i), http::digest(QJsonDocument(page).toJson(QJsonDocument::Compact)),
-            pageSummary(page), QString::fromUtf8(QJsonDocument(withoutPicture(page)).toJson(QJsonDocument::Compact)) });
+        records.append(pageRecord(pages.at(i).toObject(), i));
     }
     return records;
+}
+
+PageRecord pageRecord(const QJsonObject& page, qsizetype index)
+{
+    return { storedPageId(page, index), http::digest(QJsonDocument(page).toJson(QJsonDocument::Compact)),
+        pageSummary(page), QString::fromUtf8(QJsonDocument(withoutPicture(page)).toJson(QJsonDocument::Compact)) };
 }
 
 QString pageByline(ServiceContext& ctx, const QString& ownerId, const QString& savedBy)

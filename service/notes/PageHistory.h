@@ -26,6 +26,8 @@ struct PageRecord {
     QString keptText; // the page without its picture's bytes
 };
 QList<PageRecord> pageRecords(const QJsonObject& document);
+// The record of one page, at `index` among the document's pages.
+PageRecord pageRecord(const QJsonObject& page, qsizetype index);
 
 // The byline of a version saved by savedBy into ownerId's notebook: empty for the owner.
 QString pageByline(ServiceContext& ctx, const QString& ownerId, const QString& savedBy);

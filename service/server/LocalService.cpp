@@ -78,7 +78,7 @@ bool LocalService::start(QString* error)
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     const auto listenOn = [this, &tls](const QHostAddress& address, quint16 wanted) -> quint16 {
         const GuardedTlsServer::Settings settings { http::maxRequestBytes, m_options.handshakeTimeoutMs,
-            m_options.requestDeadlineMs, m_options.idleTimeoutMs };
+            m_options.requestDeadlineMs, m_options.idleTimeoutMs, &largestRequestBody };
         auto* listener = new GuardedTlsServer(settings, m_connections, m_bodies, m_server.get());
         listener->setSslConfiguration(tls);
         if (!listener->listen(address, wanted)) {

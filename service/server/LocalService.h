@@ -50,8 +50,9 @@ public:
         int maxConnections = 0;
         // The most request body bytes held at once over all connections, counted as they arrive
         // (an announced length takes nothing); past it callers are asked to try again later.
-        // Qt's HTTP layer holds about three copies of a body while it reads one, so this keeps the
-        // service's peak near 400 MB.
+        // Each route takes no more body than it can use, a body is held about once while it
+        // arrives, and notebook saves are read into values one at a time, a page at a time, so
+        // this keeps the service's peak under 400 MB.
         qint64 bodyBudgetBytes = 128LL * 1024 * 1024;
     };
 

@@ -32,10 +32,17 @@ QByteArray plainOf(RequestFraming& framing)
     return out;
 }
 
+// What each route takes: a form 100 bytes, and only when it is posted; anything else the
+// framing's own bound.
+qint64 routeLimit(QByteArrayView method, QByteArrayView target)
+{
+    return method == "POST" && (target == "/form" || target.startsWith("/form?")) ? 100 : 1'000'000;
+}
+
 // The verdict and plain form of the bytes taken in two parts, cut at `cut`.
 std::pair<Verdict, QByteArray> framedInTwo(QByteArrayView bytes, qsizetype cut)
 {
-    RequestFraming framing(1000, 500, 1024);
+    RequestFraming framing(1000, 500, 1024, routeLimit);
     framing.take(bytes.first(cut));
     QByteArray plain = plainOf(framing);
     const Verdict verdict = framing.take(bytes.sliced(cut));
@@ -95,6 +102,19 @@ private slots:
         QTest::newRow("chunks past their share") << QByteArray(
             "PUT / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n100\r\n" + QByteArray(256, 'c') + "\r\n100\r\n")
                                                  << Verdict::BodyTooLarge << 0 << true;
+        // Each route's own bound, from the head, before its body is read.
+        QTest::newRow("a form within its route's bound")
+            << QByteArray("POST /form HTTP/1.1\r\nContent-Length: 100\r\n\r\n" + QByteArray(100, 'f')) << Verdict::Fine
+            << 1 << false;
+        QTest::newRow("a form past its route's bound")
+            << QByteArray("POST /form?next=1 HTTP/1.1\r\nContent-Length: 101\r\n\r\n") << Verdict::BodyTooLarge << 0
+            << true;
+        QTest::newRow("the same length to another route")
+            << QByteArray("PUT /form HTTP/1.1\r\nContent-Length: 101\r\n\r\n" + QByteArray(101, 'f')) << Verdict::Fine
+            << 1 << false;
+        QTest::newRow("a chunked form past its route's bound") << QByteArray(
+            "POST /form HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n" + QByteArray(64, 'c') + "\r\n40\r\n")
+                                                               << Verdict::BodyTooLarge << 0 << true;
         QTest::newRow("head past the limit")
             << QByteArray("GET / HTTP/1.1\r\nX-Pad: " + pad + pad) << Verdict::HeadTooLarge << 0 << true;
         QTest::newRow("two lengths that differ")
@@ -193,7 +213,7 @@ private slots:
         QFETCH(Verdict, verdict);
         QFETCH(int, completed);
         QFETCH(bool, midRequest);
-        RequestFraming whole(1000, 500, 1024);
+        RequestFraming whole(1000, 500, 1024, routeLimit);
         QCOMPARE(whole.take(bytes), verdict);
         const QByteArray plain = plainOf(whole);
         // Cut anywhere, the same verdict and the same requests handed on.
@@ -202,7 +222,7 @@ private slots:
             QCOMPARE(cutVerdict, verdict);
             QCOMPARE(cutPlain, plain);
         }
-        RequestFraming piecemeal(1000, 500, 1024);
+        RequestFraming piecemeal(1000, 500, 1024, routeLimit);
         Verdict last = Verdict::Fine;
         for (char c : bytes)
             last = piecemeal.take(QByteArrayView(&c, 1));

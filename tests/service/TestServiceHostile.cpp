@@ -25,6 +25,10 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -100,6 +104,7 @@ public:
     // The open-file limit the program starts under; 0: this process's own.
     void setFileLimit(int files) { m_fileLimit = files; }
     qint64 pid() const { return m_process.processId(); }
+    QString dataDir() const { return m_dir.path(); }
     QUrl baseUrl() const { return QUrl(QStringLiteral("https://localhost:%1").arg(m_port)); }
     quint16 port() const { return m_port; }
     std::unique_ptr<ServiceTestClient> client() const
@@ -220,6 +225,39 @@ QByteArray manyValuesNotebookSave(const QByteArray& noteId, const QByteArray& ti
     return "{\"noteId\":\"" + noteId + "\",\"baseRevision\":0,\"document\":{\"title\":\"" + title
         + "\",\"coverColor\":\"sage\",\"pages\":[{\"id\":\"p0\",\"strokes\":[{\"points\":["
         + QByteArray("[1,2,3],").repeated(250000) + "[0,0,0]]}]}]}}";
+}
+
+// A notebook save of `count` empty objects: some thirty times its size once read into values.
+QByteArray emptyObjectsSave(const QByteArray& noteId, qint64 count)
+{
+    return "{\"noteId\":\"" + noteId
+        + "\",\"baseRevision\":0,\"document\":{\"title\":\"Empty\",\"pages\":[{\"id\":\"p0\","
+          "\"strokes\":["
+        + QByteArray("{},").repeated(count - 1) + "{}]}]}}";
+}
+
+// A term of lecture pages in ink, written as the app writes a notebook save: 38 pages of 400
+// strokes of 40 points, each point an object, some 25 MB and millions of values.
+QByteArray lectureNotebookSave(const QByteArray& noteId)
+{
+    QByteArray out = "{\"baseRevision\":0,\"document\":{\"coverColor\":\"olive\",\"pages\":[";
+    out.reserve(26 * megabyte);
+    for (int p = 0; p < 38; ++p) {
+        out += (p ? ",{\"id\":\"lecture-page-" : "{\"id\":\"lecture-page-") + QByteArray::number(p)
+            + "\",\"paper\":\"ruled\",\"strokes\":[";
+        for (int k = 0; k < 400; ++k) {
+            out += (k ? ",{\"color\":\"#1F2A44\",\"id\":\"s-" : "{\"color\":\"#1F2A44\",\"id\":\"s-")
+                + QByteArray::number(p) + '-' + QByteArray::number(k) + "\",\"points\":[";
+            for (int q = 0; q < 40; ++q) {
+                out += (q ? ",{\"pressure\":0.5,\"x\":" : "{\"pressure\":0.5,\"x\":")
+                    + QByteArray::number(0.05 + (k % 20) * 0.045 + q * 0.001, 'g', 15)
+                    + ",\"y\":" + QByteArray::number(0.05 + (k / 20) * 0.045 + (q % 7) * 0.002, 'g', 15) + '}';
+            }
+            out += "],\"tool\":\"pen\",\"width\":0.002}";
+        }
+        out += "]}";
+    }
+    return out + "],\"title\":\"Lectures\"},\"noteId\":\"" + noteId + "\"}";
 }
 
 // A model server on loopback whose answer never ends: it sends as fast as the service takes it,
@@ -1512,6 +1550,99 @@ private Q_SLOTS:
         QVERIFY2(!heard.contains("after-" + ending.toLatin1()), heard.constData());
     }
 
+    // A live timer stream is being answered, never idle: its address opening 260 kept-alive
+    // connections, more than its share, closes idle ones and never the stream, which goes on
+    // hearing updates. A request sent behind the stream on its connection waits for the stream's
+    // end: it is never answered inside the stream's body, and as the stream's answer runs until
+    // the connection closes (and says so), nothing is answered after it on that connection.
+    void aLiveStreamIsNeverTakenForIdle()
+    {
+        rlimit own {};
+        ::getrlimit(RLIMIT_NOFILE, &own);
+        if (own.rlim_cur < 2048) {
+            own.rlim_cur = std::min<rlim_t>(own.rlim_max, 2048);
+            ::setrlimit(RLIMIT_NOFILE, &own);
+        }
+        if (own.rlim_cur < 1024)
+            QSKIP("This test process may not open enough files.");
+        const QString email = QStringLiteral("live@example.com");
+        auto owner = signedIn(email);
+        auto writer = signedIn(email);
+        QVERIFY(owner && writer);
+        const QByteArray cookie = sessionCookie(*owner);
+        QVERIFY(!cookie.isEmpty());
+        const QHostAddress from(QStringLiteral("127.0.0.7"));
+        const QSslConfiguration tls = m_f.trustingTls();
+        const QByteArray status = "GET /api/status HTTP/1.1\r\nHost: localhost\r\n\r\n";
+
+        QSslSocket stream;
+        stream.setSslConfiguration(tls);
+        stream.bind(from);
+        stream.connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_f.service->port(), QStringLiteral("localhost"));
+        QTRY_VERIFY_WITH_TIMEOUT(stream.isEncrypted(), 10000 * slowdown);
+        QByteArray heard;
+        connect(&stream, &QSslSocket::readyRead, &stream, [&] { heard += stream.readAll(); });
+        stream.write(
+            "GET /api/focus-runtime/stream HTTP/1.1\r\nHost: localhost\r\nCookie: " + cookie + "\r\n\r\n" + status);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("data:"), 5000 * slowdown);
+        QTest::qWait(200); // time enough for the request behind it, were it handed over
+        QVERIFY2(heard.count("HTTP/1.1 ") == 1, heard.constData());
+
+        constexpr int crowd = 260;
+        constexpr int maxShaking = 32; // handshakes under way at once, so none outlasts its time
+        std::vector<std::unique_ptr<QSslSocket>> kept;
+        int answered = 0;
+        int shaking = 0;
+        for (int n = 0; n < crowd; ++n) {
+            QVERIFY(QTest::qWaitFor([&] { return shaking < maxShaking; }, 10000 * slowdown));
+            ++shaking;
+            auto socket = std::make_unique<QSslSocket>();
+            QSslSocket* s = socket.get();
+            auto done = std::make_shared<bool>(false);
+            const auto ended = [&shaking, done] {
+                if (!std::exchange(*done, true))
+                    --shaking;
+            };
+            s->setSslConfiguration(tls);
+            connect(s, &QSslSocket::encrypted, s, [s, &status] { s->write(status); });
+            connect(s, &QSslSocket::readyRead, s, [s, &answered, ended] {
+                if (s->readAll().contains("\"overall\"")) {
+                    ++answered;
+                    ended();
+                }
+            });
+            connect(s, &QSslSocket::disconnected, s, ended);
+            s->bind(from);
+            s->connectToHostEncrypted(QStringLiteral("127.0.0.1"), m_f.service->port(), QStringLiteral("localhost"));
+            kept.push_back(std::move(socket));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return shaking == 0; }, 30000 * slowdown));
+        QTest::qWait(200);
+        qInfo("a stream and %d connections from its address: %d answered, %lld still open, the stream %s", crowd,
+            answered,
+            qint64(std::count_if(
+                kept.begin(), kept.end(), [](const auto& s) { return s->state() == QAbstractSocket::ConnectedState; })),
+            stream.state() == QAbstractSocket::ConnectedState ? "open" : "closed");
+        QCOMPARE(answered, crowd);
+        QCOMPARE(stream.state(), QAbstractSocket::ConnectedState);
+        // Live: it hears the next update.
+        QCOMPARE(writer
+                     ->json("PUT", QStringLiteral("/api/focus-runtime"),
+                         { { "deviceId", "writer" },
+                             { "runtime", QJsonObject { { "status", "running" }, { "mode", "after-the-crowd" } } } })
+                     .status,
+            200);
+        QTRY_VERIFY_WITH_TIMEOUT(heard.contains("after-the-crowd"), 5000 * slowdown);
+        // Ended with its session: the connection closes, and the request behind it was never answered.
+        const QString token = owner->csrfToken();
+        QCOMPARE(owner->form(QStringLiteral("/api/auth/signout"), { { "csrfToken", token } }).status, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(stream.state(), QAbstractSocket::UnconnectedState, 5000 * slowdown);
+        heard += stream.readAll();
+        QVERIFY2(heard.startsWith("HTTP/1.1 200 "), heard.left(200).constData());
+        QVERIFY2(heard.count("HTTP/1.1 ") == 1, heard.constData());
+        QVERIFY2(!heard.contains("\"overall\""), heard.constData());
+    }
+
     // Thirty streams that stop reading while large timer updates go out: the service holds no
     // more than the latest update for each, so its memory stays small, and a stream that reads
     // hears the latest state.
@@ -1635,6 +1766,18 @@ private Q_SLOTS:
         };
         const auto title = [](int n) { return QStringLiteral("Heavy notebook %1").arg(n); };
         qint64 saved = 0;
+        // A save of millions of values in one array is refused, as no notebook of the app holds
+        // one: such notebooks are stored as an older service would have kept them.
+        QSqlDatabase stored = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("export-test"));
+        const auto closeStored = qScopeGuard([&stored] {
+            stored.close();
+            stored = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("export-test"));
+        });
+        stored.setDatabaseName(QDir(program.dataDir()).filePath(QStringLiteral("kavori.sqlite")));
+        QVERIFY(stored.open());
+        QSqlQuery q(stored);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA busy_timeout=5000")));
         for (int n = 0; n < notebooks; ++n) {
             const QByteArray noteId = "heavy-" + QByteArray::number(n);
             // Small values written as text: built as values here, they would take this process
@@ -1647,8 +1790,24 @@ private Q_SLOTS:
                                     { "document", kavori::test::heavyNotebook(title(n)) } })
                       .toJson(QJsonDocument::Compact);
             saved += body.size();
-            QCOMPARE(answered(client->start("PUT", QStringLiteral("/api/notes"), body, "application/json")).first, 200);
+            if (smallValues == 0) {
+                QCOMPARE(
+                    answered(client->start("PUT", QStringLiteral("/api/notes"), body, "application/json")).first, 200);
+                continue;
+            }
+            const QByteArray documentText = "{\"pages\":[{\"id\":\"p0\",\"strokes\":[{\"points\":["
+                + QByteArray("0,").repeated(smallValues - 1) + "0]}]}],\"title\":\"" + title(n).toUtf8() + "\"}";
+            QVERIFY(q.prepare(
+                QStringLiteral("INSERT INTO notes (user_id, note_id, doc, revision, updated_at, updated_ms) "
+                               "SELECT id, ?, ?, 1, '2026-12-01T10:00:00.000Z', ? FROM users WHERE email = ?")));
+            q.addBindValue(QString::fromLatin1(noteId));
+            q.addBindValue(QString::fromLatin1(documentText));
+            q.addBindValue(1'796'112'000'000LL + n);
+            q.addBindValue(email);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            QCOMPARE(q.numRowsAffected(), 1);
         }
+        q.finish();
         // The saves leave the program's heap large; started again, it holds what the export takes.
         QVERIFY2(program.restart(&error), qPrintable(error));
         client = program.client();
@@ -1683,6 +1842,136 @@ private Q_SLOTS:
             email);
         QVERIFY2(peak > 0 && peak - (kavori::test::addressSanitizerOn ? before : 0) < 300 * megabyte,
             qPrintable(QString::number(peak)));
+    }
+
+    // Request bodies within their budgets keep the service's memory under its 400 MB bound, and
+    // it gives back what they held once they are answered: notebook saves of millions of empty
+    // objects (refused unread into values), alone and four at once; four saves past the size bound
+    // and four sign-up forms of 33 MB, sent again after each refusal (each refused from its head);
+    // and real notebooks, which are saved.
+    void requestBodiesKeepTheServiceWithinItsBound_data()
+    {
+        QTest::addColumn<QByteArray>("request"); // method and path
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("body"); // how it is made
+        QTest::addColumn<int>("callers");
+        QTest::addColumn<int>("rounds");
+        // Each answer's status, one of these; four bodies of tens of megabytes at once may outlast
+        // the time a request has to arrive on a loaded machine, and be refused for that.
+        QTest::addColumn<QList<QByteArray>>("statuses");
+        const QByteArray notes = "PUT /api/notes";
+        const QList<QByteArray> saved { "200" };
+        const QList<QByteArray> tooLarge { "413" };
+        const QList<QByteArray> refused { "413", "408" };
+        QTest::newRow("ten million empty objects") << notes << true << "empty" << 1 << 1 << tooLarge;
+        QTest::newRow("four of them at once") << notes << true << "empty" << 4 << 1 << refused;
+        QTest::newRow("four of 37 MB at once") << notes << true << "37 MB" << 4 << 1 << tooLarge;
+        QTest::newRow("four sign-ups of 33 MB, three times")
+            << QByteArray("POST /api/auth/signup") << false << "33 MB" << 4 << 3 << tooLarge;
+        QTest::newRow("eight million small values in one array") << notes << true << "small" << 1 << 1 << tooLarge;
+        QTest::newRow("a term of lecture pages in ink") << notes << true << "lectures" << 1 << 1 << saved;
+        QTest::newRow("two heavy notebooks at once") << notes << true << "heavy" << 2 << 1 << saved;
+    }
+
+    void requestBodiesKeepTheServiceWithinItsBound()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, body);
+        QFETCH(int, callers);
+        QFETCH(int, rounds);
+        QFETCH(QList<QByteArray>, statuses);
+        const QString email = QStringLiteral("bodies@example.com");
+        ServiceProgram program;
+        QString error;
+        QVERIFY2(program.start({ email }, {}, &error), qPrintable(error));
+        auto owner = program.client();
+        QCOMPARE(owner->signInWithPassword(email, password).status, 200);
+        const QByteArray cookie = sessionCookie(*owner);
+        QVERIFY(!cookie.isEmpty());
+        // Each caller's body, told apart by the last character of its notebook's id.
+        QByteArray sent;
+        if (body == u"empty")
+            sent = emptyObjectsSave("empty-0", 10'000'000);
+        else if (body == u"small")
+            sent = "{\"noteId\":\"small-0\",\"baseRevision\":0,\"document\":{\"pages\":[{\"id\":\"p0\","
+                   "\"strokes\":[{\"points\":["
+                + QByteArray("0,").repeated(8'000'000 - 1) + "0]}]}],\"title\":\"Small\"}}";
+        else if (body == u"lectures")
+            sent = lectureNotebookSave("lectures-0");
+        else if (body == u"heavy")
+            sent = QJsonDocument(QJsonObject { { "noteId", "heavy-0" }, { "baseRevision", 0 },
+                                     { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy")) } })
+                       .toJson(QJsonDocument::Compact);
+        else
+            sent = QByteArray(body.section(u' ', 0, 0).toLongLong() * megabyte, ' ');
+        const qsizetype idAt = sent.indexOf("-0\"", std::max<qsizetype>(sent.indexOf("\"noteId\":\""), 0)) + 1;
+        const QByteArray head = request + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+            + (signedIn ? "Cookie: " + cookie + "\r\n" : QByteArray())
+            + "Content-Length: " + QByteArray::number(sent.size()) + "\r\n\r\n";
+        const qint64 before = program.resident();
+        program.resetPeak();
+        QList<QByteArray> heard;
+        for (int round = 0; round < rounds; ++round) {
+            struct Caller {
+                std::unique_ptr<QSslSocket> socket;
+                QByteArray body;
+                qint64 at = 0;
+                QByteArray answer;
+            };
+            std::vector<Caller> sending(callers);
+            for (int n = 0; n < callers; ++n) {
+                sending[n].socket = connectTls(program.trusting(), program.port());
+                sending[n].body = sent;
+                if (idAt > 0)
+                    sending[n].body[idAt] = char('0' + round * callers + n);
+            }
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return std::all_of(
+                        sending.begin(), sending.end(), [](const Caller& c) { return c.socket->isEncrypted(); });
+                },
+                10000 * slowdown));
+            for (Caller& c : sending)
+                c.socket->write(head);
+            // Each body a piece at a time, as the service takes it, until it answers or closes.
+            const auto answered = [](const Caller& c) {
+                return c.answer.contains("\r\n\r\n") || c.socket->state() != QAbstractSocket::ConnectedState;
+            };
+            QElapsedTimer clock;
+            clock.start();
+            while (!std::all_of(sending.begin(), sending.end(), answered) && clock.elapsed() < 120000 * slowdown) {
+                for (Caller& c : sending) {
+                    c.answer += c.socket->readAll();
+                    if (answered(c) || c.at >= c.body.size()
+                        || c.socket->bytesToWrite() + c.socket->encryptedBytesToWrite() >= megabyte)
+                        continue;
+                    const qint64 n = std::min<qint64>(megabyte, c.body.size() - c.at);
+                    c.socket->write(c.body.constData() + c.at, n);
+                    c.at += n;
+                }
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            for (Caller& c : sending) {
+                c.answer += c.socket->readAll();
+                heard.append(c.answer.mid(9, 3));
+            }
+        }
+        const qint64 peak = program.peak();
+        // Given back once answered: the service's work after its answers (freeing, trimming) and
+        // the refused connections' last second have time to end.
+        QTest::qWait(3000);
+        const qint64 after = program.resident();
+        qInfo("%d × %d bodies of %.1f MB: answered %s; the service held %.1f MB before, %.1f MB at most, %.1f MB after",
+            rounds, callers, sent.size() / double(megabyte), heard.join(' ').constData(), before / double(megabyte),
+            peak / double(megabyte), after / double(megabyte));
+        QCOMPARE(heard.size(), callers * rounds);
+        for (const QByteArray& status : std::as_const(heard))
+            QVERIFY2(statuses.contains(status), heard.join(' ').constData());
+        const qint64 sanitizer = kavori::test::addressSanitizerOn ? before : 0;
+        QVERIFY2(peak > 0 && peak - sanitizer < 400 * megabyte, qPrintable(QString::number(peak)));
+        QVERIFY2(after - before < 100 * megabyte, qPrintable(QString::number(after)));
+        QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
     }
 
     // Wrong authenticator codes from a stolen session lock that session out, never the owner's

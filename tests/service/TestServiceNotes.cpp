@@ -2,6 +2,7 @@
 #include "core/kit/CloudHelpers.h"
 #include "core/kit/Json.h"
 #include "core/kit/Uuid.h"
+#include "service/notes/NotebookSaveText.h"
 #include "service/notes/NotebookTitle.h"
 #include "service/notes/NotebookWithoutPages.h"
 #include "tests/support/ServiceFixture.h"
@@ -505,6 +506,70 @@ private Q_SLOTS:
         QCOMPARE(*title,
             member && parsed.node(member).kind == kavori::json::TextDocument::String ? parsed.string(member)
                                                                                      : QString());
+    }
+
+    // A save's text taken apart reads as the whole does: the rest is the save with its pages
+    // empty, and each page reads as that page of the whole; a text that different readers could
+    // take apart differently (two documents, two page arrays, a stray comma, an escaped name) is
+    // left whole.
+    void notebookSaveSplitsAsTheWholeReads_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("as the app writes it") << QByteArray(
+            "{\"baseRevision\":0,\"document\":{\"pages\":[{\"id\":\"a\",\"strokes\":[{\"points\":[{\"x\":0.5}]}]},"
+            "{\"id\":\"b\"}],\"title\":\"T\"},\"noteId\":\"n\"}")
+                                              << true;
+        QTest::newRow("spaces and line ends") << QByteArray("{ \"noteId\" : \"n\" ,\n \"document\" : { \"pages\" : [ "
+                                                            "{ \"id\" : \"a\" } ,\r\n { } ] , \"title\" : \"T\" } }")
+                                              << true;
+        QTest::newRow("text like framing inside pages") << QByteArray(
+            "{\"noteId\":\"n\",\"document\":{\"pages\":[{\"text\":\"],\\\"pages\\\":[{\"},{\"t\":\"\\\\\"},"
+            "\"x\",3,null],\"a\":1}}") << true;
+        QTest::newRow("pages nested in a page") << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":[{\"pages\":["
+                                                              "1,2],\"document\":{\"pages\":[]}}],\"title\":\"T\"}}")
+                                                << true;
+        QTest::newRow("no pages") << QByteArray("{\"noteId\":\"n\",\"document\":{\"title\":\"T\"}}") << true;
+        QTest::newRow("empty pages") << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":[ ]}}") << true;
+        QTest::newRow("pages that are no array")
+            << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":{\"a\":1}}}") << true;
+        QTest::newRow("two documents") << QByteArray(
+            "{\"document\":{\"pages\":[1]},\"document\":{\"pages\":[2]},\"noteId\":\"n\"}")
+                                       << false;
+        QTest::newRow("two page arrays") << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":[1],\"pages\":[2]}}")
+                                         << false;
+        QTest::newRow("a stray comma") << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":[1,]}}") << false;
+        QTest::newRow("a leading comma") << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":[,1]}}") << false;
+        QTest::newRow("a string never closed")
+            << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":[\"a]}}") << false;
+        QTest::newRow("no document") << QByteArray("{\"noteId\":\"n\",\"pages\":[1]}") << false;
+    }
+    void notebookSaveSplitsAsTheWholeReads()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, split);
+        const kavori::service::NotebookSaveText parts = kavori::service::splitNotebookSave(text);
+        if (!split) {
+            QCOMPARE(parts.rest, text);
+            QVERIFY(!parts.hasPages);
+            QVERIFY(parts.pages.isEmpty());
+            return;
+        }
+        QJsonObject whole = QJsonDocument::fromJson(text).object();
+        QJsonObject document = whole.value(QStringLiteral("document")).toObject();
+        const QJsonValue pages = document.value(QStringLiteral("pages"));
+        QCOMPARE(parts.hasPages, pages.isArray());
+        if (pages.isArray()) {
+            document.insert(QStringLiteral("pages"), QJsonArray());
+            whole.insert(QStringLiteral("document"), document);
+        }
+        QCOMPARE(QJsonDocument::fromJson(parts.rest).object(), whole);
+        QCOMPARE(parts.pages.size(), pages.toArray().size());
+        for (qsizetype i = 0; i < parts.pages.size(); ++i) {
+            const QJsonArray one = QJsonDocument::fromJson('[' + parts.pages[i].toByteArray() + ']').array();
+            QCOMPARE(one.size(), 1);
+            QCOMPARE(one.at(0), pages.toArray().at(i));
+        }
     }
 
     // A held notebook lists the same whether its row was written with its listing or before

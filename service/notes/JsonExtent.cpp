@@ -1,0 +1,66 @@
+#include "JsonExtent.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kavori::service {
+
+JsonExtent jsonExtent(QByteArrayView text, qint64 mostValues)
+{
+    JsonExtent extent;
+    int depth = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    bool inScalar = false; // within a number or a literal
+    while (at < end && extent.values <= mostValues) {
+        const char c = *at++;
+        switch (c) {
+        case '"': {
+            ++extent.values;
+            inScalar = false;
+            // To the closing quote, past escaped characters.
+            while (at < end) {
+                const auto* quote = static_cast<const char*>(std::memchr(at, '"', size_t(end - at)));
+                if (!quote) {
+                    at = end;
+                    break;
+                }
+                qsizetype slashes = 0;
+                while (quote - slashes > at && quote[-slashes - 1] == '\\')
+                    ++slashes;
+                at = quote + 1;
+                if (slashes % 2 == 0)
+                    break;
+            }
+            break;
+        }
+        case '{':
+        case '[':
+            ++extent.values;
+            extent.depth = std::max(extent.depth, ++depth);
+            inScalar = false;
+            break;
+        case '}':
+        case ']':
+            --depth;
+            inScalar = false;
+            break;
+        case ',':
+        case ':':
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\n':
+            inScalar = false;
+            break;
+        default:
+            if (!inScalar)
+                ++extent.values;
+            inScalar = true;
+            break;
+        }
+    }
+    return extent;
+}
+
+} // namespace kavori::service

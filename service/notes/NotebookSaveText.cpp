@@ -1,0 +1,134 @@
+#include "NotebookSaveText.h"
+
+#include <vector>
+
+namespace kavori::service {
+
+namespace {
+
+enum class Role { Other, Document, Pages };
+
+// A container open at some depth of the text.
+struct Level {
+    bool object = false;
+    bool expectKey = false; // an object's next string is a member's name
+    QByteArrayView key; // the last member's name, raw
+    Role role = Role::Other;
+};
+
+bool space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && space(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// Where the string opened at `open` ends (its closing quote), past escaped characters; -1 when it
+// does not.
+qsizetype stringEnd(QByteArrayView text, qsizetype open)
+{
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+NotebookSaveText splitNotebookSave(QByteArrayView text)
+{
+    const NotebookSaveText whole { text.toByteArray(), {}, false };
+    NotebookSaveText parts;
+    std::vector<Level> levels;
+    qsizetype pagesOpen = -1;
+    qsizetype pagesClose = -1;
+    qsizetype elementStart = -1;
+    bool afterComma = false; // between pages
+    int documents = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (space(c))
+            continue;
+        Level* top = levels.empty() ? nullptr : &levels.back();
+        if (top && top->role == Role::Pages && elementStart < 0 && c != ']' && c != ',') {
+            elementStart = i;
+            afterComma = false;
+        }
+        switch (c) {
+        case '"': {
+            const qsizetype end = stringEnd(text, i);
+            if (end < 0)
+                return whole;
+            if (top && top->object && top->expectKey) {
+                top->key = text.sliced(i + 1, end - i - 1);
+                top->expectKey = false;
+            }
+            i = end;
+            break;
+        }
+        case '{':
+        case '[': {
+            Role role = Role::Other;
+            if (top && top->object && !top->expectKey) {
+                if (levels.size() == 1 && top->key == "document" && c == '{') {
+                    role = Role::Document;
+                    ++documents;
+                } else if (top->role == Role::Document && top->key == "pages" && c == '[') {
+                    if (pagesOpen >= 0)
+                        return whole; // read otherwise by different readers
+                    role = Role::Pages;
+                    pagesOpen = i;
+                }
+            }
+            levels.push_back({ c == '{', c == '{', {}, role });
+            break;
+        }
+        case '}':
+        case ']':
+            if (!top)
+                return whole;
+            if (top->role == Role::Pages) {
+                if (afterComma)
+                    return whole;
+                if (elementStart >= 0)
+                    parts.pages.append(trimmed(text.sliced(elementStart, i - elementStart)));
+                elementStart = -1;
+                pagesClose = i;
+            }
+            levels.pop_back();
+            break;
+        case ',':
+            if (top && top->role == Role::Pages) {
+                if (elementStart < 0)
+                    return whole;
+                parts.pages.append(trimmed(text.sliced(elementStart, i - elementStart)));
+                elementStart = -1;
+                afterComma = true;
+            }
+            if (top && top->object)
+                top->expectKey = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (documents != 1 || !levels.empty() || (pagesOpen >= 0 && pagesClose < 0))
+        return whole;
+    if (pagesOpen < 0) {
+        parts.rest = text.toByteArray();
+        return parts;
+    }
+    parts.hasPages = true;
+    parts.rest = text.first(pagesOpen).toByteArray() + "[]" + text.sliced(pagesClose + 1).toByteArray();
+    return parts;
+}
+
+} // namespace kavori::service
