@@ -2,8 +2,8 @@
 """How long another caller waits on the local service while a notebook of millions of values is
 shared, previewed, accepted, trashed, listed in the trash and restored.
 
-Starts the real kavori-service in a fresh data folder, stores a notebook of about 28 MB holding
-some 13 million JSON values (ink points), then for each call (the owner makes a share link,
+Starts the real kavori-service in a fresh data folder, stores a notebook of about 12 MB holding
+some 6 million JSON values (ink points over eight pages, near the most one save may hold), then for each call (the owner makes a share link,
 another account previews it three times at once and accepts it, the owner trashes the notebook,
 lists the trash and restores it) keeps the callers busy while a third account asks for
 /api/status again and again. Prints the third caller's waits (median, 95th percentile, slowest)
@@ -24,11 +24,12 @@ import time
 from local_service import Client, percentile, running_service
 
 
-def many_values_save(note_id, title, points):
-    """A notebook save whose one page holds `points` ink points of three numbers each."""
+def many_values_save(note_id, title, pages, points):
+    """A notebook save of `pages` pages, each holding `points` ink points of three numbers each."""
+    page = lambda n: (b'{"id":"p' + str(n).encode() + b'","strokes":[{"points":['
+                      + b"[1,2,3]," * (points - 1) + b'[0,0,0]]}]}')
     return (b'{"noteId":"' + note_id + b'","baseRevision":0,"document":{"title":"' + title
-            + b'","coverColor":"sage","pages":[{"id":"p0","strokes":[{"points":['
-            + b"[1,2,3]," * points + b'[0,0,0]]}]}]}}')
+            + b'","coverColor":"sage","pages":[' + b",".join(page(n) for n in range(pages)) + b']}}')
 
 
 def main():
@@ -40,8 +41,9 @@ def main():
                          "kavori-bench-sharing-") as (base, ca):
         owner = Client(base, ca)
         owner.sign_in("owner@example.com")
-        points = 3_400_000
-        body = many_values_save(b"many", b"Many values", points)
+        # The service reads a save a page at a time and refuses one past its bound on values.
+        pages, points = 8, 190_000
+        body = many_values_save(b"many", b"Many values", pages, points)
         status, _, _, _ = owner.send("PUT", "/api/notes", body, {"Content-Type": "application/json"})
         if status != 200:
             raise RuntimeError("the notebook's save answered %d" % status)
@@ -56,7 +58,7 @@ def main():
             guests[-1].sign_in("guest@example.com")
 
         print("notebook stored: %.1f MB, %.1f million values; %d rounds of each call"
-              % (len(body) / 1e6, (points + 1) * 4 / 1e6, rounds))
+              % (len(body) / 1e6, pages * points * 4 / 1e6, rounds))
         print("%-26s %8s %8s %8s %8s %8s" % ("call", "calls s", "waits", "median", "p95", "slowest"))
         cases = [("share link", [owner], "POST", "/api/notes/share", {"action": "link", "noteId": "many"}),
                  ("preview, 3 at once", guests, "POST", "/api/notes/share", {"action": "preview", "token": token}),

@@ -235,15 +235,22 @@ private Q_SLOTS:
 
         QStringList faults;
         const auto look = [&](const QString& where) {
-            QTest::qWait(50);
             const QStringList runTime = runTimeValues(app->workspace(), app->session());
-            for (const CutText& cut : cutTexts(window)) {
-                if (!runTime.contains(cut.text))
-                    faults << QStringLiteral("%1: \"%2\" needs %3, has %4")
-                                  .arg(where, cut.text)
-                                  .arg(cut.needed)
-                                  .arg(cut.has);
-            }
+            QStringList cuts;
+            const auto cutNow = [&] {
+                cuts.clear();
+                for (const CutText& cut : cutTexts(window)) {
+                    if (!runTime.contains(cut.text))
+                        cuts << QStringLiteral("%1: \"%2\" needs %3, has %4")
+                                    .arg(where, cut.text)
+                                    .arg(cut.needed)
+                                    .arg(cut.has);
+                }
+                return cuts.isEmpty();
+            };
+            // A pane just shown may still be laid out on a busy machine: a cut counts once it stays.
+            QTest::qWaitFor(cutNow, 3000);
+            faults << cuts;
             // The screen within the window, side to side.
             QWidget* screen = main->detailScreen();
             const int left = screen->mapTo(&window, QPoint(0, 0)).x();
