@@ -235,6 +235,7 @@ private Q_SLOTS:
 
         QStringList faults;
         const auto look = [&](const QString& where) {
+            QTest::qWait(50);
             const QStringList runTime = runTimeValues(app->workspace(), app->session());
             QStringList cuts;
             const auto cutNow = [&] {
