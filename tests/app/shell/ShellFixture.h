@@ -44,6 +44,19 @@ inline CloudUser testUser(bool admin = false)
     return user;
 }
 
+// The longest figures a student meets, for looking at what fits: a whole day of focus ending at
+// now, and freezes to spend.
+inline void addLongestFigures(WorkspaceSnapshot& data, Instant now)
+{
+    FocusRecord wholeDay;
+    wholeDay.id = QUuid::createUuid();
+    wholeDay.seconds = 1440 * 60;
+    wholeDay.endedAt = now;
+    wholeDay.task = QStringLiteral("Revision");
+    data.records.insert(data.records.begin(), wholeDay);
+    data.streakFreezes = 2;
+}
+
 struct ShellFixture {
     TempDir dir;
     QNetworkAccessManager network;

@@ -213,13 +213,7 @@ private Q_SLOTS:
         app->session().enterSamplePreview();
         WorkspaceSnapshot data = app->workspace().data();
         data.language = language;
-        FocusRecord wholeDay;
-        wholeDay.id = QUuid::createUuid();
-        wholeDay.seconds = 1440 * 60;
-        wholeDay.endedAt = app->workspace().clock().now();
-        wholeDay.task = QStringLiteral("Revision");
-        data.records.insert(data.records.begin(), wholeDay);
-        data.streakFreezes = 2;
+        addLongestFigures(data, app->workspace().clock().now());
         app->workspace().setData(data);
         const auto english = qScopeGuard([&] {
             WorkspaceSnapshot back = app->workspace().data();

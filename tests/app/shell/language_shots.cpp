@@ -94,14 +94,7 @@ int main(int argc, char** argv)
             WorkspaceSnapshot data = app->workspace().data();
             data.themeMode = themeMode::rawValue(mode);
             data.language = usePseudo ? QStringLiteral("en") : code;
-            // The longest figures a student meets: a whole day of focus today, freezes to spend.
-            FocusRecord wholeDay;
-            wholeDay.id = QUuid::createUuid();
-            wholeDay.seconds = 1440 * 60;
-            wholeDay.endedAt = app->workspace().clock().now();
-            wholeDay.task = QStringLiteral("Revision");
-            data.records.insert(data.records.begin(), wholeDay);
-            data.streakFreezes = 2;
+            addLongestFigures(data, app->workspace().clock().now());
             app->workspace().setData(data);
             if (usePseudo)
                 QCoreApplication::installTranslator(&pseudo);
