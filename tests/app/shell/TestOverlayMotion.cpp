@@ -566,14 +566,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!motion->isRunning());
         // The window is given back to live drawing a band a frame, the overlay with it.
         QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
-        QTest::qWait(50);
-        ScreenPixels pixels = screenPixels(w.view.get());
+        ScreenPixels pixels = settledScreenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
         QPointer<QWidget> target = motion->target();
         w.close(which);
         QTRY_VERIFY(!target || !target->isVisible());
-        QTest::qWait(50);
-        pixels = screenPixels(w.view.get());
+        pixels = settledScreenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
     }
 
@@ -602,7 +600,7 @@ private Q_SLOTS:
         w.desktop.set(dark ? ColorScheme::dark : ColorScheme::light, false);
         QTRY_COMPARE(Appearance::shared().scheme(), dark ? ColorScheme::dark : ColorScheme::light);
         QTest::qWait(100);
-        const ScreenPixels before = screenPixels(w.view.get());
+        const ScreenPixels before = settledScreenPixels(w.view.get());
         QCOMPARE(before.shown, before.fresh);
 
         w.open(which);
@@ -625,7 +623,7 @@ private Q_SLOTS:
             if (widget && widget != screens)
                 QVERIFY2(!widget->isVisible(), widget->metaObject()->className());
         }
-        const ScreenPixels after = screenPixels(w.view.get());
+        const ScreenPixels after = settledScreenPixels(w.view.get());
         QCOMPARE(after.shown, after.fresh);
         QCOMPARE(after.shown, before.shown);
     }
@@ -1613,8 +1611,7 @@ private Q_SLOTS:
         QCOMPARE(marker->intoPictures, drawn);
         QTRY_VERIFY(!w.view->beneathSnapshot()->isVisible());
         // And once gone, the screen shows the window drawn in full.
-        QTest::qWait(50);
-        const ScreenPixels pixels = screenPixels(w.view.get());
+        const ScreenPixels pixels = settledScreenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
     }
 
@@ -1749,8 +1746,7 @@ private Q_SLOTS:
         // it differs after any overlay's exit).
         if (w.view->devicePixelRatioF() != 1)
             return;
-        QTest::qWait(50);
-        const ScreenPixels pixels = screenPixels(w.view.get());
+        const ScreenPixels pixels = settledScreenPixels(w.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
     }
 
@@ -1832,8 +1828,7 @@ private Q_SLOTS:
             QCOMPARE(screen->mapTo(w.view.get(), QPoint(0, 0)).x(), 0);
             // Drawn at its new width (its texts copied from pictures of them), the screen shows
             // what a fresh drawing of it shows.
-            QTest::qWait(50);
-            const ScreenPixels pixels = screenPixels(screen);
+            const ScreenPixels pixels = settledScreenPixels(screen);
             QCOMPARE(pixels.shown, pixels.fresh);
             return;
         }

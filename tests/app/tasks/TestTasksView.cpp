@@ -215,8 +215,7 @@ private Q_SLOTS:
         Screen s(threeTasks());
         QTest::mouseClick(s.view->listView()->viewport(), Qt::LeftButton, {}, s.rowRect(0).center());
         QTRY_VERIFY(!s.view->inspectorMotion()->isRunning());
-        QTest::qWait(50);
-        const ScreenPixels pixels = screenPixels(s.view->inspector());
+        const ScreenPixels pixels = settledScreenPixels(s.view->inspector());
         QCOMPARE(pixels.shown, pixels.fresh);
     }
 

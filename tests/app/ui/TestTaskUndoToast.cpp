@@ -247,8 +247,7 @@ private Q_SLOTS:
         QCOMPARE(f.toast->isVisible(), !leaving);
         if (leaving)
             return;
-        QTest::qWait(50);
-        const ScreenPixels pixels = screenPixels(&f.host);
+        const ScreenPixels pixels = settledScreenPixels(&f.host);
         QCOMPARE(pixels.shown, pixels.fresh);
     }
 

@@ -773,8 +773,7 @@ private Q_SLOTS:
                 animation->resume();
             QTRY_VERIFY(!motion->isRunning());
             QTRY_VERIFY(!s.view->findChild<LeavingPicture*>(QString(), Qt::FindDirectChildrenOnly));
-            QTest::qWait(20);
-            const ScreenPixels settled = screenPixels(&window);
+            const ScreenPixels settled = settledScreenPixels(&window);
             QCOMPARE(settled.shown, settled.fresh);
         }
     }
@@ -818,7 +817,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!drawn.painted.isEmpty());
         QTest::qWait(20);
         QVERIFY2(beneath.painted.isEmpty(), "the window's paper was drawn under the page");
-        const ScreenPixels settled = screenPixels(&window);
+        const ScreenPixels settled = settledScreenPixels(&window);
         QCOMPARE(settled.shown, settled.fresh);
     }
 };

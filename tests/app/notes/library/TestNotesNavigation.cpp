@@ -76,16 +76,14 @@ private Q_SLOTS:
         NotebookPageView* page = s.view->pageView();
         QVERIFY(page);
         QTRY_VERIFY(!page->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly)->isRunning());
-        QTest::qWait(50);
-        ScreenPixels pixels = screenPixels(s.view.get());
+        ScreenPixels pixels = settledScreenPixels(s.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
 
         s.state().backToLibrary();
         QWidget* library = s.view->libraryScroll();
         QVERIFY(library && library->isVisible());
         QTRY_VERIFY(!library->findChild<MotionTransition*>(QString(), Qt::FindDirectChildrenOnly)->isRunning());
-        QTest::qWait(50);
-        pixels = screenPixels(s.view.get());
+        pixels = settledScreenPixels(s.view.get());
         QCOMPARE(pixels.shown, pixels.fresh);
     }
 
