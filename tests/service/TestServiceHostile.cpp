@@ -602,6 +602,9 @@ private Q_SLOTS:
         constexpr int count = kavori::test::addressSanitizerOn ? 20 : 100;
         QElapsedTimer since;
         since.start();
+        // Each connection's deadline runs from its handshake: on a busy machine the last of a
+        // hundred handshakes ends seconds after the first.
+        std::vector<qint64> encryptedAt(count, -1);
         std::vector<qint64> closedAt(count, -1);
         std::vector<QByteArray> answers(count);
         std::vector<std::unique_ptr<QSslSocket>> sockets;
@@ -609,7 +612,8 @@ private Q_SLOTS:
         for (int n = 0; n < count; ++n) {
             auto socket = connectTls(tls, m_quickFixture.service->port());
             QSslSocket* s = socket.get();
-            connect(s, &QSslSocket::encrypted, s, [s, part] {
+            connect(s, &QSslSocket::encrypted, s, [s, part, &encryptedAt, &since, n] {
+                encryptedAt[n] = since.elapsed();
                 if (!part.isEmpty())
                     s->write(part);
             });
@@ -624,7 +628,7 @@ private Q_SLOTS:
         std::vector<qint64> latencies;
         const auto allClosed
             = [&] { return std::none_of(closedAt.begin(), closedAt.end(), [](qint64 t) { return t < 0; }); };
-        while (!allClosed() && since.elapsed() < requestDeadlineMs + 5000 * slowdown) {
+        while (!allClosed() && since.elapsed() < requestDeadlineMs + 10000 * slowdown) {
             QElapsedTimer clock;
             clock.start();
             QCOMPARE(other.get(QStringLiteral("/api/status")).status, 200);
@@ -632,12 +636,18 @@ private Q_SLOTS:
             QTest::qWait(20);
         }
         QVERIFY2(allClosed(), "the service left half-sent requests open");
-        const auto [first, last] = std::minmax_element(closedAt.begin(), closedAt.end());
+        qint64 first = std::numeric_limits<qint64>::max();
+        qint64 last = 0;
+        for (int n = 0; n < count; ++n) {
+            QVERIFY2(encryptedAt[n] >= 0, qPrintable(QString::number(n)));
+            first = std::min(first, closedAt[n] - encryptedAt[n]);
+            last = std::max(last, closedAt[n] - encryptedAt[n]);
+        }
         std::sort(latencies.begin(), latencies.end());
-        qInfo("%d connections closed between %lld and %lld ms; %zu requests beside them, slowest %lld ms", count,
-            *first, *last, latencies.size(), latencies.empty() ? 0 : latencies.back());
-        QVERIFY2(*first >= requestDeadlineMs * 9 / 10, qPrintable(QString::number(*first)));
-        QVERIFY2(*last <= requestDeadlineMs + 3000 * slowdown, qPrintable(QString::number(*last)));
+        qInfo("%d connections closed %lld to %lld ms after their handshakes; %zu requests beside them, slowest %lld ms",
+            count, first, last, latencies.size(), latencies.empty() ? 0 : latencies.back());
+        QVERIFY2(first >= requestDeadlineMs * 9 / 10, qPrintable(QString::number(first)));
+        QVERIFY2(last <= requestDeadlineMs + 3000 * slowdown, qPrintable(QString::number(last)));
         for (const QByteArray& answer : answers)
             QVERIFY2(answer.startsWith("HTTP/1.1 408 "), answer.left(100).constData());
         QVERIFY(!latencies.empty());
