@@ -27,8 +27,10 @@ void AnswerFraming::take(QByteArrayView bytes)
             break;
         }
         case State::Head: {
-            const qsizetype searchFrom = std::max<qsizetype>(m_head.size() - 3, 0);
-            m_head.append(bytes);
+            const qsizetype before = m_head.size();
+            const qsizetype searchFrom = std::max<qsizetype>(before - 3, 0);
+            // No more than a head can hold: a body written with its head is not copied.
+            m_head.append(bytes.first(std::min<qsizetype>(bytes.size(), longestHead + 4 - before)));
             const qsizetype end = m_head.indexOf("\r\n\r\n", searchFrom);
             if (end < 0) {
                 // No head of ours runs this long: what follows cannot be framed, so nothing may.
@@ -39,7 +41,7 @@ void AnswerFraming::take(QByteArrayView bytes)
                 }
                 return;
             }
-            bytes = bytes.sliced(bytes.size() - (m_head.size() - end - 4));
+            bytes = bytes.sliced(end + 4 - before);
             m_head.truncate(end + 2);
             endOfHead();
             break;
