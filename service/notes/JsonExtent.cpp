@@ -18,20 +18,8 @@ JsonExtent jsonExtent(QByteArrayView text, qint64 mostValues)
         case '"': {
             ++extent.values;
             inScalar = false;
-            // To the closing quote, past escaped characters.
-            while (at < end) {
-                const auto* quote = static_cast<const char*>(std::memchr(at, '"', size_t(end - at)));
-                if (!quote) {
-                    at = end;
-                    break;
-                }
-                qsizetype slashes = 0;
-                while (quote - slashes > at && quote[-slashes - 1] == '\\')
-                    ++slashes;
-                at = quote + 1;
-                if (slashes % 2 == 0)
-                    break;
-            }
+            const qsizetype close = jsonStringEnd(text, at - 1 - text.data());
+            at = close < 0 ? end : text.data() + close + 1;
             break;
         }
         case '{':
@@ -61,6 +49,26 @@ JsonExtent jsonExtent(QByteArrayView text, qint64 mostValues)
         }
     }
     return extent;
+}
+
+qsizetype jsonStringEnd(QByteArrayView text, qsizetype open)
+{
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin + open + 1;
+    while (at < end) {
+        const auto* quote = static_cast<const char*>(std::memchr(at, '"', size_t(end - at)));
+        if (!quote)
+            return -1;
+        // Escaped when an odd number of backslashes stands right before it.
+        qsizetype slashes = 0;
+        while (quote - slashes > at && quote[-slashes - 1] == '\\')
+            ++slashes;
+        if (slashes % 2 == 0)
+            return quote - begin;
+        at = quote + 1;
+    }
+    return -1;
 }
 
 } // namespace kavori::service

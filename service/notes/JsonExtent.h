@@ -15,4 +15,8 @@ struct JsonExtent {
 };
 JsonExtent jsonExtent(QByteArrayView text, qint64 mostValues);
 
+// Where the string opened by the quote at `open` ends (its closing quote), past escaped
+// characters; -1 when the text ends first.
+qsizetype jsonStringEnd(QByteArrayView text, qsizetype open);
+
 } // namespace kavori::service

@@ -1,5 +1,7 @@
 #include "NotebookSaveText.h"
 
+#include "JsonExtent.h"
+
 #include <vector>
 
 namespace kavori::service {
@@ -28,19 +30,6 @@ QByteArrayView trimmed(QByteArrayView text)
     return text;
 }
 
-// Where the string opened at `open` ends (its closing quote), past escaped characters; -1 when it
-// does not.
-qsizetype stringEnd(QByteArrayView text, qsizetype open)
-{
-    for (qsizetype i = open + 1; i < text.size(); ++i) {
-        if (text[i] == '\\')
-            ++i;
-        else if (text[i] == '"')
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 NotebookSaveText splitNotebookSave(QByteArrayView text)
@@ -64,7 +53,7 @@ NotebookSaveText splitNotebookSave(QByteArrayView text)
         }
         switch (c) {
         case '"': {
-            const qsizetype end = stringEnd(text, i);
+            const qsizetype end = jsonStringEnd(text, i);
             if (end < 0)
                 return whole;
             if (top && top->object && top->expectKey) {
