@@ -614,6 +614,14 @@
     </message>
 </context>
 <context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1، %2</translation>
+    </message>
+</context>
+<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -910,11 +918,6 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1، %2</translation>
     </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1، %2</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -968,11 +971,6 @@
 </context>
 <context>
     <name>SettingsRules</name>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1، %2</translation>
-    </message>
     <message>
         <source>Active</source>
         <translation>نشط</translation>
@@ -3535,11 +3533,6 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>أو أنشئ مهمة جديدة وجدولها…</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1، %2</translation>
     </message>
 </context>
 <context>

@@ -598,6 +598,14 @@
     </message>
 </context>
 <context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -870,11 +878,6 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1 · %2</translation>
     </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1 à %2</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -928,11 +931,6 @@
 </context>
 <context>
     <name>SettingsRules</name>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1 à %2</translation>
-    </message>
     <message>
         <source>Active</source>
         <translation>Actif</translation>
@@ -3427,11 +3425,6 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>Ou créer et planifier une nouvelle tâche…</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1 à %2</translation>
     </message>
 </context>
 <context>

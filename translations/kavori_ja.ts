@@ -594,6 +594,14 @@
     </message>
 </context>
 <context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a date, then its time of day</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>NotebookPDFExporter</name>
     <message>
         <source>The PDF could not be created.</source>
@@ -860,11 +868,6 @@
         <comment>a subject&apos;s focus time · its share</comment>
         <translation>%1・%2</translation>
     </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -918,11 +921,6 @@
 </context>
 <context>
     <name>SettingsRules</name>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>Active</source>
         <translation>アクティブ</translation>
@@ -3400,11 +3398,6 @@
     <message>
         <source>Or create &amp; schedule a new task…</source>
         <translation>または新しいタスクを作成して予定に入れる…</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>a date, then its time of day</comment>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -197,10 +197,9 @@ std::vector<FocusRecord> recordsForDay(
 QString sessionDateTime(Instant endedAt, const DayCalendar& calendar, const QLocale& locale)
 {
     const QDateTime at = calendar.dateTime(endedAt);
-    // Joined as the language joins a date and its time ("Dec 18, 3:25", "12月18日 3:25").
-    return QCoreApplication::translate("ProgressFigures", "%1, %2", "a date, then its time of day")
-        .arg(locale.toString(at.date(), localeDates::fromLongDate(locale, false, true, true, false, false)),
-            sessionTime(endedAt, calendar, locale));
+    return localeDates::dateThenTime(
+        locale.toString(at.date(), localeDates::fromLongDate(locale, false, true, true, false, false)),
+        sessionTime(endedAt, calendar, locale));
 }
 
 QString sessionTime(Instant endedAt, const DayCalendar& calendar, const QLocale& locale)

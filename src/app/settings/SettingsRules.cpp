@@ -61,8 +61,7 @@ QString formatDeviceDate(const std::optional<QString>& lastSeenAt, const QLocale
     const QDateTime local = at->toTimeZone(zone);
     const QString date
         = locale.toString(local.date(), localeDates::fromLongDate(locale, false, true, true, false, false));
-    return QCoreApplication::translate("SettingsRules", "%1, %2", "a date, then its time of day")
-        .arg(date, locale.toString(local.time(), timeFormat(locale)));
+    return localeDates::dateThenTime(date, locale.toString(local.time(), timeFormat(locale)));
 }
 
 QString syncBadgeLabel(const SyncState& state, bool streamConnected)

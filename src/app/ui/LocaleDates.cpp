@@ -1,5 +1,6 @@
 #include "LocaleDates.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -77,6 +78,11 @@ QString fromLongDate(const QLocale& locale, bool weekday, bool day, bool month, 
 QString longDateWithoutYear(const QLocale& locale)
 {
     return fromLongDate(locale, true, true, true, false, true);
+}
+
+QString dateThenTime(const QString& date, const QString& time)
+{
+    return QCoreApplication::translate("LocaleDates", "%1, %2", "a date, then its time of day").arg(date, time);
 }
 
 } // namespace kavori::localeDates

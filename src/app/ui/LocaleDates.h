@@ -16,4 +16,8 @@ QString fromLongDate(const QLocale& locale, bool weekday, bool day, bool month, 
 // "Donnerstag, 17. Dezember".
 QString longDateWithoutYear(const QLocale& locale);
 
+// A date and a time of that day, joined as the language joins them: "Dec 17, 8:57 PM",
+// "17 déc. à 20:57", "12月17日 20:57".
+QString dateThenTime(const QString& date, const QString& time);
+
 } // namespace kavori::localeDates

@@ -117,8 +117,7 @@ QString dateLine(Instant target, const DayCalendar& calendar, const QLocale& loc
     // The weekday, the day and the short month in the locale's own order and marks ("Friday, Dec 11",
     // "Donnerstag, 17. Dez."), then the time as the language joins it to a date.
     const QString date = locale.toString(dt.date(), localeDates::fromLongDate(locale, true, true, true, false, false));
-    return QCoreApplication::translate("kavori::ScheduleSlotSheet", "%1, %2", "a date, then its time of day")
-        .arg(date, calendarDay::timeOfDay(target, calendar, locale));
+    return localeDates::dateThenTime(date, calendarDay::timeOfDay(target, calendar, locale));
 }
 
 QString emptyListText()
