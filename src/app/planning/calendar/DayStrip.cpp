@@ -65,9 +65,8 @@ void DayStrip::mouseReleaseEvent(QMouseEvent* event)
 void DayStrip::keyPressEvent(QKeyEvent* event)
 {
     // The arrows move on screen: the later days lie leftwards, right to left.
-    const int forward = layoutDirection() == Qt::RightToLeft ? Qt::Key_Left : Qt::Key_Right;
-    const int back = forward == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
-    const int step = event->key() == back ? -1 : event->key() == forward ? 1 : 0;
+    const int rightward = layoutDirection() == Qt::RightToLeft ? -1 : 1;
+    const int step = event->key() == Qt::Key_Right ? rightward : event->key() == Qt::Key_Left ? -rightward : 0;
     if (step == 0 || m_days.empty()) {
         QWidget::keyPressEvent(event);
         return;
