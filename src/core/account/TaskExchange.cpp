@@ -264,6 +264,9 @@ struct TaskExchange::Replay {
     QHash<QString, size_t> placeByService;
     QHash<QUuid, size_t> placeByLocal;
     bool placesStale = true;
+    // Tasks made here whose create the service answered "gone": an earlier try whose reply was
+    // lost made the task, and another device deleted it before this one learnt its id.
+    QSet<QUuid> deletedElsewhere;
     // A write the service could not take now: nothing more is started this pass.
     bool stopped = false;
     // The session went or signed out: the queue stays as last saved (or was cleared).
@@ -447,6 +450,17 @@ QCoro::Task<bool> TaskExchange::replayQueue(std::stop_token stop)
         co_return false;
 
     std::vector<PendingWrite> next = queueAfter(replay);
+    // A task deleted elsewhere goes here too, as one the pull no longer finds does, with the
+    // writes queued for it since: none of them has a task to reach.
+    if (!replay.deletedElsewhere.isEmpty()) {
+        const auto gone = [&](const std::optional<QUuid>& id) { return id && replay.deletedElsewhere.contains(*id); };
+        std::erase_if(next, [&](const PendingWrite& w) {
+            return gone(w.taskID) && !w.remoteTaskID && w.kind != PendingWriteKind::saveSession;
+        });
+        const auto held = [&](const FocusTask& t) { return !t.remoteID && gone(t.id); };
+        if (std::any_of(m_workspace.data().tasks.begin(), m_workspace.data().tasks.end(), held))
+            m_workspace.editData([&](WorkspaceSnapshot& d) { std::erase_if(d.tasks, held); });
+    }
     m_settledQueue = next;
     // A queue the replay changed is saved right after the task list read that follows, in one
     // save with it, so what reached the service is not sent again. An unchanged queue changes
@@ -523,6 +537,9 @@ void TaskExchange::takeFailure(Replay& replay, size_t i, const CloudError& error
         saveOwn([&] { m_workspace.recordConflict(w); });
         break;
     case WriteOutcome::drop:
+        if (const CloudFailure* failure = cloudFailure(error);
+            failure && failure->status == 410 && w.kind == PendingWriteKind::createTask && w.taskID)
+            replay.deletedElsewhere.insert(*w.taskID);
         break;
     case WriteOutcome::retryLater:
         replay.fate[i] = WriteFate::kept;

@@ -256,6 +256,45 @@ private Q_SLOTS:
         QVERIFY(a->ws->data().tasks.empty()); // it does not come back with the pull
     }
 
+    // The service made the task of a create whose reply was lost, and another device deleted it
+    // before this one learnt its id: the repeated create is told the task is gone, and the task
+    // goes here too, as any task deleted elsewhere does, instead of staying here alone for good.
+    // Its edit made meanwhile goes with it.
+    void aCreateWhoseReplyWasLostDeletedOnAnotherDevice()
+    {
+        freshAccount();
+        auto a = newDevice();
+        auto b = newDevice();
+        QVERIFY(a->signIn());
+        QVERIFY(b->signIn());
+        a->network.policy = [](const QByteArray& method, const QString& path) {
+            if (method == "POST" && path == QLatin1String("/api/tasks"))
+                return Fault::lostReply;
+            return path.startsWith(QLatin1String("/api/tasks")) ? Fault::serverError : Fault::none;
+        };
+        a->ws->addTask(QStringLiteral("Deleted elsewhere"));
+        QVERIFY(a->settle());
+        a->ws->updateTask(a->taskTitled(QStringLiteral("Deleted elsewhere"))->id,
+            TaskEdit { .title = QStringLiteral("Deleted elsewhere, renamed") });
+        QVERIFY(a->settle());
+        QVERIFY(!a->taskTitled(QStringLiteral("Deleted elsewhere, renamed"))->remoteID);
+        run(b->session->syncAll());
+        const std::optional<FocusTask> there = b->taskTitled(QStringLiteral("Deleted elsewhere"));
+        QVERIFY(there);
+        b->ws->deleteTask(there->id);
+        QVERIFY(b->settle());
+        run(b->session->syncAll());
+        QVERIFY(b->ws->data().pending.empty());
+        QVERIFY(serviceTasks(*b).empty());
+
+        a->network.policy = {};
+        run(a->session->syncAll());
+        run(a->session->syncAll());
+        QVERIFY(a->ws->data().pending.empty());
+        QCOMPARE(a->ws->data().tasks.size(), size_t(0));
+        QVERIFY(serviceTasks(*a).empty());
+    }
+
     void aTaskDeletedWhileItsCreateIsOnItsWay()
     {
         freshAccount();
