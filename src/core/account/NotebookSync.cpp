@@ -578,8 +578,11 @@ QCoro::Task<std::optional<NotebookSync::ConflictMerge>> NotebookSync::mergeAfter
         co_return std::nullopt;
     }
     const NotebookFingerprint sent = fingerprintNotebook(copy.pages, copy.revision);
+    // A stand-in's pages were never the service's, whatever this device knew of them before: they
+    // are merged without a base, as the list merges an edit on a stand-in, so no page of the
+    // service reads as deleted here.
     const auto base = m_bases.constFind(noteId);
-    const bool baseHolds = base != m_bases.constEnd() && base->revision == copy.revision;
+    const bool baseHolds = base != m_bases.constEnd() && base->revision == copy.revision && !awaitsPages(copy);
     std::vector<NotePage> merged = mergeNotebookPages(copy.pages, theirs->pages, baseHolds ? &*base : nullptr);
     copy.pages = merged;
     copy.revision = *revision;

@@ -1107,24 +1107,35 @@ private Q_SLOTS:
 
     // Writing on a stand-in before its pages arrive, or opening it: the service's pages are never
     // replaced by the blank one. The edit is merged with them; opening takes them.
+    // The device that made a blank notebook holds a stand-in for it too once a pass lists it
+    // without its pages; what it knew of the service's pages before is no base for the stand-in's:
+    // the page it made the notebook with stays on the service beside the page written on.
     void standInNeverReplacesTheServicePages_data()
     {
         QTest::addColumn<bool>("edits");
-        QTest::newRow("written on, then sent") << true;
-        QTest::newRow("opened") << false;
+        QTest::addColumn<bool>("ownBlank");
+        QTest::newRow("written on, then sent") << true << false;
+        QTest::newRow("opened") << false << false;
+        QTest::newRow("a blank notebook made here, written on, then sent") << true << true;
     }
     void standInNeverReplacesTheServicePages()
     {
         QFETCH(bool, edits);
+        QFETCH(bool, ownBlank);
         const QString email = newAccount();
         Peer a = peer(email);
-        Peer b = peer(email);
-        QVERIFY(a.device && b.device);
+        Peer b = ownBlank ? std::move(a) : peer(email);
+        Peer& maker = ownBlank ? b : a;
+        QVERIFY(maker.device && b.device);
         const QString id = QStringLiteral("s");
-        addNotebook(a.ws(), withText(notebook(id, QStringLiteral("Service"), 3), QStringLiteral("from a")));
-        test::await(a.notes->uploadNotebook(*find(a.ws(), id)));
+        const int made = ownBlank ? 1 : 3;
+        addNotebook(maker.ws(),
+            ownBlank ? notebook(id, QStringLiteral("Service"))
+                     : withText(notebook(id, QStringLiteral("Service"), made), QStringLiteral("from a")));
+        test::await(maker.notes->uploadNotebook(*find(maker.ws(), id)));
         test::await(b.notes->pullNotebooks({}, NotebookSync::Bodies::afterPass));
         QVERIFY(b.notes->isBodyOwed(id));
+        QCOMPARE(find(b.ws(), id)->awaitingPages, std::optional<bool>(true));
 
         if (edits) {
             b.ws().editData(
@@ -1134,12 +1145,12 @@ private Q_SLOTS:
             test::await(b.notes->loadNotebook(id));
         }
         QVERIFY(!b.notes->isBodyOwed(id));
-        const std::optional<Notebook> service = parseCloudNotebook(a.serviceCopy(id), m_fixture.clock);
+        const std::optional<Notebook> service = parseCloudNotebook(b.serviceCopy(id), m_fixture.clock);
         QVERIFY(service);
         const QStringList texts = pageTexts(*service);
-        QVERIFY2(texts.filter(QStringLiteral("=from a")).size() == 1, qPrintable(texts.join(u',')));
+        QVERIFY2(texts.filter(QStringLiteral("=from a")).size() == (ownBlank ? 0 : 1), qPrintable(texts.join(u',')));
         QCOMPARE(texts.filter(QStringLiteral("=from b")).size(), edits ? 1 : 0);
-        QCOMPARE(service->pages.size(), std::size_t(edits ? 4 : 3));
+        QCOMPARE(service->pages.size(), std::size_t(edits ? made + 1 : made));
         QCOMPARE(pageTexts(*find(b.ws(), id)), texts);
         QVERIFY(!b.notes->hasUnsavedUpload(id));
         // The reading after the pass has nothing left to read.
