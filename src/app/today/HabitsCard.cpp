@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -39,6 +41,16 @@ public:
     QSize sizeHint() const override { return layout()->sizeHint(); }
 
 protected:
+    // The label lets the pointer through to the button, so the button shows what the label
+    // would: a title cut with an ellipsis, whole.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && m_label->isCut()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_label->text(), this, rect());
+            return true;
+        }
+        return QAbstractButton::event(event);
+    }
     void paintEvent(QPaintEvent*) override { }
 
 private:

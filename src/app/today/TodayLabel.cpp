@@ -13,6 +13,29 @@
 
 namespace kavori {
 
+namespace {
+
+// The mark that keeps an ellipsis at the end where its line was cut: the direction of the last
+// letter before it. Alone at the end, the ellipsis would take the layout's direction instead and
+// stand across the line (a Latin title in an Arabic row at its far left).
+QString cutEndMark(const QString& line)
+{
+    for (qsizetype i = line.size(); i-- > 0;) {
+        switch (line.at(i).direction()) {
+        case QChar::DirL:
+            return QStringLiteral("\u200E"); // left-to-right mark
+        case QChar::DirR:
+        case QChar::DirAL:
+            return QStringLiteral("\u200F"); // right-to-left mark
+        default:
+            break;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
 TodayLabel::TodayLabel(const QString& text, const QFont& font, ColorToken color, QWidget* parent)
     : QWidget(parent)
     , m_text(text)
@@ -90,6 +113,8 @@ const QString& TodayLabel::shownLine(qreal width) const
 {
     if (width != m_shownWidth) {
         m_shown = QFontMetricsF(m_font).elidedText(m_text, Qt::ElideRight, width);
+        if (m_shown != m_text)
+            m_shown += cutEndMark(m_shown);
         m_shownWidth = width;
     }
     return m_shown;
@@ -126,17 +151,20 @@ int TodayLabel::heightForWidth(int width) const
     return int(std::ceil(std::max(bounds.height(), fm.height())));
 }
 
+bool TodayLabel::isCut() const
+{
+    if (m_wrap || (m_fixedDigits && fixedDigitsWidth(m_font, m_text) <= width() + 0.5))
+        return false;
+    return shownLine(width()) != m_text;
+}
+
 bool TodayLabel::event(QEvent* event)
 {
     // A line cut with an ellipsis shows itself whole under the pointer, unless the label was
     // given a help text of its own.
-    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const bool fixedDigitsFit = m_fixedDigits && fixedDigitsWidth(m_font, m_text) <= width() + 0.5;
-        if (!m_wrap && !fixedDigitsFit && shownLine(width()) != m_text) {
-            QToolTip::showText(help->globalPos(), m_text, this, rect());
-            return true;
-        }
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isCut()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), m_text, this, rect());
+        return true;
     }
     return QWidget::event(event);
 }

@@ -32,6 +32,9 @@ public:
     // again each time the label repaints. Unset, the text is drawn in place.
     void setGround(ColorToken ground);
 
+    // Whether the line, at the label's width, is cut with an ellipsis.
+    bool isCut() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return m_wrap; }
