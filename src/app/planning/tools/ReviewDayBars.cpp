@@ -59,7 +59,9 @@ QRectF ReviewDayBars::column(size_t i) const
 {
     const qreal n = qreal(std::max<size_t>(m_days.size(), 1));
     const qreal w = (width() - columnGap * (n - 1)) / n;
-    return QRectF(qreal(i) * (w + columnGap), 0, w, height());
+    // The week runs from the leading side, as Today's and Progress's week charts do.
+    const qreal x = qreal(i) * (w + columnGap);
+    return QRectF(layoutDirection() == Qt::RightToLeft ? width() - x - w : x, 0, w, height());
 }
 
 QRectF ReviewDayBars::barRect(size_t i) const

@@ -136,6 +136,52 @@ private Q_SLOTS:
         QCOMPARE(weeklyReview::barScale({}), 30.0);
     }
 
+    // The week runs from the leading side, as Today's and Progress's week charts do: the first
+    // day at the left and today at the right, mirrored right to left. Each day's minutes and
+    // weekday stay above and below its own bar.
+    void weekRunsFromTheLeadingSide_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void weekRunsFromTheLeadingSide()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        const QColor today(Qt::red);
+        ReviewDayBars bars([today] { return today; });
+        bars.setLayoutDirection(direction);
+        bars.resize(420, bars.sizeHint().height());
+        bars.setDays(summaryOf({ 60, 0, 0, 0, 0, 0, 30 }).days);
+        const bool rightToLeft = direction == Qt::RightToLeft;
+        for (size_t i = 0; i + 1 < 7; ++i) {
+            QCOMPARE(bars.barRect(i).right() < bars.barRect(i + 1).left(), !rightToLeft);
+            QVERIFY(bars.barRect(i).left() >= 0 && bars.barRect(i).right() <= bars.width());
+        }
+        // Today's bar, in its colour, is drawn where its place says.
+        const QImage image = bars.grab().toImage();
+        qint64 sum = 0, count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).rgb() == today.rgb()) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        QVERIFY(count > 50);
+        QVERIFY(bars.barRect(6).contains(QPointF(qreal(sum) / qreal(count), bars.barRect(6).center().y())));
+        // The first day's weekday under its bar: its ink lies in its column alone.
+        const QRectF first = bars.barRect(0);
+        int inkUnderFirst = 0;
+        const QColor paper = image.pixelColor(rightToLeft ? 1 : image.width() - 2, image.height() - 2);
+        for (int y = int(first.bottom()) + 3; y < image.height(); ++y) {
+            for (int x = int(first.left()); x < int(first.right()); ++x)
+                inkUnderFirst += image.pixelColor(x, y) != paper;
+        }
+        QVERIFY(inkUnderFirst > 5);
+    }
+
     // A day bar's minutes and the week's focus figure are written whole, in the language's
     // digits, however many: "1440", never "1,440", "1.440" or "١٬٤٤٠".
     void minutesOfThousandsAreWrittenWhole_data()
