@@ -46,9 +46,12 @@ TaskImportSheet::TaskImportSheet(Workspace& workspace, KavoriAccent accent, CsvF
     auto* pasteColumn = new QVBoxLayout(pastePage);
     pasteColumn->setContentsMargins(0, 0, 0, 0);
     pasteColumn->setSpacing(6);
-    auto* hint
-        = new TokenLabel(tr("Paste one task per line. Supports \"tomorrow\", \"30m\", \"#Subject\", and \"!high\"."),
-            KavoriFont::caption(), kavoriInkSoft, pastePage);
+    // "!high" is typed as it stands, so a line never ends after its "!" (which lets a line break
+    // follow it in every language): a word joiner holds the two together.
+    QString hintText = tr("Paste one task per line. Supports \"tomorrow\", \"30m\", \"#Subject\", and \"!high\".");
+    hintText.replace(QStringLiteral("!high"), QStringLiteral("!\u2060high"));
+    auto* hint = new TokenLabel(hintText, KavoriFont::caption(), kavoriInkSoft, pastePage);
+    hint->setObjectName(QStringLiteral("importHint"));
     hint->setWordWrap(true);
     pasteColumn->addWidget(hint);
     auto* well = new KavoriWell(10, pastePage);

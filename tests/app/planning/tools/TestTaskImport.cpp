@@ -6,6 +6,7 @@
 #include "app/ui/KavoriButton.h"
 #include "app/ui/PillSegments.h"
 #include "app/ui/TokenLabel.h"
+#include "tests/app/ui/LanguageScope.h"
 #include "tests/support/TempDir.h"
 
 #include <QClipboard>
@@ -177,6 +178,46 @@ private Q_SLOTS:
     // The paste is read as typed: a line separator or a no-break space inside a line is no line
     // end, so "Read\u2028Write" stays one task. The field shows the separator as the space the
     // title gets, however it arrives, so what is seen and what is imported agree: one line, one task.
+    // The hint's "!high" is what a student types, so it is never parted after its "!" (German's
+    // „!high“ once ended a line with „! and began the next with high“), at any width the sheet's
+    // hint may get, in each language's quotes.
+    void hintKeepsThePriorityTokenWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(AppLanguage::en);
+        QTest::newRow("German") << int(AppLanguage::de);
+        QTest::newRow("French") << int(AppLanguage::fr);
+        QTest::newRow("Japanese") << int(AppLanguage::ja);
+    }
+    void hintKeepsThePriorityTokenWhole()
+    {
+        QFETCH(int, language);
+        const LanguageScope scope { AppLanguage(language) };
+        QVERIFY(scope.complete());
+        Sheet s;
+        auto* hint = s.sheet->findChild<TokenLabel*>(QStringLiteral("importHint"));
+        QVERIFY(hint);
+        const QString text = hint->text();
+        const qsizetype high = text.indexOf(QStringLiteral("high"));
+        const qsizetype bang = text.lastIndexOf(u'!', high);
+        QVERIFY(bang >= 0 && high > bang);
+        for (int width = 60; width <= 520; ++width) {
+            QTextLayout layout(text, hint->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                QVERIFY2(line.textStart() <= bang || line.textStart() > high,
+                    qPrintable(QStringLiteral("at %1: a line begins with \"%2\"")
+                                   .arg(width)
+                                   .arg(text.mid(line.textStart(), line.textLength()))));
+            }
+            layout.endLayout();
+        }
+    }
+
     void pasteKeepsUnicodeSeparatorsInsideALine_data()
     {
         QTest::addColumn<QString>("how");
