@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>%1 of %2 min today</source>
-        <translation>今日 %1 / %2 分</translation>
+        <translation>今日 %1 / %2分</translation>
     </message>
     <message>
         <source>Click to pause · Esc to close</source>
@@ -512,7 +512,7 @@
     <message numerus="yes">
         <source>%n minutes on %1</source>
         <translation>
-            <numerusform>%1 に %n 分</numerusform>
+            <numerusform>%1 に %n分</numerusform>
         </translation>
     </message>
 </context>
@@ -738,7 +738,7 @@
     </message>
     <message>
         <source>Start a 15, 25, or 50 minute round from Today, Focus, or the tray panel. Press %1 for Desk display or %2 to start/pause from anywhere.</source>
-        <translation>今日、フォーカス、またはトレイパネルから 15、25、50 分のラウンドを開始できます。%1 でデスク表示、%2 でどこからでも開始/一時停止できます。</translation>
+        <translation>今日、フォーカス、またはトレイパネルから 15、25、50分のラウンドを開始できます。%1 でデスク表示、%2 でどこからでも開始/一時停止できます。</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,7 @@
     </message>
     <message>
         <source>%1 min focused · %2% of %3m daily goal</source>
-        <translation>フォーカス %1 分 · 1日の目標 %3分の %2%</translation>
+        <translation>フォーカス %1分 · 1日の目標 %3分の %2%</translation>
     </message>
     <message>
         <source>No recorded focus sessions on this day.</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 分</translation>
+        <translation>%1分</translation>
     </message>
     <message>
         <source>This month</source>
@@ -861,7 +861,7 @@
     </message>
     <message>
         <source>Daily goal: %1 min</source>
-        <translation>1日の目標: %1 分</translation>
+        <translation>1日の目標: %1分</translation>
     </message>
     <message>
         <source>%1 · %2</source>
@@ -2402,7 +2402,7 @@
     <name>kavori::FocusSoundPane</name>
     <message>
         <source>%1 min</source>
-        <translation>%1 分</translation>
+        <translation>%1分</translation>
     </message>
     <message>
         <source>Timer &amp; Goals</source>
@@ -2489,7 +2489,7 @@
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 分</translation>
+        <translation>%1分</translation>
     </message>
 </context>
 <context>
@@ -2538,7 +2538,7 @@
     <name>kavori::HeaderTimerButton</name>
     <message>
         <source>Start %1 min</source>
-        <translation>%1 分開始</translation>
+        <translation>%1分開始</translation>
     </message>
 </context>
 <context>
@@ -3171,11 +3171,11 @@
     <name>kavori::PageLivingCardView</name>
     <message>
         <source>%1 min</source>
-        <translation>%1 分</translation>
+        <translation>%1分</translation>
     </message>
     <message>
         <source>of %1 min goal</source>
-        <translation>/ 目標 %1 分</translation>
+        <translation>/ 目標 %1分</translation>
     </message>
 </context>
 <context>
@@ -3559,7 +3559,7 @@
     <name>kavori::SessionListView</name>
     <message>
         <source>%1 min</source>
-        <translation>%1 分</translation>
+        <translation>%1分</translation>
     </message>
 </context>
 <context>
@@ -4726,7 +4726,7 @@
     </message>
     <message>
         <source>Estimate: %1 min</source>
-        <translation>見積もり: %1 分</translation>
+        <translation>見積もり: %1分</translation>
     </message>
     <message>
         <source>No due date</source>
@@ -4959,7 +4959,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation>今日 %1 分</translation>
+        <translation>今日 %1分</translation>
     </message>
     <message>
         <source>%1/%2 done</source>
@@ -5098,7 +5098,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>%1 min today</source>
-        <translation>今日 %1 分</translation>
+        <translation>今日 %1分</translation>
     </message>
     <message>
         <source>No task selected</source>
@@ -5113,11 +5113,11 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 分</translation>
+        <translation>%1分</translation>
     </message>
     <message>
         <source>Start focus · %1 min</source>
-        <translation>フォーカス開始 · %1 分</translation>
+        <translation>フォーカス開始 · %1分</translation>
     </message>
     <message>
         <source>Clear desk</source>
@@ -5129,7 +5129,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Start %1 min focus</source>
-        <translation>%1 分のフォーカスを開始</translation>
+        <translation>%1分のフォーカスを開始</translation>
     </message>
 </context>
 <context>
@@ -5213,7 +5213,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>%1 / %2 min</source>
-        <translation>%1 / %2 分</translation>
+        <translation>%1 / %2分</translation>
     </message>
 </context>
 <context>
@@ -5236,7 +5236,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>/ %1 min</source>
-        <translation>/ %1 分</translation>
+        <translation>/ %1分</translation>
     </message>
 </context>
 <context>
@@ -5317,7 +5317,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Standard 25-minute focus round</source>
-        <translation>標準の 25 分フォーカスラウンド</translation>
+        <translation>標準の 25分フォーカスラウンド</translation>
     </message>
     <message>
         <source>Break finished</source>

@@ -578,7 +578,7 @@
     <name>KavoriTaskRow</name>
     <message>
         <source>%1m</source>
-        <translation>%1分钟</translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>%1h</source>
