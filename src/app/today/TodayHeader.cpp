@@ -12,6 +12,7 @@
 #include "core/workspace/Workspace.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace kavori {
@@ -22,7 +23,8 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
     , m_session(session)
     , m_figures(figures)
 {
-    auto* row = new QHBoxLayout(this);
+    auto* row = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    m_row = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* titles = new QWidget(this);
@@ -79,12 +81,33 @@ TodayHeader::TodayHeader(Workspace& workspace, AccountSession& session, FocusFig
     m_arrange->setObjectName(QStringLiteral("arrangeButton"));
     m_arrange->setSymbol(QStringLiteral("slider.horizontal.3"), 12);
     auto* trailing = new QWidget(this);
+    m_trailing = trailing;
+    trailing->setObjectName(QStringLiteral("headerTrailing"));
     auto* trailingRow = new QHBoxLayout(trailing);
     trailingRow->setContentsMargins(0, 0, 0, 0);
     trailingRow->setSpacing(10);
     trailingRow->addWidget(pill, 0, Qt::AlignVCenter);
     trailingRow->addWidget(m_arrange, 0, Qt::AlignVCenter);
     row->addWidget(trailing, 0, Qt::AlignBottom);
+}
+
+void TodayHeader::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeTrailing();
+}
+
+void TodayHeader::placeTrailing()
+{
+    // Beside the pill and the button, the greeting keeps room for a few words a line; where a
+    // long language would leave it a narrow column of one word a line, they take a row of their
+    // own under it, at the trailing end, and the greeting the whole width.
+    const int greetingRoom = width() - m_row->spacing() - m_trailing->sizeHint().width();
+    const bool beside = greetingRoom >= minimumGreetingWidth;
+    if (beside == (m_row->direction() == QBoxLayout::LeftToRight))
+        return;
+    m_row->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_row->setAlignment(m_trailing, beside ? Qt::AlignBottom : Qt::AlignTrailing);
 }
 
 void TodayHeader::refresh(qint64 done, qint64 total)
@@ -115,6 +138,7 @@ void TodayHeader::refresh(qint64 done, qint64 total)
         m_pillRow->invalidate();
     }
     m_done->setText(tr("%1/%2 done").arg(text::shownNumber(done), text::shownNumber(total)));
+    placeTrailing();
 }
 
 } // namespace kavori

@@ -31,8 +31,18 @@ public:
     QWidget* figuresDot() const { return m_dot; }
     bool dotUsesAccent() const { return m_dotAccent; }
     KavoriButton* arrangeButton() const { return m_arrange; }
+    // The figures pill and the arrange button, beside the greeting or on a row under it.
+    QWidget* trailing() const { return m_trailing; }
+
+    // The least width the greeting is left beside the pill and the button.
+    static constexpr int minimumGreetingWidth = 300;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeTrailing();
+
     Workspace& m_workspace;
     AccountSession& m_session;
     FocusFigures& m_figures;
@@ -45,11 +55,13 @@ private:
     TodayLabel* m_minutes;
     TodayLabel* m_separator;
     TodayLabel* m_done;
+    QBoxLayout* m_row;
     QBoxLayout* m_pillRow;
     // The gaps around the mark: none before a comma, which sits against the word before it.
     QSpacerItem* m_beforeMark;
     QSpacerItem* m_afterMark;
     KavoriButton* m_arrange;
+    QWidget* m_trailing;
     bool m_dotAccent = false;
 };
 

@@ -360,6 +360,56 @@ private Q_SLOTS:
             QVERIFY(!QRect(w->mapTo(s.view->header(), QPoint()), w->size()).intersects(inHeader));
     }
 
+    // The greeting takes the row's width when the figures pill and "Arrange Today" would leave it
+    // a narrow column (German in a 900-wide window once broke it into ten lines of 130 px): they
+    // move to a row of their own under it. With room, they stay beside it. Either way nothing of
+    // the header lies over the greeting.
+    void greetingKeepsARowsWidth_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("German, 900 window") << int(AppLanguage::de) << 900 - 233 << false;
+        QTest::newRow("English, 900 window") << int(AppLanguage::en) << 900 - 233 << false;
+        QTest::newRow("German, 1120 window") << int(AppLanguage::de) << 1120 - 233 << true;
+        QTest::newRow("Arabic, 1440 window") << int(AppLanguage::ar) << 1440 - 233 << true;
+    }
+    void greetingKeepsARowsWidth()
+    {
+        QFETCH(int, language);
+        QFETCH(int, width);
+        QFETCH(bool, beside);
+        WorkspaceSnapshot data;
+        data.language = appLanguage::rawValue(AppLanguage(language));
+        // A whole day of focus: the pill's longest figure.
+        FocusRecord r;
+        r.id = QUuid::createUuid();
+        r.seconds = 1275 * 60;
+        r.endedAt = Clock::system().now();
+        r.task = QStringLiteral("Revision");
+        data.records.push_back(r);
+        Screen s(data, width);
+        QVERIFY(QTest::qWaitForWindowExposed(s.view.get()));
+        TodayHeader* header = s.view->header();
+        if (AppLanguage(language) == AppLanguage::de)
+            QCOMPARE(header->arrangeButton()->text(), QStringLiteral("Heute anordnen"));
+        TodayLabel* greeting = header->greeting();
+        QTRY_VERIFY(greeting->width() > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto inHeader = [header](const QWidget* w) { return QRect(w->mapTo(header, QPoint()), w->size()); };
+        const QRect text = inHeader(greeting);
+        const QRect trailing = inHeader(header->trailing());
+        QVERIFY2(
+            greeting->width() >= TodayHeader::minimumGreetingWidth, qPrintable(QString::number(greeting->width())));
+        // The greeting is shown whole in its lines.
+        QVERIFY(greeting->height() >= greeting->heightForWidth(greeting->width()));
+        QVERIFY(!trailing.intersects(text));
+        QVERIFY(trailing.right() <= header->width() && trailing.left() >= 0);
+        QCOMPARE(trailing.top() < text.bottom(), beside);
+        if (!beside)
+            QCOMPARE(greeting->width(), header->width());
+    }
+
     void arrange_data()
     {
         QTest::addColumn<QStringList>("steps"); // "hide:thisWeek", "up:habits", "add:thisWeek"
