@@ -1,7 +1,8 @@
 // Not a test: renders the Today screen in the main window (light and dark, wide and narrow, an
 // empty workspace and the sample one, the arrange panel open) to PNG files for looking at them.
 // Given languages, the sample in each of them instead, with the weekly review first in the rail
-// and a week of over a thousand minutes, at 1120 and 900 wide.
+// and a week of over a thousand minutes, and an exam and a habit whose Latin titles are cut, at
+// 1120 and 900 wide.
 // Usage: today_gallery [folder] [LANGUAGE…] (default /tmp/today-shots; LANGUAGE a raw value
 // such as en, de or ar).
 #include "app/shell/AppWindow.h"
@@ -39,7 +40,13 @@ void languageShots(const QString& folder, const QString& language)
             WorkspaceSnapshot data = app->workspace().data();
             data.themeMode = themeMode::rawValue(mode);
             data.language = language;
-            data.todayCardOrder = std::vector<QString> { "weeklyReview", "thisWeek", "upNext", "comingUp" };
+            data.todayCardOrder
+                = std::vector<QString> { "weeklyReview", "thisWeek", "countdown", "habits", "upNext", "comingUp" };
+            // Latin titles too long for the rail, cut with an ellipsis in every language.
+            if (!data.habits.empty())
+                data.habits.front().title = QStringLiteral("Organic Chemistry flashcards before dinner");
+            for (Exam& exam : data.exams)
+                exam.title = QStringLiteral("Organic Chemistry Midterm: Reaction Mechanisms");
             FocusRecord round;
             round.id = QUuid::createUuid();
             round.seconds = 1250 * 60;
