@@ -204,7 +204,7 @@ private Q_SLOTS:
         QTest::newRow("German") << int(AppLanguage::de) << QStringList { "System", "Hell", "Dunkel" }
                                 << QStringList { "Aus", "Sanfter Regen", "Warmes Summen", "Leiser Wind" } << "25 Min.";
         QTest::newRow("Japanese") << int(AppLanguage::ja) << QStringList { "システム", "ライト", "ダーク" }
-                                  << QStringList { "オフ", "やさしい雨", "あたたかなハム音", "静かな風" } << "25 分";
+                                  << QStringList { "オフ", "やさしい雨", "あたたかなハム音", "静かな風" } << "25分";
     }
 
     // The theme names, the ambient sounds and the Focus presets are in the interface language.

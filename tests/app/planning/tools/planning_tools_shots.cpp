@@ -1,6 +1,7 @@
 // Not a test: renders the planning tools as the Tasks screen shows them — the Review and Brain
 // dump tabs, the import sheet in both modes and the exam sheet — in light and dark to PNG files.
-// Usage: planning_tools_shots [folder] (default /tmp/planning-tools-shots).
+// Usage: planning_tools_shots [folder] [LANGUAGE] (default /tmp/planning-tools-shots; LANGUAGE a
+// raw value such as de or ar, the file names then ending in it).
 #include "app/planning/tools/BrainDumpView.h"
 #include "app/planning/tools/ExamEditorSheet.h"
 #include "app/planning/tools/TaskImportSheet.h"
@@ -68,15 +69,22 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/planning-tools-shots");
     QDir().mkpath(folder);
     const QString csv = QStringLiteral(KAVORI_TEST_DATA_DIR "/tasks/todoist-export.csv");
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     for (const ThemeMode mode : { ThemeMode::light, ThemeMode::dark }) {
-        const QString scheme = mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark");
+        const QString scheme = (mode == ThemeMode::light ? QStringLiteral("light") : QStringLiteral("dark"))
+            + (language.isEmpty() ? QString() : u'-' + language);
         ShellFixture fixture;
-        auto app = fixture.make(WorkspaceSnapshot {}, std::nullopt);
+        WorkspaceSnapshot own;
+        if (!language.isEmpty())
+            own.language = language;
+        auto app = fixture.make(own, std::nullopt);
         app->session().enterSamplePreview();
         WorkspaceSnapshot data = app->workspace().data();
         data.themeMode = themeMode::rawValue(mode);
         data.accentName = QStringLiteral("ocean");
+        if (!language.isEmpty())
+            data.language = language;
         app->workspace().setData(data);
         theme.setAccent(KavoriAccent::ocean); // as the app's shell does for the stored accent
         AppWindow& window = app->window();
