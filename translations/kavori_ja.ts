@@ -760,7 +760,7 @@
     <message numerus="yes">
         <source>%n day streak</source>
         <translation>
-            <numerusform>%n 日連続</numerusform>
+            <numerusform>%n日連続</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -772,7 +772,7 @@
     <message numerus="yes">
         <source>This uses 1 of your %n available streak freezes to protect your current %1-day streak.</source>
         <translation>
-            <numerusform>利用可能な %n 個の連続記録フリーズのうち 1 個を使って、現在の %1 日間の連続記録を守ります。</numerusform>
+            <numerusform>利用可能な %n 個の連続記録フリーズのうち 1 個を使って、現在の %1日間の連続記録を守ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -838,7 +838,7 @@
     <message numerus="yes">
         <source>of %n days</source>
         <translation>
-            <numerusform>/ %n 日</numerusform>
+            <numerusform>/ %n日</numerusform>
         </translation>
     </message>
     <message>
@@ -1131,7 +1131,7 @@
     <message numerus="yes">
         <source>%n-day streak</source>
         <translation>
-            <numerusform>%n 日連続</numerusform>
+            <numerusform>%n日連続</numerusform>
         </translation>
     </message>
     <message>
@@ -2365,7 +2365,7 @@
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation>過去 30 日間</translation>
+        <translation>過去 30日間</translation>
     </message>
     <message>
         <source>No subject breakdown yet.</source>
@@ -2430,7 +2430,7 @@
     </message>
     <message>
         <source>Minutes target for your 7-day bar chart</source>
-        <translation>7 日間の棒グラフの目標分数</translation>
+        <translation>7日間の棒グラフの目標分数</translation>
     </message>
     <message>
         <source>Distraction control</source>
@@ -2504,7 +2504,7 @@
     <message numerus="yes">
         <source>%n days</source>
         <translation>
-            <numerusform>%n 日</numerusform>
+            <numerusform>%n日</numerusform>
         </translation>
     </message>
     <message>
@@ -5254,7 +5254,7 @@ Late: it was due %2, while Kavori was closed.</source>
     </message>
     <message>
         <source>Your last 7 days of focus and finished work.</source>
-        <translation>過去 7 日間のフォーカスと完了した作業。</translation>
+        <translation>過去 7日間のフォーカスと完了した作業。</translation>
     </message>
     <message>
         <source>Overdue cleanup</source>
@@ -5356,7 +5356,7 @@ Late: it was due %2, while Kavori was closed.</source>
     <message numerus="yes">
         <source>%n-day streak</source>
         <translation>
-            <numerusform>%n 日連続</numerusform>
+            <numerusform>%n日連続</numerusform>
         </translation>
     </message>
     <message>

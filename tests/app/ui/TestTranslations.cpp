@@ -190,20 +190,23 @@ QStringList digitFaultsIn(const std::vector<Entry>& entries, const QLocale& loca
     return faults;
 }
 
-// A language writes a number and its minutes one way throughout: Japanese "50分", never "50 分"
-// beside it; Chinese "50 分钟". `spaced` is the language's own way.
-QStringList minuteFaultsIn(const std::vector<Entry>& entries, const QString& unit, bool spaced)
+// A language writes a number and its unit one way throughout: Japanese "50分" and "12日", never
+// "50 分" beside them; Chinese "50 分钟". `spaced` is the language's own way.
+QStringList unitFaultsIn(const std::vector<Entry>& entries, const QStringList& units, bool spaced)
 {
+    QStringList escaped;
+    for (const QString& unit : units)
+        escaped << QRegularExpression::escape(unit);
     const QRegularExpression other(QStringLiteral("(%L?\\d{1,2}|%n|\\d)")
-        + (spaced ? QString() : QStringLiteral("\\s+")) + QRegularExpression::escape(unit));
+        + (spaced ? QString() : QStringLiteral("\\s+")) + QStringLiteral("(") + escaped.join(u'|')
+        + QStringLiteral(")"));
     QStringList faults;
     for (const Entry& e : entries) {
         if (e.type == QLatin1String("vanished") || e.type == QLatin1String("obsolete"))
             continue;
         for (const QString& form : e.translations) {
             if (form.contains(other))
-                faults << QStringLiteral("minutes written the other way: ") + describe(e) + QStringLiteral(" → ")
-                        + form;
+                faults << QStringLiteral("unit written the other way: ") + describe(e) + QStringLiteral(" → ") + form;
         }
     }
     return faults;
@@ -238,14 +241,14 @@ private Q_SLOTS:
         int unfinished = 0;
         QStringList faults = faultsIn(entries, &compiled, &unfinished)
             + digitFaultsIn(entries, QLocale(appLanguage::rawValue(language)));
-        // The languages that write minutes in a word of their own, and whether a space parts it
-        // from the number.
+        // The languages that write minutes and days in words of their own, and whether a space
+        // parts them from the number.
         if (language == AppLanguage::ja)
-            faults += minuteFaultsIn(entries, QStringLiteral("分"), false);
+            faults += unitFaultsIn(entries, { QStringLiteral("分"), QStringLiteral("日") }, false);
         else if (language == AppLanguage::ko)
-            faults += minuteFaultsIn(entries, QStringLiteral("분"), false);
+            faults += unitFaultsIn(entries, { QStringLiteral("분") }, false);
         else if (language == AppLanguage::zhCN)
-            faults += minuteFaultsIn(entries, QStringLiteral("分钟"), true);
+            faults += unitFaultsIn(entries, { QStringLiteral("分钟") }, true);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 40).join(QLatin1Char('\n'))));
         if (unfinished > 0) {
             const QByteArray message = QByteArray::number(unfinished) + " of "
@@ -287,33 +290,32 @@ private Q_SLOTS:
         QCOMPARE(digitFaultsIn(entries, QLocale(QStringLiteral("de"))), QStringList());
     }
 
-    // The minute check finds a number parted from its minutes in a joining language, and one
-    // joined to them in a spacing one; the word 自分 ("self") and a count of lines pass.
-    void minuteFaultsAreFound_data()
+    // The unit check finds a number parted from its minutes or days in a joining language, and
+    // one joined to them in a spacing one; the word 自分 ("self") and a count of lines pass.
+    void unitFaultsAreFound_data()
     {
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("spaced");
         QTest::addColumn<bool>("fault");
-        QTest::newRow("ja joined") << QStringLiteral("今日 %1分") << QStringLiteral("分") << false << false;
-        QTest::newRow("ja apart") << QStringLiteral("今日 %1 分") << QStringLiteral("分") << false << true;
-        QTest::newRow("ja count apart") << QStringLiteral("%n 分") << QStringLiteral("分") << false << true;
-        QTest::newRow("ja digits apart") << QStringLiteral("15、25、50 分のラウンド") << QStringLiteral("分") << false
-                                         << true;
-        QTest::newRow("ja other words") << QStringLiteral("1 行に 1 つ · 自分のコピー") << QStringLiteral("分") << false
-                                        << false;
-        QTest::newRow("zh apart") << QStringLiteral("%1 分钟") << QStringLiteral("分钟") << true << false;
-        QTest::newRow("zh joined") << QStringLiteral("%1分钟") << QStringLiteral("分钟") << true << true;
+        QTest::newRow("ja joined") << QStringLiteral("今日 %1分 · %n日連続") << false << false;
+        QTest::newRow("ja minutes apart") << QStringLiteral("今日 %1 分") << false << true;
+        QTest::newRow("ja count apart") << QStringLiteral("%n 分") << false << true;
+        QTest::newRow("ja digits apart") << QStringLiteral("15、25、50 分のラウンド") << false << true;
+        QTest::newRow("ja days apart") << QStringLiteral("過去 30 日間") << false << true;
+        QTest::newRow("ja other words") << QStringLiteral("1 行に 1 つ · 自分のコピー") << false << false;
+        QTest::newRow("zh apart") << QStringLiteral("%1 分钟") << true << false;
+        QTest::newRow("zh joined") << QStringLiteral("%1分钟") << true << true;
     }
-    void minuteFaultsAreFound()
+    void unitFaultsAreFound()
     {
         QFETCH(QString, form);
-        QFETCH(QString, unit);
         QFETCH(bool, spaced);
         QFETCH(bool, fault);
+        const QStringList units = spaced ? QStringList { QStringLiteral("分钟") }
+                                         : QStringList { QStringLiteral("分"), QStringLiteral("日") };
         const std::vector<Entry> entries { { QStringLiteral("Today"), QStringLiteral("%1 min"), {}, false, {},
             { form } } };
-        QCOMPARE(minuteFaultsIn(entries, unit, spaced).size(), fault ? 1 : 0);
+        QCOMPARE(unitFaultsIn(entries, units, spaced).size(), fault ? 1 : 0);
     }
 
     // English has only the plural forms of the texts that show a count, all of them written.
