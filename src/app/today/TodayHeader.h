@@ -14,7 +14,8 @@ class TodayLabel;
 class Workspace;
 
 // The top row of Today: the date line and the greeting on the left; on the right the pill with
-// today's focus minutes and done count, and the "Arrange Today" button.
+// today's focus minutes and done count, and the "Arrange Today" button (on a row of their own
+// under the greeting where the row is too narrow for both).
 class TodayHeader : public QWidget {
     Q_OBJECT
 public:
