@@ -17,6 +17,7 @@
 #include "core/workspace/Workspace.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -359,8 +360,24 @@ int NotebookSync::removeReplacedRecordings()
     if (m_recordingsFolder.isEmpty() || !m_unsavedRead || m_unsavedGeneration != m_link.currentGeneration()
         || !m_workspace.isLoaded() || m_workspace.saveError())
         return 0;
-    return m_heldRecordings.removeFrom(
-        m_recordingsFolder, m_workspace.data().notebooks, m_workspace.data().trashedNotebooks);
+    const std::optional<std::vector<QString>>& replaced = m_workspace.data().replacedRescues;
+    const QSet<QString> linkedHere = replaced ? QSet<QString>(replaced->begin(), replaced->end()) : QSet<QString> {};
+    const int removed = m_heldRecordings.removeFrom(
+        m_recordingsFolder, m_workspace.data().notebooks, m_workspace.data().trashedNotebooks, linkedHere);
+    // A replaced take that has gone needs no more keeping in mind.
+    if (replaced) {
+        const QDir folder(m_recordingsFolder);
+        std::vector<QString> left;
+        std::copy_if(replaced->begin(), replaced->end(), std::back_inserter(left),
+            [&](const QString& name) { return folder.exists(name); });
+        if (left.size() != replaced->size()) {
+            m_workspace.editData([&](WorkspaceSnapshot& data) {
+                data.replacedRescues = left.empty() ? std::nullopt : std::optional(std::move(left));
+            });
+            m_workspace.persist();
+        }
+    }
+    return removed;
 }
 
 void NotebookSync::removeReplacedRecordingsOnceSaved()

@@ -381,6 +381,12 @@ CloudResult<CloudAPI::Request> CloudAPI::authorizedRequest(
 {
     if (m_vaultFailure)
         return *m_vaultFailure;
+    return buildRequest(path, method, accept, true);
+}
+
+CloudResult<CloudAPI::Request> CloudAPI::buildRequest(
+    const QString& path, const QByteArray& method, const QByteArray& accept, bool saveJar)
+{
     if (!path.startsWith(apiPrefix) || !pathSegmentsSafe(path))
         return invalidRequest();
     const QUrl reference(path, QUrl::StrictMode);
@@ -409,7 +415,7 @@ CloudResult<CloudAPI::Request> CloudAPI::authorizedRequest(
     request.setRawHeader("Origin", m_origin.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash).toUtf8());
     request.setRawHeader("User-Agent", userAgent().toUtf8());
 
-    if (cookies::dropExpired(m_saved.cookies, now()))
+    if (cookies::dropExpired(m_saved.cookies, now()) && saveJar)
         (void)persist(); // a failed save blocks the next request, not this one
     const QByteArray cookieHeader = cookies::cookieHeader(m_saved.cookies, url.path(QUrl::FullyEncoded));
     if (!cookieHeader.isEmpty())

@@ -253,8 +253,8 @@ public:
         QString email, QString code, QString totpCode, std::stop_token stop = {});
     QCoro::Task<CloudResult<CloudUser>> signInWithPassword(
         QString email, QString password, QString totpCode, std::stop_token stop = {});
-    // Tells the service when it can and always deletes the saved session; fails only when the
-    // deletion does.
+    // Tells the service when it can, first and whatever the vault's state (a full disk, a failed
+    // save), and always deletes the saved session afterwards; fails only when the deletion does.
     QCoro::Task<CloudResult<void>> signOut(std::stop_token stop = {});
 
     // --- Discord sign-in -------------------------------------------------------------------
@@ -404,6 +404,13 @@ private:
         Request request, QByteArray body, std::stop_token stop, BodySink sink = {});
     // The largest reply the request's route may send.
     qint64 replyLimit(const Request& request) const;
+    // authorizedRequest() without the held vault failure; saveJar: cookies that expired meanwhile
+    // are dropped from the vault too, not only from memory.
+    CloudResult<Request> buildRequest(
+        const QString& path, const QByteArray& method, const QByteArray& accept, bool saveJar);
+    // Ends the session at the service with the cookies in memory, writing nothing to the vault;
+    // false when the service could not be told.
+    QCoro::Task<bool> endServiceSession(std::stop_token stop);
     // A JSON request sent and its cookies taken, the reply as it came.
     QCoro::Task<CloudResult<HttpReply>> exchange(
         QString path, QByteArray method, std::optional<CloudResult<QByteArray>> body, std::stop_token stop);

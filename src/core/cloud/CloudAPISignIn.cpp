@@ -1,5 +1,6 @@
 // The sign-in and sign-out calls of CloudAPI.
 #include "CloudAPI.h"
+#include "CookieJar.h"
 #include "ReplyReading.h"
 #include "core/kit/Digits.h"
 
@@ -116,13 +117,41 @@ QCoro::Task<CloudResult<CloudUser>> CloudAPI::signInWithPassword(
 QCoro::Task<CloudResult<void>> CloudAPI::signOut(std::stop_token stop)
 {
     // Telling the service is a courtesy: offline or blocked, the local sign-out still happens.
-    if (CloudResult<QString> token = co_await fetchCSRFToken(stop)) {
-        const QMap<QString, QString> fields { { QStringLiteral("csrfToken"), *token },
-            { QStringLiteral("callbackUrl"), m_origin.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash) },
-            { QStringLiteral("json"), QStringLiteral("true") } };
-        (void)co_await form(QStringLiteral("/api/auth/signout"), fields, stop);
-    }
+    (void)co_await endServiceSession(stop);
     co_return clear();
+}
+
+QCoro::Task<bool> CloudAPI::endServiceSession(std::stop_token stop)
+{
+    // The session's cookies are in memory whatever the vault holds, so neither a save that failed
+    // before nor one that would fail now (a full disk) keeps the service from ending the session.
+    // The form's token cookie is kept in memory only: the saved sign-in goes next, and a save
+    // failing on the way would stop the sign-out before the service heard of it. A vault that
+    // could not be read left no session to end.
+    if (m_vaultFailure && m_saved.cookies.empty())
+        co_return false;
+    CloudResult<Request> csrf = buildRequest(QStringLiteral("/api/auth/csrf"), "GET", "application/json", false);
+    if (!csrf)
+        co_return false;
+    const QUrl csrfURL = csrf->request.url();
+    const CloudResult<HttpReply> issued = co_await send(std::move(*csrf), {}, stop);
+    if (!issued)
+        co_return false;
+    cookies::absorb(m_saved.cookies, issued->setCookies, csrfURL, now());
+    const CloudResult<QJsonValue> read = jsonResult(*issued);
+    const std::optional<QString> token = read ? reply::nonEmptyText(read->toObject(), "csrfToken") : std::nullopt;
+    if (!token)
+        co_return false;
+
+    CloudResult<Request> post = buildRequest(QStringLiteral("/api/auth/signout"), "POST", "application/json", false);
+    if (!post)
+        co_return false;
+    post->request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    const QMap<QString, QString> fields { { QStringLiteral("csrfToken"), *token },
+        { QStringLiteral("callbackUrl"), m_origin.toString(QUrl::FullyEncoded | QUrl::StripTrailingSlash) },
+        { QStringLiteral("json"), QStringLiteral("true") } };
+    const CloudResult<HttpReply> ended = co_await send(std::move(*post), encodeForm(fields), stop);
+    co_return ended && ended->status >= 200 && ended->status <= 399;
 }
 
 } // namespace kavori

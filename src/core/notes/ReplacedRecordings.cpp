@@ -47,8 +47,14 @@ void ReplacedRecordings::clear()
     m_everLinked.clear();
 }
 
-int ReplacedRecordings::removeFrom(
-    const QString& folder, const std::vector<Notebook>& notebooks, const std::vector<Notebook>& trashedNotebooks) const
+bool ReplacedRecordings::isRescuedCopy(const QString& fileName)
+{
+    const QRegularExpressionMatch match = recorderName().match(fileName);
+    return match.hasMatch() && match.captured(3) == "ogg"_L1;
+}
+
+int ReplacedRecordings::removeFrom(const QString& folder, const std::vector<Notebook>& notebooks,
+    const std::vector<Notebook>& trashedNotebooks, const QSet<QString>& linkedHere) const
 {
     if (folder.isEmpty() || m_everLinked.isEmpty())
         return 0;
@@ -84,7 +90,8 @@ int ReplacedRecordings::removeFrom(
         const QString extension = match.captured(3);
         // A copy rescued after a crash that no page was seen to link is the only trace of that
         // lecture; the user never chose to replace it.
-        if (extension != "m4a"_L1 && (extension != "ogg"_L1 || !m_everLinked.contains(name)))
+        if (extension != "m4a"_L1
+            && (extension != "ogg"_L1 || !(m_everLinked.contains(name) || linkedHere.contains(name))))
             continue;
         const auto replacement = newest.constFind(match.captured(1));
         if (replacement == newest.constEnd() || *replacement <= match.captured(2).toLongLong())

@@ -30,10 +30,14 @@ public:
     // Removes from the folder each recording that no page here names (in the trash too), that no
     // page the account holds links, and whose page the account holds a newer recording of. Only
     // the recorder's own files ("lecture-<page>-<seconds>.m4a") and copies rescued after a crash
-    // (".ogg") that the account once linked; a rescued copy no page was ever seen to link stays.
-    // The number removed.
+    // (".ogg") that the account once linked or that are among linkedHere (rescued copies a page
+    // here linked before a later take replaced them); a rescued copy no page was ever seen to link
+    // stays. The number removed.
     int removeFrom(const QString& folder, const std::vector<Notebook>& notebooks,
-        const std::vector<Notebook>& trashedNotebooks) const;
+        const std::vector<Notebook>& trashedNotebooks, const QSet<QString>& linkedHere = {}) const;
+
+    // Whether the name is a copy rescued after a crash ("lecture-<page>-<seconds>.ogg").
+    static bool isRescuedCopy(const QString& fileName);
 
 private:
     // The recording each page the account holds links, by notebook id, then page id.

@@ -23,6 +23,9 @@ VaultError vaultError(const QString& what, const QString& path, const QString& r
 FileSessionVault::FileSessionVault(QString path)
     : m_path(path.isEmpty() ? defaultPath() : std::move(path))
 {
+    // A save killed part-way leaves its temporary beside the file: the session's cookies, readable
+    // by its owner only, yet outside what a sign-out removes.
+    AtomicFile::removeStaleTemporaries(m_path);
 }
 
 QString FileSessionVault::defaultPath()
@@ -46,6 +49,8 @@ CloudResult<std::optional<QByteArray>> FileSessionVault::read()
 CloudResult<void> FileSessionVault::write(const std::optional<QByteArray>& bytes)
 {
     if (!bytes) {
+        // No copy of the session stays on disk, a killed save's neither.
+        AtomicFile::removeStaleTemporaries(m_path);
         QFile file(m_path);
         if (file.exists() && !file.remove())
             return vaultError(QCoreApplication::translate("CloudAPI", "Couldn’t delete"), m_path, file.errorString());

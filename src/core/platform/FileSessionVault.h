@@ -9,7 +9,8 @@ namespace kavori {
 // Keeps the saved session in a file readable only by its owner: where the desktop has no keyring.
 class FileSessionVault final : public SessionVault {
 public:
-    // Without a path the file is Kavori/session.vault in the user's data folder.
+    // Without a path the file is Kavori/session.vault in the user's data folder. What a save
+    // killed part-way left beside it goes here, and again whenever the session is deleted.
     explicit FileSessionVault(QString path = {});
 
     static QString defaultPath();

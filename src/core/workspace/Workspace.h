@@ -393,8 +393,9 @@ public:
     void deleteFolder(const QString& id);
     // Links a recording rescued after a crash to the page with this id and saves. No screen sends
     // that edit, so a notebook the service stored (heldByAccount) is marked as holding one it has
-    // not received: the next pass sends it. False, changing nothing, when the notebook or the
-    // page is gone.
+    // not received: the next pass sends it; a rescued take the page linked before is noted in
+    // replacedRescues, for the sync to remove once the account holds a newer one. False, changing
+    // nothing, when the notebook or the page is gone.
     bool linkRescuedRecording(const QString& notebookID, const QString& pageID, const QString& fileName);
     static bool heldByAccount(const Notebook& notebook) { return notebook.isCloudSynced && notebook.revision > 0; }
 

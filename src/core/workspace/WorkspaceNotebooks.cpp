@@ -4,6 +4,7 @@
 #include "core/kit/Numbers.h"
 #include "core/kit/Text.h"
 #include "core/kit/Uuid.h"
+#include "core/notes/ReplacedRecordings.h"
 #include "core/workspace/FocusStatistics.h"
 
 #include <QCoreApplication>
@@ -178,7 +179,18 @@ bool Workspace::linkRescuedRecording(const QString& notebookID, const QString& p
     const Instant now = m_clock.now();
     editData([&](WorkspaceSnapshot& d) {
         Notebook& notebook = d.notebooks[*index];
-        notebook.pages[pageIndex].recordingFileName = fileName;
+        std::optional<QString>& link = notebook.pages[pageIndex].recordingFileName;
+        // An earlier rescued take the account may still link stays until it holds this one; noted
+        // in the same save, as the next start would not know it was ever linked.
+        const bool held = heldByAccount(notebook) || notebook.ownerId;
+        if (held && link && *link != fileName && ReplacedRecordings::isRescuedCopy(*link)) {
+            if (!d.replacedRescues)
+                d.replacedRescues.emplace();
+            std::vector<QString>& replaced = *d.replacedRescues;
+            if (std::find(replaced.begin(), replaced.end(), *link) == replaced.end())
+                replaced.push_back(*link);
+        }
+        link = fileName;
         notebook.updatedAt = now;
         // The service's copy it was made on stays whatever an earlier unsent edit noted of it.
         if (heldByAccount(notebook))

@@ -66,6 +66,10 @@ struct WorkspaceSnapshot {
     // layout, the note to self) has not been taken by the account: until it has, it is sent again
     // and no pull replaces it. Missing means nothing waits.
     std::optional<bool> preferencesUnsent;
+    // Copies rescued after a crash that a page here linked until a later rescued take replaced
+    // them, kept while the account may still link them. Unlike a rescued copy no page linked,
+    // each goes once the account holds a newer recording of its page, whichever start sees that.
+    std::optional<std::vector<QString>> replacedRescues;
 
     bool operator==(const WorkspaceSnapshot&) const = default;
 
@@ -108,6 +112,7 @@ struct WorkspaceSnapshot {
         io("hubDigest", s.hubDigest);
         io("hubTag", s.hubTag);
         io("preferencesUnsent", s.preferencesUnsent);
+        io("replacedRescues", s.replacedRescues);
         // The heavy lists go last in the file: a quick start reads everything before them and
         // leaves them for later (Workspace::Loading).
         io("records", s.records);

@@ -642,7 +642,8 @@ private Q_SLOTS:
     // account holds the new link, however the link gets there (a take rescued after a crash too,
     // whose link goes with the next pass without another edit), and while the workspace file may
     // still name it; then the earlier file goes, and a copy rescued after a crash that no page
-    // linked stays.
+    // linked stays. Rescued takes a later rescue replaced go the same way, whichever start learns
+    // that the account holds the last.
     void replacedRecordingGoesOnceTheAccountHoldsTheNewOne_data()
     {
         QTest::addColumn<QString>("how");
@@ -652,6 +653,7 @@ private Q_SLOTS:
         QTest::newRow("recorded online, quit before the upload's answer") << "quit";
         QTest::newRow("recorded again on the other device") << "other";
         QTest::newRow("killed while recording, rescued at the next start") << "rescued";
+        QTest::newRow("a rescued take, killed twice more while recording, each rescued") << "thrice";
         QTest::newRow("recorded online, the pass's save failing on a full disk") << "full";
     }
 
@@ -669,9 +671,12 @@ private Q_SLOTS:
         lectures.updatedAt = fleet.clock.now();
         lectures.pages = { NotePage::defaultPage() };
         const QString page = lectures.pages.front().id;
-        const QString earlier = QStringLiteral("lecture-%1-1760000000.m4a").arg(page);
         // A take a kill cut short is rescued under a name of its own.
-        const QString later = QStringLiteral("lecture-%1-1760003600.%2").arg(page, how == u"rescued" ? "ogg" : "m4a");
+        const bool rescue = how == u"rescued" || how == u"thrice";
+        const QString earlier = QStringLiteral("lecture-%1-1760000000.%2").arg(page, how == u"thrice" ? "ogg" : "m4a");
+        const QString middle = QStringLiteral("lecture-%1-1760001800.ogg").arg(page);
+        const QString later = QStringLiteral("lecture-%1-1760003600.%2").arg(page, rescue ? "ogg" : "m4a");
+        const QStringList replaced = how == u"thrice" ? QStringList { earlier, middle } : QStringList { earlier };
         const QString rescued = QStringLiteral("lecture-%1-1750000000.ogg").arg(page);
         lectures.pages.front().recordingFileName = earlier;
         a.ws->editData([&](WorkspaceSnapshot& data) { data.notebooks.insert(data.notebooks.begin(), lectures); });
@@ -684,8 +689,7 @@ private Q_SLOTS:
         QVERIFY(hasRecording(a, earlier));
 
         SyncDevice& recorder = how == QLatin1String("other") ? b : a;
-        if (how == QLatin1String("pass") || how == QLatin1String("restart") || how == QLatin1String("other")
-            || how == QLatin1String("rescued"))
+        if (how == QLatin1String("pass") || how == QLatin1String("restart") || how == QLatin1String("other") || rescue)
             setOffline(a, true);
         if (how == QLatin1String("quit")) {
             a.network.policy = [](const QByteArray& method, const QString& path) {
@@ -695,15 +699,19 @@ private Q_SLOTS:
         }
         keepRecording(recorder, later);
         std::unique_ptr<FailingDevice> fullDisk;
-        if (how == QLatin1String("rescued")) {
-            // The start after the kill links the take to its page; nothing sends the notebook.
-            a.restart();
-            setOffline(a, true);
-            QVERIFY(a.ws->linkRescuedRecording(lectures.id, page, later));
+        if (rescue) {
+            // Each start after a kill links the take to its page; nothing sends the notebook.
+            const QStringList takes = how == u"thrice" ? QStringList { middle, later } : QStringList { later };
+            for (const QString& take : takes) {
+                keepRecording(a, take);
+                a.restart();
+                setOffline(a, true);
+                QVERIFY(a.ws->linkRescuedRecording(lectures.id, page, take));
+            }
         } else {
             linkRecording(recorder, lectures.id, later);
         }
-        if (how == QLatin1String("rescued")) {
+        if (rescue) {
             // No upload by hand: the next pass sends the rescued link.
         } else if (how == QLatin1String("full")) {
             uploadAfterEdit(a, lectures.id);
@@ -739,10 +747,12 @@ private Q_SLOTS:
         if (how == QLatin1String("restart"))
             a.restart();
         if (how != QLatin1String("online")) {
-            QVERIFY(hasRecording(a, earlier));
+            for (const QString& name : replaced)
+                QVERIFY2(hasRecording(a, name), qPrintable(name));
             if (how != QLatin1String("quit"))
                 QVERIFY(a.sync()); // offline: the pass fails; or its save does
-            QVERIFY(hasRecording(a, earlier));
+            for (const QString& name : replaced)
+                QVERIFY2(hasRecording(a, name), qPrintable(name));
         }
         if (how == QLatin1String("full")) {
             // Space again: the next change's save holds what the pass brought.
@@ -756,7 +766,8 @@ private Q_SLOTS:
         // the pass: the next pass, which the session runs every 30 s, finds the new link.
         if (how == QLatin1String("other"))
             QVERIFY(a.sync());
-        QVERIFY(!hasRecording(a, earlier));
+        for (const QString& name : replaced)
+            QVERIFY2(!hasRecording(a, name), qPrintable(name));
         QVERIFY(hasRecording(recorder, later));
         QVERIFY(hasRecording(a, rescued));
         QVERIFY(b.sync());
@@ -767,8 +778,10 @@ private Q_SLOTS:
         // Started again, nothing comes back and the page's own recording stays.
         a.restart();
         QVERIFY(a.sync());
-        QVERIFY(!hasRecording(a, earlier));
+        for (const QString& name : replaced)
+            QVERIFY2(!hasRecording(a, name), qPrintable(name));
         QVERIFY(hasRecording(recorder, later));
+        QVERIFY(hasRecording(a, rescued));
     }
 };
 

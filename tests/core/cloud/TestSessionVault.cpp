@@ -1,21 +1,27 @@
-// The saved session on disk and in memory: file permissions, the document's form, and how a
-// vault failure blocks every request until the session is cleared.
+// The saved session on disk and in memory: file permissions, the document's form, how a vault
+// failure blocks every request until the session is cleared, and a sign-out that ends the
+// session at the service and leaves no copy of it, whatever the disk.
 #include "core/cloud/CloudAPI.h"
 #include "core/kit/Json.h"
 #include "core/platform/DeviceInfo.h"
 #include "core/platform/FileSessionVault.h"
+#include "service/host/ServiceContext.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/InMemorySessionVault.h"
 #include "tests/support/LateSessionVault.h"
+#include "tests/support/RunTask.h"
+#include "tests/support/ServiceFixture.h"
 #include "tests/support/TempDir.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -46,6 +52,36 @@ public:
     }
 };
 
+// The file vault on a disk that may fill up: while full, no file grows, and a save fails as it
+// fails there; removing still works.
+class FullDiskFileVault final : public SessionVault {
+public:
+    explicit FullDiskFileVault(const QString& path)
+        : inner(path)
+    {
+    }
+    bool full = false;
+    FileSessionVault inner;
+
+    CloudResult<std::optional<QByteArray>> read() override { return inner.read(); }
+    CloudResult<void> write(const std::optional<QByteArray>& bytes) override
+    {
+        // Only around the vault's own write: the in-process service keeps its room.
+        std::optional<test::FileSizeLimit> limit;
+        if (full)
+            limit.emplace(0);
+        return inner.write(bytes);
+    }
+};
+
+int sessionsOf(test::ServiceFixture& service, const QString& userID)
+{
+    QSqlQuery q(service.service->context().db().connection());
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM sessions WHERE user_id = ?"));
+    q.addBindValue(userID);
+    return q.exec() && q.next() ? q.value(0).toInt() : -1;
+}
+
 mode_t modeOf(const QString& path)
 {
     struct stat st { };
@@ -60,6 +96,23 @@ class TestSessionVault : public QObject {
     Q_OBJECT
 
     test::FakeClock m_clock;
+    std::unique_ptr<test::ServiceFixture> m_service;
+    int m_accounts = 0;
+
+    // The account service, on the real time as a deployed one; started by the first test that
+    // needs it.
+    test::ServiceFixture& startedService()
+    {
+        if (!m_service) {
+            m_service = std::make_unique<test::ServiceFixture>();
+            QString error;
+            if (!m_service->startOnSystemClock(&error)) {
+                qWarning() << error;
+                m_service->stop();
+            }
+        }
+        return *m_service;
+    }
 
     std::unique_ptr<CloudAPI> makeApi(std::shared_ptr<SessionVault> vault)
     {
@@ -383,15 +436,18 @@ private Q_SLOTS:
         }
     }
 
-    // Sign-out keeps this device's token in a document of its own in place of the session. Where
-    // that document cannot be stored (the file vault on a full disk, a keyring whose disk is full
-    // refusing it at once, later, or only as the app ends), the session is removed all the same
-    // and the token goes with it: the next start is signed out. With room, the token stays.
+    // Sign-out tells the service first, then keeps this device's token in a document of its own in
+    // place of the session. Where that document cannot be stored (the file vault on a full disk, a
+    // keyring whose disk is full refusing it at once, later, or only as the app ends), the session
+    // is removed all the same and the token goes with it: the next start is signed out. A full
+    // disk keeps neither the service from ending the session (its sessions table holds none of
+    // the account's) nor any copy of it on disk. With room, the token stays.
     void signOutOnAFullDiskLeavesNoSession_data()
     {
         QTest::addColumn<QString>("vaultKind");
         QTest::addColumn<bool>("tokenKept");
         QTest::newRow("file vault, disk full") << "file full" << false;
+        QTest::newRow("file vault, disk full since a save failed") << "file full before" << false;
         QTest::newRow("file vault, room on the disk") << "file" << true;
         QTest::newRow("keyring, refused later") << "keyring late" << false;
         QTest::newRow("keyring, refused as the app ends") << "keyring at end" << false;
@@ -401,45 +457,64 @@ private Q_SLOTS:
     {
         QFETCH(QString, vaultKind);
         QFETCH(bool, tokenKept);
+        test::ServiceFixture& service = startedService();
+        QVERIFY(service.service);
+        const QString email = QStringLiteral("signout-%1@example.com").arg(++m_accounts);
+        QVERIFY(service.addAccount(email));
+        const QString userID = service.service->userId(email).value_or(QString());
+
         test::TempDir dir;
         const QString path = dir.filePath(QStringLiteral("Kavori/session.vault"));
         const bool keyring = vaultKind.startsWith(u"keyring");
         std::shared_ptr<test::LateSessionVault> late;
+        std::shared_ptr<FullDiskFileVault> file;
         std::shared_ptr<SessionVault> vault;
         if (keyring) {
             late = std::make_shared<test::LateSessionVault>();
             vault = late;
         } else {
-            vault = std::make_shared<FileSessionVault>(path);
+            file = std::make_shared<FullDiskFileVault>(path);
+            vault = file;
         }
-        auto api = makeApi(vault);
+        auto api = test::ServiceAccounts::client(*service.service, test::AppClient { .vault = vault });
+        QVERIFY(api);
         if (late)
             QVERIFY(late->answer(std::optional<QByteArray>()));
-        QVERIFY(api->remember(CloudUser { QStringLiteral("u1"), QStringLiteral("Ada") }, QStringLiteral("dev.1")));
+        QVERIFY(test::run(api->signInWithPassword(email, test::ServiceFixture::password, QString())));
+        QVERIFY(api->cachedUser());
+        QVERIFY(api->deviceToken());
+        const std::optional<QString> deviceToken = api->deviceToken();
+        QCOMPARE(sessionsOf(service, userID), 1);
 
         const bool full = !tokenKept;
         if (full)
             QTest::ignoreMessage(
                 QtWarningMsg, QRegularExpression(QStringLiteral("^The device token couldn't be kept: ")));
-        {
-            std::optional<test::FileSizeLimit> limit;
-            if (full && !keyring) {
-                limit.emplace(0);
-                QVERIFY(limit->isActive());
-            }
-            if (late)
-                late->refusesDocuments = full;
-            QVERIFY(api->clear());
-            if (vaultKind == u"keyring late")
-                QVERIFY(
-                    late->failLastWrite(CloudFailure { 0, QStringLiteral("Couldn’t save your sign-in securely.") }));
-            QVERIFY(api->finishVaultWrites(std::chrono::seconds(1)));
+        if (file)
+            file->full = full;
+        if (late)
+            late->refusesDocuments = full;
+        if (vaultKind == u"file full before") {
+            // A save on the full disk failed earlier: every other request waits for the sign-out.
+            QVERIFY(!api->remember(*api->cachedUser()));
+            QVERIFY(api->vaultFailure());
         }
+        QVERIFY(test::run(api->signOut()));
+        if (vaultKind == u"keyring late")
+            QVERIFY(late->failLastWrite(CloudFailure { 0, QStringLiteral("Couldn’t save your sign-in securely.") }));
+        QVERIFY(api->finishVaultWrites(std::chrono::seconds(1)));
+        if (file)
+            file->full = false;
         QVERIFY(!api->cachedUser());
         QVERIFY(!api->vaultFailure());
-        QCOMPARE(api->deviceToken(), tokenKept ? std::optional(QStringLiteral("dev.1")) : std::nullopt);
+        QCOMPARE(api->deviceToken(), tokenKept ? deviceToken : std::nullopt);
+        QCOMPARE(sessionsOf(service, userID), 0);
 
-        // What the next start finds there.
+        // What the next start finds there: on disk, at most the document keeping the token.
+        if (!keyring) {
+            const QStringList left = QDir(dir.filePath(QStringLiteral("Kavori"))).entryList(QDir::Files | QDir::Hidden);
+            QCOMPARE(left, tokenKept ? QStringList { QStringLiteral("session.vault") } : QStringList {});
+        }
         const CloudResult<std::optional<QByteArray>> stored
             = keyring ? CloudResult<std::optional<QByteArray>>(late->stored) : FileSessionVault(path).read();
         QVERIFY(stored.ok());
@@ -450,6 +525,53 @@ private Q_SLOTS:
         QVERIFY(!next->vaultFailure());
         QVERIFY(!next->cachedUser());
         QCOMPARE(next->deviceToken(), api->deviceToken());
+    }
+
+    // A save of the session killed part-way leaves its temporary beside the vault, 0600 and
+    // holding the session's cookies: the vault removes it at the next start, and at a sign-out,
+    // keeping the saved session and anything else in the folder.
+    void leftoversOfAKilledSaveGo_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("savedBefore"); // a session was saved in full before the kill
+        QTest::newRow("at the next start") << "start" << true;
+        QTest::newRow("at the next start, nothing saved") << "start" << false;
+        QTest::newRow("at sign-out") << "sign-out" << true;
+    }
+    void leftoversOfAKilledSaveGo()
+    {
+        QFETCH(QString, when);
+        QFETCH(bool, savedBefore);
+        test::TempDir dir;
+        const QString path = dir.filePath(QStringLiteral("Kavori/session.vault"));
+        const QByteArray saved = R"({"cookies":[],"user":{"id":"u1","name":"Ada"}})";
+        if (savedBefore)
+            QVERIFY(FileSessionVault(path).write(saved));
+        const QString other = dir.write(QStringLiteral("Kavori/workspace.json"), "{}");
+        const auto killedSave = [&] {
+            const QString leftover = dir.write(QStringLiteral("Kavori/session.vault.saving-k1ll3d"), saved);
+            QVERIFY(QFile::setPermissions(leftover, QFile::ReadOwner | QFile::WriteOwner));
+        };
+        QStringList expected { QStringLiteral("workspace.json") };
+        if (when == u"start") {
+            killedSave();
+            auto vault = std::make_shared<FileSessionVault>(path);
+            auto api = makeApi(vault);
+            QCOMPARE(api->cachedUser().has_value(), savedBefore);
+            if (savedBefore)
+                expected << QStringLiteral("session.vault");
+        } else {
+            auto vault = std::make_shared<FileSessionVault>(path);
+            auto api = makeApi(vault);
+            QVERIFY(api->cachedUser());
+            killedSave();
+            QVERIFY(api->clear());
+            QVERIFY(!api->cachedUser());
+        }
+        expected.sort();
+        QCOMPARE(
+            QDir(dir.filePath(QStringLiteral("Kavori"))).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        QCOMPARE(test::TempDir::read(other), QByteArray("{}"));
     }
 
     // The vault may outlive the client: an answer after the client is gone reaches no one.
