@@ -1014,6 +1014,42 @@ private Q_SLOTS:
         QCOMPARE(read.json["todayLayout"].toObject()["note"].toString(), QStringLiteral("hi"));
     }
 
+    // Preferences sent late carry the time of their change: a later change of another device
+    // stands against them and comes back in the answer; the same device's own, or one sent without
+    // a time, replaces what is held as before.
+    void preferencesKeepTheLaterChange_data()
+    {
+        QTest::addColumn<QString>("secondDevice");
+        QTest::addColumn<QJsonValue>("secondChangedAgo"); // ms before now; undefined: none sent
+        QTest::addColumn<qint64>("kept");
+        QTest::newRow("an earlier change of another device, sent late")
+            << QStringLiteral("B") << QJsonValue(60000) << qint64(420);
+        QTest::newRow("an earlier change of the same device")
+            << QStringLiteral("A") << QJsonValue(60000) << qint64(390);
+        QTest::newRow("another device without a change time")
+            << QStringLiteral("B") << QJsonValue(QJsonValue::Undefined) << qint64(390);
+    }
+    void preferencesKeepTheLaterChange()
+    {
+        QFETCH(QString, secondDevice);
+        QFETCH(QJsonValue, secondChangedAgo);
+        QFETCH(qint64, kept);
+        auto c = signedIn();
+        QVERIFY(c);
+        const double now = std::floor(m_f->clock.now().unixMs());
+        QCOMPARE(
+            c->json("PATCH", QStringLiteral("/api/preferences"), { { "weeklyFocusGoal", 420 }, { "deviceId", "A" } })
+                .status,
+            200);
+        QJsonObject late { { "weeklyFocusGoal", 390 }, { "deviceId", secondDevice } };
+        if (!secondChangedAgo.isUndefined())
+            late.insert("changedAtMs", now - secondChangedAgo.toDouble());
+        const auto answer = c->json("PATCH", QStringLiteral("/api/preferences"), late);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.json["weeklyFocusGoal"].toInteger(), kept);
+        QCOMPARE(c->get(QStringLiteral("/api/preferences")).json["weeklyFocusGoal"].toInteger(), kept);
+    }
+
     void runtimeKeepsTheSender()
     {
         auto c = signedIn();

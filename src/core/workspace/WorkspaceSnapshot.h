@@ -66,6 +66,9 @@ struct WorkspaceSnapshot {
     // layout, the note to self) has not been taken by the account: until it has, it is sent again
     // and no pull replaces it. Missing means nothing waits.
     std::optional<bool> preferencesUnsent;
+    // When those preferences were last changed here, in ms since 1970: a change sent late is
+    // weighed by it against the changes of the other devices. Missing for none yet.
+    std::optional<qint64> preferencesChangedAtMs;
 
     bool operator==(const WorkspaceSnapshot&) const = default;
 
@@ -108,6 +111,7 @@ struct WorkspaceSnapshot {
         io("hubDigest", s.hubDigest);
         io("hubTag", s.hubTag);
         io("preferencesUnsent", s.preferencesUnsent);
+        io("preferencesChangedAtMs", s.preferencesChangedAtMs);
         // The heavy lists go last in the file: a quick start reads everything before them and
         // leaves them for later (Workspace::Loading).
         io("records", s.records);

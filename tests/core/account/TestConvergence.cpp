@@ -641,6 +641,59 @@ private Q_SLOTS:
         }
     }
 
+    // A goal changed while this device could not reach the account is weighed by the time of the
+    // change, not of its arrival: a later change made on another device meanwhile stands on every
+    // device, also after a quit while cut off; an earlier one gives way to it.
+    void theLaterGoalStands_data()
+    {
+        QTest::addColumn<bool>("hereFirst");
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("set offline here, later elsewhere") << true << false;
+        QTest::newRow("set offline here, later elsewhere, quit offline") << true << true;
+        QTest::newRow("set elsewhere, later offline here") << false << false;
+    }
+    void theLaterGoalStands()
+    {
+        QFETCH(bool, hereFirst);
+        QFETCH(bool, restart);
+        Fleet fleet;
+        QVERIFY(fleet.start(2, 5));
+        SyncDevice& a = fleet[0];
+        SyncDevice& b = fleet[1];
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        const auto setElsewhere = [&] {
+            b.ws->setWeeklyGoalMinutes(420);
+            QVERIFY(fleet.settle());
+            QVERIFY(!b.ws->data().preferencesUnsent);
+        };
+        setOffline(a, true);
+        if (!hereFirst) {
+            setElsewhere();
+            fleet.clock.advance(1min);
+        }
+        a.ws->setWeeklyGoalMinutes(390);
+        QVERIFY(fleet.settle()); // its push fails
+        QVERIFY(a.ws->data().preferencesUnsent.value_or(false));
+        if (hereFirst) {
+            fleet.clock.advance(1min);
+            setElsewhere();
+        }
+        if (restart)
+            a.restart();
+
+        setOffline(a, false);
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        const qint64 expected = hereFirst ? 420 : 390;
+        QCOMPARE(a.ws->data().weeklyGoalMinutes, expected);
+        QVERIFY(!a.ws->data().preferencesUnsent);
+        QCOMPARE(b.ws->data().weeklyGoalMinutes, expected);
+        const CloudResult<QJsonValue> read = run(b.api->json(QStringLiteral("/api/preferences"), "GET"));
+        QVERIFY(read && read->isObject());
+        QCOMPARE(read->toObject().value(QStringLiteral("weeklyFocusGoal")).toInteger(), expected);
+    }
+
     // A list longer than a thousand tasks is read to its end: the device that made the tasks keeps
     // them all through its passes, and a device that signs in afterwards receives them all, the
     // newest (with its reminder on the device that set it) among them.
