@@ -1123,7 +1123,9 @@ private Q_SLOTS:
         QVERIFY(c);
         const auto read = c->get(QStringLiteral("/api/focus-runtime"));
         QCOMPARE(read.json["runtime"].toObject()["status"].toString(), QStringLiteral("idle"));
-        QCOMPARE(read.json["sync"].toObject()["changedAtMs"].toDouble(), 0.0);
+        const QJsonValue changed = read.json["sync"].toObject()["changedAtMs"];
+        QVERIFY(changed.isDouble());
+        QCOMPARE(changed.toDouble(), 0.0);
     }
 };
 
