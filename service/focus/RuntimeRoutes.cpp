@@ -1,4 +1,5 @@
-// The shared focus timer: PUT stores a device's state, GET returns it, and the event stream sends
+// The shared focus timer: PUT stores a device's state (unless another device changed the timer
+// later than the state's own change), GET returns it, and the event stream sends
 // every change to each connected device of the account as one "data:" line of JSON, the sending
 // device's own change included (it carries that device's id, so the device can skip it).
 #include "core/kit/Clock.h"
@@ -17,6 +18,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <list>
 #include <memory>
@@ -212,12 +214,22 @@ private:
     QTimer m_keepAlive;
 };
 
+// No device has set the timer yet: a change of any device is later than this one.
 QJsonObject idleState()
 {
     return QJsonObject { { QStringLiteral("runtime"),
-        QJsonObject { { QStringLiteral("status"), QStringLiteral("idle") },
-            { QStringLiteral("mode"), QStringLiteral("focus") }, { QStringLiteral("targetMinutes"), 25 },
-            { QStringLiteral("breakMinutes"), 5 } } } };
+                             QJsonObject { { QStringLiteral("status"), QStringLiteral("idle") },
+                                 { QStringLiteral("mode"), QStringLiteral("focus") },
+                                 { QStringLiteral("targetMinutes"), 25 }, { QStringLiteral("breakMinutes"), 5 } } },
+        { QStringLiteral("sync"), QJsonObject { { QStringLiteral("changedAtMs"), 0 } } } };
+}
+
+// When the stored state was changed on its device: the time the device gave, else its arrival.
+double changedAt(const QJsonObject& state)
+{
+    const QJsonObject sync = state.value(QStringLiteral("sync")).toObject();
+    const QJsonValue changed = sync.value(QStringLiteral("changedAtMs"));
+    return changed.isDouble() ? changed.toDouble() : sync.value(QStringLiteral("updatedAtMs")).toDouble();
 }
 
 QJsonObject withServerTime(QJsonObject state, ServiceContext& ctx)
@@ -260,10 +272,24 @@ void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx)
                 return http::error(Status::BadRequest, QStringLiteral("“runtime” must be an object."));
             if (!elapsed.isUndefined() && !(elapsed.isDouble() && std::isfinite(elapsed.toDouble())))
                 return http::error(Status::BadRequest, QStringLiteral("“elapsedMs” must be a number."));
+            const QJsonValue changed = body.value(QStringLiteral("changedAtMs"));
+            if (!changed.isUndefined() && !(changed.isDouble() && std::isfinite(changed.toDouble())))
+                return http::error(Status::BadRequest, QStringLiteral("“changedAtMs” must be a number."));
+            const double arrived = double(ctx.now().toMSecsSinceEpoch());
+            // A state sent late (made offline) carries the time of its change; a clock that ran
+            // ahead cannot place a change after its arrival. Without one the arrival stands.
+            const double changedAtMs = changed.isDouble() ? std::clamp(changed.toDouble(), 0.0, arrived) : arrived;
+            // Another device changed the timer after this one did: the later change stands, and
+            // the sender hears it in the answer.
+            if (const std::optional<QJsonObject> stored = userdocs::read(ctx, caller.userId, runtimeKind); stored
+                && changedAt(*stored) > changedAtMs
+                && stored->value(QStringLiteral("sync")).toObject().value(QStringLiteral("deviceId")).toString()
+                    != deviceId.value_or(QString()))
+                return http::reply(withServerTime(*stored, ctx));
             const QJsonObject state { { QStringLiteral("runtime"), runtime },
                 { QStringLiteral("sync"),
                     QJsonObject { { QStringLiteral("deviceId"), deviceId.value_or(QString()) },
-                        { QStringLiteral("updatedAtMs"), double(ctx.now().toMSecsSinceEpoch()) },
+                        { QStringLiteral("updatedAtMs"), arrived }, { QStringLiteral("changedAtMs"), changedAtMs },
                         { QStringLiteral("elapsedMs"), std::max(0.0, elapsed.toDouble()) } } } };
             if (!userdocs::write(ctx, caller.userId, runtimeKind, state))
                 return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the timer right now."));

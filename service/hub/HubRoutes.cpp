@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -455,8 +456,29 @@ void routeEditPreferences(QHttpServer& server, ServiceContext& ctx)
             const QJsonValue note = layout.toObject().value(QStringLiteral("note"));
             if (!note.isUndefined() && !isText(note, 2000))
                 return http::error(Status::BadRequest, QStringLiteral("The note to self is too long."));
+            const std::optional<QString> device = http::text(body, QStringLiteral("deviceId"), problem, 100);
+            const QJsonValue changed = body.value(QStringLiteral("changedAtMs"));
+            if (!problem.isEmpty())
+                return http::error(Status::BadRequest, problem);
+            if (!changed.isUndefined() && !(changed.isDouble() && std::isfinite(changed.toDouble())))
+                return http::error(Status::BadRequest, QStringLiteral("“changedAtMs” must be a number."));
+            // A change sent late (made offline) carries its own time; a clock that ran ahead cannot
+            // place it after its arrival, and without one the arrival is its time.
+            const double arrived = double(ctx.now().toMSecsSinceEpoch());
+            const double changedAtMs = changed.isDouble() ? std::clamp(changed.toDouble(), 0.0, arrived) : arrived;
             QJsonObject stored
                 = userdocs::read(ctx, caller.userId, QStringLiteral("preferences")).value_or(defaultPreferences());
+            // Another device changed them later: that change stands, and the answer tells the
+            // sender. A device's own later change always replaces its earlier one.
+            if (const QJsonValue held = stored.value(QStringLiteral("changedAtMs")); held.isDouble()
+                && held.toDouble() > changedAtMs
+                && (!device || stored.value(QStringLiteral("changedBy")).toString() != *device))
+                return http::reply(stored);
+            stored.insert(QStringLiteral("changedAtMs"), changedAtMs);
+            if (device)
+                stored.insert(QStringLiteral("changedBy"), *device);
+            else
+                stored.remove(QStringLiteral("changedBy"));
             if (goal)
                 stored.insert(QStringLiteral("weeklyFocusGoal"), *goal);
             if (zoneName)

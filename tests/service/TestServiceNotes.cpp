@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QUuid>
+#include <cmath>
 #include <memory>
 
 using kavori::test::ServiceTestClient;
@@ -1013,6 +1014,42 @@ private Q_SLOTS:
         QCOMPARE(read.json["todayLayout"].toObject()["note"].toString(), QStringLiteral("hi"));
     }
 
+    // Preferences sent late carry the time of their change: a later change of another device
+    // stands against them and comes back in the answer; the same device's own, or one sent without
+    // a time, replaces what is held as before.
+    void preferencesKeepTheLaterChange_data()
+    {
+        QTest::addColumn<QString>("secondDevice");
+        QTest::addColumn<QJsonValue>("secondChangedAgo"); // ms before now; undefined: none sent
+        QTest::addColumn<qint64>("kept");
+        QTest::newRow("an earlier change of another device, sent late")
+            << QStringLiteral("B") << QJsonValue(60000) << qint64(420);
+        QTest::newRow("an earlier change of the same device")
+            << QStringLiteral("A") << QJsonValue(60000) << qint64(390);
+        QTest::newRow("another device without a change time")
+            << QStringLiteral("B") << QJsonValue(QJsonValue::Undefined) << qint64(390);
+    }
+    void preferencesKeepTheLaterChange()
+    {
+        QFETCH(QString, secondDevice);
+        QFETCH(QJsonValue, secondChangedAgo);
+        QFETCH(qint64, kept);
+        auto c = signedIn();
+        QVERIFY(c);
+        const double now = std::floor(m_f->clock.now().unixMs());
+        QCOMPARE(
+            c->json("PATCH", QStringLiteral("/api/preferences"), { { "weeklyFocusGoal", 420 }, { "deviceId", "A" } })
+                .status,
+            200);
+        QJsonObject late { { "weeklyFocusGoal", 390 }, { "deviceId", secondDevice } };
+        if (!secondChangedAgo.isUndefined())
+            late.insert("changedAtMs", now - secondChangedAgo.toDouble());
+        const auto answer = c->json("PATCH", QStringLiteral("/api/preferences"), late);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.json["weeklyFocusGoal"].toInteger(), kept);
+        QCOMPARE(c->get(QStringLiteral("/api/preferences")).json["weeklyFocusGoal"].toInteger(), kept);
+    }
+
     void runtimeKeepsTheSender()
     {
         auto c = signedIn();
@@ -1027,6 +1064,68 @@ private Q_SLOTS:
         QCOMPARE(read.json["sync"].toObject()["elapsedMs"].toDouble(), 60000.0);
         QVERIFY(read.json["serverTimeMs"].isDouble());
         QCOMPARE(c->json("PUT", QStringLiteral("/api/focus-runtime"), { { "runtime", 5 } }).status, 400);
+    }
+
+    // A state sent late carries the time of its change: a later change of another device stands
+    // against it, and the sender hears that change in the answer. A change time from a clock that
+    // ran ahead counts as the arrival; without one, arrival order holds as before.
+    void runtimeKeepsTheLaterChange_data()
+    {
+        QTest::addColumn<QString>("secondDevice");
+        QTest::addColumn<QJsonValue>("secondChangedAgo"); // ms before now; undefined: none sent
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<double>("keptChangedAgo");
+        const QJsonValue none(QJsonValue::Undefined);
+        const QString a = QStringLiteral("A");
+        const QString b = QStringLiteral("B");
+        QTest::newRow("an earlier change of another device, sent late") << b << QJsonValue(60000) << a << 1000.0;
+        QTest::newRow("a later change of another device") << b << QJsonValue(500) << b << 500.0;
+        QTest::newRow("another device without a change time") << b << none << b << 0.0;
+        QTest::newRow("a change time ahead of the service's clock") << b << QJsonValue(-3600000) << b << 0.0;
+        QTest::newRow("an earlier state of the same device") << a << QJsonValue(60000) << a << 60000.0;
+    }
+    void runtimeKeepsTheLaterChange()
+    {
+        QFETCH(QString, secondDevice);
+        QFETCH(QJsonValue, secondChangedAgo);
+        QFETCH(QString, kept);
+        QFETCH(double, keptChangedAgo);
+        auto c = signedIn();
+        QVERIFY(c);
+        const double now = std::floor(m_f->clock.now().unixMs());
+        const auto body = [&](const QString& device, const QString& status, const QJsonValue& ago) {
+            QJsonObject b { { "deviceId", device }, { "elapsedMs", 0 },
+                { "runtime", QJsonObject { { "status", status }, { "mode", "focus" } } } };
+            if (!ago.isUndefined())
+                b.insert("changedAtMs", now - ago.toDouble());
+            return b;
+        };
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/focus-runtime"), body("A", "running", 1000)).status, 200);
+        const auto answer
+            = c->json("PUT", QStringLiteral("/api/focus-runtime"), body(secondDevice, "paused", secondChangedAgo));
+        QCOMPARE(answer.status, 200);
+        const QString keptStatus = kept == QLatin1String("A") && secondDevice != kept ? "running" : "paused";
+        for (const QJsonObject& state : { answer.json, c->get(QStringLiteral("/api/focus-runtime")).json }) {
+            QCOMPARE(state["sync"].toObject()["deviceId"].toString(), kept);
+            QCOMPARE(state["sync"].toObject()["changedAtMs"].toDouble(), now - keptChangedAgo);
+            QCOMPARE(state["runtime"].toObject()["status"].toString(), keptStatus);
+        }
+        QCOMPARE(c->json("PUT", QStringLiteral("/api/focus-runtime"),
+                      QJsonObject { { "changedAtMs", "soon" }, { "runtime", QJsonObject {} } })
+                     .status,
+            400);
+    }
+
+    // Before any device has set the timer, its idle state is older than any change.
+    void runtimeUnsetIsOlderThanAnyChange()
+    {
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto read = c->get(QStringLiteral("/api/focus-runtime"));
+        QCOMPARE(read.json["runtime"].toObject()["status"].toString(), QStringLiteral("idle"));
+        const QJsonValue changed = read.json["sync"].toObject()["changedAtMs"];
+        QVERIFY(changed.isDouble());
+        QCOMPARE(changed.toDouble(), 0.0);
     }
 };
 

@@ -439,6 +439,7 @@ void AccountSession::adoptAccount(const QString& userID)
             d.hubTag.reset();
             // The preferences stay here, but a change owed to that account is not sent to this one.
             d.preferencesUnsent.reset();
+            d.preferencesChangedAtMs.reset();
         });
     }
     m_workspace.editData([&](WorkspaceSnapshot& d) { d.accountID = userID; });

@@ -144,8 +144,8 @@ QCoro::Task<> AccountSession::runOnePass(std::stop_token stop)
         co_return;
     if (!m_streamConnected)
         (void)co_await m_timer->pullRuntime(stop); // a failure leaves the pass as it is
-    else if (m_timer->localStateUnsent())
-        co_await m_timer->pushRuntime(stop); // the stream brings nothing until the state changes again
+    else
+        co_await m_timer->sendUnsent(stop); // the stream brings nothing until the state changes again
     if (alive.expired())
         co_return;
     if (isCurrent(generation))

@@ -245,6 +245,11 @@ QCoro::Task<void> HubSync::syncDistractions(std::optional<ParkingLotItem> newIte
 
 QCoro::Task<void> HubSync::pushPreferences(std::stop_token stop)
 {
+    co_await pushInTurn(stop, false);
+}
+
+QCoro::Task<void> HubSync::pushInTurn(std::stop_token stop, bool late)
+{
     // One push at a time: two in flight reach the service in either order, and an older copy
     // arriving last would stand there while this device took the newer one as taken.
     const auto turn = std::make_shared<Wakeup>();
@@ -256,10 +261,10 @@ QCoro::Task<void> HubSync::pushPreferences(std::stop_token stop)
         if (alive.expired())
             co_return;
     }
-    co_await sendPreferences(stop);
+    co_await sendPreferences(stop, late);
 }
 
-QCoro::Task<void> HubSync::sendPreferences(std::stop_token stop)
+QCoro::Task<void> HubSync::sendPreferences(std::stop_token stop, bool late)
 {
     if (!m_link.currentUser())
         co_return;
@@ -276,9 +281,16 @@ QCoro::Task<void> HubSync::sendPreferences(std::stop_token stop)
         { u"updatedAt"_s, nowMs() } };
     if (data.noteToSelf)
         layout.insert(u"note"_s, text::prefixCharacters(*data.noteToSelf, 280));
-    const QJsonObject body { { u"weeklyFocusGoal"_s,
-                                 numbers::clamped(data.weeklyGoalMinutes, lowestWeeklyGoal, highestWeeklyGoal) },
+    QJsonObject body { { u"weeklyFocusGoal"_s,
+                           numbers::clamped(data.weeklyGoalMinutes, lowestWeeklyGoal, highestWeeklyGoal) },
         { u"timezone"_s, QString::fromUtf8(m_zone.id()) }, { u"todayLayout"_s, layout } };
+    // A change sent late carries its time: a service that keeps it lets a later change made on
+    // another device stand against it (this device's own later changes always replace its earlier
+    // ones). One sent as it is made is stamped on its arrival, as ever.
+    body.insert(u"deviceId"_s, data.deviceID);
+    const std::optional<qint64> changedAt = late ? data.preferencesChangedAtMs : std::nullopt;
+    if (changedAt)
+        body.insert(u"changedAtMs"_s, *changedAt);
     const CloudResult<QJsonValue> reply = co_await m_api.json(u"/api/preferences"_s, "PATCH", body, stop);
     if (!ticket.valid())
         co_return;
@@ -291,6 +303,13 @@ QCoro::Task<void> HubSync::sendPreferences(std::stop_token stop)
         m_workspace.editData([](WorkspaceSnapshot& d) { d.preferencesUnsent.reset(); });
         m_workspace.persistHeld();
     }
+    // The account kept a change made elsewhere after this one (this one was sent late): that one
+    // stands here too, unless the user has changed them again meanwhile.
+    if (reply && reply->isObject() && changedAt && !m_workspace.data().preferencesUnsent) {
+        const std::optional<double> held = reply::number(reply->toObject(), "changedAtMs");
+        if (held && *held > double(*changedAt))
+            adoptPreferences(reply->toObject());
+    }
 }
 
 QCoro::Task<void> HubSync::pullPreferences(std::stop_token stop)
@@ -300,7 +319,7 @@ QCoro::Task<void> HubSync::pullPreferences(std::stop_token stop)
     const std::weak_ptr<void> alive = m_alive;
     // A change here the service has not taken goes first: the service's copy is older than it.
     if (m_workspace.data().preferencesUnsent) {
-        co_await pushPreferences(stop);
+        co_await pushInTurn(stop, true);
         if (alive.expired() || m_workspace.data().preferencesUnsent)
             co_return;
     }
@@ -312,11 +331,18 @@ QCoro::Task<void> HubSync::pullPreferences(std::stop_token stop)
     // Changed here, or sent and taken, while the answer was on its way: the answer is older.
     if (m_workspace.data().preferencesUnsent || m_preferencesTaken != takenBefore)
         co_return;
-    const QJsonObject preferences = reply->toObject();
+    adoptPreferences(reply->toObject());
+}
+
+void HubSync::adoptPreferences(const QJsonObject& preferences)
+{
     bool changed = false;
     if (const std::optional<qint64> goal = truncatedNumber(preferences, "weeklyFocusGoal")) {
-        // Out of range is ignored, not clamped: it is not a goal this app would have sent.
-        if (*goal >= lowestWeeklyGoal && *goal <= highestWeeklyGoal && *goal != m_workspace.data().weeklyGoalMinutes) {
+        const qint64 local = m_workspace.data().weeklyGoalMinutes;
+        // Out of range is ignored, not clamped: it is not a goal this app would have sent. The
+        // form this device sends of its own goal (30 goes as 50) leaves the goal here as it is.
+        if (*goal >= lowestWeeklyGoal && *goal <= highestWeeklyGoal && *goal != local
+            && *goal != numbers::clamped(local, lowestWeeklyGoal, highestWeeklyGoal)) {
             m_workspace.editData([&](WorkspaceSnapshot& data) { data.weeklyGoalMinutes = *goal; });
             changed = true;
         }
@@ -326,8 +352,7 @@ QCoro::Task<void> HubSync::pullPreferences(std::stop_token stop)
         const std::optional<QString>& local = m_workspace.data().noteToSelf;
         if (note && !note->isEmpty() && (!local || local->isEmpty())) {
             m_workspace.editData([&](WorkspaceSnapshot& data) { data.noteToSelf = *note; });
-            m_workspace.persistHeld();
-            co_return;
+            changed = true;
         }
     }
     if (changed)

@@ -54,8 +54,13 @@ private:
     // acknowledged under the reply's tag. sent: the lists as they were when the request went out.
     void adoptHub(const QString& user, const QJsonObject& reply, const QByteArray& tag,
         const std::vector<Habit>& sentHabits, const std::vector<Exam>& sentExams);
-    // pushPreferences' work, one call at a time.
-    QCoro::Task<void> sendPreferences(std::stop_token stop);
+    // pushPreferences' work, one push at a time; late for a change that did not go out when it
+    // was made (it then carries the time of the change).
+    QCoro::Task<void> pushInTurn(std::stop_token stop, bool late);
+    QCoro::Task<void> sendPreferences(std::stop_token stop, bool late);
+    // Takes the account's weekly goal and, into an empty note here, its note to self, and saves
+    // what changed.
+    void adoptPreferences(const QJsonObject& preferences);
 
     CloudAPI& m_api;
     Workspace& m_workspace;

@@ -48,6 +48,24 @@ QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
 {
     if (!m_link.currentUser())
         co_return;
+    // Stamped when it happens, on the service's clock: a change that goes out late (made offline)
+    // keeps its own time, which the service weighs against the changes of the other devices.
+    m_localUpdatedAtMs = std::max(m_localUpdatedAtMs, m_clock.now().unixMs() + m_serviceOffsetMs);
+    m_localUnsent = true;
+    co_await sendLocalState(stop);
+}
+
+QCoro::Task<void> TimerExchange::sendUnsent(std::stop_token stop)
+{
+    // A push under way carries it; one that fails leaves it owed.
+    if (m_localUnsent && !m_pushing)
+        co_await sendLocalState(stop);
+}
+
+QCoro::Task<void> TimerExchange::sendLocalState(std::stop_token stop)
+{
+    if (!m_link.currentUser())
+        co_return;
     // The service keeps whichever state reaches it last, stamped on arrival: two pushes in flight
     // at once could arrive in the reverse order and leave a state the user already left. One push
     // at a time; a change made meanwhile goes out, as the state is then, once it is answered.
@@ -88,32 +106,42 @@ QCoro::Task<void> TimerExchange::pushOnce(std::stop_token stop)
     state.deviceID = m_workspace.data().deviceID;
     state.now = m_clock.now();
     state.origin = m_workspace.remoteOrigin();
-    // Stamped on the service's clock, which stamps the states of every device.
-    m_localUpdatedAtMs = std::max(m_localUpdatedAtMs, state.now.unixMs() + m_serviceOffsetMs);
+    QJsonObject body = runtimeBody(state);
+    // A change that did not go out when it was made carries its time: a service that keeps it lets
+    // a later change of another device stand against it. One that goes out at once is stamped on
+    // its arrival, as ever.
+    if (m_lastPushFailed)
+        body.insert(QStringLiteral("changedAtMs"), m_localUpdatedAtMs);
     const quint64 appliedBefore = m_applied;
     std::weak_ptr<void> alive = m_alive;
     // A lost push is repaired by the next change, or by the next pass.
-    const CloudResult<QJsonValue> sent
-        = co_await m_api.json(QStringLiteral("/api/focus-runtime"), "PUT", runtimeBody(state), stop);
+    const CloudResult<QJsonValue> sent = co_await m_api.json(QStringLiteral("/api/focus-runtime"), "PUT", body, stop);
     if (alive.expired())
         co_return;
-    if (sent && sent->isObject()) {
-        learnServiceTime(sent->toObject());
-        const QJsonValue stamped
-            = sent->toObject().value(QStringLiteral("sync")).toObject().value(QStringLiteral("updatedAtMs"));
-        if (stamped.isDouble()) {
-            const double at = stamped.toDouble();
-            const bool appliedMeanwhile = m_applied != appliedBefore;
-            // Another device's state was applied here while this one was on its way, and this one
-            // reached the service after it: the service now holds what this device has left, so
-            // what it shows now goes out again.
-            if (appliedMeanwhile && m_localUpdatedAtMs < at)
-                m_pushWanted = true;
-            // The service's own stamp replaces the estimate.
-            m_localUpdatedAtMs = appliedMeanwhile ? std::max(m_localUpdatedAtMs, at) : at;
-        }
-    }
     m_localUnsent = !sent;
+    m_lastPushFailed = !sent;
+    if (!sent || !sent->isObject())
+        co_return;
+    const QJsonObject answer = sent->toObject();
+    learnServiceTime(answer);
+    // The service kept another device's change, made after this one: it stands here too, unless
+    // the user has changed the timer again meanwhile (that change goes out next).
+    if (std::optional<RemoteTimer> later = parseRemoteTimer(answer, state.deviceID, m_clock.now())) {
+        if (!m_pushWanted)
+            adopt(*later);
+        co_return;
+    }
+    if (const std::optional<double> stamped = changeTimeOf(answer)) {
+        const double at = *stamped;
+        const bool appliedMeanwhile = m_applied != appliedBefore;
+        // Another device's state was applied here while this one was on its way, and this one
+        // reached the service after it: the service now holds what this device has left, so
+        // what it shows now goes out again.
+        if (appliedMeanwhile && m_localUpdatedAtMs < at)
+            m_pushWanted = true;
+        // The service's own stamp replaces the estimate, unless something changed here meanwhile.
+        m_localUpdatedAtMs = appliedMeanwhile || m_pushWanted ? std::max(m_localUpdatedAtMs, at) : at;
+    }
 }
 
 void TimerExchange::learnServiceTime(const QJsonObject& reply)
@@ -129,11 +157,16 @@ bool TimerExchange::applyIfCurrent(const RemoteTimer& timer)
     // stop or restart a round for nothing.
     if (timer.updatedAtMs < m_localUpdatedAtMs)
         return false;
+    adopt(timer);
+    return true;
+}
+
+void TimerExchange::adopt(const RemoteTimer& timer)
+{
     m_localUpdatedAtMs = timer.updatedAtMs;
     m_localUnsent = false;
     ++m_applied;
     m_workspace.applyRemoteTimer(timer);
-    return true;
 }
 
 QCoro::Task<CloudResult<void>> TimerExchange::pullRuntime(std::stop_token stop)
@@ -149,10 +182,10 @@ QCoro::Task<CloudResult<void>> TimerExchange::pullRuntime(std::stop_token stop)
         = parseRemoteTimer(reply->toObject(), m_workspace.data().deviceID, m_clock.now())) {
         // The service holds an older state than this device: this device's state goes out again.
         if (!applyIfCurrent(*timer))
-            co_await pushRuntime(stop);
-    } else if (m_localUnsent) {
+            co_await sendLocalState(stop);
+    } else {
         // The service holds this device's own earlier state, and the last one did not reach it.
-        co_await pushRuntime(stop);
+        co_await sendUnsent(stop);
     }
     co_return {};
 }
@@ -264,8 +297,15 @@ QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
                 if (!applyIfCurrent(*timer))
                     TaskHandle::start([this, alive](std::stop_token s) -> QCoro::Task<> {
                         if (!alive.expired())
-                            co_await pushRuntime(s);
+                            co_await sendLocalState(s);
                     });
+            } else if (m_localUnsent && !m_pushing && line.startsWith("data:")) {
+                // The service holds this device's own earlier state (the state a stream opens with,
+                // once the connection is back), and a change made here since has not reached it.
+                TaskHandle::start([this, alive](std::stop_token s) -> QCoro::Task<> {
+                    if (!alive.expired())
+                        co_await sendUnsent(s);
+                });
             }
         });
     };

@@ -35,8 +35,12 @@ public:
     TimerExchange(CloudAPI& api, Workspace& workspace, Clock& clock, SessionLink link, QObject* parent = nullptr);
     ~TimerExchange() override;
 
-    // Sends the local timer as it is now; failures are dropped (the next change sends again).
+    // The local timer changed: sends it as it is now. Until the account has taken it the change
+    // stays owed: the next pass or the stream's return sends it again, and no older state from the
+    // account replaces it.
     QCoro::Task<void> pushRuntime(std::stop_token stop = {});
+    // Sends the local timer again when a change of it has not reached the account.
+    QCoro::Task<void> sendUnsent(std::stop_token stop = {});
     // Reads the shared timer and applies it unless this device sent it; fails with the request's
     // failure (the sync pass ignores it).
     QCoro::Task<CloudResult<void>> pullRuntime(std::stop_token stop = {});
@@ -52,7 +56,7 @@ public:
     // Applies a pulled or streamed state unless it is older than this device's own last timer
     // state; false when it was left aside.
     bool applyIfCurrent(const RemoteTimer& timer);
-    // The last push of this device's state failed.
+    // A change of this device's timer has not reached the account.
     bool localStateUnsent() const { return m_localUnsent; }
     // A push is on its way, or waits for the one before it.
     bool pushUnderWay() const { return m_pushing; }
@@ -80,9 +84,12 @@ Q_SIGNALS:
     void streamConnectedChanged(bool connected);
 
 private:
-    // Sends the local timer as it is now; only pushRuntime() calls it, one push at a time, so the
-    // reply answers the newest push.
+    // Sends the local timer as it is now, one push at a time.
+    QCoro::Task<void> sendLocalState(std::stop_token stop);
+    // One push; only sendLocalState() calls it, so the reply answers the newest push.
     QCoro::Task<void> pushOnce(std::stop_token stop);
+    // Applies a state from elsewhere as this device's current one.
+    void adopt(const RemoteTimer& timer);
     // One connection: false when it never connected (status outside 2xx or no reply).
     QCoro::Task<bool> readStreamOnce(std::stop_token stop);
     // The service's clock against this device's, from a reply that carries "serverTimeMs".
@@ -93,12 +100,14 @@ private:
     Clock& m_clock;
     SessionLink m_link;
     bool m_streamConnected = false;
-    // When this device's timer last changed (its own push or an applied state), in ms since 1970
+    // When this device's timer last changed (a change here or an applied state), in ms since 1970
     // on the service's clock.
     double m_localUpdatedAtMs = 0;
     // The service's clock minus this device's, in ms; 0 until a reply tells.
     double m_serviceOffsetMs = 0;
     bool m_localUnsent = false;
+    // The last push did not reach the service: the next one goes late.
+    bool m_lastPushFailed = false;
     // States from elsewhere applied so far.
     quint64 m_applied = 0;
     bool m_pushing = false;

@@ -46,6 +46,16 @@ QJsonObject runtimeBody(const LocalTimerState& t)
         { QStringLiteral("deviceId"), t.deviceID }, { QStringLiteral("elapsedMs"), underWay ? elapsedMs : qint64(0) } };
 }
 
+std::optional<double> changeTimeOf(const QJsonObject& event)
+{
+    const std::optional<QJsonObject> sync = reply::object(event, "sync");
+    if (!sync)
+        return std::nullopt;
+    if (const std::optional<double> changed = reply::number(*sync, "changedAtMs"))
+        return changed;
+    return reply::number(*sync, "updatedAtMs");
+}
+
 std::optional<RemoteTimer> parseRemoteTimer(const QJsonObject& event, const QString& deviceID, Instant now)
 {
     const std::optional<QJsonObject> runtime = reply::object(event, "runtime");
@@ -94,7 +104,7 @@ std::optional<RemoteTimer> parseRemoteTimer(const QJsonObject& event, const QStr
     timer.remainingSeconds = timer.durationSeconds - numbers::clamped(elapsedSeconds, qint64(0), timer.durationSeconds);
     timer.taskID = reply::text(*runtime, "taskId");
     timer.taskName = reply::text(*runtime, "taskName");
-    timer.updatedAtMs = sync ? reply::number(*sync, "updatedAtMs").value_or(serverMs) : serverMs;
+    timer.updatedAtMs = changeTimeOf(event).value_or(serverMs);
     if (status != u"idle" && reply::text(*runtime, "origin") == QStringLiteral("discord"))
         timer.origin = QStringLiteral("discord");
     return timer;

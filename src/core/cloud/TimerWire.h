@@ -33,6 +33,10 @@ struct LocalTimerState {
 // and the elapsed milliseconds.
 QJsonObject runtimeBody(const LocalTimerState& timer);
 
+// When the state an event describes was changed on its device: "sync"."changedAtMs" where the
+// service keeps it, else its own stamp "sync"."updatedAtMs"; none without either.
+std::optional<double> changeTimeOf(const QJsonObject& event);
+
 // The timer a reply or stream event describes; none without a "runtime" object or when this
 // device sent the event itself.
 std::optional<RemoteTimer> parseRemoteTimer(const QJsonObject& event, const QString& deviceID, Instant now);

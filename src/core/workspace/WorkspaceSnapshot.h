@@ -70,6 +70,9 @@ struct WorkspaceSnapshot {
     // them, kept while the account may still link them. Unlike a rescued copy no page linked,
     // each goes once the account holds a newer recording of its page, whichever start sees that.
     std::optional<std::vector<QString>> replacedRescues;
+    // When those preferences were last changed here, in ms since 1970: a change sent late is
+    // weighed by it against the changes of the other devices. Missing for none yet.
+    std::optional<qint64> preferencesChangedAtMs;
 
     bool operator==(const WorkspaceSnapshot&) const = default;
 
@@ -113,6 +116,7 @@ struct WorkspaceSnapshot {
         io("hubTag", s.hubTag);
         io("preferencesUnsent", s.preferencesUnsent);
         io("replacedRescues", s.replacedRescues);
+        io("preferencesChangedAtMs", s.preferencesChangedAtMs);
         // The heavy lists go last in the file: a quick start reads everything before them and
         // leaves them for later (Workspace::Loading).
         io("records", s.records);

@@ -107,9 +107,11 @@ void Workspace::moveTodayCard(TodayCardKind card, qint64 offset)
 
 void Workspace::changeSharedPreferences(const std::function<void(WorkspaceSnapshot&)>& edit)
 {
+    const qint64 changedAtMs = numbers::roundHalfAwaySaturating(m_clock.now().unixMs());
     editData([&](WorkspaceSnapshot& d) {
         edit(d);
         d.preferencesUnsent = true;
+        d.preferencesChangedAtMs = changedAtMs;
     });
     persist();
     if (onPreferencesChanged)

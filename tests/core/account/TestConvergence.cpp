@@ -32,6 +32,26 @@ void setOffline(SyncDevice& d, bool offline)
     }
 }
 
+// Cuts the device's connection as a network does: every request refused, the live stream too,
+// and whatever was open (the stream among it) broken off.
+void cutConnection(SyncDevice& d)
+{
+    d.network.policy = [](const QByteArray&, const QString&) { return Fault::refused; };
+    for (QNetworkReply* reply : d.network.findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly))
+        reply->abort();
+}
+
+// Brings a cut device back and lets its stream's back-off run until the stream is connected again.
+bool reconnect(Fleet& fleet, SyncDevice& d)
+{
+    setOffline(d, false);
+    for (int wait = 0; wait < 8 && !d.session->streamConnected(); ++wait) {
+        fleet.clock.advance(30s);
+        waitUntil([&] { return d.session->streamConnected(); }, 2000);
+    }
+    return d.session->streamConnected();
+}
+
 // Every request of the given method and path prefix has its answer lost after the service did
 // the work, the first time it is sent.
 void loseFirstAnswers(SyncDevice& d, QByteArray method, QString prefix)
@@ -148,6 +168,8 @@ private Q_SLOTS:
             { "folder made elsewhere between pulls", "2" },
             { "task deleted while its delete waits", "2" },
             { "stale shared timer after a failed push", "2" },
+            { "round started with the connection cut", "2" },
+            { "round started with the connection cut, ended later elsewhere", "2" },
             { "notebook edited while the pull uploads", "2" },
             { "retried edit already applied", "2" },
             { "lost replies to creates", "3" },
@@ -286,6 +308,29 @@ private Q_SLOTS:
             QVERIFY(a.sync());
             QVERIFY(a.ws->running());
             QCOMPARE(fleet.serviceHoldings().timer, QStringLiteral("running"));
+        } else if (scenario.startsWith(QLatin1String("round started with the connection cut"))) {
+            const auto streaming = [](SyncDevice& d) { return d.session->streamConnected(); };
+            QVERIFY(waitUntil([&] { return streaming(a) && streaming(b); }, 10000));
+            cutConnection(a);
+            QVERIFY(waitUntil([&] { return !streaming(a); }, 10000));
+            a.ws->start();
+            QVERIFY(fleet.settle()); // its push fails
+            QVERIFY(a.ws->running());
+            if (scenario.endsWith(QLatin1String("ended later elsewhere"))) {
+                fleet.clock.advance(1min);
+                b.ws->start();
+                QVERIFY(fleet.settle());
+                b.ws->reset();
+                QVERIFY(fleet.settle());
+            }
+            QVERIFY(reconnect(fleet, a));
+            QVERIFY(a.sync());
+            QVERIFY(fleet.settle());
+            const bool endedElsewhere = scenario.endsWith(QLatin1String("ended later elsewhere"));
+            QCOMPARE(a.ws->running(), !endedElsewhere);
+            QVERIFY(waitUntil([&] { return b.ws->running() == !endedElsewhere; }, 10000));
+            QCOMPARE(
+                fleet.serviceHoldings().timer, endedElsewhere ? QStringLiteral("idle") : QStringLiteral("running"));
         } else if (scenario == QLatin1String("notebook edited while the pull uploads")) {
             setOffline(a, true);
             const Notebook second
@@ -497,9 +542,13 @@ private Q_SLOTS:
         } else if (scenario == QLatin1String("habits and exams made on both while offline")) {
             QCOMPARE(a.ws->data().habits.size(), size_t(2));
             QCOMPARE(a.ws->data().exams.size(), size_t(2));
-        } else if (scenario == QLatin1String("stale shared timer after a failed push")) {
+        } else if (scenario == QLatin1String("stale shared timer after a failed push")
+            || scenario == QLatin1String("round started with the connection cut")) {
             QVERIFY(a.ws->running());
             QVERIFY(b.ws->running());
+        } else if (scenario == QLatin1String("round started with the connection cut, ended later elsewhere")) {
+            QVERIFY(!a.ws->midSession());
+            QVERIFY(!b.ws->midSession());
         } else if (scenario == QLatin1String("notebook edited while the pull uploads")) {
             for (const Notebook& n : a.ws->data().notebooks) {
                 if (n.title == QLatin1String("History"))
@@ -590,6 +639,59 @@ private Q_SLOTS:
             QCOMPARE(on.first(), QStringLiteral("countdown"));
             QCOMPARE(hidden, std::vector { QStringLiteral("habits") });
         }
+    }
+
+    // A goal changed while this device could not reach the account is weighed by the time of the
+    // change, not of its arrival: a later change made on another device meanwhile stands on every
+    // device, also after a quit while cut off; an earlier one gives way to it.
+    void theLaterGoalStands_data()
+    {
+        QTest::addColumn<bool>("hereFirst");
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("set offline here, later elsewhere") << true << false;
+        QTest::newRow("set offline here, later elsewhere, quit offline") << true << true;
+        QTest::newRow("set elsewhere, later offline here") << false << false;
+    }
+    void theLaterGoalStands()
+    {
+        QFETCH(bool, hereFirst);
+        QFETCH(bool, restart);
+        Fleet fleet;
+        QVERIFY(fleet.start(2, 5));
+        SyncDevice& a = fleet[0];
+        SyncDevice& b = fleet[1];
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        const auto setElsewhere = [&] {
+            b.ws->setWeeklyGoalMinutes(420);
+            QVERIFY(fleet.settle());
+            QVERIFY(!b.ws->data().preferencesUnsent);
+        };
+        setOffline(a, true);
+        if (!hereFirst) {
+            setElsewhere();
+            fleet.clock.advance(1min);
+        }
+        a.ws->setWeeklyGoalMinutes(390);
+        QVERIFY(fleet.settle()); // its push fails
+        QVERIFY(a.ws->data().preferencesUnsent.value_or(false));
+        if (hereFirst) {
+            fleet.clock.advance(1min);
+            setElsewhere();
+        }
+        if (restart)
+            a.restart();
+
+        setOffline(a, false);
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        const qint64 expected = hereFirst ? 420 : 390;
+        QCOMPARE(a.ws->data().weeklyGoalMinutes, expected);
+        QVERIFY(!a.ws->data().preferencesUnsent);
+        QCOMPARE(b.ws->data().weeklyGoalMinutes, expected);
+        const CloudResult<QJsonValue> read = run(b.api->json(QStringLiteral("/api/preferences"), "GET"));
+        QVERIFY(read && read->isObject());
+        QCOMPARE(read->toObject().value(QStringLiteral("weeklyFocusGoal")).toInteger(), expected);
     }
 
     // A list longer than a thousand tasks is read to its end: the device that made the tasks keeps

@@ -764,6 +764,32 @@ private Q_SLOTS:
         QCOMPARE(a.ws().data().preferencesUnsent.has_value(), !refusedForGood);
     }
 
+    // A goal outside what the account takes goes there in its nearest form; reading that form back
+    // leaves the student's own goal here, while another device takes the account's.
+    void goalBeyondTheAccountsRangeStaysHere_data()
+    {
+        QTest::addColumn<qint64>("goal");
+        QTest::addColumn<qint64>("held");
+        QTest::newRow("30, held as 50") << qint64(30) << qint64(50);
+        QTest::newRow("10000, held as 7000") << qint64(10000) << qint64(7000);
+    }
+    void goalBeyondTheAccountsRangeStaysHere()
+    {
+        QFETCH(qint64, goal);
+        QFETCH(qint64, held);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        a.ws().setWeeklyGoalMinutes(goal);
+        test::await(a.hub->pushPreferences());
+        QVERIFY(!a.ws().data().preferencesUnsent);
+        test::await(a.hub->pullPreferences());
+        QCOMPARE(a.ws().data().weeklyGoalMinutes, goal);
+        test::await(b.hub->pullPreferences());
+        QCOMPARE(b.ws().data().weeklyGoalMinutes, held);
+    }
+
     void preferencesPull_data()
     {
         QTest::addColumn<QJsonValue>("goal");

@@ -210,6 +210,62 @@ private Q_SLOTS:
         QVERIFY(!b.device->ws->running());
     }
 
+    // A round started here while the account could not be reached goes out once it can, with the
+    // time it was started: it replaces an older state of another device, and a change another
+    // device made after it stands against it, here too.
+    void aChangeSentLateMeetsTheOtherDevicesChanges_data()
+    {
+        QTest::addColumn<bool>("otherChangedLater");
+        QTest::newRow("the other device changed before") << false;
+        QTest::newRow("the other device changed after") << true;
+    }
+    void aChangeSentLateMeetsTheOtherDevicesChanges()
+    {
+        QFETCH(bool, otherChangedLater);
+        const QString email = QStringLiteral("late%1@example.com").arg(otherChangedLater);
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        const auto otherPauses = [&] {
+            b.device->ws->start();
+            b.device->ws->pause();
+            b.device->ws->setRemainingSeconds(1200);
+            test::await(b.timer->pushRuntime());
+            QVERIFY(!b.timer->localStateUnsent());
+        };
+        if (!otherChangedLater)
+            otherPauses();
+        // This device reads the shared timer (and learns the service's clock), then starts a round
+        // with the connection down.
+        QVERIFY(test::await(a.timer->pullRuntime()).ok());
+        a.device->network.refuse = [](const test::RecordingNetwork::Seen& s) { return s.method == "PUT"; };
+        a.device->ws->start();
+        test::await(a.timer->pushRuntime());
+        QVERIFY(a.timer->localStateUnsent());
+        a.device->network.refuse = {};
+        if (otherChangedLater)
+            otherPauses();
+
+        // The connection is back: the owed change goes out.
+        test::await(a.timer->sendUnsent());
+        QVERIFY(!a.timer->localStateUnsent());
+        const QString expected = otherChangedLater ? QStringLiteral("paused") : QStringLiteral("running");
+        QCOMPARE(a.device->ws->running(), !otherChangedLater);
+        QVERIFY(a.device->ws->midSession());
+        if (otherChangedLater)
+            QCOMPARE(a.device->ws->remainingSeconds(), 1200);
+        const CloudResult<QJsonValue> held
+            = test::await(b.device->api->json(QStringLiteral("/api/focus-runtime"), "GET"));
+        QVERIFY(held && held->isObject());
+        const QJsonObject state = held->toObject();
+        QCOMPARE(
+            state.value(QStringLiteral("runtime")).toObject().value(QStringLiteral("status")).toString(), expected);
+        QCOMPARE(state.value(QStringLiteral("sync")).toObject().value(QStringLiteral("deviceId")).toString(),
+            (otherChangedLater ? b : a).device->ws->data().deviceID);
+        QVERIFY(test::await(b.timer->pullRuntime()).ok());
+        QCOMPARE(b.device->ws->running(), !otherChangedLater);
+    }
+
     // A state older than this device's last timer change is left aside, on the stream as on the
     // pull (both go through the same rule); a newer one is applied.
     void olderStatesNeverReplaceTheLocalOne()
