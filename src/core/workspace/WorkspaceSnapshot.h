@@ -70,7 +70,7 @@ struct WorkspaceSnapshot {
     // them, kept while the account may still link them. Unlike a rescued copy no page linked,
     // each goes once the account holds a newer recording of its page, whichever start sees that.
     std::optional<std::vector<QString>> replacedRescues;
-    // When those preferences were last changed here, in ms since 1970: a change sent late is
+    // When the shared preferences were last changed here, in ms since 1970: a change sent late is
     // weighed by it against the changes of the other devices. Missing for none yet.
     std::optional<qint64> preferencesChangedAtMs;
 
