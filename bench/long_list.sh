@@ -6,6 +6,7 @@
 # how many such stretches passed 100 ms, at 1,000, 5,000 and 20,000 tasks.
 # The accounts are filled once (over the service's own task route) and kept in
 # KAVORI_BENCH_DATA (/tmp/kavori-long-list by default); each run works on a copy.
+# KAVORI_BENCH_WRAP runs each sample under another program (e.g. "perf record -g -o FILE --").
 # Usage: bench/long_list.sh [build] [runs] [before build] [counts]   (under Xvfb unless DISPLAY is set)
 #   With a before build (a folder holding bench/bench_sign_in and service/kavori-service), both
 #   run in turn in every run. counts: "1000 5000 20000" by default.
@@ -93,7 +94,7 @@ for i in $(seq "$runs"); do
       rm -rf "$work/run" && mkdir -p "$work/run/data"
       cp -r "$data/$n/service" "$work/run/service"
       start_service "$b/service/kavori-service" "$work/run/service"
-      line=$("$b/bench/bench_sign_in" run "$work/run/data/workspace.json" "$url" "$ca" "$email" 3)
+      line=$(${KAVORI_BENCH_WRAP:-} "$b/bench/bench_sign_in" run "$work/run/data/workspace.json" "$url" "$ca" "$email" 3)
       stop_service
       echo "$name tasks=$n $line" | tee -a "$log"
     done
@@ -106,8 +107,8 @@ for n in $counts; do
 import sys, statistics
 rows = [dict(f.split("=") for f in l.split()[1:]) for l in sys.stdin]
 if rows:
-    keys = ["longest_stall_ms", "stalls_over_100ms", "signed_in_ms", "first_pass_ms"]
-    print(sys.argv[1], "tasks=" + sys.argv[2], len(rows), "runs:", " ".join("%s=%g" % (k, statistics.median(float(r[k]) for r in rows)) for k in keys), "longest of all=%g" % max(float(r["longest_stall_ms"]) for r in rows))
+    keys = ["sync_stall_ms", "sync_stall_cpu_ms", "longest_stall_ms", "stalls_over_100ms", "signed_in_ms", "first_pass_ms"]
+    print(sys.argv[1], "tasks=" + sys.argv[2], len(rows), "runs:", " ".join("%s=%g" % (k, statistics.median(float(r[k]) for r in rows)) for k in keys), "sync_stall_ms of all runs: " + ",".join(r["sync_stall_ms"] for r in rows))
 ' "$name" "$n"
   done
 done

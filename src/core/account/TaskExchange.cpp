@@ -864,6 +864,7 @@ std::vector<FocusTask> TaskExchange::mergedTasks(
             pendingRemote.insert(*w.remoteTaskID);
     }
     QHash<QString, size_t> localByRemote;
+    localByRemote.reserve(qsizetype(d.tasks.size()));
     for (size_t i = 0; i < d.tasks.size(); ++i) {
         if (d.tasks[i].remoteID && !localByRemote.contains(*d.tasks[i].remoteID))
             localByRemote.insert(*d.tasks[i].remoteID, i);
@@ -871,14 +872,22 @@ std::vector<FocusTask> TaskExchange::mergedTasks(
     const QueuedDeletes deleting(d.pending);
     // Tasks held here keep their places; tasks new here go above those already synced (below the
     // ones made here that have not reached the service, the newest of all), newest first, whatever
-    // order the service lists them in (it lists them oldest first).
-    std::vector<std::optional<FocusTask>> placed(d.tasks.size());
-    std::vector<FocusTask> arrived;
+    // order the service lists them in (it lists them oldest first). Each place names the task it
+    // ends up with, the held copy or a pulled one, so that every task is copied or moved once: a
+    // first sync brings tens of thousands.
+    struct Place {
+        const FocusTask* held = nullptr;
+        FocusTask* pulled = nullptr;
+    };
+    std::vector<Place> placed(d.tasks.size());
+    std::vector<FocusTask*> arrived;
+    arrived.reserve(gathered.size());
     for (size_t i = 0; i < d.tasks.size(); ++i) {
         if (!d.tasks[i].remoteID)
-            placed[i] = d.tasks[i];
+            placed[i].held = &d.tasks[i];
     }
     QSet<QString> seen;
+    seen.reserve(qsizetype(gathered.size()));
     for (FocusTask& pulled : gathered) {
         const QString remote = pulled.remoteID.value_or(QString());
         if (seen.contains(remote))
@@ -891,35 +900,55 @@ std::vector<FocusTask> TaskExchange::mergedTasks(
         if (local != localByRemote.constEnd()) {
             const FocusTask& mine = d.tasks[*local];
             if (pendingLocal.contains(mine.id) || pendingRemote.contains(remote)) {
-                placed[*local] = mine;
+                placed[*local].held = &mine;
                 continue;
             }
             // The service does not carry reminders: the local one stays with the task.
             pulled.reminderAt = mine.reminderAt;
             if (mine.id != pulled.id)
                 renamed.insert(mine.id, pulled.id);
-            placed[*local] = std::move(pulled);
+            placed[*local].pulled = &pulled;
             continue;
         }
-        arrived.push_back(std::move(pulled));
+        arrived.push_back(&pulled);
     }
     if (!complete) {
         for (size_t i = 0; i < d.tasks.size(); ++i) {
             if (d.tasks[i].remoteID && !seen.contains(*d.tasks[i].remoteID))
-                placed[i] = d.tasks[i];
+                placed[i].held = &d.tasks[i];
         }
     }
-    std::vector<FocusTask> merged;
-    merged.reserve(d.tasks.size() + arrived.size());
     size_t firstSynced = 0;
     while (firstSynced < d.tasks.size() && !d.tasks[firstSynced].remoteID)
         ++firstSynced;
+    if (firstSynced == d.tasks.size()) {
+        // Nothing here came from the service yet (a first sync): the list is the tasks made here
+        // above the pulled ones, newest first, made in the pulled list's own room. A list of tens
+        // of thousands moved into new memory holds the window for the time its pages take to map.
+        size_t kept = 0;
+        for (FocusTask* task : arrived) {
+            if (task != &gathered[kept])
+                gathered[kept] = std::move(*task);
+            ++kept;
+        }
+        gathered.erase(gathered.begin() + qsizetype(kept), gathered.end());
+        std::reverse(gathered.begin(), gathered.end());
+        gathered.insert(gathered.begin(), d.tasks.begin(), d.tasks.end());
+        return gathered;
+    }
+    std::vector<FocusTask> merged;
+    merged.reserve(d.tasks.size() + arrived.size());
     for (size_t i = 0; i <= placed.size(); ++i) {
-        if (i == firstSynced)
-            merged.insert(
-                merged.end(), std::make_move_iterator(arrived.rbegin()), std::make_move_iterator(arrived.rend()));
-        if (i < placed.size() && placed[i])
-            merged.push_back(std::move(*placed[i]));
+        if (i == firstSynced) {
+            for (auto it = arrived.rbegin(); it != arrived.rend(); ++it)
+                merged.push_back(std::move(**it));
+        }
+        if (i == placed.size())
+            break;
+        if (placed[i].pulled)
+            merged.push_back(std::move(*placed[i].pulled));
+        else if (placed[i].held)
+            merged.push_back(*placed[i].held);
     }
     return merged;
 }

@@ -80,6 +80,13 @@ bool TaskListRead::take(int page, const QJsonValue& reply)
     if (page == 1) {
         m_promise = promise;
         m_firstSize = list.size();
+        // Room for the whole list at once: growing it page by page moves every task read so far
+        // each time it doubles, in one turn of the event loop.
+        if (promise) {
+            const qint64 pages = std::min<qint64>(promise->pages, m_pageLimit);
+            const qint64 expected = promise->total ? *promise->total : pages * std::max<qsizetype>(list.size(), 1);
+            tasks.reserve(size_t(std::clamp<qint64>(expected, 0, qint64(m_pageLimit) * m_pageSize)));
+        }
     } else if (m_promise && promise && !(*promise == *m_promise)) {
         return end(Verdict::readAgain); // the list grew or shrank meanwhile
     }

@@ -921,6 +921,62 @@ private Q_SLOTS:
         QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(versionAfter));
     }
 
+    // A first pull into a list that holds nothing from the service yet: the tasks made here stay
+    // on top in their order, the pulled ones follow newest first, each service task once, and a
+    // task whose delete is queued here stays gone.
+    void firstPullPlacesTasks_data()
+    {
+        QTest::addColumn<QStringList>("madeHere");
+        QTest::addColumn<QList<int>>("listed"); // service tasks in the service's order
+        QTest::addColumn<bool>("deleteQueued"); // a delete of service task 2 waits in the queue
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("nothing here") << QStringList {} << QList<int> { 1, 2, 3 } << false
+                                      << QStringList { "S3", "S2", "S1" };
+        QTest::newRow("made here before signing in") << QStringList { "Mine", "Older" } << QList<int> { 1, 2, 3 }
+                                                     << false << QStringList { "Mine", "Older", "S3", "S2", "S1" };
+        QTest::newRow("a service task listed twice")
+            << QStringList { "Mine" } << QList<int> { 1, 2, 2, 3 } << false << QStringList { "Mine", "S3", "S2", "S1" };
+        QTest::newRow("a delete queued here")
+            << QStringList {} << QList<int> { 1, 2, 3 } << true << QStringList { "S3", "S1" };
+    }
+
+    void firstPullPlacesTasks()
+    {
+        QFETCH(QStringList, madeHere);
+        QFETCH(QList<int>, listed);
+        QFETCH(bool, deleteQueued);
+        QFETCH(QStringList, expected);
+
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        for (const QString& title : std::as_const(madeHere))
+            initial.tasks.push_back(localTask(title));
+        if (deleteQueued) {
+            PendingWrite w = write(PendingWriteKind::deleteTask, localTask(QStringLiteral("S2"), objectId(2)));
+            initial.pending = { w };
+        }
+        QVERIFY(h.start(true, initial));
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "DELETE" || s.method == "POST")
+                return jsonReply(503, { { QStringLiteral("error"), QStringLiteral("Busy.") } });
+            if (s.target.startsWith(QLatin1String("/api/tasks?"))) {
+                QJsonArray list;
+                for (const int n : std::as_const(listed))
+                    list.append(wireTask(n, QStringLiteral("S%1").arg(n)));
+                return jsonReply(200, { { QStringLiteral("tasks"), list }, { QStringLiteral("version"), "v2" } });
+            }
+            return jsonReply(200, {});
+        };
+        run(h.session->syncAll());
+        QCOMPARE(titles(h.ws->data().tasks), expected);
+        for (const FocusTask& t : h.ws->data().tasks) {
+            if (t.remoteID)
+                QCOMPARE(t.id, stableCloudUUID(*t.remoteID));
+        }
+    }
+
     void unchangedVersionSkipsTheList()
     {
         SessionHarness h;
