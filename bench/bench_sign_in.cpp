@@ -14,9 +14,13 @@
 //       time to the window signed in (signed_in_ms) and to the end of the first pass
 //       (first_pass_ms), the sync passes (passes), the longest time the main thread did not turn
 //       its event loop from "Sign in" to the quit (longest_stall_ms), how many such stalls passed
-//       100 ms (stalls_over_100ms), and the quit's own wait (quit_ms).
+//       100 ms (stalls_over_100ms), the longest from the moment the first pass began
+//       (sync_stall_ms: the sync, without the window's own switch to the signed-in screens; and
+//       sync_stall_cpu_ms, the main thread's processor time in the stretch of most), and
+//       the quit's own wait (quit_ms). KAVORI_BENCH_STALLS lists every stall of 10 ms and more.
 #include "HeavyWorkspace.h"
 #include "ShellParts.h"
+#include "ThreadCpuClock.h"
 #include "app/shell/AppWindow.h"
 #include "app/shell/KavoriApp.h"
 #include "app/signin/SignInView.h"
@@ -97,23 +101,50 @@ public:
             const qint64 gap = m_since.nsecsElapsed();
             m_since.start();
             const double late = double(gap) / 1e6 - double(periodMs);
+            const double cpu = bench::threadCpuMs();
             m_longest = std::max(m_longest, late);
             m_over100 += late > 100 ? 1 : 0;
+            if (late >= 10)
+                m_stalls.push_back({ double(m_began.nsecsElapsed()) / 1e6 - late, late, cpu - m_cpu });
+            m_cpu = cpu;
         });
     }
     void start()
     {
+        m_cpu = bench::threadCpuMs();
+        m_began.start();
         m_since.start();
         m_timer.start();
     }
     double longestMs() const { return m_longest; }
     int over100() const { return m_over100; }
+    // One stall of 10 ms and more: when it began (ms from start()), how long it was, and the main
+    // thread's processor time in it (what a loaded machine stretches far less).
+    struct Stall {
+        double at = 0;
+        double ms = 0;
+        double cpuMs = 0;
+    };
+    // The longest stall that began at or after `fromMs`, by its length or by its processor time.
+    double longestFromMs(double fromMs, bool cpu = false) const
+    {
+        double longest = 0;
+        for (const Stall& stall : m_stalls) {
+            if (stall.at >= fromMs)
+                longest = std::max(longest, cpu ? stall.cpuMs : stall.ms);
+        }
+        return longest;
+    }
+    const std::vector<Stall>& stalls() const { return m_stalls; }
 
 private:
     QTimer m_timer;
+    QElapsedTimer m_began;
     QElapsedTimer m_since;
     double m_longest = 0;
     int m_over100 = 0;
+    double m_cpu = 0;
+    std::vector<Stall> m_stalls;
 };
 
 int run(const QStringList& args, int argc, char** argv)
@@ -149,7 +180,7 @@ int run(const QStringList& args, int argc, char** argv)
     bench::completeShellParts(parts, dir);
     int status = 0;
     QElapsedTimer clock;
-    double signedInMs = -1, firstPassMs = -1, quitMs = -1;
+    double signedInMs = -1, passStartedMs = -1, firstPassMs = -1, quitMs = -1;
     int passes = 0;
     StallMeter stalls;
     auto made = std::make_unique<KavoriApp>(std::move(parts));
@@ -163,6 +194,8 @@ int run(const QStringList& args, int argc, char** argv)
     });
     QObject::connect(&app.session(), &AccountSession::syncStateChanged, &app, [&] {
         const SyncState& now = app.session().syncState();
+        if (clock.isValid() && passStartedMs < 0 && now.isSyncing())
+            passStartedMs = double(clock.nsecsElapsed()) / 1e6;
         if (!clock.isValid() || !(now.isSynced() || now.isOffline()))
             return;
         ++passes;
@@ -208,9 +241,15 @@ int run(const QStringList& args, int argc, char** argv)
     quitting.start();
     made.reset();
     quitMs = double(quitting.nsecsElapsed()) / 1e6;
+    if (qEnvironmentVariableIsSet("KAVORI_BENCH_STALLS")) {
+        for (const StallMeter::Stall& stall : stalls.stalls())
+            std::fprintf(stderr, "stall at %.0f ms: %.1f ms (%.1f ms cpu)\n", stall.at, stall.ms, stall.cpuMs);
+    }
     std::printf("signed_in_ms=%.0f first_pass_ms=%.0f passes=%d longest_stall_ms=%.1f stalls_over_100ms=%d "
-                "quit_ms=%.0f\n",
-        signedInMs, firstPassMs, passes, stalls.longestMs(), stalls.over100(), quitMs);
+                "sync_stall_ms=%.1f sync_stall_cpu_ms=%.1f quit_ms=%.0f\n",
+        signedInMs, firstPassMs, passes, stalls.longestMs(), stalls.over100(),
+        passStartedMs < 0 ? -1.0 : stalls.longestFromMs(passStartedMs),
+        passStartedMs < 0 ? -1.0 : stalls.longestFromMs(passStartedMs, true), quitMs);
     return status;
 }
 

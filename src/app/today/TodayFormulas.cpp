@@ -49,11 +49,21 @@ QString dateKicker(Instant now, qint64 streakDays, const QLocale& locale)
 
 TaskLists taskLists(const std::vector<FocusTask>& tasks, const QString& todayKey)
 {
+    // Each task's list found once and counted first, so every list is made once at its size: a
+    // long list grown row by row moves every row again each time it doubles.
+    std::vector<char> list(tasks.size());
+    size_t sizes[3] = { 0, 0, 0 };
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        list[i] = char(!tasks[i].isDueBy(todayKey) ? 2 : tasks[i].completed ? 1 : 0);
+        ++sizes[size_t(list[i])];
+    }
     TaskLists lists;
-    for (const FocusTask& t : tasks) {
-        const bool today = t.isDueBy(todayKey);
-        std::vector<TaskRow>& into = !today ? lists.later : t.completed ? lists.done : lists.open;
-        into.push_back({ t.id, t.title, t.project, t.completed, t.estimatedMinutes });
+    std::vector<TaskRow>* into[3] = { &lists.open, &lists.done, &lists.later };
+    for (size_t k = 0; k < 3; ++k)
+        into[k]->reserve(sizes[k]);
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const FocusTask& t = tasks[i];
+        into[size_t(list[i])]->push_back({ t.id, t.title, t.project, t.completed, t.estimatedMinutes });
     }
     return lists;
 }

@@ -185,21 +185,24 @@ bool forEachPageEntry(const QByteArray& page, const WantsPages& wantsPages, Visi
 }
 
 // Whether a notes page says that more pages follow ("hasMore": true near its start or its end,
-// where services write it); the page is not parsed for this.
-bool saysMoreFollow(const QByteArray& page)
+// where services write it), none when it says nothing of it; the page is not parsed for this.
+std::optional<bool> saysMoreFollow(const QByteArray& page)
 {
-    const auto says = [](QByteArrayView part) {
+    const auto says = [](QByteArrayView part) -> std::optional<bool> {
         const qsizetype key = part.indexOf("\"hasMore\"");
         if (key < 0)
-            return false;
+            return std::nullopt;
         QByteArrayView rest = part.sliced(key + 9);
         while (!rest.isEmpty() && (rest.front() == ' ' || rest.front() == ':' || rest.front() == '\n'))
             rest = rest.sliced(1);
         return rest.startsWith("true");
     };
     constexpr qsizetype edge = 256;
-    return says(QByteArrayView(page).first(std::min(edge, page.size())))
-        || says(QByteArrayView(page).last(std::min(edge, page.size())));
+    const std::optional<bool> head = says(QByteArrayView(page).first(std::min(edge, page.size())));
+    if (head && *head)
+        return head;
+    const std::optional<bool> tail = says(QByteArrayView(page).last(std::min(edge, page.size())));
+    return tail ? tail : head;
 }
 
 // The "held" parameter of the notes list: each notebook held here with content, as id:revision,
@@ -961,7 +964,7 @@ QCoro::Task<bool> NotebookSync::pullList(
         co_return false;
     // A notebook listed without pages it needs, outside a light list, is left for the next pass,
     // which reads the list again.
-    if (whole)
+    if (whole && read->whole)
         m_listTag = read->tag;
     // The page, its parse and the notebooks it replaced are freed: their memory goes back.
     heap::releaseFreeMemory();
@@ -985,7 +988,8 @@ QCoro::Task<std::optional<NotebookSync::ListRead>> NotebookSync::readListPages(
     // merge so that it runs on the workspace as it is then, without a wait in the middle. A service
     // that ignores the page number sends the same page again, which ends the reading.
     constexpr int mostPages = 200;
-    while (int(read.pages.size()) < mostPages && saysMoreFollow(read.pages.back())) {
+    const bool firstTells = saysMoreFollow(read.pages.front()).has_value();
+    while (int(read.pages.size()) < mostPages && saysMoreFollow(read.pages.back()).value_or(false)) {
         CloudResult<CloudAPI::TaggedBytes> next = co_await m_api.bytesIfChanged(
             u"/api/notes?page="_s + QString::number(read.pages.size() + 1) + query, QByteArray(), stop);
         if (!ticket.valid())
@@ -996,6 +1000,9 @@ QCoro::Task<std::optional<NotebookSync::ListRead>> NotebookSync::readListPages(
             break;
         read.pages.push_back(std::move(*next->body));
     }
+    // A later page that no longer tells whether more follow, where the first did (a proxy's page,
+    // a service in trouble), may have cut the list short: it is read again at the next pass.
+    read.whole = !firstTells || read.pages.size() < 2 || saysMoreFollow(read.pages.back()).has_value();
     co_return read;
 }
 

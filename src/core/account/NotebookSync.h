@@ -154,6 +154,8 @@ private:
     struct ListRead {
         QByteArray tag;
         std::vector<QByteArray> pages;
+        // False when the pages may end before the list does: its tag is not kept.
+        bool whole = true;
     };
     QCoro::Task<std::optional<ListRead>> readListPages(
         QString query, QByteArray sentTag, SessionTicket ticket, std::stop_token stop);

@@ -1,6 +1,7 @@
 #include "TaskExchange.h"
 
 #include "HistorySync.h"
+#include "TaskListRead.h"
 #include "core/cloud/CloudAPI.h"
 #include "core/cloud/RecordConversion.h"
 #include "core/kit/CloudHelpers.h"
@@ -302,9 +303,11 @@ struct TaskExchange::TaskPages {
     std::vector<FocusTask> tasks;
     // Service ids by the client id of the create that made them.
     QHash<QUuid, QString> madeBy;
-    // The whole list was read; otherwise tasks not read keep their local copies.
+    // The whole list, as it stood at one moment, was read; otherwise tasks not read keep their
+    // local copies.
     bool complete = true;
-    std::optional<QString> firstPageVersion;
+    // The list's version the read stands for, when the read tells it.
+    std::optional<QString> version;
     // The session ended or changed while the pages were read: nothing is merged.
     bool dropped = false;
 };
@@ -706,7 +709,7 @@ QCoro::Task<CloudResult<void>> TaskExchange::pullTasksIfChanged(std::stop_token 
         if (serviceVersion && d.lastTaskVersion && *serviceVersion == *d.lastTaskVersion && !d.tasks.empty())
             co_return {};
     }
-    CloudResult<TaskPages> pages = co_await readTaskPages(stop);
+    CloudResult<TaskPages> pages = co_await readTaskPages(serviceVersion, stop);
     if (alive.expired())
         co_return {};
     if (!pages)
@@ -718,7 +721,7 @@ QCoro::Task<CloudResult<void>> TaskExchange::pullTasksIfChanged(std::stop_token 
     adoptMadeByCreates(pages->madeBy);
     QHash<QUuid, QUuid> renamed;
     std::vector<FocusTask> merged = mergedTasks(std::move(pages->tasks), pages->complete, renamed);
-    const std::optional<QString> version = serviceVersion ? serviceVersion : pages->firstPageVersion;
+    const std::optional<QString> version = pages->version ? pages->version : serviceVersion;
     m_workspace.editData([&](WorkspaceSnapshot& snapshot) {
         snapshot.tasks = std::move(merged);
         if (pages->complete && version)
@@ -773,63 +776,56 @@ QCoro::Task<std::optional<QString>> TaskExchange::readTaskVersion(std::stop_toke
     co_return v.toString();
 }
 
-QCoro::Task<CloudResult<TaskExchange::TaskPages>> TaskExchange::readTaskPages(std::stop_token stop)
+QCoro::Task<CloudResult<TaskExchange::TaskPages>> TaskExchange::readTaskPages(
+    std::optional<QString> versionBefore, std::stop_token stop)
 {
     const SessionTicket ticket = SessionTicket::take(m_link, m_alive);
     const std::weak_ptr<void> alive = m_alive;
-    TaskPages pages;
-    QJsonArray previous;
-    for (int page = 1;; ++page) {
-        const CloudResult<QJsonValue> reply = co_await m_api.json(
-            QStringLiteral("/api/tasks?limit=%1&page=%2").arg(taskPageSize).arg(page), "GET", {}, stop);
-        if (alive.expired())
-            co_return TaskPages { .dropped = true };
-        if (!reply)
-            co_return reply.error();
-        if (!ticket.valid())
-            co_return TaskPages { .dropped = true };
-        const QJsonObject object = reply->toObject();
-        const QJsonValue list = object.value(QStringLiteral("tasks"));
-        if (!reply->isObject() || !list.isArray()) {
-            pages.complete = false;
-            break;
+    std::optional<QStringList> listedBefore;
+    for (int attempt = 1;; ++attempt) {
+        TaskListRead read(taskPageSize, taskPageLimit);
+        for (int page = 1;; ++page) {
+            const CloudResult<QJsonValue> reply = co_await m_api.json(
+                QStringLiteral("/api/tasks?limit=%1&page=%2").arg(taskPageSize).arg(page), "GET", {}, stop);
+            if (alive.expired())
+                co_return TaskPages { .dropped = true };
+            if (!reply)
+                co_return reply.error();
+            if (!ticket.valid())
+                co_return TaskPages { .dropped = true };
+            if (!read.take(page, *reply))
+                break;
         }
-        if (page == 1 && object.value(QStringLiteral("version")).isString())
-            pages.firstPageVersion = object.value(QStringLiteral("version")).toString();
-        const QJsonArray tasks = list.toArray();
-        // A service that ignores the page number sends the same page again: what follows is
-        // unknown, so the list counts as read in part.
-        if (page > 1 && !tasks.isEmpty() && tasks == previous) {
-            pages.complete = false;
-            break;
+        TaskListRead::Verdict verdict = read.verdict();
+        std::optional<QString> version = read.version();
+        if (verdict == TaskListRead::Verdict::unverified) {
+            // Pages without a version: the list stood still while they were read when the
+            // service's version did, or when a second read lists exactly what the first did.
+            const std::optional<QString> versionAfter = co_await readTaskVersion(stop);
+            if (alive.expired() || !ticket.valid())
+                co_return TaskPages { .dropped = true };
+            if ((versionBefore && versionAfter && *versionBefore == *versionAfter) || listedBefore == read.listed())
+                verdict = TaskListRead::Verdict::whole;
+            versionBefore = versionAfter;
+            version = versionAfter;
+            listedBefore = read.listed();
         }
-        for (const QJsonValue& entry : tasks) {
-            if (!entry.isObject())
-                continue;
-            CloudResult<FocusTask> read = parseCloudTask(entry.toObject());
-            if (!read)
-                continue;
-            const QString client = entry.toObject().value(QStringLiteral("clientTaskId")).toString();
-            if (!client.isEmpty() && read.value().remoteID)
-                pages.madeBy.insert(QUuid::fromString(client), *read.value().remoteID);
-            pages.tasks.push_back(std::move(read).value());
+        const bool whole = verdict == TaskListRead::Verdict::whole;
+        if (whole || verdict == TaskListRead::Verdict::partial || attempt == taskListReads) {
+            // A list not read whole removes nothing here and leaves the stored version, so the
+            // next pass reads it again.
+            co_return TaskPages { .tasks = std::move(read.tasks),
+                .madeBy = std::move(read.madeBy),
+                .complete = whole,
+                .version = whole ? version : std::nullopt };
         }
-
-        bool more = false;
-        const QJsonValue pagination = object.value(QStringLiteral("pagination"));
-        if (pagination.isObject() && pagination.toObject().value(QStringLiteral("totalPages")).isDouble())
-            more = page < std::max(1.0, pagination.toObject().value(QStringLiteral("totalPages")).toDouble());
-        else
-            more = tasks.size() == taskPageSize;
-        if (!more)
-            break;
-        previous = tasks;
-        if (page == taskPageLimit) {
-            pages.complete = false;
-            break;
+        if (verdict == TaskListRead::Verdict::readAgain && !read.version()) {
+            // Pages without a version: the next read is told by the service's version as of now.
+            versionBefore = co_await readTaskVersion(stop);
+            if (alive.expired() || !ticket.valid())
+                co_return TaskPages { .dropped = true };
         }
     }
-    co_return pages;
 }
 
 void TaskExchange::adoptMadeByCreates(const QHash<QUuid, QString>& madeBy)
@@ -868,6 +864,7 @@ std::vector<FocusTask> TaskExchange::mergedTasks(
             pendingRemote.insert(*w.remoteTaskID);
     }
     QHash<QString, size_t> localByRemote;
+    localByRemote.reserve(qsizetype(d.tasks.size()));
     for (size_t i = 0; i < d.tasks.size(); ++i) {
         if (d.tasks[i].remoteID && !localByRemote.contains(*d.tasks[i].remoteID))
             localByRemote.insert(*d.tasks[i].remoteID, i);
@@ -875,14 +872,22 @@ std::vector<FocusTask> TaskExchange::mergedTasks(
     const QueuedDeletes deleting(d.pending);
     // Tasks held here keep their places; tasks new here go above those already synced (below the
     // ones made here that have not reached the service, the newest of all), newest first, whatever
-    // order the service lists them in (it lists them oldest first).
-    std::vector<std::optional<FocusTask>> placed(d.tasks.size());
-    std::vector<FocusTask> arrived;
+    // order the service lists them in (it lists them oldest first). Each place names the task it
+    // ends up with, the held copy or a pulled one, so that every task is copied or moved once: a
+    // first sync brings tens of thousands.
+    struct Place {
+        const FocusTask* held = nullptr;
+        FocusTask* pulled = nullptr;
+    };
+    std::vector<Place> placed(d.tasks.size());
+    std::vector<FocusTask*> arrived;
+    arrived.reserve(gathered.size());
     for (size_t i = 0; i < d.tasks.size(); ++i) {
         if (!d.tasks[i].remoteID)
-            placed[i] = d.tasks[i];
+            placed[i].held = &d.tasks[i];
     }
     QSet<QString> seen;
+    seen.reserve(qsizetype(gathered.size()));
     for (FocusTask& pulled : gathered) {
         const QString remote = pulled.remoteID.value_or(QString());
         if (seen.contains(remote))
@@ -895,35 +900,55 @@ std::vector<FocusTask> TaskExchange::mergedTasks(
         if (local != localByRemote.constEnd()) {
             const FocusTask& mine = d.tasks[*local];
             if (pendingLocal.contains(mine.id) || pendingRemote.contains(remote)) {
-                placed[*local] = mine;
+                placed[*local].held = &mine;
                 continue;
             }
             // The service does not carry reminders: the local one stays with the task.
             pulled.reminderAt = mine.reminderAt;
             if (mine.id != pulled.id)
                 renamed.insert(mine.id, pulled.id);
-            placed[*local] = std::move(pulled);
+            placed[*local].pulled = &pulled;
             continue;
         }
-        arrived.push_back(std::move(pulled));
+        arrived.push_back(&pulled);
     }
     if (!complete) {
         for (size_t i = 0; i < d.tasks.size(); ++i) {
             if (d.tasks[i].remoteID && !seen.contains(*d.tasks[i].remoteID))
-                placed[i] = d.tasks[i];
+                placed[i].held = &d.tasks[i];
         }
     }
-    std::vector<FocusTask> merged;
-    merged.reserve(d.tasks.size() + arrived.size());
     size_t firstSynced = 0;
     while (firstSynced < d.tasks.size() && !d.tasks[firstSynced].remoteID)
         ++firstSynced;
+    if (firstSynced == d.tasks.size()) {
+        // Nothing here came from the service yet (a first sync): the list is the tasks made here
+        // above the pulled ones, newest first, made in the pulled list's own room. A list of tens
+        // of thousands moved into new memory holds the window for the time its pages take to map.
+        size_t kept = 0;
+        for (FocusTask* task : arrived) {
+            if (task != &gathered[kept])
+                gathered[kept] = std::move(*task);
+            ++kept;
+        }
+        gathered.erase(gathered.begin() + qsizetype(kept), gathered.end());
+        std::reverse(gathered.begin(), gathered.end());
+        gathered.insert(gathered.begin(), d.tasks.begin(), d.tasks.end());
+        return gathered;
+    }
+    std::vector<FocusTask> merged;
+    merged.reserve(d.tasks.size() + arrived.size());
     for (size_t i = 0; i <= placed.size(); ++i) {
-        if (i == firstSynced)
-            merged.insert(
-                merged.end(), std::make_move_iterator(arrived.rbegin()), std::make_move_iterator(arrived.rend()));
-        if (i < placed.size() && placed[i])
-            merged.push_back(std::move(*placed[i]));
+        if (i == firstSynced) {
+            for (auto it = arrived.rbegin(); it != arrived.rend(); ++it)
+                merged.push_back(std::move(**it));
+        }
+        if (i == placed.size())
+            break;
+        if (placed[i].pulled)
+            merged.push_back(std::move(*placed[i].pulled));
+        else if (placed[i].held)
+            merged.push_back(*placed[i].held);
     }
     return merged;
 }

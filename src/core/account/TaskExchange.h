@@ -33,6 +33,8 @@ public:
     // nothing it did not reach.
     static constexpr int taskPageSize = 50;
     static constexpr int taskPageLimit = 1000;
+    // A list that changes while it is read is read again, up to this many times in one pull.
+    static constexpr int taskListReads = 3;
 
     TaskExchange(CloudAPI& api, Workspace& workspace, SessionLink link, QObject* parent = nullptr);
     ~TaskExchange() override;
@@ -81,7 +83,9 @@ private:
 
     // Reads the service's version of the task list; none when it gives none.
     QCoro::Task<std::optional<QString>> readTaskVersion(std::stop_token stop);
-    QCoro::Task<CloudResult<TaskPages>> readTaskPages(std::stop_token stop);
+    // Reads the list until a read is whole (see TaskListRead), at most taskListReads times;
+    // versionBefore is the service's version read just before.
+    QCoro::Task<CloudResult<TaskPages>> readTaskPages(std::optional<QString> versionBefore, std::stop_token stop);
     // Tasks made here whose create reached the service without an answer take the service's ids.
     void adoptMadeByCreates(const QHash<QUuid, QString>& madeBy);
     // The local list with the pulled tasks merged in; renamed gets the local ids a pulled copy

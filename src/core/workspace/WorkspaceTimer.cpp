@@ -358,12 +358,10 @@ void Workspace::applyRemoteTimer(const RemoteTimer& t)
         setMidSession(false);
         m_roundTargetEndDate.reset();
         cancelTickLoop();
-        if (!t.taskID) {
-            const std::vector<FocusTask> today = todayTasks();
-            const auto open
-                = std::find_if(today.begin(), today.end(), [](const FocusTask& task) { return !task.completed; });
-            setActiveTaskID(open != today.end() ? std::optional<QUuid>(open->id) : std::nullopt);
-        }
+        // The first open task of today, found in place: a copy of today's list costs a long
+        // list's every task on each idle state the account sends.
+        if (!t.taskID)
+            setActiveTaskID(firstOpenTodayTaskID(m_data.tasks, todayKey()));
         return;
     }
 

@@ -740,6 +740,77 @@ private Q_SLOTS:
         QCOMPARE(a.ws->data().tasks.size(), size_t(1207));
     }
 
+    // The service lists tasks by offset. Another device deleting a task while this one reads the
+    // list between its first and second page moves every later task up a place: the one at the
+    // boundary, on neither page as read, stays here with its reminder, and only the deleted one goes.
+    void aTaskDeletedElsewhereBetweenPagesGoesAlone()
+    {
+        Fleet fleet;
+        QVERIFY(fleet.start(2, 17));
+        SyncDevice& a = fleet[0];
+        SyncDevice& b = fleet[1];
+        std::vector<ImportedTaskDraft> drafts;
+        for (int i = 1; i <= 120; ++i) {
+            ImportedTaskDraft draft;
+            draft.id = QUuid::createUuid();
+            draft.title = QStringLiteral("Chapter %1").arg(i);
+            draft.project = QStringLiteral("Inbox");
+            draft.priority = QStringLiteral("Normal");
+            drafts.push_back(draft);
+        }
+        QCOMPARE(a.ws->importTasks(drafts), qint64(120));
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        QCOMPARE(b.ws->data().tasks.size(), size_t(120));
+
+        // The service's order: the boundary is the first task of page 2, the deleted one on page 1.
+        const auto pageOf = [&](int page) {
+            const CloudResult<QJsonValue> read
+                = run(b.api->json(QStringLiteral("/api/tasks?limit=50&page=%1").arg(page), "GET"));
+            return read ? read->toObject().value(QStringLiteral("tasks")).toArray() : QJsonArray();
+        };
+        const QString boundary = pageOf(2).first().toObject().value(QStringLiteral("_id")).toString();
+        const QString doomed = pageOf(1).at(9).toObject().value(QStringLiteral("_id")).toString();
+        QVERIFY(!boundary.isEmpty() && !doomed.isEmpty());
+        const auto localOf = [](SyncDevice& d, const QString& remote) -> std::optional<FocusTask> {
+            for (const FocusTask& t : d.ws->data().tasks) {
+                if (t.remoteID == remote)
+                    return t;
+            }
+            return std::nullopt;
+        };
+        const Instant reminder { fleet.clock.now().seconds + 3600 };
+        a.ws->setTaskReminder(localOf(a, boundary)->id, reminder);
+        // A change elsewhere, so that a's next pass reads the list.
+        b.ws->updateTask(localOf(b, boundary)->id, TaskEdit { .title = QStringLiteral("Renamed elsewhere") });
+        QVERIFY(b.sync());
+
+        bool deleted = false;
+        a.hook = [&](const QByteArray& method, const QString& path, FaultyNetwork::Fault) {
+            if (deleted || method != "GET" || !path.startsWith(QLatin1String("/api/tasks?limit=50&page=2")))
+                return;
+            deleted = true;
+            // b's delete reaches the service before a's request for page 2 does.
+            const CloudResult<QJsonValue> gone = run(b.api->json(QStringLiteral("/api/tasks/") + doomed, "DELETE"));
+            QVERIFY(gone);
+        };
+        QVERIFY(a.sync());
+        QVERIFY(deleted);
+        a.hook = nullptr;
+
+        QCOMPARE(a.ws->data().tasks.size(), size_t(119));
+        QVERIFY(!localOf(a, doomed));
+        const std::optional<FocusTask> kept = localOf(a, boundary);
+        QVERIFY(kept);
+        QCOMPARE(kept->title, QStringLiteral("Renamed elsewhere"));
+        QCOMPARE(kept->reminderAt, std::optional<Instant>(reminder));
+        QVERIFY(a.sync());
+        QVERIFY(b.sync());
+        const QString divergence = fleet.divergence();
+        QVERIFY2(divergence.isEmpty(), qPrintable(divergence));
+        QCOMPARE(localOf(a, boundary)->reminderAt, std::optional<Instant>(reminder));
+    }
+
     // A page recorded again keeps its earlier recording on the device that holds it until the
     // account holds the new link, however the link gets there (a take rescued after a crash too,
     // whose link goes with the next pass without another edit), and while the workspace file may

@@ -144,6 +144,42 @@ private Q_SLOTS:
         QCOMPARE(idsIn(pull.ws), QStringList { QStringLiteral("nb-a") });
     }
 
+    // A later page that no longer says whether more follow (a proxy's empty answer) may have cut
+    // the list short: the next pass reads the list again instead of taking the first page's tag
+    // for the whole list. A list that ends as it says keeps its tag.
+    void aListCutShortIsReadAgain_data()
+    {
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<bool>("tagKept");
+        const QByteArray b = listed(QStringLiteral("nb-b"), QStringLiteral("Biology"));
+        QTest::newRow("ends as it says") << "{\"hasMore\":false,\"notes\":[" + b + "],\"page\":2}" << true;
+        QTest::newRow("page 2 empty, saying nothing") << QByteArray(R"({"notes":[]})") << false;
+    }
+
+    void aListCutShortIsReadAgain()
+    {
+        QFETCH(QByteArray, second);
+        QFETCH(bool, tagKept);
+        const QByteArray first = "{\"hasMore\":true,\"notes\":["
+            + listed(QStringLiteral("nb-a"), QStringLiteral("Algebra")) + "],\"page\":1}";
+        Pull pull(first);
+        QVERIFY(pull.started);
+        pull.server.handler = [&](const test::ScriptedServer::Seen& s) -> test::ScriptedServer::Reply {
+            if (s.target.startsWith(QLatin1String("/api/notes/library")))
+                return { 200, R"({"library":{"fields":{}}})", { { "Content-Type", "application/json" } } };
+            const bool pageTwo = s.target.contains(QLatin1String("page=2"));
+            return { 200, pageTwo ? second : first,
+                { { "Content-Type", "application/json" }, { "ETag", pageTwo ? "\"p2\"" : "\"p1\"" } } };
+        };
+        test::await(pull.notes->pullNotebooks());
+        QVERIFY(idsIn(pull.ws).contains(QStringLiteral("nb-a")));
+        pull.server.seen.clear();
+        test::await(pull.notes->pullNotebooks());
+        const QList<test::ScriptedServer::Seen> lists = pull.server.seenFor(QStringLiteral("/api/notes"));
+        QVERIFY(!lists.isEmpty());
+        QCOMPARE(lists.first().header("If-None-Match"), tagKept ? QByteArray("\"p1\"") : QByteArray());
+    }
+
     // A notebook held here with content keeps its own pages, however the entry carries the
     // service's; every other field still comes from the entry, and a notebook held empty or not
     // at all takes the entry's pages from wherever they stand.

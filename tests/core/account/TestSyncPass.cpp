@@ -753,16 +753,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("requests");
         QTest::addColumn<bool>("complete");
         QTest::addColumn<bool>("ignoresPage"); // every page answered with the first
+        QTest::addColumn<QByteArray>("brokenAs"); // the broken page's body, without pagination
 
-        QTest::newRow("120 tasks, no pagination") << 120 << -1 << 0 << 3 << true << false;
-        QTest::newRow("100 tasks, no pagination") << 100 << -1 << 0 << 3 << true << false;
-        QTest::newRow("totalPages 0") << 120 << 0 << 0 << 1 << true << false;
-        QTest::newRow("1,207 tasks on 25 pages, all read") << 1207 << 25 << 0 << 25 << true << false;
+        const QByteArray odd = R"({"error":"odd"})";
+        const QByteArray empty = R"({"tasks":[]})";
+        const int reads = TaskExchange::taskListReads;
+        QTest::newRow("120 tasks, no pagination") << 120 << -1 << 0 << 3 << true << false << odd;
+        QTest::newRow("100 tasks, no pagination") << 100 << -1 << 0 << 3 << true << false << odd;
+        QTest::newRow("totalPages 0") << 120 << 0 << 0 << 1 << true << false << odd;
+        QTest::newRow("1,207 tasks on 25 pages, all read") << 1207 << 25 << 0 << 25 << true << false << odd;
         QTest::newRow("more pages than any list holds")
             << (TaskExchange::taskPageLimit + 2) * 50 << TaskExchange::taskPageLimit + 2 << 0
-            << TaskExchange::taskPageLimit << false << false;
-        QTest::newRow("page 2 without a list") << 120 << 3 << 2 << 2 << false << false;
-        QTest::newRow("every page the first") << 1207 << 25 << 0 << 2 << false << true;
+            << TaskExchange::taskPageLimit << false << false << odd;
+        // A page that breaks the first's promise is read again, then the list counts as read in part.
+        QTest::newRow("page 2 without a list") << 120 << 3 << 2 << 2 * reads << false << false << odd;
+        QTest::newRow("page 7 of 25 empty, without pagination")
+            << 1207 << 25 << 7 << 7 * reads << false << false << empty;
+        QTest::newRow("page 3 of 3 empty, without pagination") << 120 << 3 << 3 << 3 * reads << false << false << empty;
+        QTest::newRow("every page the first") << 1207 << 25 << 0 << 2 << false << true << odd;
     }
 
     void taskPaging()
@@ -773,6 +781,7 @@ private Q_SLOTS:
         QFETCH(int, requests);
         QFETCH(bool, complete);
         QFETCH(bool, ignoresPage);
+        QFETCH(QByteArray, brokenAs);
 
         SessionHarness h;
         h.serveEmptyAccount();
@@ -794,7 +803,7 @@ private Q_SLOTS:
                                                    .toInt();
                 ++pages;
                 if (page == brokenPage)
-                    return jsonReply(200, { { QStringLiteral("error"), QStringLiteral("odd") } });
+                    return { 200, brokenAs, { { "Content-Type", "application/json" } } };
                 QJsonArray list;
                 for (int n = (page - 1) * 50 + 1; n <= std::min(serviceTasks, page * 50); ++n)
                     list.append(wireTask(n, QStringLiteral("S%1").arg(n)));
@@ -815,6 +824,157 @@ private Q_SLOTS:
         QCOMPARE(h.ws->data().lastTaskVersion,
             std::optional<QString>(complete ? QStringLiteral("new") : QStringLiteral("old")));
         QVERIFY(h.session->syncState().isSynced());
+    }
+
+    // The service lists by offset: a task deleted on another device between two pages moves the
+    // rest up one place, and the first task of the next page is on neither page. Whatever the
+    // service tells of its list, only the deleted task goes here, and the one at the boundary
+    // keeps its reminder; a list that keeps changing while it is read removes nothing.
+    void aTaskDeletedBetweenPagesGoesAlone_data()
+    {
+        QTest::addColumn<bool>("pageVersions");
+        QTest::addColumn<bool>("versionEndpoint");
+        QTest::addColumn<bool>("pagination");
+        QTest::addColumn<int>("deletes"); // how many reads of page 2 find a task deleted before them
+        QTest::addColumn<int>("tasksAfter");
+        QTest::addColumn<QString>("versionAfter");
+
+        QTest::newRow("every page with the version") << true << true << true << 1 << 119 << "v2";
+        QTest::newRow("pages with the version, no pagination") << true << false << false << 1 << 119 << "v2";
+        QTest::newRow("only the version endpoint tells") << false << true << true << 1 << 119 << "v2";
+        QTest::newRow("no version anywhere, no pagination") << false << false << false << 1 << 119 << "old";
+        QTest::newRow("changing on every read") << true << true << true << 99 << 120 << "old";
+        QTest::newRow("changing on every read, no version anywhere") << false << false << true << 99 << 120 << "old";
+    }
+
+    void aTaskDeletedBetweenPagesGoesAlone()
+    {
+        QFETCH(bool, pageVersions);
+        QFETCH(bool, versionEndpoint);
+        QFETCH(bool, pagination);
+        QFETCH(int, deletes);
+        QFETCH(int, tasksAfter);
+        QFETCH(QString, versionAfter);
+
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        QList<int> service;
+        for (int n = 1; n <= 120; ++n) {
+            initial.tasks.push_back(localTask(QStringLiteral("S%1").arg(n), objectId(n)));
+            service << n;
+        }
+        const Instant reminder { 1.8e9 };
+        initial.tasks[50].reminderAt = reminder; // S51, the first task of page 2
+        initial.lastTaskVersion = QStringLiteral("old");
+        QVERIFY(h.start(true, initial));
+        int version = 1;
+        int deleted = 0;
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            const QString current = QStringLiteral("v%1").arg(version);
+            if (s.target == QLatin1String("/api/tasks/version")) {
+                if (!versionEndpoint)
+                    return jsonReply(404, { { QStringLiteral("error"), QStringLiteral("Not found.") } });
+                return jsonReply(200, { { QStringLiteral("version"), current } });
+            }
+            if (!s.target.startsWith(QLatin1String("/api/tasks?")))
+                return jsonReply(200, {});
+            const int page = QUrlQuery(QUrl(QStringLiteral("https://x") + s.target))
+                                 .queryItemValue(QStringLiteral("page"))
+                                 .toInt();
+            if (page == 2 && deleted < deletes) {
+                // Another device deletes a task of page 1, the tenth, then the eleventh, ...
+                service.removeAt(9);
+                ++deleted;
+                ++version;
+            }
+            QJsonArray list;
+            for (const int n : service.mid((page - 1) * 50, 50))
+                list.append(wireTask(n, QStringLiteral("S%1").arg(n)));
+            QJsonObject body { { QStringLiteral("tasks"), list } };
+            if (pageVersions)
+                body.insert(QStringLiteral("version"), QStringLiteral("v%1").arg(version));
+            if (pagination) {
+                const qsizetype total = service.size();
+                body.insert(QStringLiteral("pagination"),
+                    QJsonObject { { QStringLiteral("page"), page }, { QStringLiteral("limit"), 50 },
+                        { QStringLiteral("total"), total }, { QStringLiteral("totalPages"), (total + 49) / 50 } });
+            }
+            return jsonReply(200, body);
+        };
+        run(h.session->syncAll());
+        QVERIFY(h.session->syncState().isSynced());
+
+        const std::vector<FocusTask>& tasks = h.ws->data().tasks;
+        QCOMPARE(int(tasks.size()), tasksAfter);
+        QSet<QString> held;
+        for (const FocusTask& t : tasks)
+            held.insert(t.remoteID.value_or(QString()));
+        // Every task the service still lists is here, whatever the read.
+        for (const int n : std::as_const(service))
+            QVERIFY2(held.contains(objectId(n)), qPrintable(QStringLiteral("S%1 lost").arg(n)));
+        QCOMPARE(held.contains(objectId(10)), tasksAfter == 120);
+        const auto boundary
+            = std::find_if(tasks.begin(), tasks.end(), [](const FocusTask& t) { return t.remoteID == objectId(51); });
+        QVERIFY(boundary != tasks.end());
+        QCOMPARE(boundary->reminderAt, std::optional<Instant>(reminder));
+        QCOMPARE(h.ws->data().lastTaskVersion, std::optional<QString>(versionAfter));
+    }
+
+    // A first pull into a list that holds nothing from the service yet: the tasks made here stay
+    // on top in their order, the pulled ones follow newest first, each service task once, and a
+    // task whose delete is queued here stays gone.
+    void firstPullPlacesTasks_data()
+    {
+        QTest::addColumn<QStringList>("madeHere");
+        QTest::addColumn<QList<int>>("listed"); // service tasks in the service's order
+        QTest::addColumn<bool>("deleteQueued"); // a delete of service task 2 waits in the queue
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("nothing here") << QStringList {} << QList<int> { 1, 2, 3 } << false
+                                      << QStringList { "S3", "S2", "S1" };
+        QTest::newRow("made here before signing in") << QStringList { "Mine", "Older" } << QList<int> { 1, 2, 3 }
+                                                     << false << QStringList { "Mine", "Older", "S3", "S2", "S1" };
+        QTest::newRow("a service task listed twice")
+            << QStringList { "Mine" } << QList<int> { 1, 2, 2, 3 } << false << QStringList { "Mine", "S3", "S2", "S1" };
+        QTest::newRow("a delete queued here")
+            << QStringList {} << QList<int> { 1, 2, 3 } << true << QStringList { "S3", "S1" };
+    }
+
+    void firstPullPlacesTasks()
+    {
+        QFETCH(QStringList, madeHere);
+        QFETCH(QList<int>, listed);
+        QFETCH(bool, deleteQueued);
+        QFETCH(QStringList, expected);
+
+        SessionHarness h;
+        h.serveEmptyAccount();
+        WorkspaceSnapshot initial;
+        for (const QString& title : std::as_const(madeHere))
+            initial.tasks.push_back(localTask(title));
+        if (deleteQueued) {
+            PendingWrite w = write(PendingWriteKind::deleteTask, localTask(QStringLiteral("S2"), objectId(2)));
+            initial.pending = { w };
+        }
+        QVERIFY(h.start(true, initial));
+        h.server.handler = [&](const ScriptedServer::Seen& s) -> Reply {
+            if (s.method == "DELETE" || s.method == "POST")
+                return jsonReply(503, { { QStringLiteral("error"), QStringLiteral("Busy.") } });
+            if (s.target.startsWith(QLatin1String("/api/tasks?"))) {
+                QJsonArray list;
+                for (const int n : std::as_const(listed))
+                    list.append(wireTask(n, QStringLiteral("S%1").arg(n)));
+                return jsonReply(200, { { QStringLiteral("tasks"), list }, { QStringLiteral("version"), "v2" } });
+            }
+            return jsonReply(200, {});
+        };
+        run(h.session->syncAll());
+        QCOMPARE(titles(h.ws->data().tasks), expected);
+        for (const FocusTask& t : h.ws->data().tasks) {
+            if (t.remoteID)
+                QCOMPARE(t.id, stableCloudUUID(*t.remoteID));
+        }
     }
 
     void unchangedVersionSkipsTheList()
