@@ -72,7 +72,8 @@ GuardedTlsServer::~GuardedTlsServer()
 
 void GuardedTlsServer::incomingConnection(qintptr descriptor)
 {
-    // One question to the kernel, answered in microseconds, so it is asked right here.
+    // One question to the kernel, answered in some 15 µs however many sockets there are, so it is
+    // asked right here, before the connection counts against any limit.
     if (!m_gate->admits(int(descriptor))) {
         ::close(int(descriptor));
         return;

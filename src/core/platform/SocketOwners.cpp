@@ -194,6 +194,17 @@ std::optional<uid_t> listenerOwnerByDiagnostics(quint16 port, bool& answered)
     return owner;
 }
 
+// Whether this system answers socket diagnostics at all, asked once: where it does, a socket it
+// does not know is gone, and the tables (read whole, milliseconds each) are not read in vain.
+bool diagnosticsAnswer()
+{
+    static const bool answer = [] {
+        Diagnostics kernel;
+        return kernel.ask(AF_INET, 1u << stateListen, nullptr, [](const inet_diag_msg&) {});
+    }();
+    return answer;
+}
+
 // --- /proc/net/tcp and tcp6 -------------------------------------------------------------------
 
 // An end as the tables write it: the address's words each as one hexadecimal number in the
@@ -300,13 +311,9 @@ std::optional<uid_t> SocketOwners::peerOf(int descriptor, Via via)
     const std::optional<Endpoint> other = endpointOf(local);
     if (!own || !other || own->family != other->family)
         return std::nullopt;
-    if (via != Via::tables) {
-        if (const std::optional<uid_t> owner = connectedOwnerByDiagnostics(*own, *other))
-            return owner;
-    }
-    if (via != Via::diagnostics)
-        return connectedOwnerInTables(*own, *other);
-    return std::nullopt;
+    if (via == Via::diagnostics || (via == Via::any && diagnosticsAnswer()))
+        return connectedOwnerByDiagnostics(*own, *other);
+    return connectedOwnerInTables(*own, *other);
 }
 
 std::optional<uid_t> SocketOwners::listenerOn(quint16 port, Via via)

@@ -8,7 +8,8 @@ namespace kavori {
 
 // Which computer account owns a TCP socket on this machine, as the kernel tells it: its socket
 // diagnostics over netlink (what `ss -e` shows), or where those cannot be asked, the uid column
-// of /proc/net/tcp and tcp6. Both are read by any account and answer in microseconds.
+// of /proc/net/tcp and tcp6; any account may read both. The diagnostics find one socket in some
+// 15 µs however many there are; the tables are read whole, milliseconds on a busy machine.
 class SocketOwners {
 public:
     enum class Via {
