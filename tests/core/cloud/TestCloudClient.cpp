@@ -26,6 +26,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
+#include <pwd.h>
 
 using namespace kavori;
 using kavori::test::run;
@@ -472,9 +473,13 @@ private Q_SLOTS:
         QVERIFY(!result);
         if (otherAccount) {
             QVERIFY(result.failure());
+            const passwd* entry = ::getpwuid(test::OtherAccountProcess::account);
+            const QString name
+                = entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(test::OtherAccountProcess::account);
             QCOMPARE(result.failure()->message,
-                QStringLiteral("The Kavori service on this computer belongs to another account (nobody) and serves "
-                               "only that account."));
+                QStringLiteral("The Kavori service on this computer belongs to another account (%1) and serves only "
+                               "that account.")
+                    .arg(name));
         } else {
             QVERIFY(std::holds_alternative<TransferError>(result.error()));
         }
