@@ -21,6 +21,23 @@ data_home=${XDG_DATA_HOME:-$HOME/.local/share}
 service_data="$data_home/kavori-service"
 port=8443
 
+# The computer account whose socket listens on the port, from the kernel's tables; empty when none.
+listener_account() {
+  local hex
+  hex=$(printf '%04X' "$1")
+  awk -v port=":$hex" 'FNR > 1 && $4 == "0A" && substr($2, length($2) - 4) == port { print $8; exit }' \
+    /proc/net/tcp /proc/net/tcp6 2>/dev/null || true
+}
+
+# A service serves only the account that runs it: one of another account's on the port would
+# close every connection of this one's.
+owner=$(listener_account "$port")
+if [ -n "$owner" ] && [ "$owner" != "$(id -u)" ]; then
+  owner_name=$(getent passwd "$owner" | cut -d: -f1 || true)
+  echo "Port $port is held by another account on this computer (${owner_name:-uid $owner})." >&2
+  echo "A Kavori service there serves only that account; it has to stop before yours can run." >&2
+  exit 1
+fi
 # The service listens on loopback only; a connection that succeeds means it already runs.
 if (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null; then
   echo "kavori-service is already running on port $port."

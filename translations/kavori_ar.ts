@@ -220,6 +220,10 @@
         <translation>استغرقت خدمة Kavori وقتًا طويلًا للرد.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>خدمة Kavori على هذا الكمبيوتر تخص حسابًا آخر (%1) ولا تخدم إلا ذلك الحساب.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>أرسلت خدمة Kavori ردًا تعذّر فك ترميزه.</translation>
     </message>
@@ -2072,6 +2076,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>الرمز من البريد الذي أرسلناه للتو</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>لم يُرسَل رمز جديد: الرمز من البريد الذي أرسلناه سابقًا لا يزال صالحًا</translation>
     </message>
     <message>
         <source>Password</source>
@@ -4044,6 +4052,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>أُرسل رمز جديد إلى %1.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>لم يُرسَل رمز جديد: الرمز الذي أُرسل سابقًا إلى %1 لا يزال صالحًا.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

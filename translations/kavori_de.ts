@@ -208,6 +208,10 @@
         <translation>Der Kavori-Dienst hat zu lange für die Antwort gebraucht.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>Der Kavori-Dienst auf diesem Computer gehört einem anderen Konto (%1) und bedient nur dieses Konto.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>Der Kavori-Dienst hat eine Antwort gesendet, die nicht gelesen werden konnte.</translation>
     </message>
@@ -1984,6 +1988,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>Code aus der E-Mail, die wir gerade gesendet haben</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>Kein neuer Code gesendet: Der Code aus der zuvor gesendeten E-Mail gilt weiterhin</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3932,6 +3940,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>Neuer Code an %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>Es wurde kein neuer Code gesendet: Der zuvor an %1 gesendete Code gilt weiterhin.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

@@ -208,6 +208,10 @@
         <translation>El servicio de Kavori tardó demasiado en responder.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>El servicio de Kavori de este ordenador pertenece a otra cuenta (%1) y solo atiende a esa cuenta.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>El servicio de Kavori envió una respuesta que no se pudo descodificar.</translation>
     </message>
@@ -1984,6 +1988,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>Código del correo que acabamos de enviar</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>No se envió ningún código nuevo: el código del correo que enviamos antes sigue siendo válido</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3932,6 +3940,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>Se envió un código nuevo a %1.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>No se envió ningún código nuevo: el código que se envió antes a %1 sigue siendo válido.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

@@ -208,6 +208,10 @@
         <translation>Le service Kavori a mis trop de temps à répondre.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>Le service Kavori de cet ordinateur appartient à un autre compte (%1) et ne sert que ce compte.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>Le service Kavori a envoyé une réponse illisible.</translation>
     </message>
@@ -1984,6 +1988,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>Code de l’e-mail que nous venons d’envoyer</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>Aucun nouveau code n’a été envoyé&#xa0;: le code de l’e-mail envoyé auparavant reste valable</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3932,6 +3940,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>Nouveau code envoyé à %1.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>Aucun nouveau code n’a été envoyé&#xa0;: le code envoyé à %1 auparavant reste valable.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

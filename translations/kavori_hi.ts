@@ -208,6 +208,10 @@
         <translation>Kavori सेवा ने जवाब देने में बहुत देर लगाई।</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>इस कंप्यूटर पर Kavori सेवा किसी दूसरे खाते (%1) की है और केवल उसी खाते को सेवा देती है।</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>Kavori सेवा ने ऐसा जवाब भेजा जिसे डिकोड नहीं किया जा सका।</translation>
     </message>
@@ -1984,6 +1988,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>अभी भेजे गए ईमेल का कोड</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>कोई नया कोड नहीं भेजा गया: पहले भेजे गए ईमेल का कोड अब भी काम करता है</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3932,6 +3940,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>%1 पर नया कोड भेजा गया।</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>कोई नया कोड नहीं भेजा गया: %1 पर पहले भेजा गया कोड अब भी काम करता है।</translation>
     </message>
     <message>
         <source>Enter your password.</source>

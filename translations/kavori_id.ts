@@ -205,6 +205,10 @@
         <translation>Layanan Kavori terlalu lama menjawab.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>Layanan Kavori di komputer ini milik akun lain (%1) dan hanya melayani akun tersebut.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>Layanan Kavori mengirim balasan yang tidak dapat didekode.</translation>
     </message>
@@ -1962,6 +1966,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>Kode dari email yang baru kami kirim</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>Tidak ada kode baru yang dikirim: kode dari email yang kami kirim sebelumnya masih berlaku</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3904,6 +3912,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>Kode baru telah dikirim ke %1.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>Tidak ada kode baru yang dikirim: kode yang sebelumnya dikirim ke %1 masih berlaku.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

@@ -208,6 +208,10 @@
         <translation>Il servizio Kavori ha impiegato troppo tempo a rispondere.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>Il servizio Kavori su questo computer appartiene a un altro account (%1) e serve solo quell’account.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>Il servizio Kavori ha inviato una risposta non decodificabile.</translation>
     </message>
@@ -1984,6 +1988,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>Codice dell’email appena inviata</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>Nessun nuovo codice inviato: il codice dell’email inviata prima è ancora valido</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3932,6 +3940,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>Nuovo codice inviato a %1.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>Nessun nuovo codice inviato: il codice inviato prima a %1 è ancora valido.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

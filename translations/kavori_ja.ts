@@ -205,6 +205,10 @@
         <translation>Kavori サービスの応答がタイムアウトしました。</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>このコンピュータの Kavori サービスは別のアカウント（%1）のもので、そのアカウントにしか応答しません。</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>Kavori サービスからの応答を解読できませんでした。</translation>
     </message>
@@ -1962,6 +1966,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>送信したメールに記載のコード</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>新しいコードは送信されていません。以前送信したメールのコードは引き続き使えます</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3904,6 +3912,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>新しいコードを %1 に送信しました。</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>新しいコードは送信されていません。以前 %1 に送信したコードは引き続き使えます。</translation>
     </message>
     <message>
         <source>Enter your password.</source>

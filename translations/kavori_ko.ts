@@ -205,6 +205,10 @@
         <translation>Kavori 서비스의 응답 시간이 초과되었습니다.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>이 컴퓨터의 Kavori 서비스는 다른 계정(%1)의 것이며 그 계정만 지원합니다.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>Kavori 서비스의 응답을 해석할 수 없습니다.</translation>
     </message>
@@ -1962,6 +1966,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>방금 보낸 이메일의 코드</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>새 코드를 보내지 않았습니다. 이전에 보낸 이메일의 코드를 계속 사용할 수 있습니다</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3904,6 +3912,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>%1(으)로 새 코드를 보냈습니다.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>새 코드를 보내지 않았습니다. 이전에 %1(으)로 보낸 코드를 계속 사용할 수 있습니다.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

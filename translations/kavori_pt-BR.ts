@@ -208,6 +208,10 @@
         <translation>O serviço Kavori demorou demais para responder.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>O serviço do Kavori neste computador pertence a outra conta (%1) e atende somente essa conta.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>O serviço Kavori enviou uma resposta que não pôde ser decodificada.</translation>
     </message>
@@ -1984,6 +1988,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>Código do e-mail que acabamos de enviar</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>Nenhum código novo foi enviado: o código do e-mail que enviamos antes continua válido</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3932,6 +3940,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>Enviamos um novo código para %1.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>Nenhum código novo foi enviado: o código enviado antes para %1 continua válido.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

@@ -205,6 +205,10 @@
         <translation>Kavori hizmeti çok geç yanıt verdi.</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>Bu bilgisayardaki Kavori hizmeti başka bir hesaba (%1) ait ve yalnızca o hesaba hizmet veriyor.</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>Kavori hizmeti çözümlenemeyen bir yanıt gönderdi.</translation>
     </message>
@@ -1962,6 +1966,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>Az önce gönderdiğimiz e-postadaki kod</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>Yeni kod gönderilmedi: daha önce gönderdiğimiz e-postadaki kod hâlâ geçerli</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3904,6 +3912,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>%1 adresine yeni bir kod gönderildi.</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>Yeni kod gönderilmedi: daha önce %1 adresine gönderilen kod hâlâ geçerli.</translation>
     </message>
     <message>
         <source>Enter your password.</source>

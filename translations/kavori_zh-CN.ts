@@ -205,6 +205,10 @@
         <translation>Kavori 服务响应超时。</translation>
     </message>
     <message>
+        <source>The Kavori service on this computer belongs to another account (%1) and serves only that account.</source>
+        <translation>此电脑上的 Kavori 服务属于另一个账户（%1），只为该账户提供服务。</translation>
+    </message>
+    <message>
         <source>The Kavori service sent a reply that could not be decoded.</source>
         <translation>无法解析 Kavori 服务返回的响应。</translation>
     </message>
@@ -1962,6 +1966,10 @@
     <message>
         <source>Code from the email we just sent</source>
         <translation>我们刚发送的邮件中的验证码</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code from the email we sent before still works</source>
+        <translation>未发送新的验证码：之前发送的邮件中的验证码仍然有效</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3904,6 +3912,10 @@
     <message>
         <source>Sent a fresh code to %1.</source>
         <translation>已向 %1 发送新的验证码。</translation>
+    </message>
+    <message>
+        <source>No new code was sent: the code sent to %1 before still works.</source>
+        <translation>未发送新的验证码：之前发送到 %1 的验证码仍然有效。</translation>
     </message>
     <message>
         <source>Enter your password.</source>

@@ -354,8 +354,9 @@ QHttpServerResponse mailProofCode(ServiceContext& ctx, const Account& account)
     case AccountStore::CodeMail::Failed:
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t send a code right now. Try again."));
     case AccountStore::CodeMail::AlreadySent:
-        // Mailed moments ago, by whoever asked: that code is on its way and still works.
-        return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), true } });
+        // Mailed moments ago, or as often as one code is mailed, by whoever asked: nothing new goes
+        // out, and the code sent before still works.
+        return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), false } });
     case AccountStore::CodeMail::Send:
         break;
     }

@@ -215,8 +215,9 @@ QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QS
     case AccountStore::CodeMail::Failed:
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t send a code right now. Try again."));
     case AccountStore::CodeMail::AlreadySent:
-        // Mailed moments ago, by whoever asked: that code is on its way and still works.
-        return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+        // Mailed moments ago, or as often as one code is mailed, by whoever asked: nothing new goes
+        // out, and the caller is told so, as the code sent before still works.
+        return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), false } });
     case AccountStore::CodeMail::Send:
         break;
     }
@@ -225,7 +226,7 @@ QHttpServerResponse sendCode(ServiceContext& ctx, const QString& email, const QS
         QStringLiteral("%1 Your code is %2. It works once, for %3 minutes.")
             .arg(purpose, code)
             .arg(AccountStore::codeLifetimeSeconds / 60));
-    return http::reply(QJsonObject { { QStringLiteral("ok"), true } });
+    return http::reply(QJsonObject { { QStringLiteral("ok"), true }, { QStringLiteral("sent"), true } });
 }
 
 // The authenticator step of a sign-in whose first step passed, where two-step sign-in is on: none

@@ -144,23 +144,29 @@ QHttpServerResponse authorizeForm(const Attempt& a, const QString& message)
 
 // The second step: the address is confirmed with a code from the mailbox, as Discord only vouches
 // for verified addresses; without it anyone could claim another person's address here.
-QHttpServerResponse confirmForm(const Attempt& a, const QString& username, const QString& email, const QString& message)
+// `mailedNow` false: no new code went out, as one did before and still works.
+QHttpServerResponse confirmForm(
+    const Attempt& a, const QString& username, const QString& email, const QString& message, bool mailedNow = true)
 {
     QString body;
     if (!message.isEmpty())
         body += QStringLiteral("<p role=\"alert\"><strong>%1</strong></p>").arg(message.toHtmlEscaped());
-    body += QStringLiteral(
-        "<p>We sent a six-digit code to <strong>%4</strong>. Enter it to confirm the address.</p>"
-        "<form method=\"post\" action=\"/api/discord/authorize\">"
-        "<input type=\"hidden\" name=\"id\" value=\"%1\">"
-        "<input type=\"hidden\" name=\"username\" value=\"%2\">"
-        "<input type=\"hidden\" name=\"email\" value=\"%3\">"
-        "<label for=\"code\">Code</label>"
-        "<input id=\"code\" name=\"code\" required inputmode=\"numeric\" maxlength=\"6\" "
-        "autocomplete=\"one-time-code\">"
-        "<button type=\"submit\">Authorize</button></form>"
-        "<p class=\"note\">The local Kavori account service sends no mail: the code is on its console and in "
-        "its mailbox.log.</p>")
+    const QString intro = mailedNow
+        ? QStringLiteral("<p>We sent a six-digit code to <strong>%4</strong>. Enter it to confirm the address.</p>")
+        : QStringLiteral("<p>No new code was sent: the six-digit code we sent to <strong>%4</strong> before still "
+                         "works. Enter it to confirm the address.</p>");
+    body += (intro
+        + QStringLiteral(
+            "<form method=\"post\" action=\"/api/discord/authorize\">"
+            "<input type=\"hidden\" name=\"id\" value=\"%1\">"
+            "<input type=\"hidden\" name=\"username\" value=\"%2\">"
+            "<input type=\"hidden\" name=\"email\" value=\"%3\">"
+            "<label for=\"code\">Code</label>"
+            "<input id=\"code\" name=\"code\" required inputmode=\"numeric\" maxlength=\"6\" "
+            "autocomplete=\"one-time-code\">"
+            "<button type=\"submit\">Authorize</button></form>"
+            "<p class=\"note\">The local Kavori account service sends no mail: the code is on its console and in "
+            "its mailbox.log.</p>"))
                 .arg(a.id.toHtmlEscaped(), username.toHtmlEscaped(), email.toHtmlEscaped(), email.toHtmlEscaped());
     return page(QStringLiteral("Confirm your email"), body, message.isEmpty() ? Status::Ok : Status::BadRequest);
 }
@@ -181,7 +187,7 @@ QHttpServerResponse askForCode(
                 .arg(fresh)
                 .arg(AccountStore::codeLifetimeSeconds / 60));
     }
-    return confirmForm(attempt, username, email, QString());
+    return confirmForm(attempt, username, email, QString(), mail == AccountStore::CodeMail::Send);
 }
 
 // Marks the attempt authorised for the confirmed address and sends the browser back to the app

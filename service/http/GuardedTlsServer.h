@@ -10,8 +10,11 @@ namespace kavori::service {
 
 class BodyBudget;
 class ConnectionLimits;
+class OwnAccountGate;
 
-// The service's TLS listener. Handshakes run on a thread of their own and only connections that
+// The service's TLS listener. A connection from another computer account than the service's is
+// closed as it is taken, before a byte is read or sent and before it counts against any limit.
+// Handshakes run on a thread of their own and only connections that
 // complete theirs reach the HTTP server: a crowd of callers that connect and never finish (or
 // finish slowly) costs the serving thread nothing, and each is closed once the handshake time has
 // passed. A connection that completes its handshake gets a GuardedConnection, the one reader of
@@ -36,8 +39,8 @@ public:
         RequestFraming::BodyLimit bodyLimit;
     };
 
-    GuardedTlsServer(Settings settings, std::shared_ptr<ConnectionLimits> limits, std::shared_ptr<BodyBudget> bodies,
-        QObject* parent = nullptr);
+    GuardedTlsServer(Settings settings, std::shared_ptr<OwnAccountGate> gate, std::shared_ptr<ConnectionLimits> limits,
+        std::shared_ptr<BodyBudget> bodies, QObject* parent = nullptr);
     ~GuardedTlsServer() override;
 
 protected:
@@ -47,6 +50,7 @@ private:
     void takeEncrypted(QSslSocket* socket, const QByteArray& address);
 
     Settings m_settings;
+    std::shared_ptr<OwnAccountGate> m_gate;
     std::shared_ptr<ConnectionLimits> m_limits;
     std::shared_ptr<BodyBudget> m_bodies;
     QThread m_handshakes;

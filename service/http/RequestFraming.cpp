@@ -239,7 +239,8 @@ RequestFraming::Verdict RequestFraming::endOfHead()
     bool continues = false;
     int fields = 0;
     qsizetype lengthAt = -1;
-    m_closes = parts[2] == "HTTP/1.0";
+    const bool http10 = parts[2] == "HTTP/1.0";
+    m_closes = http10;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         QByteArrayView line = lines[i];
         if (line.endsWith('\r'))
@@ -278,7 +279,9 @@ RequestFraming::Verdict RequestFraming::endOfHead()
             return Verdict::Malformed; // no route offers one
         if (name.compare("expect", Qt::CaseInsensitive) == 0
             && value.compare("100-continue", Qt::CaseInsensitive) == 0) {
-            continues = true; // this reader answers it
+            // This reader answers it; an HTTP/1.0 caller knows no interim answer, and sends its body
+            // unasked.
+            continues = !http10;
             continue;
         }
         if (name.compare("connection", Qt::CaseInsensitive) == 0 && namesToken(value, "close"))

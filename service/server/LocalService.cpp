@@ -11,6 +11,7 @@
 #include "service/http/ConnectionLimits.h"
 #include "service/http/GuardedTlsServer.h"
 #include "service/http/Http.h"
+#include "service/http/OwnAccountGate.h"
 
 #include <QDir>
 #include <QHostAddress>
@@ -34,6 +35,7 @@ LocalService::LocalService(Options options, QObject* parent)
     // Shared by both listeners: the limits are the process's, whichever address a caller used.
     m_connections = std::make_shared<ConnectionLimits>(m_options.maxConnectionsPerAddress, m_options.maxConnections);
     m_bodies = std::make_shared<BodyBudget>(m_options.bodyBudgetBytes);
+    m_callers = std::make_shared<OwnAccountGate>();
 }
 
 LocalService::~LocalService()
@@ -79,7 +81,7 @@ bool LocalService::start(QString* error)
     const auto listenOn = [this, &tls](const QHostAddress& address, quint16 wanted) -> quint16 {
         const GuardedTlsServer::Settings settings { http::maxRequestBytes, m_options.handshakeTimeoutMs,
             m_options.requestDeadlineMs, m_options.idleTimeoutMs, &largestRequestBody };
-        auto* listener = new GuardedTlsServer(settings, m_connections, m_bodies, m_server.get());
+        auto* listener = new GuardedTlsServer(settings, m_callers, m_connections, m_bodies, m_server.get());
         listener->setSslConfiguration(tls);
         if (!listener->listen(address, wanted)) {
             delete listener;

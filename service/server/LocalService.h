@@ -17,9 +17,11 @@ namespace kavori::service {
 class BodyBudget;
 class CertificateAuthority;
 class ConnectionLimits;
+class OwnAccountGate;
 class ServiceContext;
 
 // The local account service: HTTPS on loopback with its own CA, data in SQLite under dataDir.
+// It serves only the computer account that runs it.
 // Used by the kavori-service program and, on port 0, in-process by tests.
 class LocalService : public QObject {
     Q_OBJECT
@@ -96,6 +98,8 @@ private:
     std::unique_ptr<QHttpServer> m_server;
     std::shared_ptr<ConnectionLimits> m_connections;
     std::shared_ptr<BodyBudget> m_bodies;
+    // Only the computer account that runs the service is served, on either listener.
+    std::shared_ptr<OwnAccountGate> m_callers;
     quint16 m_port = 0;
     bool m_databaseOpen = false;
     bool m_releasesInstalled = false;

@@ -288,6 +288,9 @@ private slots:
         QTest::newRow("a body awaited") << QByteArray(
             "PUT /n HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\nhi")
                                         << QByteArray("[continue]PUT /n HTTP/1.1\r\nContent-Length: 2\r\n\r\nhi[end]");
+        QTest::newRow("a body awaited over HTTP/1.0, which knows no interim answer")
+            << QByteArray("PUT /n HTTP/1.0\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\nhi")
+            << QByteArray("PUT /n HTTP/1.0\r\nContent-Length: 2\r\n\r\nhi[end, closes]");
         QTest::newRow("closing, and what follows unread")
             << QByteArray("GET / HTTP/1.1\r\nConnection: keep-alive, Close\r\n\r\nGET /next HTTP/1.1\r\n\r\n")
             << QByteArray("GET / HTTP/1.1\r\nConnection: keep-alive, Close\r\n\r\n[end, closes]");

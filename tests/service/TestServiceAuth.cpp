@@ -325,37 +325,49 @@ private slots:
         QVERIFY(sessionCookieOf(reply).isEmpty());
     }
 
-    // A code goes only to an account's address. Asked for again moments later, it answers as sent
-    // and mails nothing; later it mails the same code again: the code that is out stays the one
-    // that works.
+    // A code goes only to an account's address. Asked for again moments later, it mails nothing
+    // and says so; later it mails the same code again, up to three times in the code's life, then
+    // says it mailed nothing: the code that is out stays the one that works.
     void loginCodeIsSentOnlyToAccountsAndNotTooOften()
     {
         const QString email = QStringLiteral("pw@example.com");
         addUser(email, QStringLiteral("correct horse"));
         auto c = client();
+        // The status, and whether the answer says a code was mailed ("-" when it says nothing).
         const auto ask = [&](const QString& to) {
-            return c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", to } }).status;
+            const auto r = c.json("POST", QStringLiteral("/api/auth/send-login-otp"), { { "email", to } });
+            const QJsonValue sent = r.json.value(QStringLiteral("sent"));
+            return QStringLiteral("%1 %2").arg(r.status).arg(sent.isBool()
+                    ? (sent.toBool() ? QStringLiteral("sent") : QStringLiteral("not sent"))
+                    : QStringLiteral("-"));
         };
         const auto mails = [&] {
             QFile mailbox(m_f->service->mailboxPath());
             return mailbox.open(QIODevice::ReadOnly) ? int(mailbox.readAll().count("Subject: Your Kavori code")) : 0;
         };
-        QCOMPARE(ask(email), 200);
+        QCOMPARE(ask(email), QStringLiteral("200 sent"));
         const QString first = m_f->service->lastEmailCode(email);
         QCOMPARE(first.size(), 6);
         QCOMPARE(mails(), 1);
         m_f->clock.advance(10s);
-        QCOMPARE(ask(email), 200);
+        QCOMPARE(ask(email), QStringLiteral("200 not sent"));
         QCOMPARE(mails(), 1);
         m_f->clock.advance(21s);
-        QCOMPARE(ask(email), 200);
+        QCOMPARE(ask(email), QStringLiteral("200 sent"));
         QCOMPARE(mails(), 2);
+        m_f->clock.advance(31s);
+        QCOMPARE(ask(email), QStringLiteral("200 sent"));
+        QCOMPARE(mails(), 3);
+        // The fourth request, well past the pause: the code has gone out as often as one goes.
+        m_f->clock.advance(31s);
+        QCOMPARE(ask(email), QStringLiteral("200 not sent"));
+        QCOMPARE(mails(), 3);
         QCOMPARE(m_f->service->lastEmailCode(email), first);
-        QCOMPARE(ask(QStringLiteral("nobody@example.com")), 404);
+        QCOMPARE(ask(QStringLiteral("nobody@example.com")), QStringLiteral("404 -"));
         QCOMPARE(c.signInWithCode(email, first).status, 200);
         // Used, it gives way to a fresh code at once.
-        QCOMPARE(ask(email), 200);
-        QCOMPARE(mails(), 3);
+        QCOMPARE(ask(email), QStringLiteral("200 sent"));
+        QCOMPARE(mails(), 4);
         QCOMPARE(client().signInWithCode(email, m_f->service->lastEmailCode(email)).status, 200);
     }
 
@@ -607,8 +619,15 @@ private slots:
         QVERIFY(badName.body.contains("&lt;script&gt;x"));
 
         fields.insert(QStringLiteral("username"), QStringLiteral("ada"));
-        QCOMPARE(c.form(QStringLiteral("/api/discord/authorize"), fields).status, 200);
+        const auto asked = c.form(QStringLiteral("/api/discord/authorize"), fields);
+        QCOMPARE(asked.status, 200);
+        QVERIFY(asked.body.contains("We sent a six-digit code"));
         const QString code = m_f->service->lastEmailCode(QStringLiteral("ada@example.com"));
+        // Asked again at once, no new code goes out, and the page says the one sent still works.
+        const auto again = c.form(QStringLiteral("/api/discord/authorize"), fields);
+        QCOMPARE(again.status, 200);
+        QVERIFY(again.body.contains("No new code was sent"));
+        QVERIFY(!again.body.contains("We sent a six-digit code"));
         fields.insert(QStringLiteral("code"),
             code == QLatin1String("000000") ? QStringLiteral("111111") : QStringLiteral("000000"));
         const auto wrong = c.form(QStringLiteral("/api/discord/authorize"), fields);

@@ -4,10 +4,13 @@
 // end, and guesses at codes and passwords. Where memory is the fault, the service runs as a
 // program of its own and its memory is read from /proc.
 #include "core/kit/Clock.h"
+#include "core/platform/SocketOwners.h"
 #include "service/host/Passwords.h"
 #include "service/host/Totp.h"
+#include "service/http/OwnAccountGate.h"
 #include "service/server/LocalService.h"
 #include "tests/support/HeavyNotebook.h"
+#include "tests/support/OtherAccountProcess.h"
 #include "tests/support/RawModelServer.h"
 #include "tests/support/Sanitizers.h"
 #include "tests/support/ServiceFixture.h"
@@ -39,9 +42,12 @@
 #include <limits>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
+using kavori::SocketOwners;
 using kavori::service::LocalService;
+using kavori::test::OtherAccountProcess;
 using kavori::test::ServiceTestClient;
 
 namespace {
@@ -367,6 +373,60 @@ private:
     std::vector<std::unique_ptr<Sender>> m_senders;
 };
 
+// The first flight of a TLS client, caught by a plain listener: what a caller sends before the
+// service may say a word.
+QByteArray clientHello()
+{
+    QTcpServer catcher;
+    if (!catcher.listen(QHostAddress::LocalHost))
+        return {};
+    QSslSocket client;
+    client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), catcher.serverPort(), QStringLiteral("localhost"));
+    if (!catcher.waitForNewConnection(5000))
+        return {};
+    QTcpSocket* caught = catcher.nextPendingConnection();
+    QByteArray hello;
+    QElapsedTimer waited;
+    waited.start();
+    // A record's head (5 bytes) names its length.
+    const auto whole
+        = [&hello] { return hello.size() >= 5 && hello.size() >= 5 + ((uchar(hello[3]) << 8) | uchar(hello[4])); };
+    while (!whole() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        hello += caught->readAll();
+    }
+    return whole() ? hello : QByteArray();
+}
+
+// The service's word about the callers it refused, gathered while it lives.
+class CallerLog {
+public:
+    CallerLog() { s_previous = qInstallMessageHandler(&CallerLog::take); }
+    ~CallerLog()
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines.clear();
+    }
+    // The lines that name the account.
+    int count(uid_t account) const
+    {
+        const QString named = QStringLiteral("account %1;").arg(account);
+        return int(std::count_if(s_lines.begin(), s_lines.end(), [&](const QString& l) { return l.contains(named); }));
+    }
+    int size() const { return int(s_lines.size()); }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (context.category && QByteArrayView(context.category) == "kavori.service.callers")
+            s_lines.append(message);
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
+
 } // namespace
 
 class TestServiceHostile : public QObject {
@@ -478,6 +538,119 @@ private Q_SLOTS:
         quick.requestDeadlineMs = requestDeadlineMs;
         quick.idleTimeoutMs = idleTimeoutMs;
         QVERIFY2(m_quickFixture.start(quick, &error), qPrintable(error));
+    }
+
+    // The kernel's word on who owns a socket at either end of a loopback connection, and who owns
+    // a listener, asked either way it can be asked: this account's own sockets, and where the test
+    // may switch accounts, another's.
+    void socketOwnersAreTheKernels_data()
+    {
+        QTest::addColumn<QHostAddress>("address");
+        QTest::addColumn<int>("via");
+        for (const auto& [name, address] : { std::pair { "IPv4", QHostAddress(QHostAddress::LocalHost) },
+                 std::pair { "IPv6", QHostAddress(QHostAddress::LocalHostIPv6) } }) {
+            QTest::addRow("%s, socket diagnostics", name) << address << int(SocketOwners::Via::diagnostics);
+            QTest::addRow("%s, /proc tables", name) << address << int(SocketOwners::Via::tables);
+        }
+    }
+
+    void socketOwnersAreTheKernels()
+    {
+        QFETCH(QHostAddress, address);
+        QFETCH(int, via);
+        const auto how = SocketOwners::Via(via);
+        const std::optional<uid_t> me = ::getuid();
+        QTcpServer server;
+        if (!server.listen(address))
+            QSKIP("This machine has no such loopback address.");
+        const quint16 port = server.serverPort();
+        QTcpSocket client;
+        client.connectToHost(address, port);
+        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
+        QCOMPARE(SocketOwners::peerOf(int(accepted->socketDescriptor()), how), me);
+        QCOMPARE(SocketOwners::peerOf(int(client.socketDescriptor()), how), me);
+        QCOMPARE(SocketOwners::listenerOn(port, how), me);
+        // A listener has no other end.
+        QCOMPARE(SocketOwners::peerOf(int(server.socketDescriptor()), how), std::nullopt);
+
+        if (OtherAccountProcess::canSwitch()) {
+            const std::optional<uid_t> other = OtherAccountProcess::account;
+            OtherAccountProcess caller;
+            QVERIFY(caller.startCalling(address, port, {}, 1, 10000));
+            QVERIFY(server.waitForNewConnection(5000));
+            std::unique_ptr<QTcpSocket> stranger(server.nextPendingConnection());
+            QCOMPARE(SocketOwners::peerOf(int(stranger->socketDescriptor()), how), other);
+            stranger->abort();
+            QVERIFY(caller.tally(15000));
+            OtherAccountProcess listener;
+            const quint16 theirs = listener.startListening(address);
+            QVERIFY(theirs != 0);
+            QCOMPARE(SocketOwners::listenerOn(theirs, how), other);
+        }
+        server.close();
+        QCOMPARE(SocketOwners::listenerOn(port, how), std::nullopt);
+    }
+
+    // Each caller the gate refuses is logged once per account, one whose account cannot be told
+    // once too; the service's own account is let through without a word.
+    void refusedAccountsAreLoggedOnce()
+    {
+        QList<std::optional<uid_t>> owners { 1001, 1001, 1002, std::nullopt, 1001, std::nullopt, 1000, 1002 };
+        kavori::service::OwnAccountGate gate(1000, [&owners](int) { return owners.takeFirst(); });
+        CallerLog log;
+        QList<bool> admitted;
+        while (!owners.isEmpty())
+            admitted << gate.admits(-1);
+        QCOMPARE(admitted, (QList<bool> { false, false, false, false, false, false, true, false }));
+        QCOMPARE(log.count(1001), 1);
+        QCOMPARE(log.count(1002), 1);
+        QCOMPARE(log.size(), 3);
+    }
+
+    // A caller of another computer account gets no byte back, however often it calls, while one
+    // of the service's own account is served; its account is logged once. Over IPv4 and IPv6.
+    void anotherAccountGetsNoByteWhileTheOwnerIsServed_data()
+    {
+        QTest::addColumn<QHostAddress>("address");
+        QTest::newRow("IPv4") << QHostAddress(QHostAddress::LocalHost);
+        QTest::newRow("IPv6") << QHostAddress(QHostAddress::LocalHostIPv6);
+    }
+
+    void anotherAccountGetsNoByteWhileTheOwnerIsServed()
+    {
+        QFETCH(QHostAddress, address);
+        if (!OtherAccountProcess::canSwitch())
+            QSKIP("Calling as another computer account needs a test run as root.");
+        if (QTcpServer probe; !probe.listen(address))
+            QSKIP("This machine has no such loopback address.");
+        kavori::test::ServiceFixture fixture;
+        QString error;
+        QVERIFY2(fixture.start(&error), qPrintable(error));
+        const quint16 port = fixture.service->port();
+        const QByteArray hello = clientHello();
+        QVERIFY(!hello.isEmpty());
+        CallerLog log;
+
+        QTcpSocket own;
+        own.connectToHost(address, port);
+        QVERIFY(own.waitForConnected(5000));
+        own.write(hello);
+        QTRY_VERIFY_WITH_TIMEOUT(own.bytesAvailable() > 0, 5000 * slowdown); // the server's hello
+
+        OtherAccountProcess stranger;
+        QVERIFY(stranger.startCalling(address, port, hello, 2, 5000 * slowdown));
+        const std::optional<OtherAccountProcess::Tally> tally = stranger.tally(30000 * slowdown);
+        QVERIFY(tally);
+        QCOMPARE(tally->connected, 2);
+        QCOMPARE(tally->received, 0);
+        QCOMPARE(tally->closed, 2);
+        QCOMPARE(log.count(OtherAccountProcess::account), 1);
+        QCOMPARE(log.size(), 1);
+
+        ServiceTestClient client(*fixture.service);
+        QCOMPARE(client.get(QStringLiteral("/api/status")).status, 200);
     }
 
     // However a 400 MB request is framed, the service refuses it from its head and never reads

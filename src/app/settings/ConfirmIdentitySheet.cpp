@@ -85,6 +85,8 @@ void ConfirmIdentitySheet::refresh()
     m_prompt->setText(*m_state.identityPrompt);
     const bool asCode = m_state.identityNeedsAuthenticator || m_state.identityByEmail;
     m_fieldLabel->setText(m_state.identityNeedsAuthenticator ? tr("Code from your authenticator app")
+            : m_state.identityEarlierCodeWorks               ? tr("No new code was sent: the code from the email we "
+                                                                                "sent before still works")
             : m_state.identityByEmail                        ? tr("Code from the email we just sent")
                                                              : tr("Password"));
     m_field->setEchoMode(asCode ? QLineEdit::Normal : QLineEdit::Password);

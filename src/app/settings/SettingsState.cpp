@@ -123,6 +123,7 @@ bool SettingsState::askForIdentityProof(const CloudError& failure, std::function
     identityPrompt = refused->message.isEmpty() ? tr("Confirm it’s you to continue.") : refused->message;
     identityNeedsAuthenticator = twoStepEnabled();
     identityByEmail = false;
+    identityEarlierCodeWorks = false;
     identityBusy = false;
     identityError.reset();
     wipe(identitySecret);
@@ -146,12 +147,13 @@ void SettingsState::emailIdentityCode()
     QPointer<SettingsState> self(this);
     CloudAPI* api = &m_session.api();
     launch([self, api]() -> QCoro::Task<> {
-        CloudResult<void> sent = co_await api->emailIdentityCode();
+        CloudResult<bool> sent = co_await api->emailIdentityCode();
         if (!self)
             co_return;
         self->identityBusy = false;
         if (sent) {
             self->identityByEmail = true;
+            self->identityEarlierCodeWorks = !*sent;
             wipe(self->identitySecret);
         } else {
             self->identityError = failureText(sent.error());

@@ -215,6 +215,8 @@ public:
     bool identityNeedsAuthenticator = false;
     // A code was e-mailed: the field takes it instead of the password.
     bool identityByEmail = false;
+    // The last request for a code mailed nothing new: the code mailed before still works.
+    bool identityEarlierCodeWorks = false;
     bool identityBusy = false;
     std::optional<QString> identityError;
     QString identitySecret; // the typed password or code

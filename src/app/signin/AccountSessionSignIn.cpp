@@ -38,6 +38,11 @@ QCoro::Task<bool> AccountSessionSignIn::sendCode(QString email)
     return m_session.sendCode(std::move(email));
 }
 
+bool AccountSessionSignIn::earlierCodeStillWorks() const
+{
+    return m_session.earlierCodeStillWorks();
+}
+
 QCoro::Task<bool> AccountSessionSignIn::signInWithCode(QString email, QString code, QString totpCode)
 {
     return m_session.signInWithCode(std::move(email), std::move(code), std::move(totpCode));

@@ -18,6 +18,7 @@ public:
     bool isBusy() const override;
 
     QCoro::Task<bool> sendCode(QString email) override;
+    bool earlierCodeStillWorks() const override;
     QCoro::Task<bool> signInWithCode(QString email, QString code, QString totpCode) override;
     QCoro::Task<bool> signInWithPassword(QString email, QString password, QString totpCode) override;
     QCoro::Task<bool> signUp(QString name, QString email) override;

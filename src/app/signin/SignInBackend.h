@@ -24,6 +24,9 @@ public:
     virtual bool isBusy() const = 0;
 
     virtual QCoro::Task<bool> sendCode(QString email) = 0;
+    // True when the last sendCode that succeeded mailed nothing new, as the code mailed before it
+    // still works.
+    virtual bool earlierCodeStillWorks() const = 0;
     virtual QCoro::Task<bool> signInWithCode(QString email, QString code, QString totpCode) = 0;
     virtual QCoro::Task<bool> signInWithPassword(QString email, QString password, QString totpCode) = 0;
     virtual QCoro::Task<bool> signUp(QString name, QString email) = 0;

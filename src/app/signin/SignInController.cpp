@@ -262,6 +262,8 @@ QCoro::Task<> SignInController::runSendCode(QString email)
     if (!self)
         co_return;
     if (sent) {
+        if (m_session.earlierCodeStillWorks())
+            setInfoMessage(earlierCodeNotice(email));
         m_resendCooldown = resendSeconds;
         scheduleTick();
         Q_EMIT changed();
@@ -301,6 +303,11 @@ QCoro::Task<> SignInController::runSignInWithCode()
     Q_EMIT changed();
 }
 
+QString SignInController::earlierCodeNotice(const QString& email)
+{
+    return tr("No new code was sent: the code sent to %1 before still works.").arg(email);
+}
+
 void SignInController::resendCode()
 {
     if (m_resendCooldown >= 1)
@@ -315,7 +322,8 @@ QCoro::Task<> SignInController::runResend()
     const bool sent = co_await m_session.sendCode(email);
     if (!self || !sent)
         co_return;
-    setInfoMessage(tr("Sent a fresh code to %1.").arg(email));
+    setInfoMessage(
+        m_session.earlierCodeStillWorks() ? earlierCodeNotice(email) : tr("Sent a fresh code to %1.").arg(email));
     m_resendCooldown = resendSeconds;
     scheduleTick();
     Q_EMIT changed();

@@ -134,6 +134,8 @@ private:
     QCoro::Task<> runSignInWithPassword();
     QCoro::Task<> runSignUp(QString name, QString email);
     QCoro::Task<> runResend();
+    // Said when a code request mailed nothing new, as the code mailed before still works.
+    static QString earlierCodeNotice(const QString& email);
     QCoro::Task<> runCompletePending(PendingDiscordChallenge pending);
 
     SignInBackend& m_session;

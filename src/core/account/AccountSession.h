@@ -136,6 +136,9 @@ public:
     // --- sign-in ---------------------------------------------------------------------------
 
     QCoro::Task<bool> sendCode(QString email);
+    // True when the last code asked for through sendCode was not mailed, as the one mailed before
+    // still works.
+    bool earlierCodeStillWorks() const { return m_earlierCodeStillWorks; }
     QCoro::Task<bool> signUp(QString name, QString email);
     QCoro::Task<bool> signInWithCode(QString email, QString code, QString totpCode);
     QCoro::Task<bool> signInWithPassword(QString email, QString password, QString totpCode);
@@ -247,6 +250,7 @@ private:
     std::optional<QString> m_authError;
     std::optional<CloudFailure> m_lastAuthFailure;
     bool m_isBusy = false;
+    bool m_earlierCodeStillWorks = false;
     bool m_isSampleMode = false;
     bool m_streamConnected = false;
     QString m_planLabel = QStringLiteral("Free");

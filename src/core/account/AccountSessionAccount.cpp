@@ -60,6 +60,8 @@ template <class Call> QCoro::Task<bool> AccountSession::runSignInFlow(Call call)
     bool taken = true;
     if constexpr (std::is_same_v<decltype(result), CloudResult<CloudUser>>)
         taken = co_await completeSignIn(std::move(result).value());
+    if constexpr (std::is_same_v<decltype(result), CloudResult<bool>>)
+        m_earlierCodeStillWorks = !*result; // a code request: whether it mailed one
     if (alive.expired())
         co_return false;
     setIsBusy(false);
@@ -95,6 +97,7 @@ QCoro::Task<bool> AccountSession::readVaultAgainFirst()
 
 QCoro::Task<bool> AccountSession::sendCode(QString email)
 {
+    m_earlierCodeStillWorks = false;
     return runSignInFlow([this, email = trimmedInput(email)] { return m_api.sendLoginOTP(email); });
 }
 

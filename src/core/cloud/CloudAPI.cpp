@@ -8,10 +8,12 @@
 #include "core/kit/Json.h"
 #include "core/kit/Wakeup.h"
 #include "core/platform/DeviceInfo.h"
+#include "core/platform/SocketOwners.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -20,7 +22,9 @@
 #include <QUrlQuery>
 #include <chrono>
 #include <future>
+#include <pwd.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 #ifndef KAVORI_SERVICE_ORIGIN
@@ -60,6 +64,36 @@ CloudFailure undecodableReply(int status)
 CloudFailure unreachable()
 {
     return CloudFailure { 0, QCoreApplication::translate("CloudAPI", "Couldn’t reach Kavori.") };
+}
+
+// A computer account's login name, or its number when it has none.
+QString accountName(uid_t uid)
+{
+    passwd entry {};
+    passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+// A service on this computer that belongs to another account closes each connection of this one
+// before a byte: the user is told so, rather than that the connection closed.
+std::optional<CloudFailure> anotherAccountsService(const QUrl& url, QNetworkReply::NetworkError error)
+{
+    if (error != QNetworkReply::RemoteHostClosedError && error != QNetworkReply::SslHandshakeFailedError)
+        return std::nullopt;
+    const QString host = url.host();
+    if (host != u"localhost" && !QHostAddress(host).isLoopback())
+        return std::nullopt;
+    const int port = url.port(443);
+    const std::optional<uid_t> owner = SocketOwners::listenerOn(quint16(port));
+    if (!owner || *owner == ::geteuid())
+        return std::nullopt;
+    return CloudFailure { 0,
+        QCoreApplication::translate("CloudAPI",
+            "The Kavori service on this computer belongs to another account (%1) and serves only that account.")
+            .arg(accountName(*owner)) };
 }
 
 struct DeleteLater {
@@ -511,8 +545,11 @@ QCoro::Task<CloudResult<CloudAPI::HttpReply>> CloudAPI::send(
     // broken reply (a body that cannot be decompressed among them): what arrived is not the reply.
     // Other protocol errors only name the HTTP status (400 is ProtocolInvalidOperationError).
     if (error != QNetworkReply::NoError
-        && (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure))
+        && (error < QNetworkReply::ContentAccessDenied || error == QNetworkReply::ProtocolFailure)) {
+        if (std::optional<CloudFailure> foreign = anotherAccountsService(request.request.url(), error))
+            co_return std::move(*foreign);
         co_return TransferError { error, reply->errorString() };
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         if (error != QNetworkReply::NoError)

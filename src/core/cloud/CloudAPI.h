@@ -247,7 +247,8 @@ public:
     // The user the service's session names, or none.
     QCoro::Task<CloudResult<std::optional<CloudUser>>> fetchSessionUser(std::stop_token stop = {});
     QCoro::Task<CloudResult<QString>> fetchCSRFToken(std::stop_token stop = {});
-    QCoro::Task<CloudResult<void>> sendLoginOTP(QString email, std::stop_token stop = {});
+    // True when a code was mailed; false when none went out, as the code mailed before still works.
+    QCoro::Task<CloudResult<bool>> sendLoginOTP(QString email, std::stop_token stop = {});
     QCoro::Task<CloudResult<void>> signUp(QString name, QString email, std::stop_token stop = {});
     QCoro::Task<CloudResult<CloudUser>> signInWithOTP(
         QString email, QString code, QString totpCode, std::stop_token stop = {});
@@ -348,7 +349,8 @@ public:
     // that emailIdentityCode() asks for. The proof allows one change within a few minutes.
     QCoro::Task<CloudResult<void>> confirmIdentity(
         std::optional<QString> password, std::optional<QString> code, std::stop_token stop = {});
-    QCoro::Task<CloudResult<void>> emailIdentityCode(std::stop_token stop = {});
+    // True when a code was mailed; false when none went out, as the code mailed before still works.
+    QCoro::Task<CloudResult<bool>> emailIdentityCode(std::stop_token stop = {});
     QCoro::Task<CloudResult<AccountStorageUsage>> fetchStorageUsage(std::stop_token stop = {});
     QCoro::Task<CloudResult<SystemStatusSnapshot>> fetchSystemStatus(std::stop_token stop = {});
     // --- notes: page history, shared notebooks, share links, reading places (CloudAPINotes.cpp)

@@ -294,13 +294,14 @@ QCoro::Task<CloudResult<void>> CloudAPI::confirmIdentity(
     co_return CloudResult<void>();
 }
 
-QCoro::Task<CloudResult<void>> CloudAPI::emailIdentityCode(std::stop_token stop)
+QCoro::Task<CloudResult<bool>> CloudAPI::emailIdentityCode(std::stop_token stop)
 {
     const QJsonObject body { { QStringLiteral("action"), QStringLiteral("email") } };
     CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/account/reauthenticate"), "POST", body, stop);
     if (!answer)
         co_return answer.error();
-    co_return CloudResult<void>();
+    // A service that does not say mailed one.
+    co_return reply::flag(answer->toObject(), "sent").value_or(true);
 }
 
 QCoro::Task<CloudResult<AccountStorageUsage>> CloudAPI::fetchStorageUsage(std::stop_token stop)

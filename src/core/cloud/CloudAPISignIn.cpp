@@ -46,13 +46,14 @@ QCoro::Task<CloudResult<QString>> CloudAPI::fetchCSRFToken(std::stop_token stop)
     co_return CloudFailure { 502, QCoreApplication::translate("CloudAPI", "Couldn’t start sign-in. Try again.") };
 }
 
-QCoro::Task<CloudResult<void>> CloudAPI::sendLoginOTP(QString email, std::stop_token stop)
+QCoro::Task<CloudResult<bool>> CloudAPI::sendLoginOTP(QString email, std::stop_token stop)
 {
     const QJsonObject body { { QStringLiteral("email"), email } };
     CloudResult<QJsonValue> answer = co_await json(QStringLiteral("/api/auth/send-login-otp"), "POST", body, stop);
     if (!answer)
         co_return answer.error();
-    co_return CloudResult<void>();
+    // A service that does not say mailed one.
+    co_return reply::flag(answer->toObject(), "sent").value_or(true);
 }
 
 QCoro::Task<CloudResult<void>> CloudAPI::signUp(QString name, QString email, std::stop_token stop)

@@ -582,7 +582,16 @@ private Q_SLOTS:
         QVERIFY(f.server.service->userId(f.email));
         s.emailIdentityCode();
         QTRY_VERIFY(s.identityByEmail);
-        s.setIdentitySecret(f.server.service->lastEmailCode(f.email));
+        QVERIFY(!s.identityEarlierCodeWorks);
+        const QString mailed = f.server.service->lastEmailCode(f.email);
+        // Asked again at once, the service mails nothing new and says so: the code mailed before
+        // still works.
+        s.emailIdentityCode();
+        QTRY_VERIFY(!s.identityBusy);
+        QVERIFY(s.identityEarlierCodeWorks);
+        QVERIFY(!s.identityError);
+        QCOMPARE(f.server.service->lastEmailCode(f.email), mailed);
+        s.setIdentitySecret(mailed);
         s.confirmIdentity();
         QTRY_VERIFY(!s.identityPrompt);
         QTRY_VERIFY(!s.deletingAccount);

@@ -23,6 +23,8 @@ public:
         std::optional<CloudFailure> failure;
         // The message of a failure of another kind (no CloudFailure).
         QString otherError;
+        // A code request's: false when the service mailed nothing new.
+        bool mailed = true;
     };
 
     QList<Call> calls;
@@ -55,6 +57,7 @@ public:
     bool isBusy() const override { return m_busy; }
 
     QCoro::Task<bool> sendCode(QString email) override { return run({ QStringLiteral("sendCode"), { email } }); }
+    bool earlierCodeStillWorks() const override { return m_earlierCodeStillWorks; }
     QCoro::Task<bool> signInWithCode(QString email, QString code, QString totpCode) override
     {
         return run({ QStringLiteral("signInWithCode"), { email, code, totpCode } });
@@ -103,6 +106,8 @@ private:
         if (hold)
             co_await qCoro(this, &FakeSignInBackend::released);
         const Outcome outcome = script.isEmpty() ? Outcome {} : script.takeFirst();
+        if (call.name == u"sendCode")
+            m_earlierCodeStillWorks = outcome.ok && !outcome.mailed;
         if (!outcome.ok) {
             m_lastAuthFailure = outcome.failure;
             Q_EMIT lastAuthFailureChanged();
@@ -122,6 +127,7 @@ private:
     std::optional<QString> m_authError;
     std::optional<CloudFailure> m_lastAuthFailure;
     bool m_busy = false;
+    bool m_earlierCodeStillWorks = false;
 };
 
 } // namespace kavori::test

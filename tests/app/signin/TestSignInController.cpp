@@ -17,6 +17,7 @@ using Step = SignInController::Step;
 using Field = SignInController::Field;
 
 Q_DECLARE_METATYPE(std::optional<SignInController::Field>)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -337,6 +338,46 @@ private Q_SLOTS:
         QCOMPARE(s.session.calls.size(), 3);
         QCOMPARE(s.c->infoMessage(), std::optional(QStringLiteral("Sent a fresh code to ada@example.com.")));
         QCOMPARE(s.c->resendCooldown(), 30);
+    }
+
+    // A code request the service answers without mailing anything (the code out was mailed moments
+    // ago, or as often as one is) says the code sent before still works, on the first request as
+    // on a resend; one that mailed a code says so on a resend alone.
+    void codeRequestsSayWhetherACodeWentOut_data()
+    {
+        QTest::addColumn<bool>("firstMailed");
+        QTest::addColumn<bool>("resendMailed");
+        QTest::addColumn<std::optional<QString>>("afterFirst");
+        QTest::addColumn<QString>("afterResend");
+        const QString stillWorks
+            = QStringLiteral("No new code was sent: the code sent to ada@example.com before still works.");
+        const QString fresh = QStringLiteral("Sent a fresh code to ada@example.com.");
+        QTest::newRow("both mailed") << true << true << std::optional<QString>() << fresh;
+        QTest::newRow("the resend mailed nothing") << true << false << std::optional<QString>() << stillWorks;
+        QTest::newRow("the first mailed nothing") << false << true << std::optional(stillWorks) << fresh;
+    }
+
+    void codeRequestsSayWhetherACodeWentOut()
+    {
+        QFETCH(bool, firstMailed);
+        QFETCH(bool, resendMailed);
+        QFETCH(std::optional<QString>, afterFirst);
+        QFETCH(QString, afterResend);
+        Screen s;
+        FakeSignInBackend::Outcome first;
+        first.mailed = firstMailed;
+        FakeSignInBackend::Outcome resend;
+        resend.mailed = resendMailed;
+        s.session.script = { first, resend };
+        s.toCodeStep();
+        QCOMPARE(s.c->infoMessage(), afterFirst);
+        QCOMPARE(s.c->resendCooldown(), 30);
+        s.clock.advance(30s);
+        s.c->resendCode();
+        QCOMPARE(s.session.callNames(), (QStringList { QStringLiteral("sendCode"), QStringLiteral("sendCode") }));
+        QCOMPARE(s.c->infoMessage(), std::optional(afterResend));
+        QCOMPARE(s.c->resendCooldown(), 30);
+        QCOMPARE(s.c->step(), Step::code);
     }
 
     void resultArrivingAfterTheStepChangedIsStillApplied()

@@ -7,6 +7,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/FixedDeviceInfo.h"
 #include "tests/support/InMemorySessionVault.h"
+#include "tests/support/OtherAccountProcess.h"
 #include "tests/support/RunTask.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TempDir.h"
@@ -21,8 +22,11 @@
 #include <QNetworkCookieJar>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
+#include <pwd.h>
 
 using namespace kavori;
 using kavori::test::run;
@@ -430,6 +434,55 @@ private Q_SLOTS:
             CloudEnvironment { &m_clock, std::make_shared<test::FixedDeviceInfo>(), m_server.authorities(), {} });
         const CloudResult<QJsonValue> result = run(api.json(QStringLiteral("/api/thing"), "GET"));
         QVERIFY(std::holds_alternative<TransferError>(result.error()));
+    }
+
+    // Where another computer account's service holds the port, it closes each connection of this
+    // one before a byte: the user is told whose it is. A listener of this account's that closes
+    // is only a closed connection.
+    void anotherAccountsServiceIsNamed_data()
+    {
+        QTest::addColumn<bool>("otherAccount");
+        QTest::newRow("another account's listener") << true;
+        QTest::newRow("this account's listener") << false;
+    }
+
+    void anotherAccountsServiceIsNamed()
+    {
+        QFETCH(bool, otherAccount);
+        if (otherAccount && !test::OtherAccountProcess::canSwitch())
+            QSKIP("Listening as another computer account needs a test run as root.");
+        test::OtherAccountProcess other;
+        QTcpServer mine;
+        quint16 port = 0;
+        if (otherAccount) {
+            port = other.startListening(QHostAddress(QHostAddress::LocalHost));
+        } else {
+            QVERIFY(mine.listen(QHostAddress::LocalHost));
+            port = mine.serverPort();
+            connect(&mine, &QTcpServer::newConnection, &mine, [&mine] {
+                while (QTcpSocket* caller = mine.nextPendingConnection()) {
+                    caller->close();
+                    caller->deleteLater();
+                }
+            });
+        }
+        QVERIFY(port != 0);
+        CloudAPI api(QUrl(QStringLiteral("https://localhost:%1").arg(port)), nullptr, m_vault,
+            CloudEnvironment { &m_clock, std::make_shared<test::FixedDeviceInfo>(), m_server.authorities(), {} });
+        const CloudResult<QJsonValue> result = run(api.json(QStringLiteral("/api/thing"), "GET"));
+        QVERIFY(!result);
+        if (otherAccount) {
+            QVERIFY(result.failure());
+            const passwd* entry = ::getpwuid(test::OtherAccountProcess::account);
+            const QString name
+                = entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(test::OtherAccountProcess::account);
+            QCOMPARE(result.failure()->message,
+                QStringLiteral("The Kavori service on this computer belongs to another account (%1) and serves only "
+                               "that account.")
+                    .arg(name));
+        } else {
+            QVERIFY(std::holds_alternative<TransferError>(result.error()));
+        }
     }
 
     void cancellingAbortsTheWaitingRequestAndFailsLaterOnes()
