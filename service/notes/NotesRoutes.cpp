@@ -413,19 +413,25 @@ void routeAnsweredLater(QHttpServer& server, ServiceContext& ctx, const QString&
     });
 }
 
-// A save from which on its read and its end leave enough freed to give back to the system: the
-// walk over the heap that gives it back costs more than a small save's whole work.
-constexpr qint64 largeSave = 1024 * 1024;
+// A small save: read beside others on the pool, freed where its answer went, its memory left to the
+// heap. Read into values, one costs at most some ten megabytes, and the walk over the heap that
+// gives freed memory back to the system costs more than its whole work; a larger save is read one
+// at a time and its memory given back after its read and its answer.
+constexpr qint64 smallSave = 256 * 1024;
 
-// Frees a save's texts off the serving thread, gives what they held back to the system, and then
-// the save's part of the budget of saves under way.
+// Frees a save's texts (a large one's off the serving thread, giving what they held back to the
+// system), and then the save's part of the budget of saves under way.
 void letGo(ServiceContext& ctx, std::shared_ptr<const NotebookUpload> upload, qint64 cost)
 {
+    if (cost < smallSave) {
+        upload.reset();
+        ctx.saves().release(cost);
+        return;
+    }
     ctx.uploadReads().run(
-        [upload = std::move(upload), cost]() mutable {
+        [upload = std::move(upload)]() mutable {
             upload.reset();
-            if (cost >= largeSave)
-                heap::releaseFreeMemory();
+            heap::releaseFreeMemory();
             return true;
         },
         [&ctx, cost](bool) { ctx.saves().release(cost); });
@@ -483,17 +489,18 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
             auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
             // A save holds several times its body from its read to its answer: saves start only
             // while the bodies of those under way fit their budget, and what waits holds only its
-            // body. Read one at a time, each only once its text is known to be one a notebook can
-            // be, and a page at a time: what the service holds follows the bodies it takes, not
-            // what their values would cost.
+            // body. Read (all but small ones) one at a time, each only once its text is known to be
+            // one a notebook can be, and a page at a time: what the service holds follows the
+            // bodies it takes, not what their values would cost.
             const qint64 cost = request.body().size();
             ctx.saves().whenRoom(
                 cost, [&ctx, check, caller, connection, answer, cost, body = request.body()]() mutable {
-                    ctx.uploadReads().run(
+                    OffThreadWork& reader = cost < smallSave ? ctx.offThread() : ctx.uploadReads();
+                    reader.run(
                         [body = std::exchange(body, {}), cost]() mutable {
                             std::optional<NotebookUpload> read = readNotebookUpload(std::exchange(body, {}));
                             auto upload = read ? std::make_shared<const NotebookUpload>(std::move(*read)) : nullptr;
-                            if (cost >= largeSave)
+                            if (cost >= smallSave)
                                 heap::releaseFreeMemory();
                             return upload;
                         },

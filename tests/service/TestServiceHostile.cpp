@@ -1955,6 +1955,7 @@ private Q_SLOTS:
                 QByteArray body;
                 qint64 at = -1; // the head not sent yet
                 QByteArray answer;
+                QElapsedTimer waited; // since a 503
             };
             std::vector<Caller> sending(callers);
             for (int n = 0; n < callers; ++n) {
@@ -1963,6 +1964,9 @@ private Q_SLOTS:
                 if (idAt > 0)
                     sending[n].body[idAt] = char('0' + round * callers + n);
             }
+            const auto encrypted = [](const Caller& c) { return c.socket->isEncrypted(); };
+            QVERIFY(QTest::qWaitFor([&] { return std::all_of(sending.begin(), sending.end(), encrypted); },
+                10000 * slowdown));
             // Each body a piece at a time, as the service takes it, until it answers or closes;
             // sent again on a new connection when it has no room for it yet.
             const auto answered = [](const Caller& c) {
@@ -1976,14 +1980,20 @@ private Q_SLOTS:
                 for (int n = 0; n < callers; ++n) {
                     Caller& c = sending[n];
                     c.answer += c.socket->readAll();
-                    if (answered(c) && deferred(c) && signedIn && sentAgain < 200) {
+                    // After the second the service asks for, as the app waits.
+                    if (answered(c) && deferred(c) && signedIn && sentAgain < 200 && c.waited.isValid()
+                        && c.waited.elapsed() >= 1000) {
                         ++sentAgain;
+                        c.waited.invalidate();
                         c.socket = connectTls(program.trusting(), program.port());
+                        QVERIFY(QTest::qWaitFor([&] { return encrypted(c); }, 10000 * slowdown));
                         c.at = -1;
                         c.answer.clear();
                     }
-                    done = done && answered(c);
-                    if (answered(c) || !c.socket->isEncrypted())
+                    if (answered(c) && deferred(c) && signedIn && !c.waited.isValid())
+                        c.waited.start();
+                    done = done && answered(c) && !(deferred(c) && signedIn && sentAgain < 200);
+                    if (answered(c))
                         continue;
                     if (c.at < 0) {
                         c.socket->write(head(n));
