@@ -26,6 +26,7 @@
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QUrlQuery>
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -178,6 +179,94 @@ bool putPagesIn(
     return true;
 }
 
+// A string longer than this among the members of the save and of its document is set aside
+// before the rest is read into values and put back into the text written from them: read and
+// written through values, a string costs some five times its size at once (a title of 30 MB took
+// 250 MB). Only a string that reads as it is written is set aside: valid UTF-8 without escapes or
+// control characters, which a JSON writer writes out byte for byte.
+constexpr qsizetype longString = 64 * 1024;
+
+bool writtenAsItReads(QByteArrayView quoted)
+{
+    const QByteArrayView inside = quoted.sliced(1, quoted.size() - 2);
+    return std::none_of(inside.begin(), inside.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == 0x7F;
+    }) && inside.isValidUtf8();
+}
+
+// A text with its long strings set aside: each stands as a short string (`mark` and its number).
+struct LongStrings {
+    QByteArray text;
+    QByteArray mark;
+    QList<QByteArrayView> strings; // as written, quotes included: views into the text read
+};
+
+LongStrings setLongStringsAside(QByteArrayView text)
+{
+    LongStrings aside;
+    aside.mark = "kavori-long-" + http::randomToken(12) + '-';
+    int depth = 0;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const qsizetype end = jsonStringEnd(text, i);
+            if (end < 0)
+                break;
+            qsizetype next = end + 1;
+            while (next < text.size()
+                && (text[next] == ' ' || text[next] == '\t' || text[next] == '\r' || text[next] == '\n'))
+                ++next;
+            const bool name = next < text.size() && text[next] == ':';
+            const QByteArrayView quoted = text.sliced(i, end + 1 - i);
+            // Values only: names decide the order members are written in.
+            if (depth == 2 && !name && quoted.size() > longString && writtenAsItReads(quoted)) {
+                aside.text.append(text.sliced(copied, i - copied))
+                    .append('"')
+                    .append(aside.mark)
+                    .append(QByteArray::number(aside.strings.size()))
+                    .append('"');
+                aside.strings.append(quoted);
+                copied = end + 1;
+            }
+            i = end;
+        }
+    }
+    if (!aside.strings.isEmpty())
+        aside.text.append(text.sliced(copied));
+    return aside;
+}
+
+// The text written from values read from a text with its long strings set aside, with them put back.
+QByteArray putLongStringsBack(const QByteArray& written, const LongStrings& aside)
+{
+    if (aside.strings.isEmpty())
+        return written;
+    std::vector<std::pair<qsizetype, qsizetype>> found; // where each mark stands, and which
+    qsizetype size = written.size();
+    for (qsizetype n = 0; n < aside.strings.size(); ++n) {
+        const qsizetype at = written.indexOf('"' + aside.mark + QByteArray::number(n) + '"');
+        if (at >= 0) {
+            found.emplace_back(at, n);
+            size += aside.strings[n].size();
+        }
+    }
+    std::sort(found.begin(), found.end());
+    QByteArray out;
+    out.reserve(size);
+    qsizetype from = 0;
+    for (const auto& [at, n] : found) {
+        out.append(QByteArrayView(written).sliced(from, at - from)).append(aside.strings[n]);
+        from = at + aside.mark.size() + QByteArray::number(n).size() + 2;
+    }
+    out.append(QByteArrayView(written).sliced(from));
+    return out;
+}
+
 // Reads the save. Its pages are read into values one at a time, each written out and recorded
 // before the next: a heavy notebook is never held as values whole, and no text of it is held
 // twice for long. Nothing when the text holds more than a notebook can.
@@ -195,11 +284,13 @@ std::optional<NotebookUpload> readNotebookUpload(QByteArray body)
         return std::nullopt;
     if (!parts.hasPages)
         body = QByteArray(); // `rest` is the body
+    const QByteArray rest = std::exchange(parts.rest, {});
+    const LongStrings aside = setLongStringsAside(rest);
     NotebookUpload upload;
     QJsonObject written;
     {
         QJsonParseError error {};
-        const QJsonDocument doc = QJsonDocument::fromJson(std::exchange(parts.rest, {}), &error);
+        const QJsonDocument doc = QJsonDocument::fromJson(aside.strings.isEmpty() ? rest : aside.text, &error);
         if (error.error != QJsonParseError::NoError || !doc.isObject())
             return refusedUpload(noJsonObject());
         const QJsonObject request = doc.object();
@@ -229,7 +320,7 @@ std::optional<NotebookUpload> readNotebookUpload(QByteArray body)
     {
         QJsonObject listing = written;
         listing.remove(QStringLiteral("pages"));
-        upload.listing = QJsonDocument(listing).toJson(QJsonDocument::Compact);
+        upload.listing = putLongStringsBack(QJsonDocument(listing).toJson(QJsonDocument::Compact), aside);
     }
     if (const std::optional<QByteArrayView> title = notebookTitleText(upload.listing); title && !title->isEmpty()) {
         upload.titleAt = title->data() - upload.listing.constData();
@@ -243,7 +334,8 @@ std::optional<NotebookUpload> readNotebookUpload(QByteArray body)
     const QByteArray mark = "kavori-pages-" + http::randomToken(12);
     if (parts.hasPages)
         written.insert(QStringLiteral("pages"), QString::fromLatin1(mark));
-    upload.documentText = QJsonDocument(std::exchange(written, {})).toJson(QJsonDocument::Compact);
+    upload.documentText
+        = putLongStringsBack(QJsonDocument(std::exchange(written, {})).toJson(QJsonDocument::Compact), aside);
     if (parts.hasPages && !putPagesIn(upload.documentText, mark, parts.pages, upload.pages))
         return refusedUpload(noJsonObject());
     return upload;

@@ -622,6 +622,43 @@ private Q_SLOTS:
         QCOMPARE(listed.at(0).toObject()["title"].toString(), title);
     }
 
+    // A notebook whose own members hold long strings (a title of megabytes, in any script) is
+    // stored as a JSON writer writes it, its members in order, the strings as sent; one with
+    // escapes or characters written otherwise is stored written anew.
+    void longStringsAreStoredAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cover");
+        const QString mixed = QStringLiteral("Física “2” / 東京 🎓 \u2028 ~");
+        QTest::newRow("a long title") << QString(300'000, u't') << QStringLiteral("sage");
+        QTest::newRow("a long title in several scripts") << mixed.repeated(20'000) << QStringLiteral("sage");
+        QTest::newRow("two long members") << mixed.repeated(9'000) << QString(200'000, u'c');
+        QTest::newRow("a long title with escapes")
+            << (QStringLiteral("a \"quote\" \\ and\ttab\n") + QChar(0x7F)).repeated(10'000) << QStringLiteral("sage");
+    }
+    void longStringsAreStoredAsWritten()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, cover);
+        const QJsonObject document { { "title", title }, { "coverColor", cover },
+            { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "text", "Page" } } } } };
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto saved = c->json("PUT", QStringLiteral("/api/notes"),
+            { { "noteId", "long" }, { "baseRevision", 0 }, { "document", document } });
+        QCOMPARE(saved.status, 200);
+        QCOMPARE(saved.json["note"].toObject()["title"].toString(), title);
+        const auto back = c->get(QStringLiteral("/api/notes?id=long"));
+        QCOMPARE(back.status, 200);
+        QVERIFY(back.body.startsWith(
+            "{\"note\":{\"document\":" + QJsonDocument(document).toJson(QJsonDocument::Compact) + ','));
+        QCOMPARE(back.json["note"].toObject()["title"].toString(), title);
+        const QJsonArray listed = c->get(QStringLiteral("/api/notes?page=1&light=1")).json["notes"].toArray();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.at(0).toObject()["title"].toString(), title);
+        QCOMPARE(listed.at(0).toObject()["document"].toObject()["coverColor"].toString(), cover);
+    }
+
     // What a save nests past what a notebook can is refused as such, not as too large; a save as
     // deep as a notebook may nest is stored.
     void deepSavesAreRefusedAsTooDeep_data()
