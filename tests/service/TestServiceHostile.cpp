@@ -1965,8 +1965,8 @@ private Q_SLOTS:
                     sending[n].body[idAt] = char('0' + round * callers + n);
             }
             const auto encrypted = [](const Caller& c) { return c.socket->isEncrypted(); };
-            QVERIFY(QTest::qWaitFor([&] { return std::all_of(sending.begin(), sending.end(), encrypted); },
-                10000 * slowdown));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return std::all_of(sending.begin(), sending.end(), encrypted); }, 10000 * slowdown));
             // Each body a piece at a time, as the service takes it, until it answers or closes;
             // sent again on a new connection when it has no room for it yet.
             const auto answered = [](const Caller& c) {
