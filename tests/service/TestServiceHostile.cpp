@@ -1973,6 +1973,10 @@ private Q_SLOTS:
                 return c.answer.contains("\r\n\r\n") || c.socket->state() != QAbstractSocket::ConnectedState;
             };
             const auto deferred = [](const Caller& c) { return c.answer.startsWith("HTTP/1.1 503"); };
+            const auto retryAfter = [](const QByteArray& answer) {
+                const qsizetype at = answer.indexOf("Retry-After: ");
+                return at < 0 ? 1 : std::max(1, answer.mid(at + 13, answer.indexOf('\r', at) - at - 13).toInt());
+            };
             QElapsedTimer clock;
             clock.start();
             while (clock.elapsed() < 180000 * slowdown) {
@@ -1980,9 +1984,9 @@ private Q_SLOTS:
                 for (int n = 0; n < callers; ++n) {
                     Caller& c = sending[n];
                     c.answer += c.socket->readAll();
-                    // After the second the service asks for, as the app waits.
+                    // After the time the service asks for, as the app waits.
                     if (answered(c) && deferred(c) && signedIn && sentAgain < 200 && c.waited.isValid()
-                        && c.waited.elapsed() >= 1000) {
+                        && c.waited.elapsed() >= retryAfter(c.answer) * 1000) {
                         ++sentAgain;
                         c.waited.invalidate();
                         c.socket = connectTls(program.trusting(), program.port());
