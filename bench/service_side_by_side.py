@@ -126,10 +126,15 @@ def eight_saves(base, ca, pid, emails):
     def run(client, body):
         started = time.monotonic()
         for _ in range(200):
-            status, _, _, _ = client.send("PUT", "/api/notes", body, {"Content-Type": "application/json"})
+            try:
+                status, _, _, _ = client.send("PUT", "/api/notes", body, {"Content-Type": "application/json"})
+            except OSError:
+                # Refused while the body was still going out: the service closed the connection
+                # after its 503, which this client only hears as the connection ending.
+                status = 503
             if status != 503:
                 break
-            time.sleep(0.2)
+            time.sleep(5)  # the service's Retry-After
         if status != 200:
             raise RuntimeError("a heavy save answered %d" % status)
         with lock:
