@@ -22,9 +22,10 @@ def free_port():
 
 
 @contextlib.contextmanager
-def running_service(program, emails, prefix):
+def running_service(program, emails, prefix, started=None):
     """Yields (base address, CA file) of the service started with these accounts; stops it and
-    removes its data folder after."""
+    removes its data folder after. The process is appended to `started` when given, for benches
+    that read its CPU time or memory."""
     data = tempfile.mkdtemp(prefix=prefix)
     port = free_port()
     service = None
@@ -43,6 +44,8 @@ def running_service(program, emails, prefix):
                 break
         if not ca or not base:
             raise RuntimeError("the service did not start")
+        if started is not None:
+            started.append(service)
         # Its output is read on, so the service never blocks on a full pipe.
         threading.Thread(target=lambda: [None for _ in service.stdout], daemon=True).start()
         yield base, ca

@@ -9,6 +9,10 @@
 #include <QTextStream>
 #include <QUrl>
 #include <cstdio>
+#include <cstdlib> // defines __GLIBC__ where the C library is glibc
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <termios.h>
 #include <unistd.h>
 
@@ -44,6 +48,13 @@ int main(int argc, char* argv[])
     // Request bodies and notebooks of tens of megabytes come and go: each is given back to the
     // system once it is freed, so the service's memory follows what it holds.
     kavori::heap::configureForLargeDocuments();
+#if defined(__GLIBC__)
+    // But many small requests are served at once on the pool's threads: with the app's two heaps
+    // they wait on each other's locks, and a heap's free top handed back at every small request
+    // is asked for again at the next. What large work frees is given back after it explicitly.
+    mallopt(M_ARENA_MAX, 8);
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kavori-service"));
 

@@ -3,6 +3,7 @@
 #include "AccountStore.h"
 #include "Database.h"
 #include "OffThreadWork.h"
+#include "WorkBudget.h"
 #include "service/http/Http.h"
 
 #include <QDateTime>
@@ -41,6 +42,10 @@ public:
     // The worker that reads notebook saves into values: one, so that the service holds one save's
     // values at a time, however many arrive together.
     OffThreadWork& uploadReads() { return m_uploadReads; }
+    // The notebook saves under way, counted by their bodies' bytes from the read to the answer:
+    // one at the size bound at a time, or many small ones, so that what saves hold beside the
+    // bodies waiting keeps within the service's memory bound.
+    WorkBudget& saves() { return m_saves; }
     Clock& clock() { return m_clock; }
     const QString& dataDir() const { return m_dataDir; }
 
@@ -84,6 +89,7 @@ private:
     AccountStore m_accounts;
     QUrl m_baseUrl;
     QHash<QString, QString> m_lastCodes;
+    WorkBudget m_saves { 32LL * 1024 * 1024 };
     qint64 m_shareLinkLifetimeMs = 0;
     // Declared last, so it goes first: work under way is waited for and its results dropped
     // while the database is still open.

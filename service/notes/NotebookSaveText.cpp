@@ -32,9 +32,11 @@ QByteArrayView trimmed(QByteArrayView text)
 
 } // namespace
 
-NotebookSaveText splitNotebookSave(QByteArrayView text)
+NotebookSaveText splitNotebookSave(const QByteArray& saved)
 {
-    const NotebookSaveText whole { text.toByteArray(), {}, false };
+    // Shares the text, never copies it: a save is tens of megabytes.
+    const NotebookSaveText whole { saved, {}, false };
+    const QByteArrayView text(saved);
     NotebookSaveText parts;
     std::vector<Level> levels;
     qsizetype pagesOpen = -1;
@@ -59,6 +61,11 @@ NotebookSaveText splitNotebookSave(QByteArrayView text)
             if (top && top->object && top->expectKey) {
                 top->key = text.sliced(i + 1, end - i - 1);
                 top->expectKey = false;
+                // A name spelled with escapes ("d\u006fcument") is compared here as written but
+                // read decoded by whoever reads the parts: where the names of the save and its
+                // document decide what is taken apart, such a name leaves the text whole.
+                if ((levels.size() == 1 || top->role == Role::Document) && top->key.contains('\\'))
+                    return whole;
             }
             i = end;
             break;
@@ -112,11 +119,14 @@ NotebookSaveText splitNotebookSave(QByteArrayView text)
     if (documents != 1 || !levels.empty() || (pagesOpen >= 0 && pagesClose < 0))
         return whole;
     if (pagesOpen < 0) {
-        parts.rest = text.toByteArray();
+        parts.rest = saved;
         return parts;
     }
     parts.hasPages = true;
-    parts.rest = text.first(pagesOpen).toByteArray() + "[]" + text.sliced(pagesClose + 1).toByteArray();
+    const QByteArrayView before = text.first(pagesOpen);
+    const QByteArrayView after = text.sliced(pagesClose + 1);
+    parts.rest.reserve(before.size() + 2 + after.size());
+    parts.rest.append(before).append("[]").append(after);
     return parts;
 }
 

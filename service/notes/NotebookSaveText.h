@@ -12,10 +12,10 @@ namespace kavori::service {
 // text has no single document with at most one pages array, nothing is taken apart: `rest` is the
 // whole text. The text is not checked here; whoever reads the parts does.
 struct NotebookSaveText {
-    QByteArray rest;
+    QByteArray rest; // the text itself (shared) when it is not taken apart
     QList<QByteArrayView> pages; // views into the text
     bool hasPages = false; // the document has a pages array, left out of `rest`
 };
-NotebookSaveText splitNotebookSave(QByteArrayView text);
+NotebookSaveText splitNotebookSave(const QByteArray& text);
 
 } // namespace kavori::service

@@ -23,13 +23,23 @@ public:
     {
     }
 
-    std::optional<QString> read()
+    // The title's text as written, quotes and escapes kept: empty unless it is a string.
+    std::optional<QByteArrayView> titleText()
     {
         skipSpace();
         if (!next('{') || !object(1, true))
             return std::nullopt;
         skipSpace();
         if (m_at != m_end)
+            return std::nullopt;
+        if (m_title.isEmpty() || m_title.front() != '"')
+            return QByteArrayView();
+        return m_title;
+    }
+
+    std::optional<QString> read()
+    {
+        if (!titleText())
             return std::nullopt;
         if (m_title.isEmpty() || m_title.front() != '"')
             return QString();
@@ -302,6 +312,11 @@ private:
 std::optional<QString> notebookTitle(QByteArrayView text)
 {
     return TitleScanner(text).read();
+}
+
+std::optional<QByteArrayView> notebookTitleText(QByteArrayView text)
+{
+    return TitleScanner(text).titleText();
 }
 
 } // namespace kavori::service

@@ -12,5 +12,8 @@ namespace kavori::service {
 // than its text. Nothing when the text is not one JSON object; an empty title unless its last
 // "title" member is a string.
 std::optional<QString> notebookTitle(QByteArrayView text);
+// The same title as the text writes it, a JSON string with its quotes (a view into the text), read
+// in the same pass: empty unless the title is a string.
+std::optional<QByteArrayView> notebookTitleText(QByteArrayView text);
 
 } // namespace kavori::service

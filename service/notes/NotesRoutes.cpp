@@ -26,6 +26,7 @@
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QUrlQuery>
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -101,16 +102,19 @@ QHttpServerResponse noSuchNotebook()
 // A notebook save as read from its request, off the serving thread: the checks and the work
 // that do not depend on what is stored. A large notebook takes this thread a good part of a second.
 struct NotebookUpload {
-    QString refusal; // a 400 message when the body is no JSON object
+    QString refusal; // a 400 message when the body is no JSON object or nests too deeply
     QString ownerId; // the request's "ownerId" and "noteId", as the shared save reads them
     QString rawNoteId;
     QString invalid; // a 400 message when the save's fields do not do
     QString noteId;
     qint64 baseRevision = 0;
-    QString documentText; // as stored
-    QByteArray listing; // the document without its pages, as a list sends it to a holder; null if none
-    QString title;
+    QByteArray documentText; // as stored, in UTF-8
+    QByteArray listing; // the document without its pages, as a list sends it to a holder
+    qsizetype titleAt = 0; // where the title is written in `listing`, as a JSON string
+    qsizetype titleSize = 0; // none when not a string
     QList<PageRecord> pages;
+
+    QByteArrayView titleText() const { return QByteArrayView(listing).sliced(titleAt, titleSize); }
 };
 
 // What a notebook save's text may hold: the most values a real notebook holds, a term's lecture
@@ -123,84 +127,217 @@ constexpr qint64 mostNotebookValues = 6'500'000;
 constexpr qint64 mostValuesAtOnce = 1'500'000;
 constexpr int deepestNotebook = 64;
 
-bool withinExtent(QByteArrayView text, qint64 mostValues)
+bool withinValues(QByteArrayView text, qint64 mostValues)
 {
-    const JsonExtent extent = jsonExtent(text, mostValues);
-    return extent.values <= mostValues && extent.depth <= deepestNotebook;
+    return jsonExtent(text, mostValues).values <= mostValues;
+}
+
+NotebookUpload refusedUpload(const QString& refusal)
+{
+    NotebookUpload upload;
+    upload.refusal = refusal;
+    return upload;
+}
+
+QString noJsonObject()
+{
+    return QStringLiteral("The request body must be a JSON object.");
+}
+
+// The save's pages, each read into values and written out on its own, put where `mark` (a string)
+// stands in the document's text; their records kept. False when a page is no JSON.
+bool putPagesIn(
+    QByteArray& text, const QByteArray& mark, const QList<QByteArrayView>& pages, QList<PageRecord>& records)
+{
+    const qsizetype at = text.indexOf('"' + mark + '"');
+    if (at < 0)
+        return false;
+    // Written into one buffer about its final size: a notebook's text is tens of megabytes.
+    qsizetype pagesSize = 2;
+    for (QByteArrayView page : pages)
+        pagesSize += page.size() + 1;
+    QByteArray whole;
+    whole.reserve(text.size() + pagesSize);
+    whole.append(QByteArrayView(text).first(at)).append('[');
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        QByteArray one;
+        one.reserve(pages[i].size() + 2);
+        one.append('[').append(pages[i]).append(']');
+        QJsonParseError error {};
+        const QJsonDocument read = QJsonDocument::fromJson(one, &error);
+        if (error.error != QJsonParseError::NoError || read.array().size() != 1)
+            return false;
+        one = read.toJson(QJsonDocument::Compact);
+        if (i > 0)
+            whole.append(',');
+        whole.append(QByteArrayView(one).sliced(1, one.size() - 2));
+        if (read.array().at(0).isObject())
+            records.append(pageRecord(read.array().at(0).toObject(), i));
+    }
+    whole.append(']').append(QByteArrayView(text).sliced(at + mark.size() + 2));
+    text = std::move(whole);
+    return true;
+}
+
+// A string longer than this among the members of the save and of its document is set aside
+// before the rest is read into values and put back into the text written from them: read and
+// written through values, a string costs some five times its size at once (a title of 30 MB took
+// 250 MB). Only a string that reads as it is written is set aside: valid UTF-8 without escapes or
+// control characters, which a JSON writer writes out byte for byte.
+constexpr qsizetype longString = 64 * 1024;
+
+bool writtenAsItReads(QByteArrayView quoted)
+{
+    const QByteArrayView inside = quoted.sliced(1, quoted.size() - 2);
+    return std::none_of(inside.begin(), inside.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == 0x7F;
+    }) && inside.isValidUtf8();
+}
+
+// A text with its long strings set aside: each stands as a short string (`mark` and its number).
+struct LongStrings {
+    QByteArray text;
+    QByteArray mark;
+    QList<QByteArrayView> strings; // as written, quotes included: views into the text read
+};
+
+LongStrings setLongStringsAside(QByteArrayView text)
+{
+    LongStrings aside;
+    aside.mark = "kavori-long-" + http::randomToken(12) + '-';
+    int depth = 0;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == '"') {
+            const qsizetype end = jsonStringEnd(text, i);
+            if (end < 0)
+                break;
+            qsizetype next = end + 1;
+            while (next < text.size()
+                && (text[next] == ' ' || text[next] == '\t' || text[next] == '\r' || text[next] == '\n'))
+                ++next;
+            const bool name = next < text.size() && text[next] == ':';
+            const QByteArrayView quoted = text.sliced(i, end + 1 - i);
+            // Values only: names decide the order members are written in.
+            if (depth == 2 && !name && quoted.size() > longString && writtenAsItReads(quoted)) {
+                aside.text.append(text.sliced(copied, i - copied))
+                    .append('"')
+                    .append(aside.mark)
+                    .append(QByteArray::number(aside.strings.size()))
+                    .append('"');
+                aside.strings.append(quoted);
+                copied = end + 1;
+            }
+            i = end;
+        }
+    }
+    if (!aside.strings.isEmpty())
+        aside.text.append(text.sliced(copied));
+    return aside;
+}
+
+// The text written from values read from a text with its long strings set aside, with them put back.
+QByteArray putLongStringsBack(const QByteArray& written, const LongStrings& aside)
+{
+    if (aside.strings.isEmpty())
+        return written;
+    std::vector<std::pair<qsizetype, qsizetype>> found; // where each mark stands, and which
+    qsizetype size = written.size();
+    for (qsizetype n = 0; n < aside.strings.size(); ++n) {
+        const qsizetype at = written.indexOf('"' + aside.mark + QByteArray::number(n) + '"');
+        if (at >= 0) {
+            found.emplace_back(at, n);
+            size += aside.strings[n].size();
+        }
+    }
+    std::sort(found.begin(), found.end());
+    QByteArray out;
+    out.reserve(size);
+    qsizetype from = 0;
+    for (const auto& [at, n] : found) {
+        out.append(QByteArrayView(written).sliced(from, at - from)).append(aside.strings[n]);
+        from = at + aside.mark.size() + QByteArray::number(n).size() + 2;
+    }
+    out.append(QByteArrayView(written).sliced(from));
+    return out;
 }
 
 // Reads the save. Its pages are read into values one at a time, each written out and recorded
-// before the next: a heavy notebook is never held as values whole. Nothing when the text holds
-// more than a notebook can.
+// before the next: a heavy notebook is never held as values whole, and no text of it is held
+// twice for long. Nothing when the text holds more than a notebook can.
 std::optional<NotebookUpload> readNotebookUpload(QByteArray body)
 {
-    if (!withinExtent(body, mostNotebookValues))
+    const JsonExtent extent = jsonExtent(body, mostNotebookValues);
+    if (extent.values > mostNotebookValues)
         return std::nullopt;
-    const NotebookSaveText parts = splitNotebookSave(body);
-    if (!withinExtent(parts.rest, mostValuesAtOnce)
+    if (extent.depth > deepestNotebook)
+        return refusedUpload(QStringLiteral("This notebook’s values are nested too deeply to save."));
+    NotebookSaveText parts = splitNotebookSave(body);
+    if (!withinValues(parts.rest, mostValuesAtOnce)
         || std::any_of(parts.pages.begin(), parts.pages.end(),
-            [](QByteArrayView page) { return !withinExtent(page, mostValuesAtOnce); }))
+            [](QByteArrayView page) { return !withinValues(page, mostValuesAtOnce); }))
         return std::nullopt;
+    if (!parts.hasPages)
+        body = QByteArray(); // `rest` is the body
+    const QByteArray rest = std::exchange(parts.rest, {});
+    const LongStrings aside = setLongStringsAside(rest);
     NotebookUpload upload;
-    QJsonParseError error {};
-    const QJsonDocument doc = QJsonDocument::fromJson(parts.rest, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        upload.refusal = QStringLiteral("The request body must be a JSON object.");
-        return upload;
+    QJsonObject written;
+    {
+        QJsonParseError error {};
+        const QJsonDocument doc = QJsonDocument::fromJson(aside.strings.isEmpty() ? rest : aside.text, &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject())
+            return refusedUpload(noJsonObject());
+        const QJsonObject request = doc.object();
+        upload.ownerId = request.value(QStringLiteral("ownerId")).toString();
+        upload.rawNoteId = request.value(QStringLiteral("noteId")).toString();
+        QString problem;
+        const std::optional<QString> noteId = http::text(request, QStringLiteral("noteId"), problem, 64);
+        const std::optional<qint64> base = http::wholeNumber(
+            request, QStringLiteral("baseRevision"), problem, 0, std::numeric_limits<qint32>::max());
+        const QJsonValue document = request.value(QStringLiteral("document"));
+        if (!problem.isEmpty())
+            upload.invalid = problem;
+        else if (!noteId || !isNoteId(*noteId))
+            upload.invalid = QStringLiteral("“noteId” must be 1 to 64 letters, digits or hyphens.");
+        else if (!document.isObject())
+            upload.invalid = QStringLiteral("“document” must be an object.");
+        if (!upload.invalid.isEmpty())
+            return upload;
+        upload.noteId = *noteId;
+        upload.baseRevision = base.value_or(0);
+        written = document.toObject();
     }
-    const QJsonObject request = doc.object();
-    upload.ownerId = request.value(QStringLiteral("ownerId")).toString();
-    upload.rawNoteId = request.value(QStringLiteral("noteId")).toString();
-    QString problem;
-    const std::optional<QString> noteId = http::text(request, QStringLiteral("noteId"), problem, 64);
-    const std::optional<qint64> base
-        = http::wholeNumber(request, QStringLiteral("baseRevision"), problem, 0, std::numeric_limits<qint32>::max());
-    const QJsonValue document = request.value(QStringLiteral("document"));
-    if (!problem.isEmpty())
-        upload.invalid = problem;
-    else if (!noteId || !isNoteId(*noteId))
-        upload.invalid = QStringLiteral("“noteId” must be 1 to 64 letters, digits or hyphens.");
-    else if (!document.isObject())
-        upload.invalid = QStringLiteral("“document” must be an object.");
-    if (!upload.invalid.isEmpty())
-        return upload;
-    upload.noteId = *noteId;
-    upload.baseRevision = base.value_or(0);
-    QJsonObject written = document.toObject();
-    // Title, pages and listing as they will read back from the stored text.
-    upload.title = written.value(QStringLiteral("title")).toString();
+    // Pages, listing and title as they will read back from the stored text.
     if (!parts.hasPages)
         upload.pages = pageRecords(written);
-    QJsonObject listing = written;
-    listing.remove(QStringLiteral("pages"));
-    upload.listing = QJsonDocument(listing).toJson(QJsonDocument::Compact);
+    const bool withPages = written.contains(QStringLiteral("pages"));
+    {
+        QJsonObject listing = written;
+        listing.remove(QStringLiteral("pages"));
+        upload.listing = putLongStringsBack(QJsonDocument(listing).toJson(QJsonDocument::Compact), aside);
+    }
+    if (const std::optional<QByteArrayView> title = notebookTitleText(upload.listing); title && !title->isEmpty()) {
+        upload.titleAt = title->data() - upload.listing.constData();
+        upload.titleSize = title->size();
+    }
+    if (!withPages) {
+        upload.documentText = upload.listing; // the same text, shared
+        return upload;
+    }
     // The pages, each read and written out on its own, go where a mark stands in the document's text.
     const QByteArray mark = "kavori-pages-" + http::randomToken(12);
     if (parts.hasPages)
         written.insert(QStringLiteral("pages"), QString::fromLatin1(mark));
-    QByteArray text = QJsonDocument(written).toJson(QJsonDocument::Compact);
-    if (parts.hasPages) {
-        QByteArray pages = "[";
-        for (qsizetype i = 0; i < parts.pages.size(); ++i) {
-            const QByteArray one = '[' + parts.pages[i].toByteArray() + ']';
-            const QJsonDocument read = QJsonDocument::fromJson(one, &error);
-            if (error.error != QJsonParseError::NoError || read.array().size() != 1) {
-                upload = NotebookUpload {};
-                upload.refusal = QStringLiteral("The request body must be a JSON object.");
-                return upload;
-            }
-            const QByteArray page = read.toJson(QJsonDocument::Compact);
-            pages += (i > 0 ? "," : "") + page.sliced(1, page.size() - 2);
-            if (read.array().at(0).isObject())
-                upload.pages.append(pageRecord(read.array().at(0).toObject(), i));
-        }
-        pages += ']';
-        const qsizetype at = text.indexOf('"' + mark + '"');
-        if (at < 0)
-            return std::nullopt;
-        text.replace(at, mark.size() + 2, pages);
-    }
-    upload.documentText = QString::fromUtf8(text);
+    upload.documentText
+        = putLongStringsBack(QJsonDocument(std::exchange(written, {})).toJson(QJsonDocument::Compact), aside);
+    if (parts.hasPages && !putPagesIn(upload.documentText, mark, parts.pages, upload.pages))
+        return refusedUpload(noJsonObject());
     return upload;
 }
 
@@ -220,17 +357,6 @@ StoredNote readNote(const QSqlQuery& q)
     return StoredNote { q.value(0).toString(), q.value(1).toString(),
         QJsonDocument::fromJson(q.value(2).toByteArray()).object(), q.value(3).toLongLong(), q.value(4).toString(),
         q.value(5).toBool() };
-}
-
-std::optional<StoredNote> noteOf(Database& db, const QString& ownerId, const QString& noteId)
-{
-    QSqlQuery q;
-    if (!db.run(q,
-            QStringLiteral("SELECT %1 FROM notes WHERE user_id = ? AND note_id = ?").arg(QLatin1String(noteColumns)),
-            { ownerId, noteId })
-        || !q.next())
-        return std::nullopt;
-    return readNote(q);
 }
 
 // A notebook's revision, time and place without its document, which can be tens of megabytes to read.
@@ -324,16 +450,18 @@ std::variant<QHttpServerResponse, NotebookWrite> checkSave(
 bool writeNotebook(const QString& databasePath, const NotebookWrite& write, const NotebookUpload& upload,
     const QString& now, qint64 nowMs)
 {
+    // The document's text goes in as the UTF-8 it is, taken as text: bound as a string, it would be
+    // held once more at twice its size.
     return Database::transactOnOwnConnection(databasePath, [&](QSqlDatabase& db) {
         QSqlQuery q;
         const bool ok = write.replacing
             ? Database::runOn(db, q,
-                QStringLiteral("UPDATE notes SET doc = ?, listing = ?, revision = revision + 1, updated_at = ?, "
-                               "updated_ms = ? WHERE user_id = ? AND note_id = ? AND revision = ?"),
+                QStringLiteral("UPDATE notes SET doc = CAST(? AS TEXT), listing = ?, revision = revision + 1, "
+                               "updated_at = ?, updated_ms = ? WHERE user_id = ? AND note_id = ? AND revision = ?"),
                 { upload.documentText, upload.listing, now, nowMs, write.ownerId, upload.noteId, *write.replacing })
             : Database::runOn(db, q,
                 QStringLiteral("INSERT INTO notes (user_id, note_id, doc, listing, revision, updated_at, updated_ms) "
-                               "VALUES (?, ?, ?, ?, 1, ?, ?)"),
+                               "VALUES (?, ?, CAST(? AS TEXT), ?, 1, ?, ?)"),
                 { write.ownerId, upload.noteId, upload.documentText, upload.listing, now, nowMs });
         if (!ok || q.numRowsAffected() != 1)
             return false;
@@ -343,9 +471,9 @@ bool writeNotebook(const QString& databasePath, const NotebookWrite& write, cons
     });
 }
 
-// The reply once the write is done, or not.
-QHttpServerResponse finishSave(
-    ServiceContext& ctx, const NotebookWrite& write, const NotebookUpload& upload, bool written)
+// The reply once the write is done, or not. The title goes out as the stored text writes it,
+// never read into values again: it may be most of a save's megabytes.
+http::Reply finishSave(ServiceContext& ctx, const NotebookWrite& write, const NotebookUpload& upload, bool written)
 {
     std::optional<StoredNote> stored = noteStateOf(ctx, write.ownerId, upload.noteId);
     if (!written || !stored) {
@@ -353,8 +481,14 @@ QHttpServerResponse finishSave(
             return revisionConflict(stored->revision);
         return http::error(Status::InternalServerError, QStringLiteral("Couldn’t save the notebook right now."));
     }
-    stored->document.insert(QStringLiteral("title"), upload.title);
-    return http::reply(QJsonObject { { QStringLiteral("note"), wire(*stored, false) } });
+    const QByteArray mark = "kavori-title-" + http::randomToken(12);
+    stored->document.insert(QStringLiteral("title"), QString::fromLatin1(mark));
+    QByteArray text = QJsonDocument(QJsonObject { { QStringLiteral("note"), wire(*stored, false) } })
+                          .toJson(QJsonDocument::Compact);
+    const QByteArrayView title = upload.titleText();
+    const qsizetype at = text.indexOf('"' + mark + '"');
+    text.replace(at, mark.size() + 2, title.isEmpty() ? QByteArrayView("\"\"") : title);
+    return http::LargeJson { std::move(text), {} };
 }
 
 // Installs a route of notebooks, tens of megabytes to read or write, that answers once its work
@@ -371,16 +505,59 @@ void routeAnsweredLater(QHttpServer& server, ServiceContext& ctx, const QString&
     });
 }
 
-// Frees a save's texts off the serving thread, and gives what they held back to the system.
-void letGo(ServiceContext& ctx, std::shared_ptr<const NotebookUpload> upload)
+// A small save: read beside others on the pool, freed where its answer went, its memory left to the
+// heap. Read into values, one costs at most some ten megabytes, and the walk over the heap that
+// gives freed memory back to the system costs more than its whole work; a larger save is read one
+// at a time and its memory given back after its read and its answer.
+constexpr qint64 smallSave = 256 * 1024;
+
+// Frees a save's texts (a large one's off the serving thread, giving what they held back to the
+// system), and then the save's part of the budget of saves under way.
+void letGo(ServiceContext& ctx, std::shared_ptr<const NotebookUpload> upload, qint64 cost)
 {
+    if (cost < smallSave) {
+        upload.reset();
+        ctx.saves().release(cost);
+        return;
+    }
     ctx.uploadReads().run(
         [upload = std::move(upload)]() mutable {
             upload.reset();
             heap::releaseFreeMemory();
             return true;
         },
-        [](bool) {});
+        [&ctx, cost](bool) { ctx.saves().release(cost); });
+}
+
+// A save once its body has been read: checked, written off the serving thread and answered.
+template <class Check>
+void writeUpload(ServiceContext& ctx, const Check& check, const Caller& caller,
+    std::shared_ptr<const NotebookUpload> upload, qint64 cost, QPointer<QTcpSocket> connection,
+    std::shared_ptr<QHttpServerResponder> answer)
+{
+    auto checked = check(caller, *upload);
+    if (auto* refused = std::get_if<QHttpServerResponse>(&checked)) {
+        if (connection)
+            refused->write(std::move(*answer));
+        letGo(ctx, std::move(upload), cost);
+        return;
+    }
+    const NotebookWrite write = std::get<NotebookWrite>(checked);
+    const QString databasePath = ctx.db().connection().databaseName();
+    const QString now = ctx.nowText();
+    const qint64 nowMs = ctx.now().toMSecsSinceEpoch();
+    ctx.offThread().run(
+        [databasePath, write, upload, now, nowMs]() mutable {
+            const bool written = writeNotebook(databasePath, write, *upload, now, nowMs);
+            upload.reset(); // the answer's copy is the last
+            return written;
+        },
+        [&ctx, write, upload, cost, connection, answer](bool written) mutable {
+            http::Reply response = finishSave(ctx, write, *upload, written);
+            if (connection)
+                http::send(std::move(response), std::move(*answer));
+            letGo(ctx, std::move(upload), cost);
+        });
 }
 
 // Installs a notebook save: a signed-in caller's body of up to maxNotebookBytes in JSON is read
@@ -402,67 +579,96 @@ void routeNotebookUpload(QHttpServer& server, ServiceContext& ctx, const QString
             // goes nowhere, and what was written stays.
             QPointer<QTcpSocket> connection = responder.socket();
             auto answer = std::make_shared<QHttpServerResponder>(std::move(responder));
-            // Read one at a time, each only once its text is known to be one a notebook can be, and
-            // a page at a time: what the service holds follows the bodies it takes, not what their
-            // values would cost.
-            ctx.uploadReads().run(
-                [body = request.body()]() mutable {
-                    std::optional<NotebookUpload> read = readNotebookUpload(std::exchange(body, {}));
-                    auto upload = read ? std::make_shared<const NotebookUpload>(std::move(*read)) : nullptr;
-                    heap::releaseFreeMemory();
-                    return upload;
-                },
-                [&ctx, check, caller, connection, answer](std::shared_ptr<const NotebookUpload> upload) {
-                    if (!upload) {
-                        if (connection)
-                            http::error(Status::PayloadTooLarge, QStringLiteral("This notebook is too large to save."))
-                                .write(std::move(*answer));
-                        return;
-                    }
-                    if (!upload->refusal.isEmpty()) {
-                        if (connection)
-                            http::error(Status::BadRequest, upload->refusal).write(std::move(*answer));
-                        return;
-                    }
-                    auto checked = check(caller, *upload);
-                    if (auto* refused = std::get_if<QHttpServerResponse>(&checked)) {
-                        if (connection)
-                            refused->write(std::move(*answer));
-                        letGo(ctx, std::move(upload));
-                        return;
-                    }
-                    const NotebookWrite write = std::get<NotebookWrite>(checked);
-                    const QString databasePath = ctx.db().connection().databaseName();
-                    const QString now = ctx.nowText();
-                    const qint64 nowMs = ctx.now().toMSecsSinceEpoch();
-                    ctx.offThread().run(
-                        [databasePath, write, upload, now, nowMs]() mutable {
-                            const bool written = writeNotebook(databasePath, write, *upload, now, nowMs);
-                            upload.reset(); // the answer's copy is the last
-                            return written;
+            // A save holds several times its body from its read to its answer: saves start only
+            // while the bodies of those under way fit their budget, and what waits holds only its
+            // body. Read (all but small ones) one at a time, each only once its text is known to be
+            // one a notebook can be, and a page at a time: what the service holds follows the
+            // bodies it takes, not what their values would cost.
+            const qint64 cost = request.body().size();
+            ctx.saves().whenRoom(
+                cost, [&ctx, check, caller, connection, answer, cost, body = request.body()]() mutable {
+                    OffThreadWork& reader = cost < smallSave ? ctx.offThread() : ctx.uploadReads();
+                    reader.run(
+                        [body = std::exchange(body, {}), cost]() mutable {
+                            std::optional<NotebookUpload> read = readNotebookUpload(std::exchange(body, {}));
+                            auto upload = read ? std::make_shared<const NotebookUpload>(std::move(*read)) : nullptr;
+                            if (cost >= smallSave)
+                                heap::releaseFreeMemory();
+                            return upload;
                         },
-                        [&ctx, write, upload, connection, answer](bool written) mutable {
-                            QHttpServerResponse response = finishSave(ctx, write, *upload, written);
-                            if (connection)
-                                response.write(std::move(*answer));
-                            letGo(ctx, std::move(upload));
+                        [&ctx, check, caller, connection, answer, cost](std::shared_ptr<const NotebookUpload> upload) {
+                            if (!upload || !upload->refusal.isEmpty()) {
+                                if (connection)
+                                    (upload ? http::error(Status::BadRequest, upload->refusal)
+                                            : http::error(Status::PayloadTooLarge,
+                                                QStringLiteral("This notebook is too large to save.")))
+                                        .write(std::move(*answer));
+                                ctx.saves().release(cost);
+                                return;
+                            }
+                            writeUpload(ctx, check, caller, std::move(upload), cost, connection, answer);
                         });
                 });
         });
 }
 
+// A stored notebook as a read of it sends it: {"note":{...}}, its document as stored, never read
+// into values and written out again (a notebook is tens of megabytes, and its strings would each be
+// converted twice), where a parsed copy's text puts it: "document" sorts before every other member.
+// One strict pass over it checks that it is an object and reads its title; one that is not goes out
+// empty, as a parsed copy would. `more` are further members of the note. None when the notebook is
+// not there or in the trash.
+std::optional<QByteArray> storedNotebookReply(
+    Database& db, const QString& ownerId, const QString& noteId, bool withDocument, const QJsonObject& more = {})
+{
+    QSqlQuery q;
+    if (!db.run(q,
+            QStringLiteral("SELECT CAST(doc AS BLOB), revision, updated_at, trashed FROM notes WHERE user_id = ? AND "
+                           "note_id = ?"),
+            { ownerId, noteId })
+        || !q.next() || q.value(3).toBool())
+        return std::nullopt;
+    QByteArray document = withDocument ? q.value(0).toByteArray() : QByteArray();
+    StoredNote note { ownerId, noteId, {}, q.value(1).toLongLong(), q.value(2).toString(), false };
+    std::optional<QString> title;
+    if (withDocument) {
+        q.finish();
+        if (document.startsWith("\xEF\xBB\xBF"))
+            document.remove(0, 3);
+        title = notebookTitle(document);
+    } else {
+        // The title alone: read from the stored text as the rest is.
+        title = notebookTitle(q.value(0).toByteArray());
+        q.finish();
+    }
+    note.document.insert(QStringLiteral("title"), title.value_or(QString()));
+    QJsonObject members = wire(note, false);
+    for (auto it = more.begin(); it != more.end(); ++it)
+        members.insert(it.key(), it.value());
+    const QByteArray rest = QJsonDocument(members).toJson(QJsonDocument::Compact);
+    if (!withDocument)
+        return "{\"note\":" + rest + '}';
+    const QByteArrayView stored = title ? QByteArrayView(document) : QByteArrayView("{}");
+    QByteArray body;
+    body.reserve(stored.size() + rest.size() + 24);
+    body.append("{\"note\":{\"document\":")
+        .append(stored)
+        .append(',')
+        .append(QByteArrayView(rest).sliced(1))
+        .append('}');
+    return body;
+}
+
 // A notebook of the account (?id=), answered as GET /api/notes does.
 http::Reply readOneNotebook(Database& db, const QString& userId, const QUrlQuery& query)
 {
-    const std::optional<StoredNote> note
-        = noteOf(db, userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded));
-    if (!note || note->trashed)
+    std::optional<QByteArray> reply
+        = storedNotebookReply(db, userId, query.queryItemValue(QStringLiteral("id"), QUrl::FullyDecoded),
+            query.queryItemValue(QStringLiteral("meta")) != u"1");
+    if (!reply)
         return noSuchNotebook();
-    // Written out here, and sent a piece at a time.
-    return http::LargeJson { QJsonDocument(QJsonObject { { QStringLiteral("note"),
-                                               wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1") } })
-                                 .toJson(QJsonDocument::Compact),
-        {} };
+    // Sent a piece at a time.
+    return http::LargeJson { std::move(*reply), {} };
 }
 
 // One notebook of a list page as it goes out.
@@ -683,22 +889,20 @@ http::Reply readSharedNotebooks(Database& db, const QString& userId, const QUrlQ
             = owner == userId ? std::optional<QString>(QStringLiteral("write")) : shareRole(db, owner, id, userId);
         if (!role)
             return noSuchNotebook();
-        const std::optional<StoredNote> note = noteOf(db, owner, id);
-        if (!note || note->trashed)
-            return noSuchNotebook();
         // The reader's role goes with the notebook, so that a read-only share opens as such.
-        QJsonObject wired = wire(*note, query.queryItemValue(QStringLiteral("meta")) != u"1");
-        wired.insert(QStringLiteral("role"), *role);
+        QJsonObject more { { QStringLiteral("role"), *role } };
         // Named as the shared list names it, so that a reader keeps the owner's name with the share.
         if (owner != userId) {
             const QString ownerName
                 = db.scalar(QStringLiteral("SELECT name FROM users WHERE id = ?"), { owner }).toString().trimmed();
             if (!ownerName.isEmpty())
-                wired.insert(QStringLiteral("ownerName"), ownerName);
+                more.insert(QStringLiteral("ownerName"), ownerName);
         }
-        return http::LargeJson {
-            QJsonDocument(QJsonObject { { QStringLiteral("note"), wired } }).toJson(QJsonDocument::Compact), {}
-        };
+        std::optional<QByteArray> reply
+            = storedNotebookReply(db, owner, id, query.queryItemValue(QStringLiteral("meta")) != u"1", more);
+        if (!reply)
+            return noSuchNotebook();
+        return http::LargeJson { std::move(*reply), {} };
     }
     QJsonArray shared;
     QSqlQuery q;

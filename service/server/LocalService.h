@@ -52,10 +52,12 @@ public:
         int maxConnections = 0;
         // The most request body bytes held at once over all connections, counted as they arrive
         // (an announced length takes nothing); past it callers are asked to try again later.
-        // Each route takes no more body than it can use, a body is held about once while it
-        // arrives, and notebook saves are read into values one at a time, a page at a time, so
-        // this keeps the service's peak under 400 MB.
-        qint64 bodyBudgetBytes = 128LL * 1024 * 1024;
+        // Each route takes no more body than it can use; a body is held twice while it arrives
+        // (the HTTP server keeps the request as read beside the body it reads from it), so this
+        // is about 128 MB held; and notebook saves under way are bounded by their own budget, read
+        // into values one at a time, a page at a time, so this keeps the service's peak under
+        // 400 MB.
+        qint64 bodyBudgetBytes = 64LL * 1024 * 1024;
     };
 
     explicit LocalService(Options options, QObject* parent = nullptr);

@@ -2031,13 +2031,16 @@ private Q_SLOTS:
     // it gives back what they held once they are answered: notebook saves of millions of empty
     // objects (refused unread into values), alone and four at once; four saves past the size bound
     // and four sign-up forms of 33 MB, sent again after each refusal (each refused from its head);
-    // and real notebooks, which are saved.
+    // and saves it takes, however their bodies are made: real notebooks, a title that is most of
+    // the save, millions of numbers, four or eight at once from as many accounts. A save the
+    // service has no room for yet is answered 503 and sent again, as the app does.
     void requestBodiesKeepTheServiceWithinItsBound_data()
     {
         QTest::addColumn<QByteArray>("request"); // method and path
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("body"); // how it is made
         QTest::addColumn<int>("callers");
+        QTest::addColumn<int>("accounts"); // the callers are signed in to, in turn
         QTest::addColumn<int>("rounds");
         // Each answer's status, one of these; four bodies of tens of megabytes at once may outlast
         // the time a request has to arrive on a loaded machine, and be refused for that.
@@ -2046,14 +2049,19 @@ private Q_SLOTS:
         const QList<QByteArray> saved { "200" };
         const QList<QByteArray> tooLarge { "413" };
         const QList<QByteArray> refused { "413", "408" };
-        QTest::newRow("ten million empty objects") << notes << true << "empty" << 1 << 1 << tooLarge;
-        QTest::newRow("four of them at once") << notes << true << "empty" << 4 << 1 << refused;
-        QTest::newRow("four of 37 MB at once") << notes << true << "37 MB" << 4 << 1 << tooLarge;
+        QTest::newRow("ten million empty objects") << notes << true << "empty" << 1 << 1 << 1 << tooLarge;
+        QTest::newRow("four of them at once") << notes << true << "empty" << 4 << 1 << 1 << refused;
+        QTest::newRow("four of 37 MB at once") << notes << true << "37 MB" << 4 << 1 << 1 << tooLarge;
         QTest::newRow("four sign-ups of 33 MB, three times")
-            << QByteArray("POST /api/auth/signup") << false << "33 MB" << 4 << 3 << tooLarge;
-        QTest::newRow("eight million small values in one array") << notes << true << "small" << 1 << 1 << tooLarge;
-        QTest::newRow("a term of lecture pages in ink") << notes << true << "lectures" << 1 << 1 << saved;
-        QTest::newRow("two heavy notebooks at once") << notes << true << "heavy" << 2 << 1 << saved;
+            << QByteArray("POST /api/auth/signup") << false << "33 MB" << 4 << 1 << 3 << tooLarge;
+        QTest::newRow("eight million small values in one array") << notes << true << "small" << 1 << 1 << 1 << tooLarge;
+        QTest::newRow("a term of lecture pages in ink") << notes << true << "lectures" << 1 << 1 << 1 << saved;
+        QTest::newRow("two heavy notebooks at once") << notes << true << "heavy" << 2 << 1 << 1 << saved;
+        QTest::newRow("four saves of one long title at once") << notes << true << "title" << 4 << 1 << 1 << saved;
+        QTest::newRow("four saves of 6.4 million numbers at once")
+            << notes << true << "numbers" << 4 << 1 << 1 << saved;
+        QTest::newRow("eight heavy notebooks from eight accounts at once")
+            << notes << true << "heavy" << 8 << 8 << 1 << saved;
     }
 
     void requestBodiesKeepTheServiceWithinItsBound()
@@ -2062,16 +2070,23 @@ private Q_SLOTS:
         QFETCH(bool, signedIn);
         QFETCH(QString, body);
         QFETCH(int, callers);
+        QFETCH(int, accounts);
         QFETCH(int, rounds);
         QFETCH(QList<QByteArray>, statuses);
-        const QString email = QStringLiteral("bodies@example.com");
+        QStringList emails;
+        for (int n = 0; n < accounts; ++n)
+            emails.append(
+                n == 0 ? QStringLiteral("bodies@example.com") : QStringLiteral("bodies%1@example.com").arg(n));
         ServiceProgram program;
         QString error;
-        QVERIFY2(program.start({ email }, {}, &error), qPrintable(error));
-        auto owner = program.client();
-        QCOMPARE(owner->signInWithPassword(email, password).status, 200);
-        const QByteArray cookie = sessionCookie(*owner);
-        QVERIFY(!cookie.isEmpty());
+        QVERIFY2(program.start(emails, {}, &error), qPrintable(error));
+        QList<QByteArray> cookies;
+        for (const QString& email : std::as_const(emails)) {
+            auto client = program.client();
+            QCOMPARE(client->signInWithPassword(email, password).status, 200);
+            cookies.append(sessionCookie(*client));
+            QVERIFY(!cookies.back().isEmpty());
+        }
         // Each caller's body, told apart by the last character of its notebook's id.
         QByteArray sent;
         if (body == u"empty")
@@ -2086,21 +2101,34 @@ private Q_SLOTS:
             sent = QJsonDocument(QJsonObject { { "noteId", "heavy-0" }, { "baseRevision", 0 },
                                      { "document", kavori::test::heavyNotebook(QStringLiteral("Heavy")) } })
                        .toJson(QJsonDocument::Compact);
+        else if (body == u"title") // 31.9 MB, nearly all of it the title
+            sent = "{\"noteId\":\"title-0\",\"baseRevision\":0,\"document\":{\"title\":\"" + QByteArray(31'900'000, 't')
+                + "\"}}";
+        else if (body == u"numbers") // five pages of 1.28 million numbers each, 25.6 MB
+            sent = "{\"noteId\":\"numbers-0\",\"baseRevision\":0,\"document\":{\"title\":\"Numbers\",\"pages\":["
+                + QByteArray("{\"id\":\"p\",\"points\":[" + QByteArray("123,").repeated(1'280'000 - 1) + "123]},")
+                      .repeated(5)
+                      .chopped(1)
+                + "]}}";
         else
             sent = QByteArray(body.section(u' ', 0, 0).toLongLong() * megabyte, ' ');
         const qsizetype idAt = sent.indexOf("-0\"", std::max<qsizetype>(sent.indexOf("\"noteId\":\""), 0)) + 1;
-        const QByteArray head = request + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
-            + (signedIn ? "Cookie: " + cookie + "\r\n" : QByteArray())
-            + "Content-Length: " + QByteArray::number(sent.size()) + "\r\n\r\n";
+        const auto head = [&](int caller) {
+            return request + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+                + (signedIn ? "Cookie: " + cookies[caller % accounts] + "\r\n" : QByteArray())
+                + "Content-Length: " + QByteArray::number(sent.size()) + "\r\n\r\n";
+        };
         const qint64 before = program.resident();
         program.resetPeak();
         QList<QByteArray> heard;
+        int sentAgain = 0;
         for (int round = 0; round < rounds; ++round) {
             struct Caller {
                 std::unique_ptr<QSslSocket> socket;
                 QByteArray body;
-                qint64 at = 0;
+                qint64 at = -1; // the head not sent yet
                 QByteArray answer;
+                QElapsedTimer waited; // since a 503
             };
             std::vector<Caller> sending(callers);
             for (int n = 0; n < callers; ++n) {
@@ -2109,30 +2137,54 @@ private Q_SLOTS:
                 if (idAt > 0)
                     sending[n].body[idAt] = char('0' + round * callers + n);
             }
+            const auto encrypted = [](const Caller& c) { return c.socket->isEncrypted(); };
             QVERIFY(QTest::qWaitFor(
-                [&] {
-                    return std::all_of(
-                        sending.begin(), sending.end(), [](const Caller& c) { return c.socket->isEncrypted(); });
-                },
-                10000 * slowdown));
-            for (Caller& c : sending)
-                c.socket->write(head);
-            // Each body a piece at a time, as the service takes it, until it answers or closes.
+                [&] { return std::all_of(sending.begin(), sending.end(), encrypted); }, 10000 * slowdown));
+            // Each body a piece at a time, as the service takes it, until it answers or closes;
+            // sent again on a new connection when it has no room for it yet.
             const auto answered = [](const Caller& c) {
                 return c.answer.contains("\r\n\r\n") || c.socket->state() != QAbstractSocket::ConnectedState;
             };
+            const auto deferred = [](const Caller& c) { return c.answer.startsWith("HTTP/1.1 503"); };
+            const auto retryAfter = [](const QByteArray& answer) {
+                const qsizetype at = answer.indexOf("Retry-After: ");
+                return at < 0 ? 1 : std::max(1, answer.mid(at + 13, answer.indexOf('\r', at) - at - 13).toInt());
+            };
             QElapsedTimer clock;
             clock.start();
-            while (!std::all_of(sending.begin(), sending.end(), answered) && clock.elapsed() < 120000 * slowdown) {
-                for (Caller& c : sending) {
+            while (clock.elapsed() < 180000 * slowdown) {
+                bool done = true;
+                for (int n = 0; n < callers; ++n) {
+                    Caller& c = sending[n];
                     c.answer += c.socket->readAll();
-                    if (answered(c) || c.at >= c.body.size()
+                    // After the time the service asks for, as the app waits.
+                    if (answered(c) && deferred(c) && signedIn && sentAgain < 200 && c.waited.isValid()
+                        && c.waited.elapsed() >= retryAfter(c.answer) * 1000) {
+                        ++sentAgain;
+                        c.waited.invalidate();
+                        c.socket = connectTls(program.trusting(), program.port());
+                        QVERIFY(QTest::qWaitFor([&] { return encrypted(c); }, 10000 * slowdown));
+                        c.at = -1;
+                        c.answer.clear();
+                    }
+                    if (answered(c) && deferred(c) && signedIn && !c.waited.isValid())
+                        c.waited.start();
+                    done = done && answered(c) && !(deferred(c) && signedIn && sentAgain < 200);
+                    if (answered(c))
+                        continue;
+                    if (c.at < 0) {
+                        c.socket->write(head(n));
+                        c.at = 0;
+                    }
+                    if (c.at >= c.body.size()
                         || c.socket->bytesToWrite() + c.socket->encryptedBytesToWrite() >= megabyte)
                         continue;
-                    const qint64 n = std::min<qint64>(megabyte, c.body.size() - c.at);
-                    c.socket->write(c.body.constData() + c.at, n);
-                    c.at += n;
+                    const qint64 piece = std::min<qint64>(megabyte, c.body.size() - c.at);
+                    c.socket->write(c.body.constData() + c.at, piece);
+                    c.at += piece;
                 }
+                if (done)
+                    break;
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             }
             for (Caller& c : sending) {
@@ -2145,9 +2197,10 @@ private Q_SLOTS:
         // the refused connections' last second have time to end.
         QTest::qWait(3000);
         const qint64 after = program.resident();
-        qInfo("%d × %d bodies of %.1f MB: answered %s; the service held %.1f MB before, %.1f MB at most, %.1f MB after",
-            rounds, callers, sent.size() / double(megabyte), heard.join(' ').constData(), before / double(megabyte),
-            peak / double(megabyte), after / double(megabyte));
+        qInfo("%d × %d bodies of %.1f MB (%d sent again): answered %s; the service held %.1f MB before, %.1f MB at "
+              "most, %.1f MB after",
+            rounds, callers, sent.size() / double(megabyte), sentAgain, heard.join(' ').constData(),
+            before / double(megabyte), peak / double(megabyte), after / double(megabyte));
         QCOMPARE(heard.size(), callers * rounds);
         for (const QByteArray& status : std::as_const(heard))
             QVERIFY2(statuses.contains(status), heard.join(' ').constData());
@@ -2155,6 +2208,17 @@ private Q_SLOTS:
         QVERIFY2(peak > 0 && peak - sanitizer < 400 * megabyte, qPrintable(QString::number(peak)));
         QVERIFY2(after - before < 100 * megabyte, qPrintable(QString::number(after)));
         QCOMPARE(program.client()->get(QStringLiteral("/api/status")).status, 200);
+        // What was saved reads back whole.
+        if (statuses == QList<QByteArray> { "200" }) {
+            auto reader = program.client();
+            QCOMPARE(reader->signInWithPassword(emails.front(), password).status, 200);
+            const QByteArray id
+                = QJsonDocument::fromJson(sent).object().value(QStringLiteral("noteId")).toString().toUtf8();
+            const auto back = reader->get(QStringLiteral("/api/notes?id=") + QString::fromUtf8(id));
+            QCOMPARE(back.status, 200);
+            QCOMPARE(back.json["note"].toObject()["document"].toObject(),
+                QJsonDocument::fromJson(sent).object().value(QStringLiteral("document")).toObject());
+        }
     }
 
     // Wrong authenticator codes from a stolen session lock that session out, never the owner's

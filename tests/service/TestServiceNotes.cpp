@@ -544,6 +544,15 @@ private Q_SLOTS:
         QTest::newRow("a string never closed")
             << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":[\"a]}}") << false;
         QTest::newRow("no document") << QByteArray("{\"noteId\":\"n\",\"pages\":[1]}") << false;
+        QTest::newRow("an escaped document name")
+            << QByteArray("{\"noteId\":\"n\",\"d\\u006fcument\":{\"pages\":[1]}}") << false;
+        QTest::newRow("an escaped pages name")
+            << QByteArray("{\"noteId\":\"n\",\"document\":{\"p\\u0061ges\":[1],\"title\":\"T\"}}") << false;
+        QTest::newRow("an escaped name beside the document")
+            << QByteArray("{\"n\\u006fteId\":\"n\",\"document\":{\"pages\":[1]}}") << false;
+        QTest::newRow("escaped names within pages")
+            << QByteArray("{\"noteId\":\"n\",\"document\":{\"pages\":[{\"d\\u006fcument\":1,\"p\\u0061ges\":[2]}]}}")
+            << true;
     }
     void notebookSaveSplitsAsTheWholeReads()
     {
@@ -571,6 +580,115 @@ private Q_SLOTS:
             QCOMPARE(one.size(), 1);
             QCOMPARE(one.at(0), pages.toArray().at(i));
         }
+    }
+
+    // A save that names a member twice, once with escapes, is stored as one reading of it, the one
+    // a JSON reader of the whole body makes: document, pages and title all of the same member,
+    // never the title of one and the pages of another. The save's answer, the notebook read back
+    // and the list all name that title.
+    void saveWithAnEscapedNameIsStoredAsOneReading_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray a = R"({"title":"Ann","pages":[{"id":"a1"},{"id":"a2"}]})";
+        const QByteArray b = R"({"title":"Bo","pages":[{"id":"b1"}]})";
+        QTest::newRow("the document again, escaped, after it")
+            << R"({"noteId":"twice","baseRevision":0,"document":)" + a + R"(,"d\u006fcument":)" + b + '}';
+        QTest::newRow("the document again, escaped, before it")
+            << R"({"noteId":"twice","baseRevision":0,"d\u006fcument":)" + b + R"(,"document":)" + a + '}';
+        QTest::newRow("the pages again, escaped, after them") << QByteArray(
+            R"({"noteId":"twice","baseRevision":0,"document":{"title":"T","pages":[{"id":"a1"}],"p\u0061ges":[{"id":"b1"},{"id":"b2"}]}})");
+        QTest::newRow("the pages again, escaped, before them") << QByteArray(
+            R"({"noteId":"twice","baseRevision":0,"document":{"p\u0061ges":[{"id":"b1"},{"id":"b2"}],"title":"T","pages":[{"id":"a1"}]}})");
+        QTest::newRow("the title again, escaped") << QByteArray(
+            R"({"noteId":"twice","baseRevision":0,"document":{"title":"Ann","pages":[{"id":"a1"}],"t\u0069tle":"Bo"}})");
+    }
+    void saveWithAnEscapedNameIsStoredAsOneReading()
+    {
+        QFETCH(QByteArray, body);
+        const QJsonObject read = QJsonDocument::fromJson(body).object();
+        QVERIFY(!read.isEmpty());
+        const QJsonObject document = read.value(QStringLiteral("document")).toObject();
+        const QString title = document.value(QStringLiteral("title")).toString();
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto saved = c->send("PUT", QStringLiteral("/api/notes"), body, "application/json");
+        QCOMPARE(saved.status, 200);
+        QCOMPARE(saved.json["note"].toObject()["title"].toString(), title);
+        const auto back = c->get(QStringLiteral("/api/notes?id=twice"));
+        QCOMPARE(back.status, 200);
+        QCOMPARE(back.json["note"].toObject()["document"].toObject(), document);
+        QCOMPARE(back.json["note"].toObject()["title"].toString(), title);
+        const QJsonArray listed = c->get(QStringLiteral("/api/notes?page=1&light=1")).json["notes"].toArray();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.at(0).toObject()["title"].toString(), title);
+    }
+
+    // A notebook whose own members hold long strings (a title of megabytes, in any script) is
+    // stored as a JSON writer writes it, its members in order, the strings as sent; one with
+    // escapes or characters written otherwise is stored written anew.
+    void longStringsAreStoredAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cover");
+        const QString mixed = QStringLiteral("Física “2” / 東京 🎓 \u2028 ~");
+        QTest::newRow("a long title") << QString(300'000, u't') << QStringLiteral("sage");
+        QTest::newRow("a long title in several scripts") << mixed.repeated(20'000) << QStringLiteral("sage");
+        QTest::newRow("two long members") << mixed.repeated(9'000) << QString(200'000, u'c');
+        QTest::newRow("a long title with escapes")
+            << (QStringLiteral("a \"quote\" \\ and\ttab\n") + QChar(0x7F)).repeated(10'000) << QStringLiteral("sage");
+    }
+    void longStringsAreStoredAsWritten()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, cover);
+        const QJsonObject document { { "title", title }, { "coverColor", cover },
+            { "pages", QJsonArray { QJsonObject { { "id", "p1" }, { "text", "Page" } } } } };
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto saved = c->json("PUT", QStringLiteral("/api/notes"),
+            { { "noteId", "long" }, { "baseRevision", 0 }, { "document", document } });
+        QCOMPARE(saved.status, 200);
+        QCOMPARE(saved.json["note"].toObject()["title"].toString(), title);
+        const auto back = c->get(QStringLiteral("/api/notes?id=long"));
+        QCOMPARE(back.status, 200);
+        QVERIFY(back.body.startsWith(
+            "{\"note\":{\"document\":" + QJsonDocument(document).toJson(QJsonDocument::Compact) + ','));
+        QCOMPARE(back.json["note"].toObject()["title"].toString(), title);
+        const QJsonArray listed = c->get(QStringLiteral("/api/notes?page=1&light=1")).json["notes"].toArray();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.at(0).toObject()["title"].toString(), title);
+        QCOMPARE(listed.at(0).toObject()["document"].toObject()["coverColor"].toString(), cover);
+    }
+
+    // What a save nests past what a notebook can is refused as such, not as too large; a save as
+    // deep as a notebook may nest is stored.
+    void deepSavesAreRefusedAsTooDeep_data()
+    {
+        QTest::addColumn<int>("pageDepth"); // of the page's own values
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("refusal");
+        // The save, its document and its pages hold the page three deep.
+        QTest::newRow("a page as deep as a save may nest") << 61 << 200 << QString();
+        QTest::newRow("a page one deeper")
+            << 62 << 400 << QStringLiteral("This notebook’s values are nested too deeply to save.");
+        QTest::newRow("a page nested 70 deep")
+            << 70 << 400 << QStringLiteral("This notebook’s values are nested too deeply to save.");
+    }
+    void deepSavesAreRefusedAsTooDeep()
+    {
+        QFETCH(int, pageDepth);
+        QFETCH(int, status);
+        QFETCH(QString, refusal);
+        const QByteArray page = R"({"id":"p","ink":)" + QByteArray("[").repeated(pageDepth - 1) + "1"
+            + QByteArray("]").repeated(pageDepth - 1) + '}';
+        const QByteArray body
+            = R"({"noteId":"deep","baseRevision":0,"document":{"title":"Deep","pages":[)" + page + "]}}";
+        auto c = signedIn();
+        QVERIFY(c);
+        const auto saved = c->send("PUT", QStringLiteral("/api/notes"), body, "application/json");
+        QCOMPARE(saved.status, status);
+        QCOMPARE(saved.json["error"].toString(), refusal);
+        QCOMPARE(c->get(QStringLiteral("/api/notes?id=deep")).status, status == 200 ? 200 : 404);
     }
 
     // A held notebook lists the same whether its row was written with its listing or before
