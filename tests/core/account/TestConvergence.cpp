@@ -717,6 +717,9 @@ private Q_SLOTS:
             });
             b.ws->createNotebook(QStringLiteral("Chemistry"), QStringLiteral("sage"), QStringLiteral("blank"));
             QVERIFY(b.sync());
+            // The new notebook's upload runs beside the pass, which leaves it alone: the account
+            // holds the notebook once that upload has ended, however slowly it runs.
+            QVERIFY(waitUntil([&] { return !b.session->exchangesUnderWay(); }, 30000 * sanitizerSlowdown));
         } else if (how == QLatin1String("quit")) {
             // The upload reaches the account, and the app quits before its answer comes.
             std::optional<Notebook> copy;
