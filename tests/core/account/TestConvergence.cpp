@@ -54,13 +54,16 @@ void finishRound(Fleet& fleet, SyncDevice& d, std::chrono::minutes length)
     d.ws->saveCompletedDraft(false);
 }
 
-// The notes screen's upload after an edit of the notebook.
+// The notes screen's upload after an edit of the notebook, until it has ended. An upload of the
+// notebook already on its way (the one its creation started) sends this copy when it ends, so
+// the call alone may return before the copy went out, however slowly the machine runs.
 void uploadAfterEdit(SyncDevice& d, const QString& notebookID)
 {
     for (const Notebook& n : d.ws->data().notebooks) {
         if (n.id == notebookID)
             run(d.session->notebooks().uploadNotebook(n));
     }
+    QVERIFY(waitUntil([&] { return !d.session->notebooks().isUploading(notebookID); }, 30000 * sanitizerSlowdown));
 }
 
 // The texts of the boxes on the first page of the notebook, sorted.
