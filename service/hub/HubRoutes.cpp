@@ -3,6 +3,7 @@
 #include "core/kit/Clock.h"
 #include "core/kit/CloudHelpers.h"
 #include "core/kit/Uuid.h"
+#include "core/tasks/HubPayload.h"
 #include "service/host/DataExport.h"
 #include "service/host/Routes.h"
 #include "service/host/ServiceContext.h"
@@ -29,8 +30,9 @@ namespace {
 using Status = QHttpServerResponse::StatusCode;
 using Method = QHttpServerRequest::Method;
 
-constexpr qsizetype maxHabits = 200;
-constexpr qsizetype maxExams = 100;
+// What a device sends whole: the document it sends carries just as many.
+constexpr qsizetype maxHabits = qsizetype(maxHubHabits);
+constexpr qsizetype maxExams = qsizetype(maxHubExams);
 
 bool isText(const QJsonValue& v, qsizetype maxLength)
 {

@@ -96,9 +96,17 @@ QString HubSync::digestOf(const QString& user, const std::vector<Habit>& habits,
     hash.addData(user.toUtf8());
     hash.addData(QByteArrayView("\n"));
     // Encoded as they would be sent, with no stamp held back as lying ahead, so the digest does
-    // not move with the clock.
-    hash.addData(QJsonDocument(encodeHubPayload(habits, exams, std::numeric_limits<qint64>::max()))
-                     .toJson(QJsonDocument::Compact));
+    // not move with the clock. What lies past the most one document carries is encoded after it:
+    // a change there is a change the account has not taken either.
+    const auto encoded = [](const std::vector<Habit>& h, const std::vector<Exam>& e) {
+        return QJsonDocument(encodeHubPayload(h, e, std::numeric_limits<qint64>::max())).toJson(QJsonDocument::Compact);
+    };
+    hash.addData(encoded(habits, exams));
+    for (size_t h = maxHubHabits, e = maxHubExams; h < habits.size() || e < exams.size();
+         h += maxHubHabits, e += maxHubExams) {
+        hash.addData(encoded(std::vector<Habit>(habits.begin() + qsizetype(std::min(h, habits.size())), habits.end()),
+            std::vector<Exam>(exams.begin() + qsizetype(std::min(e, exams.size())), exams.end())));
+    }
     return QString::fromLatin1(hash.result().toBase64(QByteArray::OmitTrailingEquals));
 }
 

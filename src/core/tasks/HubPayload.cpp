@@ -14,8 +14,6 @@ namespace kavori {
 
 namespace {
 
-constexpr size_t maxSentHabits = 60;
-constexpr size_t maxSentExams = 40;
 constexpr qsizetype maxSentTitleCharacters = 80;
 constexpr qsizetype dateKeyCharacters = 10;
 
@@ -88,7 +86,7 @@ std::vector<QString> textsOf(const QJsonValue& value)
 QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector<Exam>& exams, qint64 nowMs)
 {
     QJsonArray sentHabits;
-    for (size_t i = 0; i < habits.size() && i < maxSentHabits; ++i) {
+    for (size_t i = 0; i < habits.size() && i < maxHubHabits; ++i) {
         const Habit& habit = habits[i];
         const QString title = text::trimmed(habit.title);
         if (title.isEmpty())
@@ -107,7 +105,7 @@ QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector
     }
 
     QJsonArray sentExams;
-    for (size_t i = 0; i < exams.size() && i < maxSentExams; ++i) {
+    for (size_t i = 0; i < exams.size() && i < maxHubExams; ++i) {
         const Exam& exam = exams[i];
         // Each exam carries its own identity, so two of one subject stay two; the subject is still
         // sent for a service that knows exams by it alone. The title stands in for a blank one.

@@ -17,8 +17,14 @@ struct HubResponse {
     bool operator==(const HubResponse&) const = default;
 };
 
-// The outgoing document: the first 60 habits and first 40 exams that can be sent. No time
-// stamp is sent as later than nowMs (milliseconds since 1970).
+// The most habits and exams an account keeps, and so the most one document carries. A document
+// that carried fewer than the account keeps would leave what a device holds past them here
+// alone: the account never hears of it.
+inline constexpr size_t maxHubHabits = 200;
+inline constexpr size_t maxHubExams = 100;
+
+// The outgoing document: the first maxHubHabits habits and first maxHubExams exams that can be
+// sent. No time stamp is sent as later than nowMs (milliseconds since 1970).
 QJsonObject encodeHubPayload(const std::vector<Habit>& habits, const std::vector<Exam>& exams, qint64 nowMs);
 
 // Reads the service's reply (the object itself or its "hub" member). An exam sent with its own

@@ -74,13 +74,16 @@ void finishRound(Fleet& fleet, SyncDevice& d, std::chrono::minutes length)
     d.ws->saveCompletedDraft(false);
 }
 
-// The notes screen's upload after an edit of the notebook.
+// The notes screen's upload after an edit of the notebook, until it has ended. An upload of the
+// notebook already on its way (the one its creation started) sends this copy when it ends, so
+// the call alone may return before the copy went out, however slowly the machine runs.
 void uploadAfterEdit(SyncDevice& d, const QString& notebookID)
 {
     for (const Notebook& n : d.ws->data().notebooks) {
         if (n.id == notebookID)
             run(d.session->notebooks().uploadNotebook(n));
     }
+    QVERIFY(waitUntil([&] { return !d.session->notebooks().isUploading(notebookID); }, 30000 * sanitizerSlowdown));
 }
 
 // The texts of the boxes on the first page of the notebook, sorted.
@@ -898,6 +901,9 @@ private Q_SLOTS:
             });
             b.ws->createNotebook(QStringLiteral("Chemistry"), QStringLiteral("sage"), QStringLiteral("blank"));
             QVERIFY(b.sync());
+            // The new notebook's upload runs beside the pass, which leaves it alone: the account
+            // holds the notebook once that upload has ended, however slowly it runs.
+            QVERIFY(waitUntil([&] { return !b.session->exchangesUnderWay(); }, 30000 * sanitizerSlowdown));
         } else if (how == QLatin1String("quit")) {
             // The upload reaches the account, and the app quits before its answer comes.
             std::optional<Notebook> copy;

@@ -346,6 +346,68 @@ private Q_SLOTS:
         QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
     }
 
+    // A long list: the habit or exam added last reaches the account and the other device, however
+    // many the lists hold up to what the account keeps; past that, no device holds one alone.
+    void longListsReachTheAccountWhole_data()
+    {
+        QTest::addColumn<int>("habits"); // held and acknowledged before the one added here
+        QTest::addColumn<int>("exams");
+        QTest::addColumn<bool>("addExam"); // else a habit
+        QTest::newRow("the sixty-first habit") << 60 << 2 << false;
+        QTest::newRow("the forty-first exam") << 3 << 40 << true;
+        QTest::newRow("the last habit the account keeps") << int(maxHubHabits) - 1 << 0 << false;
+        QTest::newRow("the last exam the account keeps") << 0 << int(maxHubExams) - 1 << true;
+        QTest::newRow("a habit past what the account keeps") << int(maxHubHabits) << 1 << false;
+    }
+    void longListsReachTheAccountWhole()
+    {
+        QFETCH(int, habits);
+        QFETCH(int, exams);
+        QFETCH(bool, addExam);
+        const QString email = newAccount();
+        Peer a = peer(email);
+        Peer b = peer(email);
+        QVERIFY(a.device && b.device);
+        a.ws().editData([&](WorkspaceSnapshot& d) {
+            for (int i = 0; i < habits; ++i)
+                d.habits.push_back(Habit { newUuid(), QStringLiteral("Habit %1").arg(i), {}, 1000 });
+            for (int i = 0; i < exams; ++i)
+                d.exams.push_back(Exam { newUuid(), QStringLiteral("Exam %1").arg(i),
+                    QStringLiteral("Subject %1").arg(i), dayFromToday(10 + i), 20, 1000 });
+        });
+        test::await(a.hub->syncHub());
+        QVERIFY(a.ws().data().hubTag);
+        QCOMPARE(int(a.ws().data().habits.size()), habits);
+        QCOMPARE(int(a.ws().data().exams.size()), exams);
+
+        m_fixture.clock.advance(std::chrono::minutes(1));
+        if (addExam)
+            a.ws().addExam(QStringLiteral("Added last"), QStringLiteral("Latest"), dayFromToday(90));
+        else
+            a.ws().addHabit(QStringLiteral("Added last"));
+        const bool kept = addExam ? exams < int(maxHubExams) : habits < int(maxHubHabits);
+        test::await(a.hub->syncHub());
+        test::await(b.hub->syncHub());
+        const QJsonObject stored
+            = *service::userdocs::read(m_fixture.service->context(), *a.device->user, QStringLiteral("hub"));
+        const HubResponse account = parseHubResponse(stored, a.ws().data().exams);
+        for (const Peer* p : { &a, &b }) {
+            QCOMPARE(p->device->ws->data().habits, account.habits);
+            QCOMPARE(p->device->ws->data().exams, account.exams);
+        }
+        QCOMPARE(int(account.habits.size()), habits + (!addExam && kept ? 1 : 0));
+        QCOMPARE(int(account.exams.size()), exams + (addExam && kept ? 1 : 0));
+        const auto titled = [&](const auto& list) {
+            return std::any_of(list.begin(), list.end(), [](const auto& item) { return item.title == u"Added last"; });
+        };
+        QCOMPARE(addExam ? titled(account.exams) : titled(account.habits), kept);
+        // Quiet afterwards: both hold what the account acknowledged.
+        a.net().seen.clear();
+        test::await(a.hub->syncHub());
+        QCOMPARE(a.net().count("PUT", QStringLiteral("/api/hub")), 0);
+        QCOMPARE(a.net().matching("GET", QStringLiteral("/api/hub")).value(0).status, 304);
+    }
+
     // What another device changed arrives through the read; this device sends nothing for it.
     void changeOnAnotherDeviceArrivesWithoutSending_data()
     {

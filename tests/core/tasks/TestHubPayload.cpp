@@ -61,17 +61,18 @@ private Q_SLOTS:
     void sentLimits()
     {
         std::vector<Habit> habits;
-        for (int i = 0; i < 75; ++i)
+        for (int i = 0; i < 250; ++i)
             habits.push_back(habit(i == 3 ? QStringLiteral("   ") : QStringLiteral("Habit %1").arg(i)));
         std::vector<Exam> exams;
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 120; ++i)
             exams.push_back(exam("Exam", QStringLiteral("Subject %1").arg(i)));
         const QJsonObject payload = encodeHubPayload(habits, exams, nowMs);
         const QJsonArray sentHabits = payload.value("habits").toArray();
-        // The blank title among the first 60 is left out; habits after the 60th are never sent.
-        QCOMPARE(sentHabits.size(), 59);
-        QCOMPARE(sentHabits.last().toObject().value("title").toString(), QStringLiteral("Habit 59"));
-        QCOMPARE(payload.value("exams").toArray().size(), 40);
+        // As many as the account keeps: the blank title among them is left out, and habits after
+        // the 200th are never sent.
+        QCOMPARE(sentHabits.size(), 199);
+        QCOMPARE(sentHabits.last().toObject().value("title").toString(), QStringLiteral("Habit 199"));
+        QCOMPARE(payload.value("exams").toArray().size(), 100);
     }
 
     void sentTitlesAreCutByCharacter()
