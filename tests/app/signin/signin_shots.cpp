@@ -36,7 +36,8 @@ void shoot(
     view.resize(560, 760);
     view.show();
     setUp(controller, session);
-    QTest::qWait(450);
+    // Long enough for a step's slide to settle on a busy machine.
+    QTest::qWait(1500);
     const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
     view.grab().save(file);
     qInfo("%s", qPrintable(file));
@@ -122,6 +123,14 @@ int main(int argc, char** argv)
                 c.setCode(QStringLiteral("123456"));
             } },
         { QStringLiteral("6-code-resend"), [](SignInController& c, FakeSignInBackend&) { c.setStep(S::code); } },
+        { QStringLiteral("6-code-earlier-still-works"),
+            [](SignInController& c, FakeSignInBackend& s) {
+                FakeSignInBackend::Outcome nothingMailed;
+                nothingMailed.mailed = false;
+                s.script = { nothingMailed };
+                c.setEmail(QStringLiteral("ada@example.com"));
+                c.continueFromEmail();
+            } },
         { QStringLiteral("7-password"),
             [](SignInController& c, FakeSignInBackend&) {
                 c.setEmail(QStringLiteral("ada@example.com"));
