@@ -1,5 +1,6 @@
 // The shared focus timer: PUT stores a device's state (unless another device changed the timer
-// later than the state's own change), GET returns it, and the event stream sends
+// later than the state's own change), stamped after the state it replaces, GET returns it, and
+// the event stream sends
 // every change to each connected device of the account as one "data:" line of JSON, the sending
 // device's own change included (it carries that device's id, so the device can skip it).
 #include "core/kit/Clock.h"
@@ -278,14 +279,21 @@ void installRuntimeRoutes(QHttpServer& server, ServiceContext& ctx)
             const double arrived = double(ctx.now().toMSecsSinceEpoch());
             // A state sent late (made offline) carries the time of its change; a clock that ran
             // ahead cannot place a change after its arrival. Without one the arrival stands.
-            const double changedAtMs = changed.isDouble() ? std::clamp(changed.toDouble(), 0.0, arrived) : arrived;
-            // Another device changed the timer after this one did: the later change stands, and
-            // the sender hears it in the answer.
-            if (const std::optional<QJsonObject> stored = userdocs::read(ctx, caller.userId, runtimeKind); stored
-                && changedAt(*stored) > changedAtMs
-                && stored->value(QStringLiteral("sync")).toObject().value(QStringLiteral("deviceId")).toString()
-                    != deviceId.value_or(QString()))
-                return http::reply(withServerTime(*stored, ctx));
+            double changedAtMs = changed.isDouble() ? std::clamp(changed.toDouble(), 0.0, arrived) : arrived;
+            const std::optional<QJsonObject> stored = userdocs::read(ctx, caller.userId, runtimeKind);
+            if (stored) {
+                const double storedAt = changedAt(*stored);
+                // Another device changed the timer after this late change: the later change
+                // stands, and the sender hears it in the answer. A state sent at once always
+                // stands: it is the newest.
+                if (changed.isDouble() && storedAt > changedAtMs
+                    && stored->value(QStringLiteral("sync")).toObject().value(QStringLiteral("deviceId")).toString()
+                        != deviceId.value_or(QString()))
+                    return http::reply(withServerTime(*stored, ctx));
+                // Each state is stamped after the one it replaces, also within one millisecond, so
+                // every device orders the account's states the same way the service took them.
+                changedAtMs = std::max(changedAtMs, storedAt + 1);
+            }
             const QJsonObject state { { QStringLiteral("runtime"), runtime },
                 { QStringLiteral("sync"),
                     QJsonObject { { QStringLiteral("deviceId"), deviceId.value_or(QString()) },

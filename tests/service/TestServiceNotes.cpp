@@ -1200,7 +1200,9 @@ private Q_SLOTS:
         QTest::newRow("a later change of another device") << b << QJsonValue(500) << b << 500.0;
         QTest::newRow("another device without a change time") << b << none << b << 0.0;
         QTest::newRow("a change time ahead of the service's clock") << b << QJsonValue(-3600000) << b << 0.0;
-        QTest::newRow("an earlier state of the same device") << a << QJsonValue(60000) << a << 60000.0;
+        // Stamped after the state it replaces, as every state is.
+        QTest::newRow("an earlier state of the same device") << a << QJsonValue(60000) << a << 999.0;
+        QTest::newRow("another device's change at the same time") << b << QJsonValue(1000) << b << 999.0;
     }
     void runtimeKeepsTheLaterChange()
     {
@@ -1225,7 +1227,8 @@ private Q_SLOTS:
         const QString keptStatus = kept == QLatin1String("A") && secondDevice != kept ? "running" : "paused";
         for (const QJsonObject& state : { answer.json, c->get(QStringLiteral("/api/focus-runtime")).json }) {
             QCOMPARE(state["sync"].toObject()["deviceId"].toString(), kept);
-            QCOMPARE(state["sync"].toObject()["changedAtMs"].toDouble(), now - keptChangedAgo);
+            // Whole milliseconds: a fuzzy compare of doubles this large cannot tell one apart.
+            QCOMPARE(qint64(state["sync"].toObject()["changedAtMs"].toDouble()), qint64(now - keptChangedAgo));
             QCOMPARE(state["runtime"].toObject()["status"].toString(), keptStatus);
         }
         QCOMPARE(c->json("PUT", QStringLiteral("/api/focus-runtime"),

@@ -5,6 +5,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QSslConfiguration>
+#include <algorithm>
 
 namespace kavori::test {
 
@@ -70,6 +71,16 @@ bool ScriptedServer::answerHeld(const QString& path, const Reply& reply)
         }
     }
     return answered;
+}
+
+bool ScriptedServer::answerFirstHeld(const QString& path, const Reply& reply)
+{
+    const auto it = std::find_if(m_held.begin(), m_held.end(), [&](const auto& held) { return held.first == path; });
+    if (it == m_held.end())
+        return false;
+    answer(*it->second, reply);
+    m_held.erase(it);
+    return true;
 }
 
 bool ScriptedServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)

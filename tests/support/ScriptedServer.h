@@ -60,6 +60,8 @@ public:
     void holdNext(const QString& path) { m_holdNext.insert(path); }
     // Answers the waiting requests for path; false when none waits.
     bool answerHeld(const QString& path, const Reply& reply);
+    // Answers only the one of them that has waited longest.
+    bool answerFirstHeld(const QString& path, const Reply& reply);
 
     QList<Seen> seen;
     // The requests for one path.

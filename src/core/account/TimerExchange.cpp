@@ -112,36 +112,40 @@ QCoro::Task<void> TimerExchange::pushOnce(std::stop_token stop)
     // its arrival, as ever.
     if (m_lastPushFailed)
         body.insert(QStringLiteral("changedAtMs"), m_localUpdatedAtMs);
-    const quint64 appliedBefore = m_applied;
     std::weak_ptr<void> alive = m_alive;
     // A lost push is repaired by the next change, or by the next pass.
     const CloudResult<QJsonValue> sent = co_await m_api.json(QStringLiteral("/api/focus-runtime"), "PUT", body, stop);
     if (alive.expired())
         co_return;
+    // Unanswered, it may or may not have been taken: it goes out again, late, and the service weighs
+    // it against whatever reached it meanwhile.
     m_localUnsent = !sent;
     m_lastPushFailed = !sent;
     if (!sent || !sent->isObject())
         co_return;
     const QJsonObject answer = sent->toObject();
     learnServiceTime(answer);
-    // The service kept another device's change, made after this one: it stands here too, unless
-    // the user has changed the timer again meanwhile (that change goes out next).
-    if (std::optional<RemoteTimer> later = parseRemoteTimer(answer, state.deviceID, m_clock.now())) {
-        if (!m_pushWanted)
-            adopt(*later);
+    const std::optional<RemoteTimer> waiting = std::exchange(m_waiting, std::nullopt);
+    const std::optional<double> stamped = changeTimeOf(answer);
+    // The user has changed the timer again meanwhile: that change goes out next and is taken after
+    // everything the service holds now.
+    if (m_pushWanted) {
+        if (stamped)
+            m_localUpdatedAtMs = std::max(m_localUpdatedAtMs, *stamped);
         co_return;
     }
-    if (const std::optional<double> stamped = changeTimeOf(answer)) {
-        const double at = *stamped;
-        const bool appliedMeanwhile = m_applied != appliedBefore;
-        // Another device's state was applied here while this one was on its way, and this one
-        // reached the service after it: the service now holds what this device has left, so
-        // what it shows now goes out again.
-        if (appliedMeanwhile && m_localUpdatedAtMs < at)
-            m_pushWanted = true;
-        // The service's own stamp replaces the estimate, unless something changed here meanwhile.
-        m_localUpdatedAtMs = appliedMeanwhile || m_pushWanted ? std::max(m_localUpdatedAtMs, at) : at;
+    if (std::optional<RemoteTimer> later = parseRemoteTimer(answer, state.deviceID, m_clock.now())) {
+        // The service kept another device's change, made after this one: it stands here too.
+        adopt(*later);
+    } else if (stamped) {
+        // The service's own stamp replaces the estimate.
+        m_localUpdatedAtMs = *stamped;
+        m_shownStampMs = *stamped;
     }
+    // A state of another device that arrived meanwhile stands only if the service took it after
+    // this one; this device never sends it on as its own.
+    if (waiting && waiting->updatedAtMs > m_shownStampMs)
+        adopt(*waiting);
 }
 
 void TimerExchange::learnServiceTime(const QJsonObject& reply)
@@ -153,10 +157,17 @@ void TimerExchange::learnServiceTime(const QJsonObject& reply)
 
 bool TimerExchange::applyIfCurrent(const RemoteTimer& timer)
 {
-    // A state older than this device's own last change (a push that failed, a late event) would
-    // stop or restart a round for nothing.
-    if (timer.updatedAtMs < m_localUpdatedAtMs)
+    // A state the account has already left (a late event, a pull answered before the newest
+    // change) would stop or restart a round for nothing.
+    if (timer.updatedAtMs <= m_shownStampMs)
         return false;
+    // Until the service answers for the change made here, it is unknown which of the two it took
+    // last.
+    if (m_pushing || m_localUnsent) {
+        if (!m_waiting || timer.updatedAtMs > m_waiting->updatedAtMs)
+            m_waiting = timer;
+        return false;
+    }
     adopt(timer);
     return true;
 }
@@ -164,8 +175,9 @@ bool TimerExchange::applyIfCurrent(const RemoteTimer& timer)
 void TimerExchange::adopt(const RemoteTimer& timer)
 {
     m_localUpdatedAtMs = timer.updatedAtMs;
+    m_shownStampMs = timer.updatedAtMs;
     m_localUnsent = false;
-    ++m_applied;
+    m_waiting.reset();
     m_workspace.applyRemoteTimer(timer);
 }
 
@@ -179,14 +191,11 @@ QCoro::Task<CloudResult<void>> TimerExchange::pullRuntime(std::stop_token stop)
         co_return {};
     learnServiceTime(reply->toObject());
     if (std::optional<RemoteTimer> timer
-        = parseRemoteTimer(reply->toObject(), m_workspace.data().deviceID, m_clock.now())) {
-        // The service holds an older state than this device: this device's state goes out again.
-        if (!applyIfCurrent(*timer))
-            co_await sendLocalState(stop);
-    } else {
-        // The service holds this device's own earlier state, and the last one did not reach it.
-        co_await sendUnsent(stop);
-    }
+        = parseRemoteTimer(reply->toObject(), m_workspace.data().deviceID, m_clock.now()))
+        applyIfCurrent(*timer);
+    // A change made here that the account has not taken goes out; the answer settles it against
+    // the state just read.
+    co_await sendUnsent(stop);
     co_return {};
 }
 
@@ -292,21 +301,17 @@ QCoro::Task<bool> TimerExchange::readStreamOnce(std::stop_token stop)
         lines.feed(r->readAll(), [&](QByteArrayView line) {
             if (stop.stop_requested() || alive.expired())
                 return;
-            if (std::optional<RemoteTimer> timer = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now())) {
-                // The service holds an older state than this device's: send this device's again.
-                if (!applyIfCurrent(*timer))
-                    TaskHandle::start([this, alive](std::stop_token s) -> QCoro::Task<> {
-                        if (!alive.expired())
-                            co_await sendLocalState(s);
-                    });
-            } else if (m_localUnsent && !m_pushing && line.startsWith("data:")) {
-                // The service holds this device's own earlier state (the state a stream opens with,
-                // once the connection is back), and a change made here since has not reached it.
+            const std::optional<RemoteTimer> timer = parseSSEDataLine(line, m_workspace.data().deviceID, m_clock.now());
+            if (timer && applyIfCurrent(*timer))
+                return;
+            // The account is reachable (the state a stream opens with, once the connection is
+            // back, or a change of another device) and a change made here has not reached it:
+            // it goes out, and the answer settles it against the state just heard.
+            if (m_localUnsent && !m_pushing && line.startsWith("data:"))
                 TaskHandle::start([this, alive](std::stop_token s) -> QCoro::Task<> {
                     if (!alive.expired())
                         co_await sendUnsent(s);
                 });
-            }
         });
     };
     const QMetaObject::Connection onHead = connect(r, &QNetworkReply::metaDataChanged, r, checkStatus);

@@ -53,8 +53,9 @@ public:
     // Sign-out clears the flag itself (the stream task may still be winding down).
     void setStreamConnected(bool connected);
 
-    // Applies a pulled or streamed state unless it is older than this device's own last timer
-    // state; false when it was left aside.
+    // Applies a pulled or streamed state of another device when the account took it after the
+    // state shown here; false when it was left aside. While a change made here is on its way or
+    // owed, the newest such state waits: the service's answer tells which of the two came last.
     bool applyIfCurrent(const RemoteTimer& timer);
     // A change of this device's timer has not reached the account.
     bool localStateUnsent() const { return m_localUnsent; }
@@ -101,15 +102,20 @@ private:
     SessionLink m_link;
     bool m_streamConnected = false;
     // When this device's timer last changed (a change here or an applied state), in ms since 1970
-    // on the service's clock.
+    // on the service's clock; a change sent late carries it.
     double m_localUpdatedAtMs = 0;
+    // The service's stamp of the state shown here (this device's own, once answered, or an applied
+    // one). The service stamps the states of an account in rising order, so a state stamped no
+    // later is one the account has already left.
+    double m_shownStampMs = 0;
+    // The newest state of another device that arrived while a change made here was on its way or
+    // owed.
+    std::optional<RemoteTimer> m_waiting;
     // The service's clock minus this device's, in ms; 0 until a reply tells.
     double m_serviceOffsetMs = 0;
     bool m_localUnsent = false;
     // The last push did not reach the service: the next one goes late.
     bool m_lastPushFailed = false;
-    // States from elsewhere applied so far.
-    quint64 m_applied = 0;
     bool m_pushing = false;
     // The state changed after the push under way took it.
     bool m_pushWanted = false;

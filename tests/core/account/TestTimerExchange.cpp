@@ -326,17 +326,23 @@ private Q_SLOTS:
     }
 
     // The service keeps the state that reaches it last. Whatever order the answers come in, the
-    // state this device shows last is the one the service and every other device end with, and
-    // a state it has left is not brought back.
+    // state this device shows last is the one the service and every other device end with; a
+    // state of another device that reaches it while its own push is on its way waits for the
+    // answer, and is never sent on as this device's own.
     void theNewestStateWinsWhateverTheOrderOfArrival_data()
     {
-        QTest::addColumn<bool>("otherDeviceMeanwhile");
-        QTest::newRow("two pushes of this device, the first answered last") << false;
-        QTest::newRow("another device's change applied while a push is on its way") << true;
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("endsRunning");
+        QTest::newRow("two pushes of this device, the first answered last") << QStringLiteral("stop here") << false;
+        QTest::newRow("another device's stop, taken before this device's start")
+            << QStringLiteral("stop elsewhere, taken first") << true;
+        QTest::newRow("another device's stop, taken after this device's start")
+            << QStringLiteral("stop elsewhere, taken last") << false;
     }
     void theNewestStateWinsWhateverTheOrderOfArrival()
     {
-        QFETCH(bool, otherDeviceMeanwhile);
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, endsRunning);
         test::ScriptedCloud cloud;
         QVERIFY(cloud.reset());
         const QString path = QStringLiteral("/api/focus-runtime");
@@ -353,43 +359,148 @@ private Q_SLOTS:
         TimerExchange timer(*cloud.api, ws, cloud.clock, link);
         const auto puts = [&] { return cloud.server.seenFor(path).size(); };
 
-        // A round starts; its push reaches the service late.
+        // A round starts; the answer to its push comes late.
         cloud.server.holdNext(path);
         ws.start();
         std::vector<TaskHandle> pushes;
         pushes.push_back(TaskHandle::start([&](std::stop_token stop) { return timer.pushRuntime(stop); }));
         QTRY_COMPARE(puts(), 1);
-        if (otherDeviceMeanwhile) {
-            // Another device stops the round; its state reaches this one, which stops too.
+        const QJsonObject start = QJsonDocument::fromJson(cloud.server.seenFor(path).front().body).object();
+        QJsonObject startTaken;
+        if (meanwhile == QLatin1String("stop here")) {
+            // The user stops the round here; the change is pushed at once.
+            ws.reset();
+            pushes.push_back(TaskHandle::start([&](std::stop_token stop) { return timer.pushRuntime(stop); }));
+            QVERIFY(!ws.midSession());
+        } else {
+            // Another device stops the round; the event stream brings its state here at once.
+            const bool startFirst = meanwhile.endsWith(QLatin1String("taken last"));
+            if (startFirst)
+                startTaken = store.arrive(start);
             store.arrive(QJsonObject {
                 { QStringLiteral("runtime"), QJsonObject { { QStringLiteral("status"), QStringLiteral("idle") } } },
                 { QStringLiteral("deviceId"), QStringLiteral("other") } });
             const std::optional<RemoteTimer> stopped
                 = parseRemoteTimer(store.answer(), ws.data().deviceID, cloud.clock.now());
             QVERIFY(stopped);
-            QVERIFY(timer.applyIfCurrent(*stopped));
-        } else {
-            // The user stops the round here; the change is pushed at once.
-            ws.reset();
-            pushes.push_back(TaskHandle::start([&](std::stop_token stop) { return timer.pushRuntime(stop); }));
+            QVERIFY(!timer.applyIfCurrent(*stopped));
+            QVERIFY(ws.running());
         }
-        QVERIFY(!ws.midSession());
         QTest::qWait(100);
-        // The start arrives now, after everything else.
-        const QJsonObject late = QJsonDocument::fromJson(cloud.server.seenFor(path).front().body).object();
-        QVERIFY(cloud.server.answerHeld(path, jsonReply(store.arrive(late))));
+        // The answer to the start arrives now, after everything else.
+        if (startTaken.isEmpty())
+            startTaken = store.arrive(start);
+        QVERIFY(cloud.server.answerHeld(path, jsonReply(startTaken)));
         QTRY_VERIFY(std::none_of(pushes.begin(), pushes.end(), [](const TaskHandle& t) { return t.isRunning(); }));
         QTest::qWait(100);
 
-        QVERIFY(!ws.midSession());
-        QCOMPARE(store.status(), QStringLiteral("idle"));
-        // Another device reading the service finds the round stopped.
+        QCOMPARE(ws.running(), endsRunning);
+        QCOMPARE(ws.midSession(), endsRunning);
+        QCOMPARE(store.status(), endsRunning ? QStringLiteral("running") : QStringLiteral("idle"));
+        // This device sent only its own changes.
+        QCOMPARE(puts(), meanwhile == QLatin1String("stop here") ? 2 : 1);
+        // Another device reading the service finds the same.
         Workspace other(std::nullopt, cloud.clock);
         const std::optional<RemoteTimer> read
-            = parseRemoteTimer(store.answer(), QStringLiteral("other"), cloud.clock.now());
+            = parseRemoteTimer(store.answer(), QStringLiteral("reader"), cloud.clock.now());
         QVERIFY(read);
         other.applyRemoteTimer(*read);
-        QVERIFY(!other.midSession());
+        QCOMPARE(other.running(), endsRunning);
+    }
+
+    // Two devices change the timer at once: each one's start is on its way while the other's
+    // reaches it, and each stops or pauses the round before any answer comes. Whichever start the
+    // service takes first, both devices end with the state the service holds, and each sends
+    // only its own two changes.
+    void changesOfTwoDevicesCrossOnTheWay_data()
+    {
+        QTest::addColumn<bool>("firstTakenFirst");
+        QTest::newRow("the first start taken first") << true;
+        QTest::newRow("the second start taken first") << false;
+    }
+    void changesOfTwoDevicesCrossOnTheWay()
+    {
+        QFETCH(bool, firstTakenFirst);
+        test::ScriptedCloud cloud;
+        QVERIFY(cloud.reset());
+        const QString path = QStringLiteral("/api/focus-runtime");
+        RuntimeStore store;
+        store.start = cloud.clock.now().unixMs() + 60'000;
+        SessionLink link;
+        link.userID = [] { return std::optional<QString>(QStringLiteral("u1")); };
+        Workspace wsA(std::nullopt, cloud.clock);
+        Workspace wsB(std::nullopt, cloud.clock);
+        QVERIFY(wsA.data().deviceID != wsB.data().deviceID);
+        TimerExchange a(*cloud.api, wsA, cloud.clock, link);
+        TimerExchange b(*cloud.api, wsB, cloud.clock, link);
+        // The event stream: every state the service takes reaches the other device before the
+        // sender hears its answer.
+        const auto broadcast = [&](const QJsonObject& taken) {
+            for (auto [timer, ws] : { std::pair { &a, &wsA }, std::pair { &b, &wsB } }) {
+                if (std::optional<RemoteTimer> t = parseRemoteTimer(taken, ws->data().deviceID, cloud.clock.now()))
+                    timer->applyIfCurrent(*t);
+            }
+        };
+        const auto take = [&](const QByteArray& body) {
+            const QJsonObject taken = store.arrive(QJsonDocument::fromJson(body).object());
+            broadcast(taken);
+            return taken;
+        };
+        cloud.server.handler = [&](const test::ScriptedServer::Seen& seen) {
+            return jsonReply(seen.method == "PUT" ? take(seen.body) : store.answer());
+        };
+        const auto putsOf = [&](const Workspace& ws) {
+            int n = 0;
+            for (const test::ScriptedServer::Seen& s : cloud.server.seenFor(path))
+                n += QJsonDocument::fromJson(s.body).object().value(QStringLiteral("deviceId")) == ws.data().deviceID;
+            return n;
+        };
+
+        std::vector<TaskHandle> pushes;
+        const auto push = [&](TimerExchange& timer) {
+            pushes.push_back(TaskHandle::start([&timer](std::stop_token stop) { return timer.pushRuntime(stop); }));
+        };
+        cloud.server.holdNext(path);
+        wsA.start();
+        push(a);
+        QTRY_COMPARE(putsOf(wsA), 1);
+        cloud.server.holdNext(path);
+        wsB.start();
+        push(b);
+        QTRY_COMPARE(putsOf(wsB), 1);
+        // Both rounds end here and there before any answer: these changes wait for the answers.
+        wsA.reset();
+        push(a);
+        wsB.start();
+        wsB.pause();
+        push(b);
+
+        // The service takes both starts; each reaches the other device on the stream at once.
+        const QList<test::ScriptedServer::Seen> starts = cloud.server.seenFor(path);
+        const QJsonObject first = take(starts[firstTakenFirst ? 0 : 1].body);
+        const QJsonObject second = take(starts[firstTakenFirst ? 1 : 0].body);
+        // Neither knows yet which start the service took last: each still shows its own change.
+        QVERIFY(!wsA.midSession());
+        QVERIFY(wsB.midSession() && !wsB.running());
+        // The answers follow.
+        QVERIFY(cloud.server.answerFirstHeld(path, jsonReply(firstTakenFirst ? first : second)));
+        QVERIFY(cloud.server.answerFirstHeld(path, jsonReply(firstTakenFirst ? second : first)));
+        QTRY_VERIFY(std::none_of(pushes.begin(), pushes.end(), [](const TaskHandle& t) { return t.isRunning(); }));
+        QTest::qWait(100);
+        QVERIFY(!a.pushUnderWay() && !b.pushUnderWay());
+
+        QCOMPARE(putsOf(wsA), 2);
+        QCOMPARE(putsOf(wsB), 2);
+        const QString held = store.status();
+        QCOMPARE(held,
+            store.state.value(QStringLiteral("sync")).toObject().value(QStringLiteral("deviceId"))
+                    == wsA.data().deviceID
+                ? QStringLiteral("idle")
+                : QStringLiteral("paused"));
+        for (const Workspace* ws : { &wsA, &wsB }) {
+            QVERIFY(!ws->running());
+            QCOMPARE(ws->midSession(), held == QLatin1String("paused"));
+        }
     }
 
     // Signed out or in the sample preview the task only waits: nothing is sent.
