@@ -357,6 +357,7 @@ QCoro::Task<> AccountSession::closeSession(bool keepAccountData)
     // Everything started before this point drops its results from here on.
     ++m_generation;
     m_tasks->forget();
+    m_timer->forget();
     m_timer->setStreamConnected(false);
     setStreamConnected(false);
     setPlanLabel(QStringLiteral("Free"));

@@ -44,6 +44,19 @@ void TimerExchange::setStreamConnected(bool connected)
     Q_EMIT streamConnectedChanged(connected);
 }
 
+void TimerExchange::forget()
+{
+    m_alive = std::make_shared<int>(0);
+    m_pushing = false;
+    m_pushWanted = false;
+    m_localUnsent = false;
+    m_lastPushFailed = false;
+    m_waiting.reset();
+    m_shownStampMs = 0;
+    m_localUpdatedAtMs = 0;
+    m_serviceOffsetMs = 0;
+}
+
 QCoro::Task<void> TimerExchange::pushRuntime(std::stop_token stop)
 {
     if (!m_link.currentUser())

@@ -57,6 +57,9 @@ public:
     // state shown here; false when it was left aside. While a change made here is on its way or
     // owed, the newest such state waits: the service's answer tells which of the two came last.
     bool applyIfCurrent(const RemoteTimer& timer);
+    // Drops what was learnt of the account just left (its stamps, a change owed to it, a state
+    // waiting); a push still on its way drops its answer.
+    void forget();
     // A change of this device's timer has not reached the account.
     bool localStateUnsent() const { return m_localUnsent; }
     // A push is on its way, or waits for the one before it.

@@ -289,6 +289,24 @@ private Q_SLOTS:
         QVERIFY(!a.device->ws->midSession());
     }
 
+    void anotherAccountsStatesAreNotWeighedAgainstTheLast()
+    {
+        Peer a = peer(QStringLiteral("switching@example.com"));
+        QVERIFY(a.device);
+        a.device->ws->start();
+        test::await(a.timer->pushRuntime());
+        const double pushedAt = double(QDateTime::currentMSecsSinceEpoch());
+
+        // The next account's timer last changed before the state this one left.
+        a.timer->forget();
+        QVERIFY(!a.timer->localStateUnsent());
+        RemoteTimer idle;
+        idle.status = QStringLiteral("idle");
+        idle.updatedAtMs = pushedAt - 60'000;
+        QVERIFY(a.timer->applyIfCurrent(idle));
+        QVERIFY(!a.device->ws->running());
+    }
+
     void streamMirrorsOtherDeviceAndSkipsOwnEcho()
     {
         Peer a = peer(QStringLiteral("stream@example.com"));
