@@ -147,6 +147,21 @@ void linkRecording(SyncDevice& d, const QString& notebookID, const QString& name
     d.ws->persist();
 }
 
+// Tasks "<title> 1" … "<title> count" in the Inbox, as an import brings them.
+std::vector<ImportedTaskDraft> numberedTasks(int count, const QString& title)
+{
+    std::vector<ImportedTaskDraft> drafts;
+    for (int i = 1; i <= count; ++i) {
+        ImportedTaskDraft draft;
+        draft.id = QUuid::createUuid();
+        draft.title = QStringLiteral("%1 %2").arg(title).arg(i);
+        draft.project = QStringLiteral("Inbox");
+        draft.priority = QStringLiteral("Normal");
+        drafts.push_back(draft);
+    }
+    return drafts;
+}
+
 } // namespace
 
 class TestConvergence : public QObject {
@@ -705,16 +720,7 @@ private Q_SLOTS:
         Fleet fleet;
         QVERIFY(fleet.start(1, 13));
         SyncDevice& a = fleet[0];
-        std::vector<ImportedTaskDraft> drafts;
-        for (int i = 1; i <= 1206; ++i) {
-            ImportedTaskDraft draft;
-            draft.id = QUuid::createUuid();
-            draft.title = QStringLiteral("Reading %1").arg(i);
-            draft.project = QStringLiteral("Inbox");
-            draft.priority = QStringLiteral("Normal");
-            drafts.push_back(draft);
-        }
-        QCOMPARE(a.ws->importTasks(drafts), qint64(1206));
+        QCOMPARE(a.ws->importTasks(numberedTasks(1206, QStringLiteral("Reading"))), qint64(1206));
         QVERIFY(a.sync());
         a.ws->addTask(QStringLiteral("Lab report"));
         const Instant reminder { fleet.clock.now().seconds + 20 * 3600 };
@@ -752,16 +758,7 @@ private Q_SLOTS:
         QVERIFY(fleet.start(2, 17));
         SyncDevice& a = fleet[0];
         SyncDevice& b = fleet[1];
-        std::vector<ImportedTaskDraft> drafts;
-        for (int i = 1; i <= 120; ++i) {
-            ImportedTaskDraft draft;
-            draft.id = QUuid::createUuid();
-            draft.title = QStringLiteral("Chapter %1").arg(i);
-            draft.project = QStringLiteral("Inbox");
-            draft.priority = QStringLiteral("Normal");
-            drafts.push_back(draft);
-        }
-        QCOMPARE(a.ws->importTasks(drafts), qint64(120));
+        QCOMPARE(a.ws->importTasks(numberedTasks(120, QStringLiteral("Chapter"))), qint64(120));
         QVERIFY(a.sync());
         QVERIFY(b.sync());
         QCOMPARE(b.ws->data().tasks.size(), size_t(120));
